@@ -1,0 +1,48 @@
+#include "cli/Example.h"
+
+namespace brookpass {
+
+Project ExampleProject(Int16 shapeCode) {
+    Project p;
+    ViewState view;
+    ResetProject(p, view);
+    p.ProjectDesc = "Example road culvert";
+    p.UsInvertEl = 100.5;
+    p.DsInvertEl = 100.0;
+    p.CulvLength = 50;
+    p.CulvRoughType = RoughManning;
+    p.CulvRough = 0.013;
+    p.EntLossCoeff = 0.5;
+    p.ExitLossCoeff = 1.0;
+    p.ShapeCode = shapeCode;
+    p.Rise = 1.5;
+    p.Span = 2.0;
+    switch (shapeCode) {
+        case ShapeRound:
+            p.ShapeName = "Round";
+            break;
+        case ShapeEllipse:
+            p.ShapeName = "Ellipse";
+            p.TopRadius = 1.5;
+            break;
+        case ShapeArch:
+            p.ShapeName = "Arch";
+            break;
+        case ShapeBox:
+            p.ShapeName = "Box";
+            break;
+        default:
+            p.ShapeName = "User Defined";
+            p.UserCulvCount = 3;
+            p.UserCulvDepth = {0, 0, 0.5, 1.5};
+            p.UserCulvTopWidth = {0, 1.0, 2.0, 2.0};
+            break;
+    }
+    p.TWMethod = TWSpecified;
+    p.NumQ = 5;
+    p.Discharge = {0, 0.5, 1.5, 3.0, 5.0, 8.0};
+    p.TWHeadEl = {0, 100.3, 100.8, 101.2, 101.8, 102.3};
+    return p;
+}
+
+}  // namespace brookpass

@@ -1,0 +1,168 @@
+#include "hydraulics/Friction.h"
+
+#include <cmath>
+
+#include "hydraulics/Section.h"
+
+namespace brookpass {
+namespace {
+
+double UniformDischargeAt(const Project& project, double& depth, double slope) {
+    const SectionProps s = SectionAt(project, depth);
+    return UniformFlowDischarge(project.CulvRoughType, project.CulvRough, s.SecArea,
+                                s.SecArea / s.SecPerim, slope);
+}
+
+// 1 - Froude number squared.
+double CriticalResidual(const Project& project, double q, double depth) {
+    const SectionProps s = SectionAt(project, depth);
+    return 1 - q * q * s.SecTopWidth / (GravAccel * s.SecArea * s.SecArea * s.SecArea);
+}
+
+// Halves [lo, hi] until it is narrower than the tolerance and returns its
+// midpoint; f(lo) and f(hi) are taken to differ in sign.
+template <typename F>
+double Bisect(double lo, double hi, F f) {
+    const bool loPositive = f(lo) > 0;
+    // 200 halvings narrow any finite bracket below the tolerance.
+    for (int round = 0; round < 200 && hi - lo >= NewtonTolerance; ++round) {
+        const double mid = (lo + hi) / 2;
+        if ((f(mid) > 0) == loPositive) {
+            lo = mid;
+        } else {
+            hi = mid;
+        }
+    }
+    return (lo + hi) / 2;
+}
+
+double PullNormalToCrown(double depth, double rise) {
+    return depth > rise - NormalAtCrownBand ? rise : depth;
+}
+
+}  // namespace
+
+double ChezyFactor(Int16 roughType, double rough, double hydRadius) {
+    if (roughType == RoughDarcy) {
+        return std::pow(DarcyFactor / rough, 0.5);
+    }
+    return LogLawFactor * std::log(LogLawRatio * hydRadius / rough);
+}
+
+double UniformFlowDischarge(Int16 roughType, double rough, double area, double hydRadius,
+                            double s) {
+    if (roughType == RoughManning) {
+        return (area / rough) * std::pow(hydRadius, ManningQExponent) * std::pow(s, 0.5);
+    }
+    return ChezyFactor(roughType, rough, hydRadius) * area * std::pow(GravAccel * hydRadius * s, 0.5);
+}
+
+double FrictionSlope(const Project& project, double depth, double q, double manningExponent) {
+    const SectionProps s = SectionAt(project, depth);
+    const double r = s.SecArea / s.SecPerim;
+    const double v = q / s.SecArea;
+    if (project.CulvRoughType == RoughManning) {
+        return project.CulvRough * project.CulvRough * v * v / std::pow(r, manningExponent);
+    }
+    const double c = ChezyFactor(project.CulvRoughType, project.CulvRough, r);
+    return v * v / (GravAccel * r * c * c);
+}
+
+double FullCapacity(const Project& project, double slope) {
+    double depth = project.Rise;
+    return UniformDischargeAt(project, depth, slope);
+}
+
+Solved NormalDepthNewton(const Project& project, double q, double slope) {
+    const double rise = project.Rise;
+    double y = rise / 2;
+    Solved result;
+    for (int round = 0; round < NewtonMaxRounds; ++round) {
+        // The iterate itself is clamped into the section.
+        const double g0 = q - UniformDischargeAt(project, y, slope);
+        double above = y + NewtonStep;
+        const double g1 = q - UniformDischargeAt(project, above, slope);
+        const double d = (g1 - g0) / NewtonStep;
+        if (d == 0) {
+            return {y, true};
+        }
+        double next = y - g0 / d;
+        if (next >= rise) {
+            next = rise - NewtonStep;
+        }
+        result.value = next;
+        if (std::fabs(next - y) < NewtonTolerance) {
+            result.converged = true;
+            return result;
+        }
+        y = next;
+    }
+    return result;
+}
+
+double NormalDepth(const Project& project, double q, double slope) {
+    const double rise = project.Rise;
+    if (FullCapacity(project, slope) <= q) {
+        return rise;
+    }
+    const Solved newton = NormalDepthNewton(project, q, slope);
+    const double depth = PullNormalToCrown(newton.value, rise);
+    // A depth pulled up to the crown is false when uniform flow just below
+    // the crown already carries more than q: the real root lies lower.
+    double belowCrown = rise - NormalAtCrownBand;
+    const bool falseCrownRoot =
+        depth == rise && UniformDischargeAt(project, belowCrown, slope) > q;
+    if (newton.converged && !falseCrownRoot) {
+        return depth;
+    }
+    const double bisected = Bisect(TinyDepth, rise, [&](double y) {
+        return q - UniformDischargeAt(project, y, slope);
+    });
+    return PullNormalToCrown(bisected, rise);
+}
+
+Solved CriticalDepthNewton(const Project& project, double q) {
+    const double rise = project.Rise;
+    double y = rise / 2;
+    Solved result;
+    for (int round = 0; round < NewtonMaxRounds; ++round) {
+        const double f0 = CriticalResidual(project, q, y);
+        const double f1 = CriticalResidual(project, q, y + NewtonStep);
+        if (f1 - f0 == 0) {
+            return result;  // no slope to follow: not converged
+        }
+        double next = y - f0 / ((f1 - f0) / NewtonStep);
+        if (next < MinCriticalDepth) {
+            next = MinCriticalDepth;
+        }
+        result.value = next;
+        if (next >= rise - NewtonStep || std::fabs(next - y) < NewtonTolerance) {
+            result.converged = true;
+            return result;
+        }
+        y = next;
+    }
+    return result;
+}
+
+double CriticalDepth(const Project& project, double q) {
+    const double rise = project.Rise;
+    const Solved newton = CriticalDepthNewton(project, q);
+    double depth = newton.value;
+    if (!newton.converged) {
+        const auto residual = [&](double y) { return CriticalResidual(project, q, y); };
+        if (residual(MinCriticalDepth) >= 0) {
+            depth = MinCriticalDepth;
+        } else if (residual(rise) <= 0) {
+            depth = rise;
+        } else {
+            depth = Bisect(MinCriticalDepth, rise, residual);
+        }
+        if (depth < MinCriticalDepth) {
+            depth = MinCriticalDepth;
+        }
+    }
+    return depth > rise ? rise : depth;
+}
+
+}  // namespace brookpass

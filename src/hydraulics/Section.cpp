@@ -1,0 +1,175 @@
+#include "hydraulics/Section.h"
+
+#include <cmath>
+
+#include "hydraulics/Constants.h"
+
+namespace brookpass {
+namespace {
+
+double Square(double x) {
+    return x * x;
+}
+
+// arccos(c) written as arctan(-c / sqrt(1 - c c)) + pi/2 with pi/2 as 1.5708.
+double ArccosForm(double c) {
+    return std::atan(-c / std::sqrt(1 - c * c)) + HalfPiArccos;
+}
+
+// A circular segment of radius r whose half-angle at the centre is theta.
+SectionProps CircularSegment(double r, double theta) {
+    SectionProps s;
+    s.SecTopWidth = 2 * r * std::sin(theta);
+    s.SecArea = theta * r * r - r * r * std::sin(theta) * std::cos(theta);
+    s.SecPerim = 2 * theta * r;
+    return s;
+}
+
+SectionProps RoundAt(double d, double y) {
+    const double r = d / 2;
+    const double theta = std::fabs(y - d) < FullTolerance ? PiFull : ArccosForm((r - y) / r);
+    return CircularSegment(r, theta);
+}
+
+SectionProps EllipseAt(double d, double s, double rt, double y) {
+    const double rs = EllipseSideRadius(d, s, rt);
+    const double a = d / 2 - rs * (rt - d / 2) / (rt - rs);
+    const double thetaB = ArccosForm((rt - a) / rt);
+    const double phi = HalfPiEllipse - thetaB;
+    const double fullArea =
+        2 * (thetaB * rt * rt - (rt - rs) * (s / 2 - rs) * std::cos(thetaB) + phi * rs * rs);
+    const double fullPerim = 2 * (2 * thetaB * rt + 2 * phi * rs);
+
+    if (y < a) {
+        return CircularSegment(rt, ArccosForm((rt - y) / rt));
+    }
+    SectionProps p;
+    if (y < d - a) {
+        // In the side arcs: alpha is the angle of the surface's end above
+        // (negative) or below the mid-line, seen from the side-arc centre.
+        const double t = (d / 2 - y) / rs;
+        const double alpha = std::atan(t / std::sqrt(1 - t * t));
+        p.SecTopWidth = s - 2 * rs + 2 * rs * std::cos(alpha);
+        p.SecArea = fullArea / 2 - alpha * rs * rs - rs * rs * std::sin(alpha) * std::cos(alpha) -
+                    (s - 2 * rs) * (d / 2 - y);
+        p.SecPerim = fullPerim / 2 - 2 * alpha * rs;
+        return p;
+    }
+    if (std::fabs(y - d) < FullTolerance) {
+        p.SecTopWidth = 0;
+        p.SecArea = fullArea;
+        p.SecPerim = fullPerim;
+        return p;
+    }
+    // In the top arc: theta is the half-angle of the dry segment above the water.
+    const double theta = ArccosForm((rt - d + y) / rt);
+    p.SecTopWidth = 2 * rt * std::sin(theta);
+    p.SecArea = fullArea - theta * rt * rt + rt * rt * std::sin(theta) * std::cos(theta);
+    p.SecPerim = fullPerim - 2 * theta * rt;
+    return p;
+}
+
+SectionProps ArchAt(double d, double s, double y) {
+    const double h = d - s / 2;  // wall height under the semicircle
+    const double r = s / 2;
+    SectionProps p;
+    if (y <= h) {
+        p.SecArea = y * s;
+        p.SecPerim = s + 2 * y;
+        p.SecTopWidth = s;
+        return p;
+    }
+    const double a = (y - h) / r;
+    const double theta = a < 1 ? std::atan(a / std::pow(1 - a * a, 0.5)) : HalfPiArchCrown;
+    p.SecPerim = s + 2 * h + 2 * theta * r;
+    p.SecArea = s * h + theta * r * r + r * r * std::cos(theta) * std::sin(theta);
+    p.SecTopWidth = 2 * r * std::cos(theta);
+    return p;
+}
+
+SectionProps BoxAt(double d, double s, double y) {
+    SectionProps p;
+    p.SecTopWidth = s;
+    p.SecArea = y * s;
+    p.SecPerim = s + 2 * y;
+    if (y == d) {
+        p.SecPerim = s + 2 * y + s;  // the lid wets only when the box is full
+    }
+    return p;
+}
+
+// Symmetric trapezoids between the pairs; the top is never closed.
+SectionProps UserAt(const Project& pr, double y) {
+    const auto& dk = pr.UserCulvDepth;
+    const auto& wk = pr.UserCulvTopWidth;
+    double perim = wk[1];
+    double area = 0;
+    int i = 1;
+    for (;;) {
+        ++i;
+        if (i > MaxPairs || y <= dk[i]) {
+            break;
+        }
+        area += (dk[i] - dk[i - 1]) * (wk[i] + wk[i - 1]) / 2;
+        perim += 2 * std::sqrt(Square(dk[i] - dk[i - 1]) + Square((wk[i] - wk[i - 1]) / 2));
+    }
+    if (i > MaxPairs) {
+        i = MaxPairs;
+    }
+    const int j = i - 1;
+    SectionProps p;
+    p.SecTopWidth = wk[j] + (y - dk[j]) / (dk[i] - dk[j]) * (wk[i] - wk[j]);
+    p.SecArea = area + (y - dk[j]) * (p.SecTopWidth + wk[j]) / 2;
+    p.SecPerim = perim + 2 * std::sqrt(Square(y - dk[j]) + Square((p.SecTopWidth - wk[j]) / 2));
+    return p;
+}
+
+}  // namespace
+
+double EllipseSideRadius(double rise, double span, double topRadius) {
+    return (rise * rise + span * span - 4 * rise * topRadius) / (4 * span - 8 * topRadius);
+}
+
+SectionProps SectionAt(const Project& project, double& depth) {
+    if (depth > project.Rise) {
+        depth = project.Rise;
+    }
+    if (depth <= 0) {
+        depth = TinyDepth;
+    }
+    const double y = depth;
+    switch (project.ShapeCode) {
+        case ShapeRound:
+            return RoundAt(project.Rise, y);
+        case ShapeEllipse:
+            return EllipseAt(project.Rise, project.Span, project.TopRadius, y);
+        case ShapeArch:
+            return ArchAt(project.Rise, project.Span, y);
+        case ShapeBox:
+            return BoxAt(project.Rise, project.Span, y);
+        case ShapeUser:
+            return UserAt(project, y);
+        default:
+            return {};
+    }
+}
+
+double CentroidDepthAt(const Project& project, double depth) {
+    const double y = depth;
+    const double delta = y / CentroidStrips;
+    double sum = 0;
+    for (int k = 1; k <= CentroidStrips; ++k) {
+        const double meanWidth =
+            (TopWidthAt(project, (k - 1) * delta) + TopWidthAt(project, k * delta)) / 2;
+        // depth of the strip's mid-height below the surface
+        sum += delta * (y + delta / 2 - k * delta) * meanWidth;
+    }
+    return sum / AreaAt(project, y);
+}
+
+double MomentumFunction(const Project& project, double depth, double q) {
+    const double area = AreaAt(project, depth);
+    return UnitWeight * CentroidDepthAt(project, depth) * area + WaterDensity * q * q / area;
+}
+
+}  // namespace brookpass

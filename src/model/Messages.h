@@ -1,0 +1,19 @@
+// The system's own texts, each standing once.
+#pragma once
+
+namespace brookpass::msg {
+
+// A discharge the engine could not solve: "Discharge 2 (12.5 cms) could not
+// be solved: the headwater is not a finite number".
+inline constexpr const char* FailDischargePrefix = "Discharge";
+inline constexpr const char* FailDischargeMiddle = " could not be solved: ";
+inline constexpr const char* FailSlope = "the culvert slope is not a finite number";
+inline constexpr const char* FailNormalDepth = "the normal depth is not a finite number";
+inline constexpr const char* FailCriticalDepth = "the critical depth is not a finite number";
+inline constexpr const char* FailProfile = "the water-surface profile is not a finite number";
+inline constexpr const char* FailVelocity = "a profile velocity is not a finite number";
+inline constexpr const char* FailHeadwater = "the headwater is not a finite number";
+inline constexpr const char* FailJumpSearch =
+    "the barrel is too long to search for the hydraulic jump";
+
+}  // namespace brookpass::msg

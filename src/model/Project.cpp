@@ -1,0 +1,71 @@
+#include "model/Project.h"
+
+namespace brookpass {
+
+void ResetProject(Project& project, ViewState& view) {
+    project.ProjectDesc.clear();
+    project.UsInvertEl = 0;
+    project.DsInvertEl = 0;
+    project.CulvLength = 0;
+    project.CulvRough = 0;
+    project.CulvRoughType = RoughManning;
+    project.ChnRoughType = RoughManning;
+    project.EntLossCoeff = 0;
+    project.ExitLossCoeff = 0;
+    project.Rise = 0;
+    project.Span = 0;
+    project.TopRadius = 0;
+    project.ShapeCode = ShapeRound;
+    project.ShapeName = "Round";
+    project.UserCulvDepth.fill(0);
+    project.UserCulvTopWidth.fill(0);
+    project.UserCulvCount = 0;
+    project.Discharge.fill(0);
+    project.TWHeadEl.fill(0);
+    project.NumQ = 0;
+    project.TWMethod = TWCalculated;
+    project.ChnShape = ChnRectangular;
+    project.ChnBedWidth = 0;
+    project.ChnSideSlope = 0;
+    project.ChnSlope = 0;
+    project.ChnRough = 0;
+    project.ChnBedEl = 0;
+    project.UserChnCount = 0;
+    project.UserChnDepth.fill(0);
+    project.UserChnTopWidth.fill(0);
+    view.OutputMode = 0;
+    view.ResTabOpen = 0;
+    view.ProfPlotOpen = 0;
+    view.RatPlotOpen = 0;
+    view.RatYType = 1;
+    view.ProfPlotQ = 1;
+    view.InputErrCount = 0;
+    view.RatYNames = {"",
+                      "U/S Head Elev.",
+                      "TW Head Elev.",
+                      "Freeboard",
+                      "Headloss",
+                      "U/S Velocity",
+                      "D/S Velocity",
+                      "Normal Depth",
+                      "Critical Depth"};
+    view.CurFileName.clear();
+}
+
+void RecordResults(RunResults& results) {
+    const int q = results.CurQ;
+    results.ResFlowDesc[q] = results.FlowDesc;
+    results.ResFreeboard[q] = results.Freeboard;
+    results.ResNormDepth[q] = results.NormDepth;
+    results.ResCritDepth[q] = results.CritDepth;
+    results.ResHeadLoss[q] = results.HeadLoss;
+    results.ResHWEl[q] = results.HWEl;
+    results.ResProfCount[q] = results.ProfCount;
+    // Every point slot is copied whatever ProfCount is; points above it are never read.
+    for (int i = 1; i <= MaxStations; ++i) {
+        results.ResProfY[i][q] = results.ProfY[i];
+        results.ResProfV[i][q] = results.ProfV[i];
+    }
+}
+
+}  // namespace brookpass
