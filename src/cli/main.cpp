@@ -26,11 +26,11 @@ int PrintExample(Int16 shapeCode) {
             continue;
         }
         RecordResults(results);
-        std::printf("  Q %.3f cms, TW %.3f m: %s; headwater %.3f m, freeboard %.3f m, "
-                    "head loss %.3f m, yn %.3f m, yc %.3f m\n",
-                    project.Discharge[q], project.TWHeadEl[q], results.FlowDesc.c_str(),
-                    results.HWEl, results.Freeboard, results.HeadLoss, results.NormDepth,
-                    results.CritDepth);
+        std::printf(
+            "  Q %.3f cms, TW %.3f m: %s; headwater %.3f m, freeboard %.3f m, "
+            "head loss %.3f m, yn %.3f m, yc %.3f m\n",
+            project.Discharge[q], project.TWHeadEl[q], results.FlowDesc.c_str(), results.HWEl,
+            results.Freeboard, results.HeadLoss, results.NormDepth, results.CritDepth);
         std::printf("    %10s %10s %10s\n", "x (m)", "depth (m)", "V (m/s)");
         for (int i = 1; i <= results.ProfCount; ++i) {
             std::printf("    %10.3f %10.3f %10.3f\n", results.ProfX[i], results.ProfY[i],

@@ -26,7 +26,7 @@ struct SolveOutcome {
 std::string DischargeFailureText(int index, double q, const char* what);
 
 class CulvertEngine {
-public:
+  public:
     CulvertEngine(const Project& project, RunResults& results);
 
     // Solves discharge CurQ of the results: slope, normal and critical depth,
@@ -65,7 +65,7 @@ public:
     double JumpY2 = 0;                              // m, depth at the jump's downstream end
     bool JumpSearchTooLong = false;
 
-private:
+  private:
     double Q() const { return project_.Discharge[results_.CurQ]; }
     double TW() const { return project_.TWHeadEl[results_.CurQ]; }
     double Area(double depth) const { return AreaAt(project_, depth); }

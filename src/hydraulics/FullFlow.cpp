@@ -70,8 +70,9 @@ void CulvertEngine::BuildInletRating() {
     // Above the soffit the entrance runs as an orifice, the head measured
     // from the centroid of the full section.
     InletRatingHead[12] = 1.5 * rise;
-    InletRatingQ[12] = OrificeCoeff() * Area(rise) *
-                       std::pow(TwiceGravAccel * (1.5 * rise - CentroidDepthAt(project_, rise)), 0.5);
+    InletRatingQ[12] =
+        OrificeCoeff() * Area(rise) *
+        std::pow(TwiceGravAccel * (1.5 * rise - CentroidDepthAt(project_, rise)), 0.5);
 }
 
 void CulvertEngine::InletControlCheck() {

@@ -52,15 +52,20 @@ SolveOutcome CulvertEngine::SolveDischarge() {
     const auto fail = [&](const char* what) {
         return SolveOutcome{false, DischargeFailureText(results_.CurQ, q, what)};
     };
-    if (JumpSearchTooLong) return fail(msg::FailJumpSearch);
-    if (!std::isfinite(results_.CulvSlope)) return fail(msg::FailSlope);
-    if (!std::isfinite(results_.NormDepth)) return fail(msg::FailNormalDepth);
-    if (!std::isfinite(results_.CritDepth)) return fail(msg::FailCriticalDepth);
+    if (JumpSearchTooLong)
+        return fail(msg::FailJumpSearch);
+    if (!std::isfinite(results_.CulvSlope))
+        return fail(msg::FailSlope);
+    if (!std::isfinite(results_.NormDepth))
+        return fail(msg::FailNormalDepth);
+    if (!std::isfinite(results_.CritDepth))
+        return fail(msg::FailCriticalDepth);
     const int count = results_.ProfCount;
     if (!AllFinite(results_.ProfX, count) || !AllFinite(results_.ProfY, count)) {
         return fail(msg::FailProfile);
     }
-    if (!AllFinite(results_.ProfV, count)) return fail(msg::FailVelocity);
+    if (!AllFinite(results_.ProfV, count))
+        return fail(msg::FailVelocity);
     if (!std::isfinite(results_.HWEl) || !std::isfinite(results_.HeadLoss) ||
         !std::isfinite(results_.Freeboard)) {
         return fail(msg::FailHeadwater);

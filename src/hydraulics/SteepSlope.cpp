@@ -93,7 +93,8 @@ void CulvertEngine::SubcriticalFromOutlet() {
         const double centroidFull = CentroidDepthAt(project_, rise);
         SubX[1] = 0;
         SubY[1] = rise;
-        SubM[1] = UnitWeight * (centroidFull + OutletDepth - rise) * aFull + WaterDensity * vFull * q;
+        SubM[1] =
+            UnitWeight * (centroidFull + OutletDepth - rise) * aFull + WaterDensity * vFull * q;
         const double sfFull = FrictionSlope(project_, rise, q);
         FullLength = sfFull < s0 ? (OutletDepth - rise) / (s0 - sfFull) : 0;
         SubX[2] = FullLength;
@@ -132,7 +133,8 @@ void CulvertEngine::LocateJump() {
         const ProfilePoint sup = SupAt(JumpX);
         y2 = sub.depth;
         y1 = sup.depth;
-        const double weight = UnitWeight * JumpLengthRatio * (y2 - y1) * (Area(y1) + Area(y2)) / 2 * s0;
+        const double weight =
+            UnitWeight * JumpLengthRatio * (y2 - y1) * (Area(y1) + Area(y2)) / 2 * s0;
         JumpLength = JumpLengthRatio * (y2 - y1);
         if (sub.momentum > sup.momentum + weight) {
             break;
