@@ -63,7 +63,6 @@ class CulvertEngine {
     double JumpLength = 0;                          // m
     double JumpY1 = 0;                              // m, depth at the toe
     double JumpY2 = 0;                              // m, depth at the jump's downstream end
-    bool JumpSearchTooLong = false;
 
   private:
     double Q() const { return project_.Discharge[results_.CurQ]; }
@@ -76,6 +75,12 @@ class CulvertEngine {
     // Profile points filled from the last StepProfile into Sub or Sup.
     void CopySteps(RealArray<WorkSize>& x, RealArray<WorkSize>& y, RealArray<WorkSize>& m,
                    int first, int steps) const;
+
+    // What went wrong in this discharge's method, if anything: a profile
+    // whose distances or depths are not finite numbers would otherwise be
+    // interpolated into plausible-looking but wrong depths.
+    void RequireFinite(const RealArray<WorkSize>& x, const RealArray<WorkSize>& y);
+    const char* failure_ = nullptr;
 
     const Project& project_;
     RunResults& results_;

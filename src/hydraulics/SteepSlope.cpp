@@ -6,6 +6,7 @@
 #include "hydraulics/Constants.h"
 #include "hydraulics/Engine.h"
 #include "hydraulics/Friction.h"
+#include "model/Messages.h"
 
 namespace brookpass {
 
@@ -46,6 +47,11 @@ void CulvertEngine::SteepSlopeProfile() {
             results_.FlowDesc = "S2";
         }
     }
+    RequireFinite(SupX, SupY);
+
+    if (failure_ != nullptr) {
+        return;
+    }
 
     // On a steep slope the outlet depth is not raised to critical.
     OutletDepth = OutletDepthFromTailwater();
@@ -67,6 +73,10 @@ void CulvertEngine::SteepSlopeProfile() {
         StationsFromSup();  // the jump cannot enter the barrel
     } else {
         SubcriticalFromOutlet();
+        RequireFinite(SubX, SubY);
+        if (failure_ != nullptr) {
+            return;
+        }
         if (SubX[20] >= length) {
             results_.FlowDesc = OutletDepth > rise ? "Full - S1" : "S1";
             StationsFromSub();
@@ -116,10 +126,9 @@ void CulvertEngine::SubcriticalFromOutlet() {
 // supercritical momentum plus the weight of the jump on the slope.
 void CulvertEngine::LocateJump() {
     const double s0 = results_.CulvSlope;
-    JumpSearchTooLong = false;
     JumpX = SubX[20] + JumpSearchStep;
-    if (!std::isfinite(JumpX) || JumpX > JumpSearchMaxRounds) {
-        JumpSearchTooLong = true;
+    if (JumpX > JumpSearchMaxRounds) {
+        failure_ = msg::FailJumpSearch;
         return;
     }
     double y1 = 0;
