@@ -15,13 +15,13 @@ std::string PlainNumberText(double value) {
 }
 
 std::string PaddedNumberText(double value) {
-    std::string text = PlainNumberText(value);
-    const bool negative = text[0] == '-';
+    const std::string plain = PlainNumberText(value);
+    const bool negative = plain[0] == '-';
     const std::size_t digits = negative ? 1 : 0;
-    if (text.compare(digits, 2, "0.") == 0) {
-        text.erase(digits, 1);
-    }
-    return negative ? text : " " + text;
+    const bool leadingZero = plain.compare(digits, 2, "0.") == 0;
+    std::string padded(negative ? "-" : " ");
+    padded.append(plain, digits + (leadingZero ? 1 : 0), std::string::npos);
+    return padded;
 }
 
 }  // namespace brookpass
