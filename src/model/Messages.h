@@ -17,3 +17,19 @@ inline constexpr const char* FailJumpSearch =
     "the barrel is too long to search for the hydraulic jump";
 
 }  // namespace brookpass::msg
+
+namespace brookpass::msg {
+
+// Plots and printed pages.
+inline constexpr const char* LegendNormal = "Normal";
+inline constexpr const char* LegendCritical = "Critical";
+inline constexpr const char* FlowDescriptionLabel = "Flow Description : ";
+inline constexpr const char* PrintFlowDescriptionLabel = "Flow Description for Q = ";
+inline constexpr const char* PrintFlowDescriptionMiddle = " (cms) : ";
+inline constexpr const char* DischargeAxisTitle = "Discharge (cms)";
+inline constexpr const char* UnitLineMetres = "(m)";
+inline constexpr const char* UnitLineVelocity = "(m/s)";
+inline constexpr const char* PrintHeaderTitle = "Brookpass v1.0 Output for Project :";
+inline constexpr const char* PrintHeaderDate = "Date : ";
+
+}  // namespace brookpass::msg

@@ -14,4 +14,10 @@ std::string PlainNumberText(double value);
 // no zero before the point below 1: " .5", " 12.95", "-.25".
 std::string PaddedNumberText(double value);
 
+// A number pattern "0.000", "0.00", "0.0" ...: the value rounded half away
+// from zero to that many decimals as its 15-digit decimal form reads, at
+// least one digit before the point, a minus sign when negative. A value
+// that rounds to zero has no sign.
+std::string PatternText(double value, int decimals);
+
 }  // namespace brookpass
