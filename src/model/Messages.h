@@ -1,6 +1,8 @@
 // The system's own texts, each standing once.
 #pragma once
 
+#include <string>
+
 namespace brookpass::msg {
 
 // A discharge the engine could not solve: "Discharge 2 (12.5 cms) could not
@@ -31,5 +33,24 @@ inline constexpr const char* UnitLineMetres = "(m)";
 inline constexpr const char* UnitLineVelocity = "(m/s)";
 inline constexpr const char* PrintHeaderTitle = "Brookpass v1.0 Output for Project :";
 inline constexpr const char* PrintHeaderDate = "Date : ";
+
+}  // namespace brookpass::msg
+
+namespace brookpass::msg {
+
+// The results as clipboard text.
+inline const std::string ClipDischargePrefix = "Q = ";
+inline constexpr const char* ClipHeadwater = "U/S Head Elevation (m)";
+inline constexpr const char* ClipTailwater = "TW Head Elevation (m)";
+inline constexpr const char* ClipFreeboard = "Freeboard (m)";
+inline constexpr const char* ClipHeadLoss = "Head Loss (m)";
+inline constexpr const char* ClipVelocityUs = "Velocity @ U/S End (m/s)";
+inline constexpr const char* ClipVelocityDs = "Velocity @ D/S End (m/s)";
+inline constexpr const char* ClipNormalDepth = "Normal Depth (m)";
+inline constexpr const char* ClipCriticalDepth = "Critical Depth (m)";
+inline constexpr const char* ClipDischargeHeader = "Q (cms)";
+inline constexpr const char* ClipStationHeader = "X (m)";
+inline constexpr const char* ClipDepthHeader = "Y (m)";
+inline constexpr const char* ClipVelocityHeader = "V (m/s)";
 
 }  // namespace brookpass::msg

@@ -1,0 +1,61 @@
+#include "output/ClipboardText.h"
+
+#include "model/Messages.h"
+#include "model/NumberText.h"
+
+namespace brookpass {
+
+std::string ResultsClipboardText(const Project& p, const RunResults& r) {
+    const int n = p.NumQ;
+    std::string text;
+    const auto cell = [&](const std::string& value) {
+        text += value;
+        text += '\t';
+    };
+    const auto newLine = [&] { text += '\r'; };
+    const auto row = [&](const char* label, auto value) {
+        newLine();
+        cell(label);
+        for (int i = 1; i <= n; ++i) {
+            cell(PatternText(value(i), 3));
+        }
+    };
+
+    for (int i = 1; i <= n; ++i) {
+        cell(msg::ClipDischargePrefix + PatternText(p.Discharge[i], 2));
+    }
+    row(msg::ClipHeadwater, [&](int i) { return r.ResHWEl[i]; });
+    row(msg::ClipTailwater, [&](int i) { return p.TWHeadEl[i]; });
+    row(msg::ClipFreeboard, [&](int i) { return r.ResFreeboard[i]; });
+    row(msg::ClipHeadLoss, [&](int i) { return r.ResHeadLoss[i]; });
+    row(msg::ClipVelocityUs,
+        [&](int i) { return r.ResProfV[static_cast<int>(r.ResProfCount[i])][i]; });
+    row(msg::ClipVelocityDs, [&](int i) { return r.ResProfV[1][i]; });
+    row(msg::ClipNormalDepth, [&](int i) { return r.ResNormDepth[i]; });
+    row(msg::ClipCriticalDepth, [&](int i) { return r.ResCritDepth[i]; });
+
+    newLine();  // the empty line between the two tables
+    newLine();
+    cell(msg::ClipDischargeHeader);
+    for (int i = 1; i <= n; ++i) {
+        cell(PatternText(p.Discharge[i], 1));
+    }
+    newLine();
+    cell(msg::ClipStationHeader);
+    for (int i = 1; i <= n; ++i) {
+        cell(msg::ClipDepthHeader);
+        cell(msg::ClipVelocityHeader);
+    }
+    for (int j = 1; j <= r.ProfCount; ++j) {
+        newLine();
+        cell(PatternText(r.ProfX[j], 3));
+        for (int i = 1; i <= n; ++i) {
+            cell(PatternText(r.ResProfY[j][i], 3));
+            cell(PatternText(r.ResProfV[j][i], 3));
+        }
+    }
+    newLine();
+    return text;
+}
+
+}  // namespace brookpass
