@@ -54,3 +54,46 @@ inline constexpr const char* ClipDepthHeader = "Y (m)";
 inline constexpr const char* ClipVelocityHeader = "V (m/s)";
 
 }  // namespace brookpass::msg
+
+namespace brookpass::msg {
+
+// The printed report.
+inline constexpr const char* RptInputTitle = "Brookpass v1.1 Output for Project :";
+inline constexpr const char* RptResultsTitle = "Brookpass v1.0 Output for Project :";
+inline constexpr const char* RptInputPageTitle = "INPUT VALUES :";
+inline constexpr const char* RptResultsPageTitle = "RESULTS :";
+inline constexpr const char* RptCulvertGeometry = "CULVERT GEOMETRY :";
+inline constexpr const char* RptBoundaryConditions = "BOUNDARY CONDITIONS :";
+inline constexpr const char* RptUsInvert = "U/S Invert Elevation (m) :";
+inline constexpr const char* RptDsInvert = "D/S Invert Elevation (m) :";
+inline constexpr const char* RptLength = "Culvert Length (m) :";
+inline constexpr const char* RptEntranceLoss = "Entrance Loss Coeff. :";
+inline constexpr const char* RptExitLoss = "Exit Loss Coeff. :";
+inline constexpr const char* RptRoughness = "Manning Roughness Coeff. :";
+inline constexpr const char* RptShape = "Culvert Shape :";
+inline constexpr const char* RptHeight = "Culvert Height (m) :";
+inline constexpr const char* RptWidth = "Culvert Width (m) :";
+inline constexpr const char* RptTopRadius = "Top Radius (m) :";
+inline constexpr const char* RptWidthPlain = "Culvert Width :";
+inline constexpr const char* RptUserShape = "User Defined Shape:";
+inline constexpr const char* RptDepthHead = "Depth (m):";
+inline constexpr const char* RptTopWidthHead = "Top Width (m)";
+inline constexpr const char* RptBoundaryType = "Boundary Condition Type :";
+inline constexpr const char* RptCalculated = "Calculated";
+inline constexpr const char* RptSpecified = "Specified";
+inline constexpr const char* RptNumberHead = "No.";
+inline constexpr const char* RptDischargeHead = "Q (cms)";
+inline constexpr const char* RptTailwaterHead = "TW Head El. (m)";
+inline constexpr const char* RptChannelRectangular = "D/S Channel Data - Rectangular";
+inline constexpr const char* RptChannelTrapezoidal = "D/S Channel Data - Trapezoidal";
+inline constexpr const char* RptChannelUser = "D/S Channel Data - User Defined";
+inline constexpr const char* RptBedElevation = "Bed Elevation (m) :";
+inline constexpr const char* RptChannelSlope = "Channel Slope :";
+inline constexpr const char* RptChannelRoughness = "Channel Manning Coeff. :";
+inline constexpr const char* RptBedWidth = "Bed Width (m) :";
+inline constexpr const char* RptSideSlope = "Side Slope (Hor:Ver) :";
+inline constexpr const char* RptDischargeUnit = " cms";
+inline constexpr const char* RptProfiles = "PROFILES :";
+inline constexpr const char* RptDistanceHead = "Distance U/S (m)";
+
+}  // namespace brookpass::msg
