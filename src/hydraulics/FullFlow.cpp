@@ -51,10 +51,12 @@ double CulvertEngine::OrificeCoeff() const {
 double CulvertEngine::InletWeirFlow(double head) const {
     const double delta = head / WeirStrips;
     double sum = 0;
+    double lowerWidth = TopWidthAt(project_, 0 * delta);
     for (int k = 1; k <= WeirStrips; ++k) {
-        const double width =
-            (TopWidthAt(project_, (k - 1) * delta) + TopWidthAt(project_, k * delta)) / 2;
-        sum += std::pow(head - k * delta + delta / 2, 0.5) * delta * width;
+        const double upperWidth = TopWidthAt(project_, k * delta);
+        sum +=
+            std::pow(head - k * delta + delta / 2, 0.5) * delta * ((lowerWidth + upperWidth) / 2);
+        lowerWidth = upperWidth;
     }
     return WeirCoeff * std::pow(TwiceGravAccel, 0.5) * sum;
 }
