@@ -97,3 +97,26 @@ inline constexpr const char* RptProfiles = "PROFILES :";
 inline constexpr const char* RptDistanceHead = "Distance U/S (m)";
 
 }  // namespace brookpass::msg
+
+namespace brookpass::msg {
+
+// The cross-section properties table.
+inline constexpr const char* XSWindowCaption = "XS Properties Table";
+inline constexpr const char* XSCaptionLead = " XS Properties for ";
+inline constexpr const char* XSCaptionRound = " Diameter Round Culvert";
+inline constexpr const char* XSCaptionHighBy = " m high by ";
+inline constexpr const char* XSCaptionEllipse = " m wide Elliptical Culvert";
+inline constexpr const char* XSCaptionArch = " m wide Arch Culvert";
+inline constexpr const char* XSCaptionBox = " m wide Box Culvert";
+inline constexpr const char* XSCaptionUser = "User Defined Culvert";
+inline constexpr const char* XSHeadDepth = "Y (m)";
+inline constexpr const char* XSHeadArea = "A (sq.m)";
+inline constexpr const char* XSHeadPerim = "P (m)";
+inline constexpr const char* XSHeadRadius = "R (m)";
+inline constexpr const char* XSHeadTopWidth = "T (m)";
+inline constexpr const char* XSCalcError = "Error during calculation";
+inline constexpr const char* XSPropErrorTitle = "Prop Error";
+inline constexpr const char* XSSizingError = "Error during sizing";
+inline constexpr const char* XSFillingError = "Error during filling";
+
+}  // namespace brookpass::msg
