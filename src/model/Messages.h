@@ -120,3 +120,12 @@ inline constexpr const char* XSSizingError = "Error during sizing";
 inline constexpr const char* XSFillingError = "Error during filling";
 
 }  // namespace brookpass::msg
+
+namespace brookpass::msg {
+
+// The per-user settings store.
+inline constexpr const char* SettingsApplication = "Brookpass";
+inline constexpr const char* SettingsFilesSection = "Files";
+inline const std::string SettingsFileKeyPrefix = "File";
+
+}  // namespace brookpass::msg
