@@ -4,7 +4,7 @@
 BROOKPASS_ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 
 # Packages for building and testing the core library and the command line.
-CORE_PACKAGES=(cmake ninja-build g++ libgtest-dev libbenchmark-dev)
+CORE_PACKAGES=(cmake ninja-build g++ libgtest-dev libbenchmark-dev nlohmann-json3-dev libcli11-dev)
 
 ensure_packages() {
     local missing=()

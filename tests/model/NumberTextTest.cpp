@@ -2,52 +2,90 @@
 
 #include <gtest/gtest.h>
 
+#include <clocale>
+#include <cmath>
+
 namespace brookpass {
 namespace {
 
-TEST(NumberTextTest, PlainAndPadded) {
-    const struct {
-        double value;
-        const char* plain;
-        const char* padded;
-    } cases[] = {
-        {0.5, "0.5", " .5"},        {2.5, "2.5", " 2.5"}, {-0.25, "-0.25", "-.25"},  {0, "0", " 0"},
-        {12.95, "12.95", " 12.95"}, {-3, "-3", "-3"},     {0.1 + 0.2, "0.3", " .3"},
+class NumberTextTest : public ::testing::Test {
+  protected:
+    void SetUp() override { std::setlocale(LC_ALL, "C"); }
+};
+
+struct PatternCase {
+    double value;
+    int decimals;
+    const char* text;
+};
+
+TEST_F(NumberTextTest, PatternsRoundHalfAwayFromZeroOnTheShortestDecimalForm) {
+    const PatternCase cases[] = {
+        {2.675, 2, "2.68"},  // binary 2.67499999... but its decimal form is 2.675
+        {1.005, 2, "1.01"},
+        {-2.675, 2, "-2.68"},
+        {0.0005, 3, "0.001"},
+        {-0.0005, 3, "-0.001"},
+        {-0.0004, 3, "0.000"},  // rounds to zero: no minus sign
+        {-0.0, 3, "0.000"},
+        {0, 1, "0.0"},
+        {1.5, 2, "1.50"},
+        {3, 2, "3.00"},
+        {3, 1, "3.0"},
+        {-0.25, 3, "-0.250"},
+        {999.9995, 3, "1000.000"},
+        {0.02, 5, "0.02000"},
+        {1e-20, 3, "0.000"},
+        {123456.7894, 3, "123456.789"},
+        {2.5, 0, "3"},
+        {0.96, 1, "1.0"},
+        {101.2245, 3, "101.225"},
+        {1e20, 1, "100000000000000000000.0"},
+        {0.1 + 0.2, 2, "0.30"},
     };
-    for (const auto& c : cases) {
-        EXPECT_EQ(PlainNumberText(c.value), c.plain);
-        EXPECT_EQ(PaddedNumberText(c.value), c.padded);
+    for (const PatternCase& c : cases) {
+        EXPECT_EQ(PatternText(c.value, c.decimals), c.text) << c.value << " " << c.decimals;
     }
 }
 
-TEST(NumberTextTest, PatternsRoundHalfAwayFromZero) {
-    const struct {
-        double value;
-        int decimals;
-        const char* text;
-    } cases[] = {
-        {101.2, 3, "101.200"},
-        {1.23456, 3, "1.235"},
-        {1.2345, 3, "1.235"},
-        {2.0005, 3, "2.001"},
-        {-1.2345, 3, "-1.235"},
-        {0.5, 2, "0.50"},
-        {12.5, 2, "12.50"},
-        {2.5, 1, "2.5"},
-        {3, 1, "3.0"},
-        {0.0004, 3, "0.000"},
-        {-0.0004, 3, "0.000"},
-        {9.9996, 3, "10.000"},
-        {999.95, 1, "1000.0"},
-        {0.04, 1, "0.0"},
-        {0.05, 1, "0.1"},
-        {1e-20, 2, "0.00"},
-        {123456789012.5, 0, "123456789013"},
-        {1.5e20, 2, "150000000000000000000.00"},
+struct TextCase {
+    double value;
+    const char* plain;
+    const char* compact;
+    const char* padded;
+};
+
+TEST_F(NumberTextTest, PlainCompactAndPaddedForms) {
+    const TextCase cases[] = {
+        {0.5, "0.5", ".5", " .5"},
+        {-0.25, "-0.25", "-.25", "-.25"},
+        {30, "30", "30", " 30"},
+        {12.5, "12.5", "12.5", " 12.5"},
+        {0, "0", "0", " 0"},
+        {-0.0, "0", "0", " 0"},
+        {0.013, "0.013", ".013", " .013"},
+        {0.1 + 0.2, "0.3", ".3", " .3"},
+        {1.0 / 3, "0.333333333333333", ".333333333333333", " .333333333333333"},
+        {0.0001, "0.0001", ".0001", " .0001"},
+        {1e-5, "1E-05", "1E-05", " 1E-05"},
+        {-1.5e-7, "-1.5E-07", "-1.5E-07", "-1.5E-07"},
+        {2.5e16, "2.5E+16", "2.5E+16", " 2.5E+16"},
+        {123456789012345, "123456789012345", "123456789012345", " 123456789012345"},
+        {1e15, "1E+15", "1E+15", " 1E+15"},
+        {1e100, "1E+100", "1E+100", " 1E+100"},
+        {100.25, "100.25", "100.25", " 100.25"},
     };
-    for (const auto& c : cases) {
-        EXPECT_EQ(PatternText(c.value, c.decimals), c.text) << c.value;
+    for (const TextCase& c : cases) {
+        EXPECT_EQ(PlainNumberText(c.value), c.plain) << c.value;
+        EXPECT_EQ(CompactNumberText(c.value), c.compact) << c.value;
+        EXPECT_EQ(PaddedNumberText(c.value), c.padded) << c.value;
     }
+}
+
+TEST_F(NumberTextTest, NonFiniteValuesNeverLookLikeNumbers) {
+    EXPECT_EQ(PlainNumberText(NAN), "NaN");
+    EXPECT_EQ(PatternText(INFINITY, 3), "Inf");
+    EXPECT_EQ(PaddedNumberText(-INFINITY), "-Inf");
 }
 
 }  // namespace
