@@ -120,6 +120,31 @@ void DrawRatingFrame(DrawSurface& s, const RatingSeries& c, const std::string& t
     s.Text(500 - s.TextWidth(qTitle) / 2, 940 - s.TextHeight(qTitle) / 2, qTitle);
 }
 
+// The grid of the profile plot, seven elevation lines and six distance
+// lines, with "0.00" labels left of and below it.
+void DrawProfGrid(DrawSurface& s, const ProfAxes& a, double offset,
+                  double (*elevationLabelLeft)(int), double distanceLabelTop) {
+    s.SetLineWidth(1);
+    s.SetLineStyle(LineStyle::Solid);
+    s.SetColour(colours::Black);
+    const double left = ProfMapX(a, a.ProfAxisXMax);
+    const double right = ProfMapX(a, 0);
+    for (int k = 0; k <= 6; ++k) {
+        const double z = a.ProfAxisYMin + k * a.ProfAxisYStep;
+        const double y = ProfMapY(a, z) + offset;
+        s.Line(left, y, right, y);
+        s.Text(elevationLabelLeft(k), y - 10, PatternText(z, 2));
+    }
+    const double bottom = ProfMapY(a, a.ProfAxisYMin) + offset;
+    const double top = ProfMapY(a, a.ProfAxisYMax) + offset;
+    for (int k = 0; k <= 5; ++k) {
+        const double d = k * a.ProfAxisXStep;
+        const double x = ProfMapX(a, d);
+        s.Line(x, bottom, x, top);
+        s.Text(x - 10, distanceLabelTop, PatternText(d, 2));
+    }
+}
+
 }  // namespace
 
 double LegendTop(const ProfAxes& axes, double tailwater) {
@@ -130,26 +155,9 @@ double LegendTop(const ProfAxes& axes, double tailwater) {
 }
 
 void DrawProfAxes(DrawSurface& s, const ProfAxes& a) {
-    s.SetLineWidth(1);
-    s.SetLineStyle(LineStyle::Solid);
-    s.SetColour(colours::Black);
-    const double left = ProfMapX(a, a.ProfAxisXMax);
-    const double right = ProfMapX(a, 0);
-    for (int k = 0; k <= 6; ++k) {
-        const double z = a.ProfAxisYMin + k * a.ProfAxisYStep;
-        const double y = ProfMapY(a, z);
-        s.Line(left, y, right, y);
-        // the lowest label stands a little further right than the others
-        s.Text(k == 0 ? 50 : 30, y - 10, PatternText(z, 2));
-    }
-    const double bottom = ProfMapY(a, a.ProfAxisYMin);
-    const double top = ProfMapY(a, a.ProfAxisYMax);
-    for (int k = 0; k <= 5; ++k) {
-        const double d = k * a.ProfAxisXStep;
-        const double x = ProfMapX(a, d);
-        s.Line(x, bottom, x, top);
-        s.Text(x - 10, 900, PatternText(d, 2));
-    }
+    // the lowest elevation label stands a little further right than the others
+    DrawProfGrid(
+        s, a, 0, [](int k) { return k == 0 ? 50.0 : 30.0; }, 900);
 }
 
 void DrawProfile(DrawSurface& s, const Project& p, const RunResults& r, int q) {
@@ -262,25 +270,8 @@ void PrintRatingCurve(DrawSurface& s, const Project& p, const RunResults& r, con
 
 void PrintProfAxes(DrawSurface& s, const ProfAxes& a, double pageOffset) {
     s.SetFont(PrintAxisFont);
-    s.SetLineWidth(1);
-    s.SetLineStyle(LineStyle::Solid);
-    s.SetColour(colours::Black);
-    const double left = ProfMapX(a, a.ProfAxisXMax);
-    const double right = ProfMapX(a, 0);
-    for (int k = 0; k <= 6; ++k) {
-        const double z = a.ProfAxisYMin + k * a.ProfAxisYStep;
-        const double y = ProfMapY(a, z) + pageOffset;
-        s.Line(left, y, right, y);
-        s.Text(100, y - 10, PatternText(z, 2));
-    }
-    const double bottom = ProfMapY(a, a.ProfAxisYMin) + pageOffset;
-    const double top = ProfMapY(a, a.ProfAxisYMax) + pageOffset;
-    for (int k = 0; k <= 5; ++k) {
-        const double d = k * a.ProfAxisXStep;
-        const double x = ProfMapX(a, d);
-        s.Line(x, bottom, x, top);
-        s.Text(x - 10, pageOffset + 860, PatternText(d, 2));
-    }
+    DrawProfGrid(
+        s, a, pageOffset, [](int) { return 100.0; }, pageOffset + 860);
 }
 
 void PrintProfile(DrawSurface& s, const Project& p, const RunResults& r, int q, double pageOffset,

@@ -2,15 +2,9 @@
 #pragma once
 
 #include "model/Project.h"
+#include "support/TestProjects.h"
 
 namespace brookpass::testing {
-
-inline Project NewProject() {
-    Project p;
-    ViewState view;
-    ResetProject(p, view);
-    return p;
-}
 
 inline Project RoundCulvert(double rise) {
     Project p = NewProject();
