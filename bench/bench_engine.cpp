@@ -1,11 +1,20 @@
-// Time to solve one discharge for each flow description, and a whole
-// five-discharge project, on a 2 m wide, 1.5 m high box culvert.
+// Time to solve one discharge for each flow description on a 2 m wide, 1.5 m
+// high box culvert; a whole five-discharge project for each shape, by the
+// engine alone and as the calculation run; and the batch runner's work over
+// 1,000 project files in one process.
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <vector>
 
+#include "cli/Batch.h"
 #include "cli/Example.h"
+#include "files/ProjectFile.h"
 #include "hydraulics/Engine.h"
+#include "model/Calculate.h"
+#include "support/RandomProjects.h"
 
 namespace {
 
@@ -80,6 +89,50 @@ void BM_FiveDischargeRun(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_FiveDischargeRun)->DenseRange(ShapeRound, ShapeUser);
+
+// The same five discharges as the calculation run does them: validation,
+// each discharge solved into a copy of the results, the copy handed over.
+void BM_RunProject(benchmark::State& state) {
+    Project project = ExampleProject(static_cast<Int16>(state.range(0)));
+    state.SetLabel(project.ShapeName);
+    RunResults results;
+    ViewState view;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(RunProject(project, results, view));
+    }
+}
+BENCHMARK(BM_RunProject)->DenseRange(ShapeRound, ShapeUser);
+
+constexpr int BatchFiles = 1000;
+constexpr std::uint64_t BatchSeed = 2;
+
+// What brookpass-calc --json does with 1,000 random project files: read and
+// run each, then make the one JSON document. The files are written to a
+// temporary folder first and removed afterwards.
+void BM_BatchJson(benchmark::State& state) {
+    const std::filesystem::path folder =
+        std::filesystem::temp_directory_path() / "brookpass-bench-batch";
+    std::filesystem::create_directories(folder);
+    std::vector<std::string> files;
+    for (int i = 1; i <= BatchFiles; ++i) {
+        files.push_back((folder / ("random-" + std::to_string(i) + ".bpf")).string());
+        if (!WriteProjectFile(RandomProject(BatchSeed, i), files.back())) {
+            state.SkipWithError("cannot write the project files");
+            return;
+        }
+    }
+    for (auto _ : state) {
+        std::vector<FileRun> runs;
+        runs.reserve(files.size());
+        for (const std::string& file : files) {
+            runs.push_back(RunProjectFile(file));
+        }
+        benchmark::DoNotOptimize(ResultsJson(runs));
+    }
+    state.SetItemsProcessed(state.iterations() * BatchFiles);
+    std::filesystem::remove_all(folder);
+}
+BENCHMARK(BM_BatchJson)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -1,0 +1,84 @@
+#include "FuzzTargets.h"
+
+#include <cmath>
+#include <string>
+
+#include "cli/Batch.h"
+#include "files/ProjectFile.h"
+#include "forms/NumberReading.h"
+#include "model/Calculate.h"
+#include "output/ClipboardText.h"
+#include "support/RunChecks.h"
+
+namespace brookpass::fuzz {
+namespace {
+
+Project FreshProject() {
+    Project project;
+    ViewState view;
+    ResetProject(project, view);
+    return project;
+}
+
+}  // namespace
+
+std::string CheckProjectFileBytes(std::string_view bytes) {
+    Project first = FreshProject();
+    if (!ReadProjectText(bytes, first)) {
+        return {};
+    }
+    const std::string firstText = ProjectFileText(first);
+    Project second = FreshProject();
+    if (!ReadProjectText(firstText, second)) {
+        return "a written project cannot be read back:\n" + firstText;
+    }
+    const std::string secondText = ProjectFileText(second);
+    if (secondText != firstText) {
+        return "a written project reads back differently:\n" + firstText + "\nthen\n" + secondText;
+    }
+    return {};
+}
+
+std::string CheckNumberText(std::string_view text) {
+    const std::optional<double> value = ReadNumberText(text);
+    if (!value) {
+        return {};
+    }
+    if (!std::isfinite(*value)) {
+        return "a number text reads as a value that is not finite";
+    }
+    const std::string padded = " \t" + std::string(text) + "\t ";
+    const std::optional<double> again = ReadNumberText(padded);
+    if (!again || *again != *value) {
+        return "blanks around a number change its value";
+    }
+    return {};
+}
+
+std::string CheckProjectRun(std::string_view bytes) {
+    FileRun run;
+    run.project = FreshProject();
+    if (!ReadProjectText(bytes, run.project)) {
+        return {};
+    }
+    ViewState view;
+    const RunOutcome outcome = RunProject(run.project, run.results, view);
+    if (!outcome.ok()) {
+        if (outcome.message.empty()) {
+            return "a failed run has no message";
+        }
+        return {};
+    }
+    for (const Violation& v : FiniteViolations(run.project, run.results)) {
+        return v.kind + ": " + v.detail;
+    }
+    // Every output text of a solved run must be made without fault.
+    const std::string json = ResultsJson({run});
+    const std::string text = ResultsText(run);
+    if (json.empty() || text.empty()) {
+        return "a solved run gives no output text";
+    }
+    return {};
+}
+
+}  // namespace brookpass::fuzz

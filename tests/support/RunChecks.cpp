@@ -1,0 +1,123 @@
+#include "support/RunChecks.h"
+
+#include <cmath>
+#include <string_view>
+
+#include "model/NumberText.h"
+
+namespace brookpass {
+namespace {
+
+constexpr std::string_view InletControlSuffix = " Inlet Control";
+
+constexpr std::string_view MildOrFullDescriptions[] = {
+    "Full Flow", "Full - M1 - Normal", "Full - M1",   "M1 - Normal", "M1",
+    "Normal",    "M2 - Full",          "M2 - Normal", "M2"};
+constexpr std::string_view SteepDescriptions[] = {"S2 - Normal", "S2", "Full - S1", "S1",
+                                                  "S1 - Jump - S2"};
+
+template <std::size_t N>
+bool OneOf(std::string_view text, const std::string_view (&set)[N]) {
+    for (std::string_view s : set) {
+        if (text == s) {
+            return true;
+        }
+    }
+    return false;
+}
+
+class Checker {
+  public:
+    explicit Checker(std::vector<Violation>& out) : out_(out) {}
+
+    void Require(bool holds, const char* kind, int q, const std::string& numbers) {
+        if (!holds) {
+            out_.push_back({kind, "discharge " + std::to_string(q) + ": " + numbers});
+        }
+    }
+
+  private:
+    std::vector<Violation>& out_;
+};
+
+std::string Value(const char* name, double value) {
+    return std::string(name) + " " + PlainNumberText(value) + " ";
+}
+
+}  // namespace
+
+bool IsKnownFlowDescription(const std::string& flowDesc) {
+    std::string_view text = flowDesc;
+    if (text.size() > InletControlSuffix.size() &&
+        text.substr(text.size() - InletControlSuffix.size()) == InletControlSuffix) {
+        return OneOf(text.substr(0, text.size() - InletControlSuffix.size()), SteepDescriptions);
+    }
+    return OneOf(text, MildOrFullDescriptions) || OneOf(text, SteepDescriptions);
+}
+
+std::vector<Violation> FiniteViolations(const Project& p, const RunResults& r) {
+    std::vector<Violation> out;
+    Checker check(out);
+    for (int q = 1; q <= p.NumQ; ++q) {
+        check.Require(IsKnownFlowDescription(r.ResFlowDesc[q]), "unknown flow description", q,
+                      r.ResFlowDesc[q]);
+        const bool headlineFinite =
+            std::isfinite(r.ResHWEl[q]) && std::isfinite(r.ResFreeboard[q]) &&
+            std::isfinite(r.ResHeadLoss[q]) && std::isfinite(r.ResNormDepth[q]) &&
+            std::isfinite(r.ResCritDepth[q]);
+        check.Require(headlineFinite, "headline result not finite", q, "");
+        const int count = static_cast<int>(r.ResProfCount[q]);
+        bool profileFinite = count >= 2 && count <= MaxStations;
+        for (int i = 1; profileFinite && i <= count; ++i) {
+            profileFinite = std::isfinite(r.ProfX[i]) && std::isfinite(r.ResProfY[i][q]) &&
+                            std::isfinite(r.ResProfV[i][q]);
+        }
+        check.Require(profileFinite, "profile not finite", q, Value("stations", count));
+    }
+    return out;
+}
+
+std::vector<Violation> BoundViolations(const Project& p, const RunResults& r) {
+    std::vector<Violation> out;
+    Checker check(out);
+    const double rise = p.Rise;
+    for (int q = 1; q <= p.NumQ; ++q) {
+        const int count = static_cast<int>(r.ResProfCount[q]);
+        bool stationsRise = r.ProfX[1] == 0 && r.ProfX[count] == p.CulvLength;
+        for (int i = 2; i <= count; ++i) {
+            stationsRise = stationsRise && r.ProfX[i] > r.ProfX[i - 1];
+        }
+        check.Require(stationsRise, "stations not rising from 0 to the length", q,
+                      Value("length", p.CulvLength) + Value("last station", r.ProfX[count]));
+
+        const double yn = r.ResNormDepth[q];
+        const double yc = r.ResCritDepth[q];
+        check.Require(yn > 0 && yn <= rise, "normal depth outside the barrel", q,
+                      Value("yn", yn) + Value("rise", rise));
+        check.Require(yc > 0 && yc <= rise, "critical depth outside the barrel", q,
+                      Value("yc", yc) + Value("rise", rise));
+
+        for (int i = 1; i <= count; ++i) {
+            const double y = r.ResProfY[i][q];
+            const double v = r.ResProfV[i][q];
+            const std::string where = Value("station", r.ProfX[i]) + Value("depth", y) +
+                                      Value("rise", rise) + r.ResFlowDesc[q];
+            check.Require(y >= 0, "profile depth below 0", q, where);
+            check.Require(y <= rise, "profile depth above the rise", q, where);
+            check.Require(v > 0, "velocity not above 0", q, where + " " + Value("V", v));
+        }
+
+        const double hw = r.ResHWEl[q];
+        check.Require(r.ResHeadLoss[q] >= 0, "negative head loss", q,
+                      Value("head loss", r.ResHeadLoss[q]));
+        check.Require(
+            hw >= p.UsInvertEl, "headwater below the inlet invert", q,
+            Value("headwater", hw) + Value("inlet invert", p.UsInvertEl) + r.ResFlowDesc[q]);
+        check.Require(r.ResFreeboard[q] == p.UsInvertEl + rise - hw,
+                      "freeboard not soffit minus headwater", q,
+                      Value("freeboard", r.ResFreeboard[q]) + Value("headwater", hw));
+    }
+    return out;
+}
+
+}  // namespace brookpass

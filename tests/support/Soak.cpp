@@ -1,0 +1,110 @@
+#include "support/Soak.h"
+
+#include <chrono>
+#include <cstring>
+
+#include "model/Calculate.h"
+#include "model/Messages.h"
+#include "support/RandomProjects.h"
+#include "support/RunChecks.h"
+
+namespace brookpass {
+namespace {
+
+// FNV-1a over the bytes of the results.
+class ResultsHash {
+  public:
+    void Add(const void* data, std::size_t size) {
+        const auto* bytes = static_cast<const unsigned char*>(data);
+        for (std::size_t i = 0; i < size; ++i) {
+            hash_ = (hash_ ^ bytes[i]) * Prime;
+        }
+    }
+    void Add(double value) { Add(&value, sizeof value); }
+    void Add(const std::string& text) { Add(text.data(), text.size() + 1); }
+    std::uint64_t Value() const { return hash_; }
+
+  private:
+    static constexpr std::uint64_t Prime = 0x100000001b3ULL;
+    std::uint64_t hash_ = 0xcbf29ce484222325ULL;
+};
+
+void HashResults(const Project& p, const RunResults& r, ResultsHash& hash) {
+    for (int q = 1; q <= p.NumQ; ++q) {
+        hash.Add(r.ResFlowDesc[q]);
+        hash.Add(p.TWHeadEl[q]);
+        for (double v : {r.ResHWEl[q], r.ResFreeboard[q], r.ResHeadLoss[q], r.ResNormDepth[q],
+                         r.ResCritDepth[q], r.ResProfCount[q]}) {
+            hash.Add(v);
+        }
+        const int count = static_cast<int>(r.ResProfCount[q]);
+        for (int i = 1; i <= count && i <= MaxStations; ++i) {
+            hash.Add(r.ProfX[i]);
+            hash.Add(r.ResProfY[i][q]);
+            hash.Add(r.ResProfV[i][q]);
+        }
+    }
+}
+
+void Tally(std::map<std::string, SoakCase>& cases, const std::string& kind, std::uint64_t index,
+           const std::string& detail) {
+    SoakCase& c = cases[kind];
+    if (c.count++ == 0) {
+        c.index = index;
+        c.detail = detail;
+    }
+}
+
+}  // namespace
+
+std::string FailureKind(const std::string& title, const std::string& message) {
+    if (title == msg::InputErrorTitle) {
+        return title + ": " + message;
+    }
+    const std::size_t middle = message.find(msg::FailDischargeMiddle);
+    if (middle == std::string::npos) {
+        return message;
+    }
+    return message.substr(middle + std::strlen(msg::FailDischargeMiddle));
+}
+
+SoakSummary RunSoak(std::uint64_t seed, std::uint64_t first, std::uint64_t count) {
+    using Clock = std::chrono::steady_clock;
+    SoakSummary summary;
+    ResultsHash hash;
+    for (std::uint64_t index = first; index < first + count; ++index) {
+        Project project = RandomProject(seed, index);
+        RunResults results;
+        ViewState view;
+        const Clock::time_point start = Clock::now();
+        const RunOutcome outcome = RunProject(project, results, view);
+        const double seconds = std::chrono::duration<double>(Clock::now() - start).count();
+        if (seconds > summary.slowestSeconds) {
+            summary.slowestSeconds = seconds;
+            summary.slowestIndex = index;
+        }
+        ++summary.projects;
+        if (!outcome.ok()) {
+            Tally(summary.failures, FailureKind(outcome.title, outcome.message), index,
+                  outcome.message);
+            hash.Add(outcome.message);
+            continue;
+        }
+        ++summary.solvedProjects;
+        for (int q = 1; q <= project.NumQ; ++q) {
+            ++summary.flowDescriptions[results.ResFlowDesc[q]];
+        }
+        std::vector<Violation> found = FiniteViolations(project, results);
+        if (found.empty()) {
+            found = BoundViolations(project, results);
+        }
+        for (const Violation& v : found) {
+            Tally(summary.violations, v.kind, index, v.detail);
+        }
+        HashResults(project, results, hash);
+    }
+    summary.resultsHash = hash.Value();
+    return summary;
+}
+
+}  // namespace brookpass
