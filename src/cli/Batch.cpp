@@ -98,7 +98,7 @@ std::string ResultsJson(const std::vector<FileRun>& runs) {
         if (!run.ok()) {
             entry["kind"] = FailureKind(run.failure);
             entry["error"] = run.error;
-            files.push_back(entry);
+            files.push_back(std::move(entry));
             continue;
         }
         json discharges = json::array();
@@ -121,15 +121,17 @@ std::string ResultsJson(const std::vector<FileRun>& runs) {
                                   {"normal_depth", row.normalDepth},
                                   {"critical_depth", row.criticalDepth},
                                   {"flow_desc", row.flowDesc},
-                                  {"stations", stations},
-                                  {"depths", depths},
-                                  {"velocities", velocities}});
+                                  {"stations", std::move(stations)},
+                                  {"depths", std::move(depths)},
+                                  {"velocities", std::move(velocities)}});
         }
-        entry["discharges"] = discharges;
-        files.push_back(entry);
+        entry["discharges"] = std::move(discharges);
+        files.push_back(std::move(entry));
     }
+    json document;
+    document["files"] = std::move(files);
     // File names need not be UTF-8; an invalid byte must not stop the output.
-    return json{{"files", files}}.dump(-1, ' ', false, json::error_handler_t::replace) + "\n";
+    return document.dump(-1, ' ', false, json::error_handler_t::replace) + "\n";
 }
 
 std::string ResultsCsv(const std::vector<FileRun>& runs) {

@@ -49,11 +49,12 @@ double CulvertEngine::OrificeCoeff() const {
 // each horizontal strip passes 0.6 (2 g h)^0.5 per unit of area, h being the
 // head over the strip's mid-height.
 double CulvertEngine::InletWeirFlow(double head) const {
+    const CulvertSection section(project_);
     const double delta = head / WeirStrips;
     double sum = 0;
-    double lowerWidth = TopWidthAt(project_, 0 * delta);
+    double lowerWidth = section.TopWidthAt(0 * delta);
     for (int k = 1; k <= WeirStrips; ++k) {
-        const double upperWidth = TopWidthAt(project_, k * delta);
+        const double upperWidth = section.TopWidthAt(k * delta);
         sum +=
             std::pow(head - k * delta + delta / 2, 0.5) * delta * ((lowerWidth + upperWidth) / 2);
         lowerWidth = upperWidth;

@@ -31,14 +31,25 @@ SectionProps RoundAt(double d, double y) {
     return CircularSegment(r, theta);
 }
 
-SectionProps EllipseAt(double d, double s, double rt, double y) {
+EllipseGeometry EllipseGeometryOf(double d, double s, double rt) {
+    EllipseGeometry g;
     const double rs = EllipseSideRadius(d, s, rt);
     const double a = d / 2 - rs * (rt - d / 2) / (rt - rs);
     const double thetaB = ArccosForm((rt - a) / rt);
     const double phi = HalfPiEllipse - thetaB;
-    const double fullArea =
+    g.sideRadius = rs;
+    g.junction = a;
+    g.fullArea =
         2 * (thetaB * rt * rt - (rt - rs) * (s / 2 - rs) * std::cos(thetaB) + phi * rs * rs);
-    const double fullPerim = 2 * (2 * thetaB * rt + 2 * phi * rs);
+    g.fullPerimeter = 2 * (2 * thetaB * rt + 2 * phi * rs);
+    return g;
+}
+
+SectionProps EllipseAt(const EllipseGeometry& g, double d, double s, double rt, double y) {
+    const double rs = g.sideRadius;
+    const double a = g.junction;
+    const double fullArea = g.fullArea;
+    const double fullPerim = g.fullPerimeter;
 
     if (y < a) {
         return CircularSegment(rt, ArccosForm((rt - y) / rt));
@@ -130,7 +141,18 @@ double EllipseSideRadius(double rise, double span, double topRadius) {
     return (rise * rise + span * span - 4 * rise * topRadius) / (4 * span - 8 * topRadius);
 }
 
+CulvertSection::CulvertSection(const Project& project) : project_(project) {
+    if (project.ShapeCode == ShapeEllipse) {
+        ellipse_ = EllipseGeometryOf(project.Rise, project.Span, project.TopRadius);
+    }
+}
+
 SectionProps SectionAt(const Project& project, double& depth) {
+    return CulvertSection(project).At(depth);
+}
+
+SectionProps CulvertSection::At(double& depth) const {
+    const Project& project = project_;
     if (depth > project.Rise) {
         depth = project.Rise;
     }
@@ -142,7 +164,7 @@ SectionProps SectionAt(const Project& project, double& depth) {
         case ShapeRound:
             return RoundAt(project.Rise, y);
         case ShapeEllipse:
-            return EllipseAt(project.Rise, project.Span, project.TopRadius, y);
+            return EllipseAt(ellipse_, project.Rise, project.Span, project.TopRadius, y);
         case ShapeArch:
             return ArchAt(project.Rise, project.Span, y);
         case ShapeBox:
@@ -155,18 +177,19 @@ SectionProps SectionAt(const Project& project, double& depth) {
 }
 
 double CentroidDepthAt(const Project& project, double depth) {
+    const CulvertSection section(project);
     const double y = depth;
     const double delta = y / CentroidStrips;
     double sum = 0;
     // Each strip's lower width is the one above it in the strip below.
-    double lowerWidth = TopWidthAt(project, 0 * delta);
+    double lowerWidth = section.TopWidthAt(0 * delta);
     for (int k = 1; k <= CentroidStrips; ++k) {
-        const double upperWidth = TopWidthAt(project, k * delta);
+        const double upperWidth = section.TopWidthAt(k * delta);
         // depth of the strip's mid-height below the surface
         sum += delta * (y + delta / 2 - k * delta) * ((lowerWidth + upperWidth) / 2);
         lowerWidth = upperWidth;
     }
-    return sum / AreaAt(project, y);
+    return sum / section.AreaAt(y);
 }
 
 double MomentumFunction(const Project& project, double depth, double q) {

@@ -12,6 +12,33 @@ struct SectionProps {
     double SecTopWidth = 0;  // m
 };
 
+// The Ellipse's four arcs: side-arc radius, height of the junctions of the
+// bottom arc with the side arcs, and the full section's area and perimeter.
+struct EllipseGeometry {
+    double sideRadius = 0;     // m
+    double junction = 0;       // m above the invert
+    double bottomAngle = 0;    // rad
+    double sideAngle = 0;      // rad
+    double fullArea = 0;       // m2
+    double fullPerimeter = 0;  // m
+};
+
+// The culvert section with the constants of its shape worked out once (for
+// the Ellipse, its arcs), for the integrations that evaluate it at twenty-one
+// depths in a row; the same numbers as SectionAt.
+class CulvertSection {
+  public:
+    explicit CulvertSection(const Project& project);
+    // As SectionAt: clamps the depth and writes it back.
+    SectionProps At(double& depth) const;
+    double TopWidthAt(double depth) const { return At(depth).SecTopWidth; }
+    double AreaAt(double depth) const { return At(depth).SecArea; }
+
+  private:
+    const Project& project_;
+    EllipseGeometry ellipse_;
+};
+
 // Clamps the depth first to the rise and then up to TinyDepth, writes the
 // clamped value back to the caller's variable, and returns the section there.
 SectionProps SectionAt(const Project& project, double& depth);
