@@ -1,5 +1,7 @@
 #include "model/NumberText.h"
 
+#include <charconv>
+#include <cmath>
 #include <cstdio>
 
 namespace brookpass {
@@ -22,6 +24,29 @@ std::string PaddedNumberText(double value) {
         text.erase(digits, 1);
     }
     return negative ? text : " " + text;
+}
+
+std::string PatternText(double value, int decimals) {
+    if (!std::isfinite(value)) {
+        return {};
+    }
+    // Room for any double in fixed notation; std::to_chars never consults
+    // the C locale.
+    char buffer[400];
+    const auto [end, error] =
+        std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, decimals);
+    if (error != std::errc{}) {
+        return {};
+    }
+    std::string text(buffer, end);
+    if (text[0] == '-' && text.find_first_not_of("-0.") == std::string::npos) {
+        text.erase(0, 1);
+    }
+    return text;
+}
+
+std::string BoxNumberText(double value) {
+    return value == 0 ? std::string() : PaddedNumberText(value);
 }
 
 }  // namespace brookpass
