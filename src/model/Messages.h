@@ -16,12 +16,91 @@ inline constexpr const char* FailHeadwater = "the headwater is not a finite numb
 inline constexpr const char* FailJumpSearch =
     "the barrel is too long to search for the hydraulic jump";
 
+// Message box titles.
+inline constexpr const char* InputErrorTitle = "Input Error";
+inline constexpr const char* FileErrorTitle = "File Error";
+inline constexpr const char* CalculationErrorTitle = "Calculation Error";
+
+// Reading the input forms: "Entry for " + field + " is not a number".
+inline constexpr const char* NotNumberPrefix = "Entry for ";
+inline constexpr const char* NotNumberSuffix = " is not a number";
+inline constexpr const char* FieldUsInvertEl = "U/S Invert El";
+inline constexpr const char* FieldDsInvertEl = "D/S Invert El";
+inline constexpr const char* FieldCulvLength = "Culvert Length";
+inline constexpr const char* FieldCulvRough = "Roughness Coefficient";
+inline constexpr const char* FieldEntLoss = "Entrance Loss Coefficient";
+inline constexpr const char* FieldExitLoss = "Exit Loss Coefficient";
+inline constexpr const char* FieldRise = "Culvert Height";
+inline constexpr const char* FieldSpan = "Culvert Width";
+inline constexpr const char* FieldTopRadius = "Top Radius";
+inline constexpr const char* FieldBedWidth = "Bed Width";
+inline constexpr const char* FieldSideSlope = "Side Slope";
+inline constexpr const char* FieldChnSlope = "Channel Slope";
+inline constexpr const char* FieldChnRough = "Channel Roughness";
+inline constexpr const char* FieldBedEl = "Bed Elevation";
+// Numbered fields: the number follows as padded number text.
+inline constexpr const char* FieldDischargeNo = "Discharge no. ";
+inline constexpr const char* FieldTailwaterNo = "Tailwater Head El. no. ";
+inline constexpr const char* FieldDepthNo = "Depth # ";
+inline constexpr const char* FieldWidthNo = "Width # ";
+inline constexpr const char* ShapeSelectError = "Error selecting shape";
+// A roughness list with no item chosen has no kind to read.
+inline constexpr const char* RoughTypeSelectError = "Error selecting the roughness kind";
+
+// The Calc TW command.
+inline constexpr const char* CalcTWError = "Error during the calculation";
+
+// Validation rules, in the order they are applied.
+inline constexpr const char* RuleInverts = "U/S Invert Elev. must be greater than D/S Invert Elev.";
+inline constexpr const char* RuleLength = "Culvert length must be greater than 0.";
+inline constexpr const char* RuleCulvRough = "Manning coeff. must be in the range 0.005 to 0.20";
+inline constexpr const char* RuleEntLoss = "Entrance Loss Coeff. must be in the range 0 to 1.0";
+inline constexpr const char* RuleExitLoss = "Exit Loss Coeff. must be in the range 0 to 1.0";
+inline constexpr const char* RuleRisePositive = "Culvert rise must be greater than 0.0";
+inline constexpr const char* RuleRiseMetres =
+    "Culvert rise should be entered in metres!\rThe maximum rise currently allowed is 50 m.";
+inline constexpr const char* RuleSpanPositive = "Culvert span must be greater than 0.0";
+inline constexpr const char* RuleTopRadiusRound = "Invalid Top Radius - Use Round Shape Option";
+inline constexpr const char* RuleTopRadiusLarger = "Invalid Top Radius - Try > Span/2";
+inline constexpr const char* RuleTopRadiusSmaller = "Invalid Top Radius - Try < Span/2";
+inline constexpr const char* RuleSideRadius = "Top radius has resulted in a negative side radius";
+inline constexpr const char* RuleArchRise = "Culvert rise must be greater than 1/2 the width";
+inline constexpr const char* RuleCulvPairs = "At least 2 pairs of other geometry data are required";
+inline constexpr const char* RuleCulvFirstDepth =
+    "The first depth in other data geometry must be 0.0";
+inline constexpr const char* RuleCulvDepthsRise = "Depths in other geometry data must increase";
+inline constexpr const char* RuleNumQ = "At least 1 discharge value must be entered";
+inline constexpr const char* RuleDischarge =
+    "Discharge values must be greater than or equal to 0.0";
+inline constexpr const char* RuleBedEl = "Bed Elevation must be greater than 0.0";
+inline constexpr const char* RuleChnSlope =
+    "D/S Channel Slope must be greater than 0. and less than 1";
+inline constexpr const char* RuleChnRough = "Manning coeff. must be in the range 0.005 to 0.40";
+inline constexpr const char* RuleBedWidth = "D/S Channel bedwidth must be greater than 0.";
+inline constexpr const char* RuleSideSlope = "D/S Channel side slope must be 0.0 or larger";
+inline constexpr const char* RuleChnPairs =
+    "At least 2 pairs of user defined channel data are required";
+inline constexpr const char* RuleChnFirstDepth =
+    "The first depth in user defined channel data must be 0.0";
+inline constexpr const char* RuleChnDepthsRise =
+    "Depths in user defined channel data must increase";
+inline constexpr const char* RuleTailwater =
+    "Tailwater Head values should be greater than or equal to 0.0";
+
+// The tailwater of one discharge in the calculation run, after
+// "Discharge 2 (12.5 cms) could not be solved: ".
+inline constexpr const char* FailTailwater =
+    "no depth of the D/S channel carries it at normal flow, so its tailwater cannot be "
+    "calculated";
+
+// The project file.
+inline constexpr const char* FileReadError = "Error reading from the selected file";
+inline constexpr const char* FileWriteError = "Error writing to the selected file";
+
 // ---- Desktop program: main window, menus, toolbar hints, quit question ----
 
 inline constexpr const char* ProgramName = "Brookpass";
 inline constexpr const char* CaptionFileSeparator = "Brookpass - ";
-inline constexpr const char* InputErrorTitle = "Input Error";
-inline constexpr const char* EngineErrorTitle = "Calculation Error";
 inline constexpr const char* QuitText = "Do You Want to Quit Brookpass ?";
 inline constexpr const char* QuitTitle = "Quit Brookpass";
 

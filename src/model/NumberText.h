@@ -1,23 +1,37 @@
-// Number texts shared by messages, grids and captions. Never depend on the
-// user's locale: the point is always ".".
+// Number texts shared by messages, grids, captions, the clipboard and the
+// project file. None depends on the user's locale: the point is always ".".
 #pragma once
 
 #include <string>
 
 namespace brookpass {
 
+// A value's shortest decimal form with at most 15 significant digits:
+// value = d0.d1d2... x 10^exponent, with no trailing zeros ("0" for zero).
+struct DecimalForm {
+    bool negative = false;
+    std::string digits;
+    int exponent = 0;
+};
+DecimalForm ShortestDecimal(double value);
+
 // Shortest decimal form with at most 15 significant digits, a zero before
-// the point for magnitudes below 1, no blanks: 0.5, 12.95, -3.
+// the point for magnitudes below 1, no blanks: 0.5, 12.95, -3. Magnitudes
+// below 1E-04 and from 1E+15 up take the exponent form (1E-05, 2.5E+16).
 std::string PlainNumberText(double value);
 
-// The same digits preceded by a blank when the value is not negative, with
-// no zero before the point below 1: " .5", " 12.95", "-.25".
+// The same digits with no zero before the point below 1: .5, -.25, 30.
+// This is how the project file writes its reals.
+std::string CompactNumberText(double value);
+
+// The compact digits preceded by a blank when the value is not negative:
+// " .5", " 12.95", "-.25".
 std::string PaddedNumberText(double value);
 
-// The patterns "0.000", "0.00000" and so on: the value rounded to that many
-// decimals, at least one digit before the point, a minus sign only when the
-// rounded value is not zero. A value that is not a finite number gives the
-// empty text, so no "nan" or "inf" is ever shown.
+// The patterns "0", "0.0", "0.00", "0.000", ...: the value rounded to this
+// many decimals, half away from zero on its shortest decimal form (2.675
+// gives 2.68), at least one digit before the point, a minus sign only when
+// the rounded value is not zero.
 std::string PatternText(double value, int decimals);
 
 // An input box's text for a stored value: empty for exactly 0, since a new

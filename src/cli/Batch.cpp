@@ -1,0 +1,156 @@
+#include "cli/Batch.h"
+
+#include <algorithm>
+#include <charconv>
+#include <nlohmann/json.hpp>
+
+#include "files/ProjectFile.h"
+#include "model/Calculate.h"
+#include "model/Messages.h"
+#include "output/ClipboardText.h"
+
+namespace brookpass {
+namespace {
+
+using nlohmann::json;
+
+const char* FailureKind(FileFailure failure) {
+    switch (failure) {
+        case FileFailure::File:
+            return "file";
+        case FileFailure::Input:
+            return "input";
+        case FileFailure::Calculation:
+            return "calculation";
+        default:
+            return "";
+    }
+}
+
+// The headline results of discharge q, named as the JSON and CSV forms name them.
+struct DischargeRow {
+    double q, twHeadEl, hwEl, freeboard, headLoss, velUs, velDs, normalDepth, criticalDepth;
+    std::string flowDesc;
+};
+
+DischargeRow RowOf(const FileRun& run, int q) {
+    const Project& p = run.project;
+    const RunResults& r = run.results;
+    const int last = static_cast<int>(r.ResProfCount[q]);
+    return {p.Discharge[q],    p.TWHeadEl[q],       r.ResHWEl[q],     r.ResFreeboard[q],
+            r.ResHeadLoss[q],  r.ResProfV[last][q], r.ResProfV[1][q], r.ResNormDepth[q],
+            r.ResCritDepth[q], r.ResFlowDesc[q]};
+}
+
+// Shortest text that reads back as the same double.
+std::string FullPrecision(double value) {
+    char buffer[32];
+    const auto end = std::to_chars(buffer, buffer + sizeof buffer, value).ptr;
+    return std::string(buffer, end);
+}
+
+// A CSV field, quoted when it holds a separator, a quote or a line break.
+std::string CsvField(const std::string& text) {
+    if (text.find_first_of(",\"\r\n") == std::string::npos) {
+        return text;
+    }
+    std::string quoted = "\"";
+    for (char c : text) {
+        quoted += c;
+        if (c == '"') {
+            quoted += '"';
+        }
+    }
+    return quoted + "\"";
+}
+
+}  // namespace
+
+FileRun RunProjectFile(const std::string& path) {
+    FileRun run;
+    run.file = path;
+    ViewState view;
+    ResetProject(run.project, view);
+    if (!ReadProjectFile(path, run.project, view)) {
+        run.failure = FileFailure::File;
+        run.error = msg::FileReadError;
+        return run;
+    }
+    const RunOutcome outcome = RunProject(run.project, run.results, view);
+    if (!outcome.ok()) {
+        run.failure =
+            outcome.failure == RunFailure::Input ? FileFailure::Input : FileFailure::Calculation;
+        run.error = outcome.message;
+    }
+    return run;
+}
+
+std::string ResultsText(const FileRun& run) {
+    std::string text = ResultsClipboardText(run.project, run.results);
+    std::replace(text.begin(), text.end(), '\r', '\n');
+    return text;
+}
+
+std::string ResultsJson(const std::vector<FileRun>& runs) {
+    json files = json::array();
+    for (const FileRun& run : runs) {
+        json entry = {{"file", run.file}, {"ok", run.ok()}};
+        if (!run.ok()) {
+            entry["kind"] = FailureKind(run.failure);
+            entry["error"] = run.error;
+            files.push_back(entry);
+            continue;
+        }
+        json discharges = json::array();
+        const RunResults& r = run.results;
+        for (int q = 1; q <= run.project.NumQ; ++q) {
+            const DischargeRow row = RowOf(run, q);
+            json stations = json::array(), depths = json::array(), velocities = json::array();
+            for (int i = 1; i <= static_cast<int>(r.ResProfCount[q]); ++i) {
+                stations.push_back(r.ProfX[i]);
+                depths.push_back(r.ResProfY[i][q]);
+                velocities.push_back(r.ResProfV[i][q]);
+            }
+            discharges.push_back({{"q", row.q},
+                                  {"tw_head_el", row.twHeadEl},
+                                  {"hw_el", row.hwEl},
+                                  {"freeboard", row.freeboard},
+                                  {"head_loss", row.headLoss},
+                                  {"vel_us", row.velUs},
+                                  {"vel_ds", row.velDs},
+                                  {"normal_depth", row.normalDepth},
+                                  {"critical_depth", row.criticalDepth},
+                                  {"flow_desc", row.flowDesc},
+                                  {"stations", stations},
+                                  {"depths", depths},
+                                  {"velocities", velocities}});
+        }
+        entry["discharges"] = discharges;
+        files.push_back(entry);
+    }
+    // File names need not be UTF-8; an invalid byte must not stop the output.
+    return json{{"files", files}}.dump(-1, ' ', false, json::error_handler_t::replace) + "\n";
+}
+
+std::string ResultsCsv(const std::vector<FileRun>& runs) {
+    std::string text =
+        "file,q,tw_head_el,hw_el,freeboard,head_loss,vel_us,vel_ds,normal_depth,"
+        "critical_depth,flow_desc\n";
+    for (const FileRun& run : runs) {
+        if (!run.ok()) {
+            continue;
+        }
+        for (int q = 1; q <= run.project.NumQ; ++q) {
+            const DischargeRow row = RowOf(run, q);
+            text += CsvField(run.file);
+            for (double value : {row.q, row.twHeadEl, row.hwEl, row.freeboard, row.headLoss,
+                                 row.velUs, row.velDs, row.normalDepth, row.criticalDepth}) {
+                text += "," + FullPrecision(value);
+            }
+            text += "," + CsvField(row.flowDesc) + "\n";
+        }
+    }
+    return text;
+}
+
+}  // namespace brookpass

@@ -1,0 +1,117 @@
+#include "forms/Validate.h"
+
+#include "model/Messages.h"
+
+namespace brookpass {
+namespace {
+
+constexpr double MinCulvRough = 0.005;
+constexpr double MaxCulvRough = 0.20;
+constexpr double MinChnRough = 0.005;
+constexpr double MaxChnRough = 0.40;
+constexpr double MaxRise = 50;  // m: a larger rise was most likely typed in another unit
+
+class RuleCheck {
+  public:
+    explicit RuleCheck(ViewState& view) : view_(view) { view_.InputErrCount = 0; }
+
+    // Counts the rule when it is broken; returns whether it was.
+    bool Fails(bool broken, const char* message) {
+        if (broken) {
+            ++view_.InputErrCount;
+            view_.InputErrMsg = message;
+        }
+        return broken;
+    }
+
+  private:
+    ViewState& view_;
+};
+
+// Whether the depths of pairs 1..count rise strictly: the section geometry
+// divides by the difference of consecutive depths.
+bool DepthsRise(const RealArray<MaxPairs>& depths, int count) {
+    for (int i = 2; i <= count; ++i) {
+        if (depths[i] <= depths[i - 1]) {
+            return false;
+        }
+    }
+    return true;
+}
+
+void CheckEllipse(Project& p, RuleCheck& check) {
+    check.Fails(p.Span <= 0, msg::RuleSpanPositive);
+    const double halfSpan = p.Span / 2;
+    if (check.Fails(p.Span == p.Rise && p.TopRadius != halfSpan, msg::RuleTopRadiusRound)) {
+        p.TopRadius = halfSpan;
+        return;
+    }
+    if (check.Fails(p.TopRadius < halfSpan && p.Span > p.Rise, msg::RuleTopRadiusLarger) ||
+        check.Fails(p.TopRadius > halfSpan && p.Span < p.Rise, msg::RuleTopRadiusSmaller)) {
+        return;
+    }
+    // Radius of the side arcs; with a top radius of exactly Span / 2 (the
+    // circle among them) it has no value, and the shape cannot be built.
+    const double numerator = p.Rise * p.Rise + p.Span * p.Span - 4 * p.Rise * p.TopRadius;
+    const double denominator = 4 * p.Span - 8 * p.TopRadius;
+    check.Fails(denominator == 0 || numerator / denominator < 0, msg::RuleSideRadius);
+}
+
+}  // namespace
+
+void ValidateInput(Project& p, ViewState& view) {
+    RuleCheck check(view);
+    check.Fails(p.UsInvertEl <= p.DsInvertEl, msg::RuleInverts);
+    check.Fails(p.CulvLength <= 0, msg::RuleLength);
+    check.Fails(p.CulvRough < MinCulvRough || p.CulvRough > MaxCulvRough, msg::RuleCulvRough);
+    check.Fails(p.EntLossCoeff < 0 || p.EntLossCoeff > 1, msg::RuleEntLoss);
+    check.Fails(p.ExitLossCoeff < 0 || p.ExitLossCoeff > 1, msg::RuleExitLoss);
+    check.Fails(p.Rise <= 0, msg::RuleRisePositive);
+    check.Fails(p.Rise > MaxRise, msg::RuleRiseMetres);
+    switch (p.ShapeCode) {
+        case ShapeEllipse:
+            CheckEllipse(p, check);
+            break;
+        case ShapeArch:
+            check.Fails(p.Rise <= 0.5 * p.Span, msg::RuleArchRise);
+            check.Fails(p.Span <= 0, msg::RuleSpanPositive);
+            break;
+        case ShapeBox:
+            check.Fails(p.Span <= 0, msg::RuleSpanPositive);
+            break;
+        case ShapeUser:
+            check.Fails(p.UserCulvCount < 2, msg::RuleCulvPairs);
+            check.Fails(p.UserCulvDepth[1] != 0, msg::RuleCulvFirstDepth);
+            check.Fails(!DepthsRise(p.UserCulvDepth, p.UserCulvCount), msg::RuleCulvDepthsRise);
+            break;
+        default:
+            break;
+    }
+    check.Fails(p.NumQ <= 0, msg::RuleNumQ);
+    for (int i = 1; i <= p.NumQ; ++i) {
+        check.Fails(p.Discharge[i] <= 0, msg::RuleDischarge);
+    }
+    if (p.TWMethod == TWCalculated) {
+        check.Fails(p.ChnBedEl <= 0, msg::RuleBedEl);
+        check.Fails(p.ChnSlope <= 0 || p.ChnSlope >= 1, msg::RuleChnSlope);
+        check.Fails(p.ChnRough < MinChnRough || p.ChnRough > MaxChnRough, msg::RuleChnRough);
+        if (p.ChnShape == ChnRectangular || p.ChnShape == ChnTrapezoidal) {
+            check.Fails(p.ChnBedWidth <= 0, msg::RuleBedWidth);
+        }
+        if (p.ChnShape == ChnTrapezoidal) {
+            check.Fails(p.ChnSideSlope < 0, msg::RuleSideSlope);
+        }
+        if (p.ChnShape == ChnUser) {
+            check.Fails(p.UserChnCount < 2, msg::RuleChnPairs);
+            check.Fails(p.UserChnDepth[1] != 0, msg::RuleChnFirstDepth);
+            check.Fails(!DepthsRise(p.UserChnDepth, p.UserChnCount), msg::RuleChnDepthsRise);
+        }
+    }
+    if (p.TWMethod == TWSpecified) {
+        for (int i = 1; i <= p.NumQ; ++i) {
+            check.Fails(p.TWHeadEl[i] < 0, msg::RuleTailwater);
+        }
+    }
+}
+
+}  // namespace brookpass

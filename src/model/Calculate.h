@@ -1,0 +1,38 @@
+// The calculation run: the culvert form is read, the project checked, the
+// tailwater computed and every discharge solved into the results. The desktop
+// program wraps it with its busy pointer, mode switch and message box.
+#pragma once
+
+#include <string>
+
+#include "forms/FormReaders.h"
+#include "model/Project.h"
+
+namespace brookpass {
+
+enum class RunFailure { None, Input, Calculation };
+
+// What the run ended with: on a failure, the message and the title of the
+// box that shows it.
+struct RunOutcome {
+    RunFailure failure = RunFailure::None;
+    std::string title;
+    std::string message;
+    bool ok() const { return failure == RunFailure::None; }
+};
+
+// Reads the culvert geometry form into the project, then runs the project.
+// A box that is not a number stops the run before the project is checked.
+RunOutcome CalculateResults(const CulvertFormText& form, Project& project, RunResults& results,
+                            ViewState& view);
+
+// Runs the project as it stands (the batch runner has no form to read):
+// validation, then the tailwater when it is calculated, then every discharge
+// in turn. On success the results hold every discharge, RatYType and
+// ProfPlotQ are 1, and the caller switches to output mode and shows the
+// results table. A failure leaves the results as they were before the run,
+// so nothing half-solved can be shown; the message names the first
+// discharge that failed.
+RunOutcome RunProject(Project& project, RunResults& results, ViewState& view);
+
+}  // namespace brookpass

@@ -1,0 +1,370 @@
+#include "files/ProjectFile.h"
+
+#include <gtest/gtest.h>
+
+#include <clocale>
+#include <filesystem>
+#include <fstream>
+
+#include "forms/FormReaders.h"
+
+namespace brookpass {
+namespace {
+
+namespace fs = std::filesystem;
+
+// The Box culvert with a calculated tailwater in a trapezoidal channel.
+const char* const BoxFile =
+    "\"Culvert Geometry\",4\r\n"
+    "100.5,100.25,30,.013,.5,1\r\n"
+    "1.5,2.4\r\n"
+    "1,3\r\n"
+    "2\r\n"
+    "4.5\r\n"
+    "7\r\n"
+    "2,100,.002,.035\r\n"
+    "3,2\r\n"
+    "1,1\r\n";
+
+// The same project as a User Defined culvert with specified tailwater heads.
+const char* const UserFile =
+    "\"Culvert Geometry\",5\r\n"
+    "100.5,100.25,30,.013,.5,1\r\n"
+    "4\r\n"
+    "0,0\r\n"
+    ".5,1.2\r\n"
+    "1,1.2\r\n"
+    "2,3\r\n"
+    "2,3\r\n"
+    "2,101.2\r\n"
+    "4.5,101.6\r\n"
+    "7,101.9\r\n"
+    "1,1\r\n";
+
+Project NewProject() {
+    Project p;
+    ViewState view;
+    ResetProject(p, view);
+    return p;
+}
+
+Project BoxProject() {
+    Project p = NewProject();
+    p.ProjectDesc = "Culvert Geometry";
+    p.ShapeCode = ShapeBox;
+    p.ShapeName = "Box";
+    p.UsInvertEl = 100.5;
+    p.DsInvertEl = 100.25;
+    p.CulvLength = 30;
+    p.CulvRough = 0.013;
+    p.EntLossCoeff = 0.5;
+    p.ExitLossCoeff = 1;
+    p.Rise = 1.5;
+    p.Span = 2.4;
+    p.TWMethod = TWCalculated;
+    p.NumQ = 3;
+    p.Discharge = {0, 2, 4.5, 7};
+    p.ChnShape = ChnTrapezoidal;
+    p.ChnBedEl = 100;
+    p.ChnSlope = 0.002;
+    p.ChnRough = 0.035;
+    p.ChnBedWidth = 3;
+    p.ChnSideSlope = 2;
+    return p;
+}
+
+Project UserProject() {
+    Project p = BoxProject();
+    p.ShapeCode = ShapeUser;
+    p.ShapeName = "User Defined";
+    p.UserCulvCount = 4;
+    p.UserCulvDepth = {0, 0, 0.5, 1, 2};
+    p.UserCulvTopWidth = {0, 0, 1.2, 1.2, 3};
+    p.Rise = 2;
+    p.TWMethod = TWSpecified;
+    p.TWHeadEl = {0, 101.2, 101.6, 101.9};
+    return p;
+}
+
+Project Read(std::string_view text) {
+    Project p = NewProject();
+    EXPECT_TRUE(ReadProjectText(text, p)) << text;
+    return p;
+}
+
+// Every field the file holds for this project.
+void ExpectSameStoredFields(const Project& a, const Project& b) {
+    EXPECT_EQ(a.ProjectDesc, b.ProjectDesc);
+    EXPECT_EQ(a.ShapeCode, b.ShapeCode);
+    EXPECT_EQ(a.ShapeName, b.ShapeName);
+    EXPECT_EQ(a.UsInvertEl, b.UsInvertEl);
+    EXPECT_EQ(a.DsInvertEl, b.DsInvertEl);
+    EXPECT_EQ(a.CulvLength, b.CulvLength);
+    EXPECT_EQ(a.CulvRough, b.CulvRough);
+    EXPECT_EQ(a.EntLossCoeff, b.EntLossCoeff);
+    EXPECT_EQ(a.ExitLossCoeff, b.ExitLossCoeff);
+    EXPECT_EQ(a.Rise, b.Rise);
+    if (a.ShapeCode == ShapeEllipse || a.ShapeCode == ShapeArch || a.ShapeCode == ShapeBox) {
+        EXPECT_EQ(a.Span, b.Span);
+    }
+    if (a.ShapeCode == ShapeEllipse) {
+        EXPECT_EQ(a.TopRadius, b.TopRadius);
+    }
+    if (a.ShapeCode == ShapeUser) {
+        EXPECT_EQ(a.UserCulvCount, b.UserCulvCount);
+    }
+    for (int i = 1; a.ShapeCode == ShapeUser && i <= a.UserCulvCount; ++i) {
+        EXPECT_EQ(a.UserCulvDepth[i], b.UserCulvDepth[i]);
+        EXPECT_EQ(a.UserCulvTopWidth[i], b.UserCulvTopWidth[i]);
+    }
+    EXPECT_EQ(a.TWMethod, b.TWMethod);
+    EXPECT_EQ(a.NumQ, b.NumQ);
+    for (int i = 1; i <= a.NumQ; ++i) {
+        EXPECT_EQ(a.Discharge[i], b.Discharge[i]);
+        if (a.TWMethod == TWSpecified) {
+            EXPECT_EQ(a.TWHeadEl[i], b.TWHeadEl[i]);
+        }
+    }
+    if (a.TWMethod == TWCalculated) {
+        EXPECT_EQ(a.ChnShape, b.ChnShape);
+        EXPECT_EQ(a.ChnBedEl, b.ChnBedEl);
+        EXPECT_EQ(a.ChnSlope, b.ChnSlope);
+        EXPECT_EQ(a.ChnRough, b.ChnRough);
+        if (a.ChnShape != ChnUser) {
+            EXPECT_EQ(a.ChnBedWidth, b.ChnBedWidth);
+        }
+        if (a.ChnShape == ChnTrapezoidal) {
+            EXPECT_EQ(a.ChnSideSlope, b.ChnSideSlope);
+        }
+        if (a.ChnShape == ChnUser) {
+            EXPECT_EQ(a.UserChnCount, b.UserChnCount);
+        }
+        for (int i = 1; a.ChnShape == ChnUser && i <= a.UserChnCount; ++i) {
+            EXPECT_EQ(a.UserChnDepth[i], b.UserChnDepth[i]);
+            EXPECT_EQ(a.UserChnTopWidth[i], b.UserChnTopWidth[i]);
+        }
+    }
+    EXPECT_EQ(a.CulvRoughType, b.CulvRoughType);
+    EXPECT_EQ(a.ChnRoughType, b.ChnRoughType);
+}
+
+class ProjectFileTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        std::setlocale(LC_ALL, "C");
+        folder = fs::temp_directory_path() /
+                 ("brookpass-file-test-" +
+                  std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" +
+                  ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(folder);
+        fs::create_directories(folder);
+    }
+    void TearDown() override { fs::remove_all(folder); }
+
+    static std::string Contents(const fs::path& path) {
+        std::ifstream in(path, std::ios::binary);
+        return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    }
+    static void Put(const fs::path& path, const std::string& bytes) {
+        std::ofstream(path, std::ios::binary) << bytes;
+    }
+
+    fs::path folder;
+};
+
+TEST_F(ProjectFileTest, WorkedExamplesByteForByte) {
+    EXPECT_EQ(ProjectFileText(BoxProject()), BoxFile);
+    EXPECT_EQ(ProjectFileText(UserProject()), UserFile);
+    ExpectSameStoredFields(Read(BoxFile), BoxProject());
+    ExpectSameStoredFields(Read(UserFile), UserProject());
+}
+
+TEST_F(ProjectFileTest, EveryShapeMethodAndChannelRoundTrips) {
+    std::vector<Project> projects;
+    for (Int16 shape = ShapeRound; shape <= ShapeUser; ++shape) {
+        for (Int16 channel = ChnRectangular; channel <= ChnUser + 1; ++channel) {
+            Project p = UserProject();
+            p.ShapeCode = shape;
+            p.ShapeName = ShapeNameOf(shape);
+            p.Span = 2.4;
+            p.TopRadius = 1.7;
+            p.Rise = shape == ShapeUser ? 2 : 1.234567890123;
+            // One more than the channel shapes: the specified tailwater.
+            p.TWMethod = channel > ChnUser ? TWSpecified : TWCalculated;
+            p.ChnShape = channel > ChnUser ? Int16{ChnRectangular} : channel;
+            p.UserChnCount = 3;
+            p.UserChnDepth = {0, 0, 0.75, 2.5};
+            p.UserChnTopWidth = {0, 4, 6, 1e-7};
+            p.ChnSlope = 1e-5;
+            p.ChnBedEl = -3.25;
+            p.CulvRoughType = static_cast<Int16>(1 + shape % 3);
+            p.ChnRoughType = static_cast<Int16>(1 + channel % 3);
+            p.NumQ = static_cast<Int16>(shape);
+            p.Discharge = {0, 0.1, 0.2, 2.5e16, 0.123456789012345, 5};
+            projects.push_back(p);
+        }
+    }
+    for (const Project& p : projects) {
+        ExpectSameStoredFields(p, Read(ProjectFileText(p)));
+    }
+}
+
+TEST_F(ProjectFileTest, ANumberOfDischargesOfZero) {
+    Project p = BoxProject();
+    p.NumQ = 0;
+    const std::string text = ProjectFileText(p);
+    EXPECT_NE(text.find("\r\n1,0\r\n2,100,.002,.035\r\n"), std::string::npos);
+    EXPECT_EQ(Read(text).NumQ, 0);
+}
+
+TEST_F(ProjectFileTest, TheReaderIsLenient) {
+    struct Case {
+        const char* text;
+        double rise;
+        double length;
+    };
+    const std::string tail = "1,0\n1,100,.01,.03\n2\n1,1\n";
+    const Case cases[] = {
+        // A zero before the point and blanks around items.
+        {"\"d\",1\r\n  0,-1 , 0.5e2,.013,.5,1\r\n 0.5 \r\n", 0.5, 50},
+        // Empty lines, line feeds alone, items on other lines than written.
+        {"\n\"d\",1\n\n100,99\n30\n.013,.5,1,1.5\n", 1.5, 30},
+        // A number item ended by a blank: the blank separates it.
+        {"\"d\",1\n100 99 30 .013 .5 1\n1.5\n", 1.5, 30},
+        // Not a number, and an overflow, read as 0.
+        {"\"d\",1\n100,99,abc,.013,.5,1\n1e999\n", 0, 0},
+    };
+    for (const Case& c : cases) {
+        const Project p = Read(std::string(c.text) + tail);
+        EXPECT_EQ(p.Rise, c.rise) << c.text;
+        EXPECT_EQ(p.CulvLength, c.length) << c.text;
+        EXPECT_EQ(p.ChnBedWidth, 2) << c.text;
+    }
+}
+
+TEST_F(ProjectFileTest, IntegersRoundHalfAwayFromZero) {
+    const Project p = Read("\"d\",4.5\n0,0,0,0,0,0\n1.4\n0,1\n1.5,0\n2.5,1.4999\n");
+    EXPECT_EQ(p.ShapeCode, ShapeUser);  // 4.5 rounds to 5
+    EXPECT_EQ(p.UserCulvCount, 1);
+    EXPECT_EQ(p.TWMethod, TWSpecified);
+    EXPECT_EQ(p.CulvRoughType, 3);
+    EXPECT_EQ(p.ChnRoughType, 1);
+    Project q = NewProject();
+    EXPECT_FALSE(ReadProjectText("\"d\",-0.5\n", q)) << "-0.5 rounds to -1, no shape";
+}
+
+TEST_F(ProjectFileTest, AFileWithoutItsLastLineReadsManningForBoth) {
+    std::string text = BoxFile;
+    text.erase(text.rfind("1,1\r\n"));
+    Project p = NewProject();
+    p.CulvRoughType = p.ChnRoughType = RoughDarcy;
+    ASSERT_TRUE(ReadProjectText(text + "\r\n\r\n  \r\n", p));
+    EXPECT_EQ(p.CulvRoughType, RoughManning);
+    EXPECT_EQ(p.ChnRoughType, RoughManning);
+}
+
+TEST_F(ProjectFileTest, CorruptFilesFail) {
+    const std::string box = BoxFile;
+    const auto replaced = [&](const std::string& from, const std::string& to) {
+        std::string text = box;
+        text.replace(text.find(from), from.size(), to);
+        return text;
+    };
+    const std::string cases[] = {
+        "",
+        box.substr(0, box.find("7\r\n")),         // ends inside the discharges
+        box.substr(0, box.rfind("1,1\r\n") + 2),  // one roughness kind of two
+        replaced("\",4\r\n", "\",0\r\n"),         // shape codes outside 1..5
+        replaced("\",4\r\n", "\",6\r\n"),
+        replaced("\",4\r\n", "\",40000\r\n"),     // not a 16-bit integer
+        replaced("\r\n1,3\r\n", "\r\n3,3\r\n"),   // tailwater method 3
+        replaced("\r\n1,3\r\n", "\r\n1,6\r\n"),   // six discharges
+        replaced("\r\n1,3\r\n", "\r\n1,-1\r\n"),  // a negative count
+        replaced("2,100,", "4,100,"),             // channel shape 4
+        replaced("\r\n1,1\r\n", "\r\n1,4\r\n"),   // roughness kind 4
+        replaced("\r\n1,1\r\n", "\r\n0,1\r\n"),
+        "\"d\",5\n0,0,0,0,0,0\n0\n1,0\n1,1,1,1\n1\n1,1\n",   // a User Defined culvert, no pair
+        "\"d\",5\n0,0,0,0,0,0\n21\n",                        // 21 pairs
+        "\"d\",1\n0,0,0,0,0,0\n1\n1,0\n3,1,1,1\n-2\n1,1\n",  // a negative pair count
+    };
+    for (const std::string& text : cases) {
+        Project p = NewProject();
+        EXPECT_FALSE(ReadProjectText(text, p)) << text;
+    }
+}
+
+TEST_F(ProjectFileTest, DescriptionsKeepCommasAndNeverBreakTheFormat) {
+    Project p = BoxProject();
+    p.ProjectDesc = "Culvert 3, \"Mill Lane\"\r\nsouth";
+    std::string text = ProjectFileText(p);
+    EXPECT_EQ(text.substr(0, text.find("\r\n")), "\"Culvert 3, 'Mill Lane'  south\",4");
+    EXPECT_EQ(Read(text).ProjectDesc, "Culvert 3, 'Mill Lane'  south");
+
+    p.ProjectDesc = "";
+    text = ProjectFileText(p);
+    EXPECT_EQ(text.substr(0, 5), "\"\",4\r");
+    EXPECT_EQ(Read(text).ProjectDesc, "");
+}
+
+TEST_F(ProjectFileTest, DescriptionsAreStoredInTheLatinCodePage) {
+    Project p = BoxProject();
+    p.ProjectDesc =
+        "Br\xC3\xBC"
+        "cke \xE2\x82\xAC 5 \xE2\x86\x92";  // Brücke € 5 →
+    const std::string text = ProjectFileText(p);
+    EXPECT_EQ(text.substr(0, text.find(',')),
+              "\"Br\xFC"
+              "cke \x80 5 ?\"");
+    EXPECT_EQ(Read(text).ProjectDesc,
+              "Br\xC3\xBC"
+              "cke \xE2\x82\xAC 5 ?");
+}
+
+TEST_F(ProjectFileTest, SaveAndOpenThroughTheDisk) {
+    const fs::path path = folder / "box.bpf";
+    Put(path, "an older version");
+    ASSERT_TRUE(WriteProjectFile(BoxProject(), path.string()));
+    EXPECT_EQ(Contents(path), BoxFile);
+    EXPECT_EQ(std::distance(fs::directory_iterator(folder), fs::directory_iterator()), 1)
+        << "no temporary file is left behind";
+
+    Project p = NewProject();
+    ViewState view;
+    view.InputErrCount = 5;
+    view.InputErrMsg = "untouched";
+    EXPECT_TRUE(ReadProjectFile(path.string(), p, view));
+    EXPECT_EQ(view.InputErrCount, 0);
+    ExpectSameStoredFields(p, BoxProject());
+
+    EXPECT_FALSE(ReadProjectFile((folder / "missing.bpf").string(), p, view));
+    EXPECT_EQ(view.InputErrCount, 1);
+    EXPECT_FALSE(ReadProjectFile(folder.string(), p, view));
+    EXPECT_EQ(view.InputErrMsg, "untouched");
+}
+
+TEST_F(ProjectFileTest, AFailedSaveReportsAndDestroysNothing) {
+    // A folder in the way of the file: it cannot be replaced by a file.
+    const fs::path taken = folder / "taken";
+    fs::create_directories(taken);
+    Put(taken / "inside", "kept");
+    EXPECT_FALSE(WriteProjectFile(BoxProject(), taken.string()));
+    EXPECT_EQ(Contents(taken / "inside"), "kept");
+
+    // A folder that does not exist.
+    EXPECT_FALSE(WriteProjectFile(BoxProject(), (folder / "no" / "such.bpf").string()));
+    EXPECT_EQ(std::distance(fs::directory_iterator(folder), fs::directory_iterator()), 1)
+        << "no temporary file is left behind";
+}
+
+TEST_F(ProjectFileTest, SavingThroughALinkReplacesWhatItPointsTo) {
+    const fs::path real = folder / "real.bpf";
+    const fs::path link = folder / "link.bpf";
+    Put(real, "old");
+    fs::create_symlink(real, link);
+    ASSERT_TRUE(WriteProjectFile(BoxProject(), link.string()));
+    EXPECT_TRUE(fs::is_symlink(link));
+    EXPECT_EQ(Contents(real), BoxFile);
+}
+
+}  // namespace
+}  // namespace brookpass

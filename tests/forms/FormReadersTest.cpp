@@ -1,0 +1,276 @@
+#include "forms/FormReaders.h"
+
+#include <gtest/gtest.h>
+
+#include <clocale>
+
+#include "forms/CalcTW.h"
+#include "model/Messages.h"
+
+namespace brookpass {
+namespace {
+
+class FormReadersTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        std::setlocale(LC_ALL, "C");
+        ResetProject(project, view);
+        view.InputErrMsg = "left over";
+    }
+
+    static CulvertFormText BoxForm() {
+        CulvertFormText form;
+        form.TextDesc = "Main road, km 12";
+        form.Textusel = " 100.5";
+        form.Textdsel = "100.25";
+        form.Textlength = "30";
+        form.Textroughness = " .013";
+        form.Textentloss = ".5";
+        form.Textexloss = "1";
+        form.Shape = 3;
+        form.TextRise = "1.5";
+        form.TextSpan = "2.4";
+        form.TextTop = "not read for a box";
+        form.PipRoughComb = 2;
+        return form;
+    }
+
+    static BoundaryFormText ChannelForm() {
+        BoundaryFormText form;
+        form.Textq = {"2", "4.5", "7", "", ""};
+        form.Shaptrap = true;
+        form.Textbed = "3";
+        form.Textside = "2";
+        form.Textslop = ".002";
+        form.Textrough = ".035";
+        form.Textbedel = "100";
+        return form;
+    }
+
+    Project project;
+    ViewState view;
+};
+
+TEST_F(FormReadersTest, CulvertFormFillsTheProject) {
+    ReadCulvertForm(BoxForm(), project, view);
+    EXPECT_EQ(view.InputErrCount, 0);
+    EXPECT_EQ(view.InputErrMsg, "");
+    EXPECT_EQ(project.ProjectDesc, "Main road, km 12");
+    EXPECT_EQ(project.UsInvertEl, 100.5);
+    EXPECT_EQ(project.DsInvertEl, 100.25);
+    EXPECT_EQ(project.CulvLength, 30);
+    EXPECT_EQ(project.CulvRough, 0.013);
+    EXPECT_EQ(project.EntLossCoeff, 0.5);
+    EXPECT_EQ(project.ExitLossCoeff, 1);
+    EXPECT_EQ(project.ShapeCode, ShapeBox);
+    EXPECT_EQ(project.ShapeName, "Box");
+    EXPECT_EQ(project.Rise, 1.5);
+    EXPECT_EQ(project.Span, 2.4);
+    EXPECT_EQ(project.TopRadius, 0);  // the box has no top radius box to read
+    EXPECT_EQ(project.CulvRoughType, RoughHeight);
+}
+
+TEST_F(FormReadersTest, EachCulvertBoxNamesItselfAndStopsTheReading) {
+    struct Case {
+        std::string CulvertFormText::*box;
+        int shape;
+        const char* message;
+    };
+    const Case cases[] = {
+        {&CulvertFormText::Textusel, 3, "Entry for U/S Invert El is not a number"},
+        {&CulvertFormText::Textdsel, 3, "Entry for D/S Invert El is not a number"},
+        {&CulvertFormText::Textlength, 3, "Entry for Culvert Length is not a number"},
+        {&CulvertFormText::Textroughness, 3, "Entry for Roughness Coefficient is not a number"},
+        {&CulvertFormText::Textentloss, 3, "Entry for Entrance Loss Coefficient is not a number"},
+        {&CulvertFormText::Textexloss, 3, "Entry for Exit Loss Coefficient is not a number"},
+        {&CulvertFormText::TextRise, 3, "Entry for Culvert Height is not a number"},
+        {&CulvertFormText::TextSpan, 3, "Entry for Culvert Width is not a number"},
+        {&CulvertFormText::TextTop, 1, "Entry for Top Radius is not a number"},
+    };
+    for (const Case& c : cases) {
+        ResetProject(project, view);
+        CulvertFormText form = BoxForm();
+        form.Shape = c.shape;
+        form.*c.box = "abc";
+        ReadCulvertForm(form, project, view);
+        EXPECT_EQ(view.InputErrCount, 1);
+        EXPECT_EQ(view.InputErrMsg, c.message);
+        EXPECT_EQ(project.CulvRoughType, RoughManning) << "read after the failing box";
+    }
+}
+
+TEST_F(FormReadersTest, BoxesBeforeAFailureAreStoredAndAfterItKept) {
+    project.CulvRough = 0.02;
+    CulvertFormText form = BoxForm();
+    form.Textlength = "abc";
+    ReadCulvertForm(form, project, view);
+    EXPECT_EQ(project.UsInvertEl, 100.5);
+    EXPECT_EQ(project.DsInvertEl, 100.25);
+    EXPECT_EQ(project.CulvLength, 0);
+    EXPECT_EQ(project.CulvRough, 0.02);
+    EXPECT_EQ(project.ShapeCode, ShapeRound);
+}
+
+TEST_F(FormReadersTest, OnlyTheShapesSizeBoxesAreRead) {
+    CulvertFormText form = BoxForm();
+    form.Shape = 0;
+    form.TextSpan = "abc";
+    ReadCulvertForm(form, project, view);
+    EXPECT_EQ(view.InputErrCount, 0);
+    EXPECT_EQ(project.ShapeName, "Round");
+
+    form.Shape = 4;
+    form.TextRise = "abc";
+    project.Rise = 2;
+    ReadCulvertForm(form, project, view);
+    EXPECT_EQ(view.InputErrCount, 0);
+    EXPECT_EQ(project.ShapeName, "User Defined");
+    EXPECT_EQ(project.Rise, 2);  // the user section's pairs set it
+}
+
+TEST_F(FormReadersTest, ShapeFieldsAloneAndAMissingChoice) {
+    CulvertFormText form = BoxForm();
+    form.Textusel = "abc";
+    form.Shape = 1;
+    form.TextTop = "1.5";
+    ReadShapeFields(form, project, view);
+    EXPECT_EQ(view.InputErrCount, 0);
+    EXPECT_EQ(project.ShapeCode, ShapeEllipse);
+    EXPECT_EQ(project.TopRadius, 1.5);
+
+    form.Shape = -1;
+    ReadShapeFields(form, project, view);
+    EXPECT_EQ(view.InputErrMsg, "Error selecting shape");
+    form.Shape = 3;
+    form.PipRoughComb = -1;
+    form.Textusel = "1";
+    ReadCulvertForm(form, project, view);
+    EXPECT_EQ(view.InputErrMsg, msg::RoughTypeSelectError);
+}
+
+TEST_F(FormReadersTest, SpecifiedHeadsStopAtTheFirstBlankDischarge) {
+    BoundaryFormText form;
+    form.Textq = {"1", "  ", "3", "", ""};
+    form.Texttw = {"100.2", "", "100.4", "", ""};
+    project.Discharge[3] = 9;
+    ReadSpecifiedHeads(form, project, view);
+    EXPECT_EQ(view.InputErrCount, 0);
+    EXPECT_EQ(project.NumQ, 1);
+    EXPECT_EQ(project.Discharge[1], 1);
+    EXPECT_EQ(project.TWHeadEl[1], 100.2);
+    EXPECT_EQ(project.Discharge[3], 0);
+
+    form.Textq = {"1", "2", "", "", ""};
+    form.Texttw = {"100.2", "abc", "", "", ""};
+    ReadSpecifiedHeads(form, project, view);
+    EXPECT_EQ(project.NumQ, 2);
+    EXPECT_EQ(view.InputErrMsg, "Entry for Tailwater Head El. no.  2 is not a number");
+
+    form.Textq = {"1", "x", "", "", ""};
+    ReadSpecifiedHeads(form, project, view);
+    EXPECT_EQ(project.NumQ, 1);
+    EXPECT_EQ(view.InputErrMsg, "Entry for Discharge no.  2 is not a number");
+}
+
+TEST_F(FormReadersTest, UserSectionPairsUpToTheFirstBlankDepth) {
+    UserSectionFormText form;
+    form.Depth[1] = " 0";
+    form.topwid[1] = " 0";
+    form.Depth[2] = "1";
+    form.topwid[2] = "2";
+    form.Depth[3] = "2";
+    form.topwid[3] = "2";
+    form.Depth[5] = "3";  // after the blank depth of row 4: ignored
+    form.topwid[5] = "3";
+    view.UserDataTarget = TargetCulvert;
+    ReadUserSection(form, project, view);
+    EXPECT_EQ(view.InputErrCount, 0);
+    EXPECT_EQ(project.UserCulvCount, 3);
+    EXPECT_EQ(project.Rise, 2);
+
+    form.topwid[3] = "";
+    ReadUserSection(form, project, view);
+    EXPECT_EQ(view.InputErrMsg, "Entry for Width #  3 is not a number");
+    EXPECT_EQ(project.UserCulvCount, 2);
+
+    form.Depth[2] = "abc";
+    view.UserDataTarget = TargetChannel;
+    project.Rise = 7;
+    ReadUserSection(form, project, view);
+    EXPECT_EQ(view.InputErrMsg, "Entry for Depth #  2 is not a number");
+    EXPECT_EQ(project.UserChnCount, 1);
+    EXPECT_EQ(project.Rise, 7);
+}
+
+TEST_F(FormReadersTest, ACulvertSectionWithoutPairsIsRefused) {
+    UserSectionFormText form;
+    view.UserDataTarget = TargetCulvert;
+    project.Rise = 1.5;
+    ReadUserSection(form, project, view);
+    EXPECT_EQ(view.InputErrCount, 1);
+    EXPECT_EQ(view.InputErrMsg, msg::RuleCulvPairs);
+    EXPECT_EQ(project.Rise, 1.5);
+
+    view.UserDataTarget = TargetChannel;
+    ReadUserSection(form, project, view);
+    EXPECT_EQ(view.InputErrCount, 0);
+    EXPECT_EQ(project.UserChnCount, 0);
+}
+
+TEST_F(FormReadersTest, CalcTWReadsDischargesUpToAnExactlyEmptyBox) {
+    BoundaryFormText form = ChannelForm();
+    form.Textq = {"2", "4.5", "", "7", ""};
+    form.Texttw = {"old", "old", "old", "old", "old"};
+    const auto texts = CalcTWCommand(form, project, view);
+    EXPECT_EQ(view.InputErrCount, 0);
+    EXPECT_EQ(project.NumQ, 2);
+    EXPECT_EQ(project.ChnShape, ChnTrapezoidal);
+    EXPECT_EQ(project.ChnRoughType, RoughManning);
+    EXPECT_EQ(texts[2], "");
+    EXPECT_EQ(texts[3], "");
+    EXPECT_EQ(texts[0].size(), std::string("100.651").size());  // three decimals
+    EXPECT_EQ(texts[0].substr(texts[0].find('.')).size(), 4u);
+}
+
+TEST_F(FormReadersTest, CalcTWFailuresKeepTheirBoxesAndName) {
+    struct Case {
+        std::string BoundaryFormText::*box;
+        const char* message;
+    };
+    const Case cases[] = {
+        {&BoundaryFormText::Textbed, "Entry for Bed Width is not a number"},
+        {&BoundaryFormText::Textside, "Entry for Side Slope is not a number"},
+        {&BoundaryFormText::Textslop, "Entry for Channel Slope is not a number"},
+        {&BoundaryFormText::Textrough, "Entry for Channel Roughness is not a number"},
+        {&BoundaryFormText::Textbedel, "Entry for Bed Elevation is not a number"},
+    };
+    for (const Case& c : cases) {
+        BoundaryFormText form = ChannelForm();
+        form.*c.box = "abc";
+        form.Texttw = {"a", "b", "c", "d", "e"};
+        const auto texts = CalcTWCommand(form, project, view);
+        EXPECT_EQ(view.InputErrCount, 1);
+        EXPECT_EQ(view.InputErrMsg, c.message);
+        EXPECT_EQ(texts, form.Texttw);
+    }
+    BoundaryFormText form = ChannelForm();
+    form.Textq[1] = " ";  // blanks are not an empty box here
+    CalcTWCommand(form, project, view);
+    EXPECT_EQ(view.InputErrMsg, "Entry for Discharge no.  2 is not a number");
+
+    form = ChannelForm();
+    form.Shapuser = true;
+    form.Textbed = form.Textside = "abc";  // not read for a user-defined channel
+    project.UserChnCount = 0;              // no pairs: nothing to compute with
+    CalcTWCommand(form, project, view);
+    EXPECT_EQ(project.ChnShape, ChnUser);
+    EXPECT_EQ(view.InputErrMsg, "Error during the calculation");
+
+    form = ChannelForm();
+    form.Textrough = "0";
+    CalcTWCommand(form, project, view);
+    EXPECT_EQ(view.InputErrMsg, "Error during the calculation");
+}
+
+}  // namespace
+}  // namespace brookpass

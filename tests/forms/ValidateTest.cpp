@@ -1,0 +1,233 @@
+#include "forms/Validate.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "model/Messages.h"
+
+namespace brookpass {
+namespace {
+
+// A Box culvert on a calculated tailwater that passes every rule.
+Project ValidProject() {
+    Project p;
+    ViewState view;
+    ResetProject(p, view);
+    p.UsInvertEl = 100.5;
+    p.DsInvertEl = 100.25;
+    p.CulvLength = 30;
+    p.CulvRough = 0.013;
+    p.EntLossCoeff = 0.5;
+    p.ExitLossCoeff = 1;
+    p.ShapeCode = ShapeBox;
+    p.ShapeName = "Box";
+    p.Rise = 1.5;
+    p.Span = 2.4;
+    p.NumQ = 3;
+    p.Discharge = {0, 2, 4.5, 7};
+    p.ChnShape = ChnTrapezoidal;
+    p.ChnBedEl = 100;
+    p.ChnSlope = 0.002;
+    p.ChnRough = 0.035;
+    p.ChnBedWidth = 3;
+    p.ChnSideSlope = 2;
+    return p;
+}
+
+void MakeEllipse(Project& p, double rise, double span, double top) {
+    p.ShapeCode = ShapeEllipse;
+    p.Rise = rise;
+    p.Span = span;
+    p.TopRadius = top;
+}
+
+void MakeUserCulvert(Project& p, std::initializer_list<double> depths) {
+    p.ShapeCode = ShapeUser;
+    p.UserCulvCount = static_cast<Int16>(depths.size());
+    int i = 1;
+    for (double d : depths) {
+        p.UserCulvDepth[i] = d;
+        p.UserCulvTopWidth[i++] = 1;
+    }
+    p.Rise = p.UserCulvDepth[p.UserCulvCount];
+}
+
+void MakeUserChannel(Project& p, std::initializer_list<double> depths) {
+    p.ChnShape = ChnUser;
+    p.UserChnCount = static_cast<Int16>(depths.size());
+    int i = 1;
+    for (double d : depths) {
+        p.UserChnDepth[i] = d;
+        p.UserChnTopWidth[i++] = 2;
+    }
+}
+
+struct RuleCase {
+    const char* name;
+    std::function<void(Project&)> change;
+    int count;
+    const char* message;  // nullptr: every rule passes
+};
+
+class ValidateRuleTest : public ::testing::TestWithParam<RuleCase> {};
+
+TEST_P(ValidateRuleTest, CountsBrokenRulesAndKeepsTheLastMessage) {
+    const RuleCase& c = GetParam();
+    Project p = ValidProject();
+    ViewState view;
+    view.InputErrMsg = "before";
+    c.change(p);
+    ValidateInput(p, view);
+    EXPECT_EQ(view.InputErrCount, c.count);
+    EXPECT_EQ(view.InputErrMsg, c.message ? c.message : "before");
+}
+
+const RuleCase RuleCases[] = {
+    {"Valid", [](Project&) {}, 0, nullptr},
+    {"EqualInverts", [](Project& p) { p.DsInvertEl = p.UsInvertEl; }, 1, msg::RuleInverts},
+    {"ZeroLength", [](Project& p) { p.CulvLength = 0; }, 1, msg::RuleLength},
+    {"RoughnessLowestPasses", [](Project& p) { p.CulvRough = 0.005; }, 0, nullptr},
+    {"RoughnessHighestPasses", [](Project& p) { p.CulvRough = 0.20; }, 0, nullptr},
+    {"RoughnessTooHigh", [](Project& p) { p.CulvRough = 0.21; }, 1, msg::RuleCulvRough},
+    {"DarcyValuePasses",
+     [](Project& p) {
+         p.CulvRoughType = RoughDarcy;
+         p.CulvRough = 0.02;
+     },
+     0, nullptr},
+    {"SmallHeightFails",
+     [](Project& p) {
+         p.CulvRoughType = RoughHeight;
+         p.CulvRough = 0.001;
+     },
+     1, msg::RuleCulvRough},
+    {"EntranceLoss", [](Project& p) { p.EntLossCoeff = -0.1; }, 1, msg::RuleEntLoss},
+    {"ExitLoss", [](Project& p) { p.ExitLossCoeff = 1.1; }, 1, msg::RuleExitLoss},
+    {"ZeroRiseOnlyRuleSix",
+     [](Project& p) {
+         p.ShapeCode = ShapeRound;
+         p.Rise = 0;
+     },
+     1, msg::RuleRisePositive},
+    {"RiseOfFiftyPasses", [](Project& p) { p.Rise = 50; }, 0, nullptr},
+    {"RiseAboveFifty", [](Project& p) { p.Rise = 50.5; }, 1, msg::RuleRiseMetres},
+    {"EllipseZeroSpan", [](Project& p) { MakeEllipse(p, 2, 0, 0); }, 2, msg::RuleSideRadius},
+    {"EllipseCircleWrongTop", [](Project& p) { MakeEllipse(p, 2, 2, 1.5); }, 1,
+     msg::RuleTopRadiusRound},
+    {"EllipseTopTooSmall", [](Project& p) { MakeEllipse(p, 2, 3, 1.4); }, 1,
+     msg::RuleTopRadiusLarger},
+    {"EllipseNegativeSideRadius", [](Project& p) { MakeEllipse(p, 2, 3, 1.6); }, 1,
+     msg::RuleSideRadius},
+    {"EllipseWidePasses", [](Project& p) { MakeEllipse(p, 2, 3, 2); }, 0, nullptr},
+    {"EllipseTopTooLarge", [](Project& p) { MakeEllipse(p, 3, 2, 1.2); }, 1,
+     msg::RuleTopRadiusSmaller},
+    {"EllipseTallPasses", [](Project& p) { MakeEllipse(p, 3, 2, 0.8); }, 0, nullptr},
+    // A top radius of half the span leaves the side arcs without a radius.
+    {"EllipseCircleTop", [](Project& p) { MakeEllipse(p, 2, 2, 1); }, 1, msg::RuleSideRadius},
+    {"EllipseHalfSpanTop", [](Project& p) { MakeEllipse(p, 2, 3, 1.5); }, 1, msg::RuleSideRadius},
+    {"ArchTooLow",
+     [](Project& p) {
+         p.ShapeCode = ShapeArch;
+         p.Rise = 1;
+         p.Span = 2;
+     },
+     1, msg::RuleArchRise},
+    {"ArchNoSpan",
+     [](Project& p) {
+         p.ShapeCode = ShapeArch;
+         p.Span = 0;
+     },
+     1, msg::RuleSpanPositive},
+    {"BoxNoSpan", [](Project& p) { p.Span = -1; }, 1, msg::RuleSpanPositive},
+    {"UserOnePair", [](Project& p) { MakeUserCulvert(p, {0}); }, 2, msg::RuleCulvPairs},
+    {"UserFirstDepth",
+     [](Project& p) {
+         MakeUserCulvert(p, {0.1, 1});
+     },
+     1, msg::RuleCulvFirstDepth},
+    {"UserDepthsFall",
+     [](Project& p) {
+         MakeUserCulvert(p, {0, 1, 1, 2});
+     },
+     1, msg::RuleCulvDepthsRise},
+    {"UserDepthsRisePass",
+     [](Project& p) {
+         MakeUserCulvert(p, {0, 0.5, 1, 2});
+     },
+     0, nullptr},
+    {"NoDischarge", [](Project& p) { p.NumQ = 0; }, 1, msg::RuleNumQ},
+    {"DischargesZeroAndNegative",
+     [](Project& p) {
+         p.Discharge = {0, 5, 0, -1};
+     },
+     2, msg::RuleDischarge},
+    {"LengthAndNoDischarge",
+     [](Project& p) {
+         p.CulvLength = 0;
+         p.NumQ = 0;
+     },
+     2, msg::RuleNumQ},
+    {"BedElevation", [](Project& p) { p.ChnBedEl = 0; }, 1, msg::RuleBedEl},
+    {"ChannelSlopeOne", [](Project& p) { p.ChnSlope = 1; }, 1, msg::RuleChnSlope},
+    {"ChannelRoughness", [](Project& p) { p.ChnRough = 0.41; }, 1, msg::RuleChnRough},
+    {"BedWidth", [](Project& p) { p.ChnBedWidth = 0; }, 1, msg::RuleBedWidth},
+    {"SideSlope", [](Project& p) { p.ChnSideSlope = -0.5; }, 1, msg::RuleSideSlope},
+    {"ChannelOnePair", [](Project& p) { MakeUserChannel(p, {0}); }, 1, msg::RuleChnPairs},
+    {"ChannelFirstDepth",
+     [](Project& p) {
+         MakeUserChannel(p, {1, 2});
+     },
+     1, msg::RuleChnFirstDepth},
+    {"ChannelDepthsFall",
+     [](Project& p) {
+         MakeUserChannel(p, {0, 2, 1});
+     },
+     1, msg::RuleChnDepthsRise},
+    {"UserChannelIgnoresBedWidth",
+     [](Project& p) {
+         MakeUserChannel(p, {0, 1});
+         p.ChnBedWidth = 0;
+     },
+     0, nullptr},
+    {"SpecifiedIgnoresChannel",
+     [](Project& p) {
+         p.TWMethod = TWSpecified;
+         p.ChnBedEl = 0;
+         p.TWHeadEl = {0, 0, 101, 102};
+     },
+     0, nullptr},
+    {"SpecifiedNegativeHeads",
+     [](Project& p) {
+         p.TWMethod = TWSpecified;
+         p.TWHeadEl = {0, -1, 101, -2};
+     },
+     2, msg::RuleTailwater},
+    {"ManyRulesLastWins",
+     [](Project& p) {
+         p.DsInvertEl = 200;
+         p.Rise = 0;
+         p.ChnSlope = 0;
+     },
+     3, msg::RuleChnSlope},
+};
+
+INSTANTIATE_TEST_SUITE_P(Rules, ValidateRuleTest, ::testing::ValuesIn(RuleCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(ValidateTest, ACircularEllipseGetsTheCircleTopRadius) {
+    Project p = ValidProject();
+    MakeEllipse(p, 2, 2, 1.5);
+    ViewState view;
+    ValidateInput(p, view);
+    EXPECT_EQ(p.TopRadius, 1);
+}
+
+TEST(ValidateTest, RuleSevenSpansTwoLinesWithACarriageReturnAlone) {
+    EXPECT_STREQ(msg::RuleRiseMetres,
+                 "Culvert rise should be entered in metres!\r"
+                 "The maximum rise currently allowed is 50 m.");
+}
+
+}  // namespace
+}  // namespace brookpass

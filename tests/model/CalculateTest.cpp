@@ -1,0 +1,134 @@
+#include "model/Calculate.h"
+
+#include <gtest/gtest.h>
+
+#include <clocale>
+
+#include "model/Messages.h"
+
+namespace brookpass {
+namespace {
+
+class CalculateTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        std::setlocale(LC_ALL, "C");
+        ResetProject(project, view);
+        // Discharges and channel as the boundary form stored them.
+        project.NumQ = 3;
+        project.Discharge = {0, 2, 4.5, 7};
+        project.ChnShape = ChnTrapezoidal;
+        project.ChnBedEl = 100;
+        project.ChnSlope = 0.002;
+        project.ChnRough = 0.035;
+        project.ChnBedWidth = 3;
+        project.ChnSideSlope = 2;
+        form.TextDesc = "Culvert Geometry";
+        form.Textusel = " 100.5";
+        form.Textdsel = " 100.25";
+        form.Textlength = " 30";
+        form.Textroughness = " .013";
+        form.Textentloss = " .5";
+        form.Textexloss = " 1";
+        form.Shape = 3;
+        form.TextRise = " 1.5";
+        form.TextSpan = " 2.4";
+        // An earlier run's results, which a refused run must leave alone.
+        results.ResHWEl = {0, 11, 22, 33, 44, 55};
+        results.ResFlowDesc[5] = "earlier";
+        view.RatYType = 4;
+        view.ProfPlotQ = 2;
+    }
+
+    void ExpectResultsUntouched() const {
+        EXPECT_EQ(results.ResHWEl[1], 11);
+        EXPECT_EQ(results.ResHWEl[3], 33);
+        EXPECT_EQ(view.RatYType, 4);
+    }
+
+    Project project;
+    RunResults results;
+    ViewState view;
+    CulvertFormText form;
+};
+
+TEST_F(CalculateTest, ASolvedRunFillsEveryDischargeAndResetsThePlotChoices) {
+    const RunOutcome outcome = CalculateResults(form, project, results, view);
+    ASSERT_TRUE(outcome.ok()) << outcome.message;
+    EXPECT_EQ(project.ShapeName, "Box");
+    for (int q = 1; q <= 3; ++q) {
+        // The tailwater was calculated: above the bed by at least a depth.
+        EXPECT_GT(project.TWHeadEl[q], 100.1);
+        EXPECT_FALSE(results.ResFlowDesc[q].empty());
+        EXPECT_EQ(results.ResProfCount[q], results.ProfCount);
+        EXPECT_NEAR(results.ResFreeboard[q], 100.5 + 1.5 - results.ResHWEl[q], 1e-9);
+        EXPECT_GE(results.ResHeadLoss[q], 0);
+    }
+    EXPECT_EQ(results.ResHWEl[4], 44);  // slots above NumQ keep the earlier run's
+    EXPECT_EQ(results.ResFlowDesc[5], "earlier");
+    EXPECT_EQ(view.RatYType, 1);
+    EXPECT_EQ(view.ProfPlotQ, 1);
+    // Three discharges rising give headwaters that rise.
+    EXPECT_LT(results.ResHWEl[1], results.ResHWEl[2]);
+    EXPECT_LT(results.ResHWEl[2], results.ResHWEl[3]);
+}
+
+TEST_F(CalculateTest, SpecifiedHeadsAreUsedUnchanged) {
+    project.TWMethod = TWSpecified;
+    project.TWHeadEl = {0, 100.6, 101.0, 101.3};
+    ASSERT_TRUE(CalculateResults(form, project, results, view).ok());
+    EXPECT_EQ(project.TWHeadEl[1], 100.6);
+    EXPECT_EQ(project.TWHeadEl[3], 101.3);
+}
+
+TEST_F(CalculateTest, ABoxThatIsNotANumberIsReportedBeforeValidation) {
+    form.Textlength = "abc";
+    project.NumQ = 0;  // validation would fail too
+    const RunOutcome outcome = CalculateResults(form, project, results, view);
+    EXPECT_EQ(outcome.failure, RunFailure::Input);
+    EXPECT_EQ(outcome.title, "Input Error");
+    EXPECT_EQ(outcome.message, "Entry for Culvert Length is not a number");
+    ExpectResultsUntouched();
+}
+
+TEST_F(CalculateTest, ValidationShowsTheLastRuleBroken) {
+    form.Textlength = "0";
+    project.NumQ = 0;
+    const RunOutcome outcome = CalculateResults(form, project, results, view);
+    EXPECT_EQ(outcome.failure, RunFailure::Input);
+    EXPECT_EQ(outcome.title, "Input Error");
+    EXPECT_EQ(outcome.message, msg::RuleNumQ);
+    EXPECT_EQ(view.InputErrCount, 2);
+    ExpectResultsUntouched();
+}
+
+TEST_F(CalculateTest, ATailwaterFailureNamesItsDischargeAndChangesNothing) {
+    // A roughness kind no law belongs to (only a damaged file could bring it).
+    project.ChnRoughType = 4;
+    project.TWHeadEl = {0, 1, 2, 3};
+    const RunOutcome outcome = CalculateResults(form, project, results, view);
+    EXPECT_EQ(outcome.failure, RunFailure::Calculation);
+    EXPECT_EQ(outcome.title, "Calculation Error");
+    EXPECT_EQ(outcome.message,
+              std::string("Discharge 1 (2 cms) could not be solved: ") + msg::FailTailwater);
+    EXPECT_EQ(project.TWHeadEl[1], 1);
+    ExpectResultsUntouched();
+}
+
+TEST_F(CalculateTest, RunningTheSameProjectTwiceGivesTheSameResults) {
+    ASSERT_TRUE(CalculateResults(form, project, results, view).ok());
+    const RunResults first = results;
+    Project again = project;
+    RunResults fresh;
+    ASSERT_TRUE(RunProject(again, fresh, view).ok());
+    for (int q = 1; q <= 3; ++q) {
+        EXPECT_EQ(fresh.ResHWEl[q], first.ResHWEl[q]);
+        EXPECT_EQ(fresh.ResFlowDesc[q], first.ResFlowDesc[q]);
+        for (int i = 1; i <= first.ProfCount; ++i) {
+            EXPECT_EQ(fresh.ResProfY[i][q], first.ResProfY[i][q]);
+        }
+    }
+}
+
+}  // namespace
+}  // namespace brookpass

@@ -1,0 +1,50 @@
+#include "output/ClipboardText.h"
+
+#include <gtest/gtest.h>
+
+#include <clocale>
+
+namespace brookpass {
+namespace {
+
+TEST(ClipboardTextTest, TwoDischargesByteForByte) {
+    std::setlocale(LC_ALL, "C");
+    Project p;
+    ViewState view;
+    ResetProject(p, view);
+    p.NumQ = 2;
+    p.Discharge = {0, 1.5, 3};
+    p.TWHeadEl = {0, 100.4567, 100.9};
+    RunResults r;
+    r.ProfCount = 2;
+    r.ProfX = {0, 0, 25};
+    r.ResHWEl = {0, 101.2344, 101.9};
+    r.ResFreeboard = {0, 0.2655, -0.25};
+    r.ResHeadLoss = {0, 0.7777, 1};
+    r.ResNormDepth = {0, 0.4, 0.6};
+    r.ResCritDepth = {0, 0.35, 0.5};
+    r.ResProfCount = {0, 2, 2};
+    r.ResProfY[1] = {0, 0.31, 0.52};
+    r.ResProfY[2] = {0, 0.36, 0.58};
+    r.ResProfV[1] = {0, 2.5, 3.5};
+    r.ResProfV[2] = {0, 2.0, 3.0};
+    const std::string expected =
+        "Q = 1.50\tQ = 3.00\t\r"
+        "U/S Head Elevation (m)\t101.234\t101.900\t\r"
+        "TW Head Elevation (m)\t100.457\t100.900\t\r"
+        "Freeboard (m)\t0.266\t-0.250\t\r"
+        "Head Loss (m)\t0.778\t1.000\t\r"
+        "Velocity @ U/S End (m/s)\t2.000\t3.000\t\r"
+        "Velocity @ D/S End (m/s)\t2.500\t3.500\t\r"
+        "Normal Depth (m)\t0.400\t0.600\t\r"
+        "Critical Depth (m)\t0.350\t0.500\t\r"
+        "\r"
+        "Q (cms)\t1.5\t3.0\t\r"
+        "X (m)\tY (m)\tV (m/s)\tY (m)\tV (m/s)\t\r"
+        "0.000\t0.310\t2.500\t0.520\t3.500\t\r"
+        "25.000\t0.360\t2.000\t0.580\t3.000\t\r";
+    EXPECT_EQ(ResultsClipboardText(p, r), expected);
+}
+
+}  // namespace
+}  // namespace brookpass
