@@ -143,7 +143,7 @@ void CulvGeometryForm::FillCulvertForm() {
         shapes_[i]->setChecked(knownShape && i == p.ShapeCode - 1);
         shapes_[i]->setAutoExclusive(true);
     }
-    ShowShapeFields(knownShape ? p.ShapeCode : ShapeRound);
+    ShowShapeFields(knownShape ? p.ShapeCode : static_cast<int>(ShapeRound));
     UpdateSlopeLabel();
 }
 

@@ -13,6 +13,10 @@
 
 #include "model/Messages.h"
 
+// The help pages live in the program's resources, compiled into a static
+// library, which must register them itself.
+static void RegisterHelpPages() { Q_INIT_RESOURCE(help); }
+
 namespace brookpass {
 
 namespace {
@@ -38,6 +42,7 @@ QString ReadPage(const QString& file) {
 }  // namespace
 
 HelpViewer::HelpViewer(QWidget* parent) : QWidget(parent, Qt::Window) {
+    RegisterHelpPages();
     setObjectName("HelpViewer");
     setWindowTitle(msg::HelpCaption);
     resize(HelpWidth, HelpHeight);

@@ -49,6 +49,15 @@ constexpr ButtonPlace ButtonPlaces[] = {
     {ButtonEditPicture, 7080, 0, Picture::EditArrows},
 };
 
+// Closes a child window at once rather than at the next turn of the event
+// loop, so that the command that closed it sees it gone.
+void CloseChild(QPointer<QMdiSubWindow>& window) {
+    if (window != nullptr) {
+        window->close();
+        delete window;
+    }
+}
+
 const char* ButtonHint(int button, int activeView) {
     switch (button) {
         case ButtonNew:
@@ -229,17 +238,23 @@ void MainWindow::ShowHint(int button) {
     }
 }
 
+// The rule places the window's outer frame; the frame's own size is known
+// only once the window is shown, so the inner size is mended afterwards.
 void MainWindow::PlaceOnScreen() {
     const QSize screen = platform_.ScreenSize();
     const ScreenPlacement place = brookpass::PlaceOnScreen(
         twips_.FromPixels(screen.width()), twips_.FromPixels(screen.height()), MainFullScreenBelow);
-    setGeometry(twips_.ToPixels(place.left), twips_.ToPixels(place.top),
-                twips_.ToPixels(place.width), twips_.ToPixels(place.height));
+    const QRect outer(twips_.ToPixels(place.left), twips_.ToPixels(place.top),
+                      twips_.ToPixels(place.width), twips_.ToPixels(place.height));
+    const QSize frame = frameGeometry().size() - size();
+    resize(outer.size() - frame);
+    move(outer.topLeft());
 }
 
 void MainWindow::Load(QWidget* splash) {
     PlaceOnScreen();
     show();
+    PlaceOnScreen();
     SetMode(0);
     if (splash != nullptr) {
         splash->close();
@@ -327,7 +342,7 @@ void MainWindow::CalculateResults() {
                            QString::fromStdString(outcome.message));
         return;
     }
-    culvertWindow_->close();
+    CloseChild(culvertWindow_);
     SetMode(1);
     state_.view.ResTabOpen = 1;
     state_.view.ActiveView = ViewResultsTable;
@@ -343,8 +358,8 @@ void MainWindow::CalcBackButton() {
 }
 
 void MainWindow::BackToInput() {
-    if (state_.view.ResTabOpen == 1 && resultsWindow_ != nullptr) {
-        resultsWindow_->close();
+    if (state_.view.ResTabOpen == 1) {
+        CloseChild(resultsWindow_);
     }
     state_.view.ResTabOpen = 0;
     state_.view.ProfPlotOpen = 0;
@@ -413,6 +428,8 @@ void MainWindow::EndProgram() {
 // Closing the window closes its child windows first, then asks. No keeps the
 // program, back in input mode with the culvert form open.
 void MainWindow::closeEvent(QCloseEvent* event) {
+    CloseChild(culvertWindow_);
+    CloseChild(resultsWindow_);
     workspace_->closeAllSubWindows();
     if (platform_.AskYesNo(this, msg::QuitTitle, msg::QuitText)) {
         help_->close();

@@ -2,11 +2,13 @@
 // Input, resizing and the quit question on both paths.
 #include <QLabel>
 #include <QMdiArea>
+#include <QMenu>
 #include <QMdiSubWindow>
 #include <QSignalSpy>
 
 #include "GuiTestSupport.h"
 #include "app/CulvGeometry.h"
+#include "app/HelpViewer.h"
 #include "app/PictureButton.h"
 #include "app/ResTab.h"
 #include "app/TextGrid.h"
@@ -75,8 +77,8 @@ private slots:
         QCOMPARE(main.CapPanel()->text(), QString());
     }
 
-    // Below 8900 twips of screen height the window covers the screen,
-    // otherwise it takes 80 % with a tenth free on each side. At 144 dots
+    // Below 8900 twips of screen height the window and its frame cover the
+    // screen, otherwise they take 80 % with a tenth free on each side. At 144 dots
     // per inch a pixel is 10 twips.
     void sizesItselfFromTheScreen_data() {
         QTest::addColumn<int>("screenHeight");
@@ -91,7 +93,7 @@ private slots:
         program.platform.dpi = 144;
         program.platform.screen = QSize(1000, screenHeight);
         program.Start();
-        QCOMPARE(program.main->geometry(), expected);
+        QCOMPARE(program.main->frameGeometry(), expected);
     }
 
     void calculateSwitchesToOutputModeAndBackToInputReturns() {

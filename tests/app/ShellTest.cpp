@@ -1,7 +1,9 @@
 // The splash screen, the About box and the help viewer.
 #include <QDialog>
 #include <QLabel>
+#include <QElapsedTimer>
 #include <QSignalSpy>
+#include <QTextBrowser>
 
 #include "GuiTestSupport.h"
 #include "app/HelpViewer.h"
