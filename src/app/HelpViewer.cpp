@@ -62,6 +62,7 @@ HelpViewer::HelpViewer(QWidget* parent) : QWidget(parent, Qt::Window) {
     keywords_ = new QListWidget;
     keywords_->setObjectName("HelpKeywords");
     searchLayout->addWidget(keywords_, 2);
+    searchLayout->addWidget(new QLabel(msg::HelpTopicsPrompt));
     topics_ = new QListWidget;
     topics_->setObjectName("HelpTopics");
     searchLayout->addWidget(topics_, 1);
@@ -152,6 +153,11 @@ void HelpViewer::FilterKeywords(const QString& typed) {
         if (word.startsWith(typed.trimmed(), Qt::CaseInsensitive)) {
             keywords_->addItem(word);
         }
+    }
+    // As the user types, the first keyword that fits is chosen and its
+    // topics listed.
+    if (!typed.trimmed().isEmpty() && keywords_->count() > 0) {
+        keywords_->setCurrentRow(0);
     }
 }
 

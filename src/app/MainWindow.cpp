@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QCloseEvent>
+#include <QFrame>
 #include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -103,7 +104,9 @@ MainWindow::MainWindow(AppState& state, Platform& platform, QWidget* parent)
     auto* layout = new QVBoxLayout(frame);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
-    toolbar_ = new QWidget(frame);
+    auto* strip = new QFrame(frame);
+    strip->setFrameStyle(QFrame::Panel | QFrame::Raised);
+    toolbar_ = strip;
     toolbar_->setObjectName("Toolbar");
     toolbar_->setFixedHeight(twips_.ToPixels(ToolbarHeight));
     toolbar_->setMouseTracking(true);

@@ -140,9 +140,12 @@ void DrawRatingCurve(QPainter& p) {
     p.setPen(Ink);
     p.drawLine(3, 1, 3, 19);
     p.drawLine(3, 19, 22, 19);
+    // Headwater rising with discharge, steeply at first.
+    QPainterPath curve(QPointF(4, 18));
+    curve.cubicTo(QPointF(6, 8), QPointF(12, 4), QPointF(22, 2));
     p.setPen(QPen(Red, 2));
-    p.drawPolyline(QPolygon({QPoint(4, 17), QPoint(9, 14), QPoint(13, 10), QPoint(17, 6),
-                             QPoint(21, 2)}));
+    p.setBrush(Qt::NoBrush);
+    p.drawPath(curve);
 }
 
 void DrawPrinter(QPainter& p) {

@@ -248,5 +248,6 @@ inline constexpr const char* HelpCaption = "Brookpass Help";
 inline constexpr const char* HelpContentsTab = "Contents";
 inline constexpr const char* HelpSearchTab = "Search";
 inline constexpr const char* HelpSearchPrompt = "Type the first letters of a keyword:";
+inline constexpr const char* HelpTopicsPrompt = "Topics found:";
 
 }  // namespace brookpass::msg

@@ -165,6 +165,25 @@ private slots:
         QVERIFY(!program.platform.isBusy);
     }
 
+    // A channel roughness kind that no law belongs to (only a damaged project
+    // file brings one) fails the tailwater of the first discharge: the box
+    // names it, and the form stays open in input mode.
+    void anEngineFailureNamesTheDischargeAndStaysInInput() {
+        Program program;
+        program.Start();
+        TypeBoxCulvert(program.main->CulvertForm());
+        EnterBoundary(program);
+        program.state.project.ChnRoughType = 4;
+        Trigger(program.main.get(), "mnuCalculate");
+        QCOMPARE(program.platform.stops.size(), std::size_t{1});
+        QCOMPARE(program.platform.stops[0].title, QString("Calculation Error"));
+        QVERIFY(program.platform.stops[0].text.startsWith("Discharge 1 (2.3025 cms) could not be solved"));
+        QCOMPARE(program.state.view.OutputMode, Int16{0});
+        QVERIFY(program.main->CulvertForm() != nullptr);
+        QVERIFY(program.main->ResultsView() == nullptr);
+        QVERIFY(!program.platform.isBusy);
+    }
+
     void aBrokenRuleStopsTheRunWithTheLastMessage() {
         Program program;
         program.Start();
