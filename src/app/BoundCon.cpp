@@ -38,10 +38,7 @@ BoundConDialog::BoundConDialog(AppState& state, Platform& platform, const Twips&
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     setModal(true);
     setFont(FormFont());
-    setAutoFillBackground(true);
-    QPalette grey = palette();
-    grey.setColor(QPalette::Window, FormGrey);
-    setPalette(grey);
+    PaintFormGrey(this);
     BuildControls();
     FitForm(this, twips_, DialogWidth, DialogHeight);
     // Load: centred on the screen.
@@ -115,15 +112,15 @@ void BoundConDialog::FillBoundaryForm() {
     shapRect_->setChecked(true);
     typeNorm_->setChecked(true);
     textSide_->clear();
-    textBedEl_->setText(QString::fromStdString(BoxNumberText(p.ChnBedEl)));
-    textSlope_->setText(QString::fromStdString(BoxNumberText(p.ChnSlope)));
-    textRough_->setText(QString::fromStdString(BoxNumberText(p.ChnRough)));
+    textBedEl_->setText(BoxText(p.ChnBedEl));
+    textSlope_->setText(BoxText(p.ChnSlope));
+    textRough_->setText(BoxText(p.ChnRough));
     for (int i = 1; i <= MaxDischarges; ++i) {
         if (p.Discharge[i] == 0) {
             textQ_[i - 1]->clear();
             textTW_[i - 1]->clear();
         } else {
-            textQ_[i - 1]->setText(QString::fromStdString(BoxNumberText(p.Discharge[i])));
+            textQ_[i - 1]->setText(BoxText(p.Discharge[i]));
             textTW_[i - 1]->setText(QString::fromStdString(PatternText(p.TWHeadEl[i], HeadDecimals)));
         }
     }
@@ -132,12 +129,12 @@ void BoundConDialog::FillBoundaryForm() {
     switch (p.ChnShape) {
         case ChnRectangular:
             shapRect_->setChecked(true);
-            textBed_->setText(QString::fromStdString(BoxNumberText(p.ChnBedWidth)));
+            textBed_->setText(BoxText(p.ChnBedWidth));
             break;
         case ChnTrapezoidal:
             shapTrap_->setChecked(true);
-            textBed_->setText(QString::fromStdString(BoxNumberText(p.ChnBedWidth)));
-            textSide_->setText(QString::fromStdString(BoxNumberText(p.ChnSideSlope)));
+            textBed_->setText(BoxText(p.ChnBedWidth));
+            textSide_->setText(BoxText(p.ChnSideSlope));
             break;
         case ChnUser:
             shapUser_->setChecked(true);
@@ -199,7 +196,7 @@ BoundaryFormText BoundConDialog::Texts() const {
 void BoundConDialog::CalcTWClicked() {
     const auto heads = CalcTWCommand(Texts(), state_.project, state_.view);
     if (state_.view.InputErrCount != 0) {
-        platform_.ShowStop(this, msg::InputErrorTitle, QString::fromStdString(state_.view.InputErrMsg));
+        ShowInputError(platform_, this, state_.view);
         return;
     }
     for (int k = 0; k < MaxDischarges; ++k) {
@@ -223,8 +220,7 @@ void BoundConDialog::OkClicked() {
         state_.project.TWMethod = TWSpecified;
         ReadSpecifiedHeads(Texts(), state_.project, state_.view);
         if (state_.view.InputErrCount != 0) {
-            platform_.ShowStop(this, msg::InputErrorTitle,
-                               QString::fromStdString(state_.view.InputErrMsg));
+            ShowInputError(platform_, this, state_.view);
         }
     }
     if (state_.view.InputErrCount == 0) {

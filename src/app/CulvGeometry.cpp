@@ -35,10 +35,7 @@ CulvGeometryForm::CulvGeometryForm(AppState& state, Platform& platform, const Tw
     setObjectName("CulvGeometry");
     setWindowTitle(msg::CulvGeometryCaption);
     setFont(FormFont());
-    setAutoFillBackground(true);
-    QPalette grey = palette();
-    grey.setColor(QPalette::Window, FormGrey);
-    setPalette(grey);
+    PaintFormGrey(this);
     setMouseTracking(true);
     BuildControls();
     FitForm(this, twips_, FormWidth, FormHeight);
@@ -124,18 +121,18 @@ void CulvGeometryForm::BuildControls() {
 void CulvGeometryForm::FillCulvertForm() {
     const Project& p = state_.project;
     textDesc_->setText(QString::fromStdString(p.ProjectDesc));
-    textUsel_->setText(QString::fromStdString(BoxNumberText(p.UsInvertEl)));
-    textDsel_->setText(QString::fromStdString(BoxNumberText(p.DsInvertEl)));
-    textLength_->setText(QString::fromStdString(BoxNumberText(p.CulvLength)));
-    textRoughness_->setText(QString::fromStdString(BoxNumberText(p.CulvRough)));
+    textUsel_->setText(BoxText(p.UsInvertEl));
+    textDsel_->setText(BoxText(p.DsInvertEl));
+    textLength_->setText(BoxText(p.CulvLength));
+    textRoughness_->setText(BoxText(p.CulvRough));
     // A kind outside 1..3 (only a damaged file brings one) shows no item.
     roughList_->setCurrentIndex(p.CulvRoughType >= 1 && p.CulvRoughType <= 3 ? p.CulvRoughType - 1
                                                                                : -1);
-    textEntLoss_->setText(QString::fromStdString(BoxNumberText(p.EntLossCoeff)));
-    textExLoss_->setText(QString::fromStdString(BoxNumberText(p.ExitLossCoeff)));
-    textRise_->setText(QString::fromStdString(BoxNumberText(p.Rise)));
-    textSpan_->setText(QString::fromStdString(BoxNumberText(p.Span)));
-    textTop_->setText(QString::fromStdString(BoxNumberText(p.TopRadius)));
+    textEntLoss_->setText(BoxText(p.EntLossCoeff));
+    textExLoss_->setText(BoxText(p.ExitLossCoeff));
+    textRise_->setText(BoxText(p.Rise));
+    textSpan_->setText(BoxText(p.Span));
+    textTop_->setText(BoxText(p.TopRadius));
     // A shape outside 1..5 selects no option and shows the Round fields.
     const bool knownShape = p.ShapeCode >= ShapeRound && p.ShapeCode <= ShapeUser;
     for (int i = 0; i < 5; ++i) {

@@ -8,6 +8,9 @@
 #include <QRadioButton>
 #include <algorithm>
 
+#include "model/Messages.h"
+#include "model/NumberText.h"
+
 namespace brookpass {
 
 namespace {
@@ -19,6 +22,7 @@ constexpr int FrameHeightTwips = 375;
 // Room kept free beyond the last control, in twips.
 constexpr int ControlMarginTwips = 120;
 constexpr int LineThickness = 2;  // pixels
+const QColor FormGrey(192, 192, 192);
 
 }  // namespace
 
@@ -97,6 +101,19 @@ void FitForm(QWidget* form, const Twips& twips, int outerWidth, int outerHeight)
     const int height =
         std::max(twips.ToPixels(outerHeight - FrameHeightTwips), used.bottom() + margin);
     form->setFixedSize(width, height);
+}
+
+void PaintFormGrey(QWidget* form) {
+    form->setAutoFillBackground(true);
+    QPalette grey = form->palette();
+    grey.setColor(QPalette::Window, FormGrey);
+    form->setPalette(grey);
+}
+
+QString BoxText(double value) { return QString::fromStdString(BoxNumberText(value)); }
+
+void ShowInputError(Platform& platform, QWidget* parent, const ViewState& view) {
+    platform.ShowStop(parent, msg::InputErrorTitle, QString::fromStdString(view.InputErrMsg));
 }
 
 }  // namespace brookpass

@@ -5,7 +5,9 @@
 #include <QColor>
 #include <QString>
 
+#include "app/Platform.h"
 #include "app/Twips.h"
+#include "model/Project.h"
 
 class QComboBox;
 class QFrame;
@@ -50,7 +52,13 @@ void SetTextColour(QWidget* control, const QColor& colour);
 // draws around it, but never smaller than what its controls need.
 void FitForm(QWidget* form, const Twips& twips, int outerWidth, int outerHeight);
 
-// The light grey of the forms' backgrounds.
-const QColor FormGrey(192, 192, 192);
+// An input box's text for a stored value: blank for 0, padded otherwise.
+QString BoxText(double value);
+
+// The error slot's message in the "Input Error" box.
+void ShowInputError(Platform& platform, QWidget* parent, const ViewState& view);
+
+// Gives a form the light grey background of the input forms.
+void PaintFormGrey(QWidget* form);
 
 }  // namespace brookpass

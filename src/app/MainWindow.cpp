@@ -308,6 +308,8 @@ void MainWindow::ShowCulvertForm() {
         form, Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     window->setAttribute(Qt::WA_DeleteOnClose);
     window->setObjectName("CulvGeometryWindow");
+    // Without a control-menu box there is no keyboard way to close it either.
+    window->setSystemMenu(nullptr);
     window->adjustSize();
     window->setFixedSize(window->size());
     window->setGeometry(CentredIn(workspace_->viewport()->size(), window->size()));
@@ -380,6 +382,7 @@ void MainWindow::ShowResultsView() {
         QMdiSubWindow* window = workspace_->addSubWindow(view, Qt::SubWindow | Qt::FramelessWindowHint);
         window->setAttribute(Qt::WA_DeleteOnClose);
         window->setObjectName("ResTabWindow");
+        window->setSystemMenu(nullptr);
         resultsWindow_ = window;
         window->setGeometry(QRect(QPoint(0, 0), workspace_->viewport()->size()));
         view->LayoutResTab();

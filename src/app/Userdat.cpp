@@ -84,7 +84,7 @@ UserSectionFormText UserdatDialog::Texts() const {
 void UserdatDialog::OkClicked() {
     ReadUserSection(Texts(), state_.project, state_.view);
     if (state_.view.InputErrCount != 0) {
-        platform_.ShowStop(this, msg::InputErrorTitle, QString::fromStdString(state_.view.InputErrMsg));
+        ShowInputError(platform_, this, state_.view);
         return;
     }
     accept();
