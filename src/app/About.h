@@ -9,7 +9,7 @@ namespace brookpass {
 
 class AboutBox : public QDialog {
     Q_OBJECT
-public:
+  public:
     AboutBox(const Twips& twips, QWidget* parent = nullptr);
 };
 

@@ -121,7 +121,8 @@ void BoundConDialog::FillBoundaryForm() {
             textTW_[i - 1]->clear();
         } else {
             textQ_[i - 1]->setText(BoxText(p.Discharge[i]));
-            textTW_[i - 1]->setText(QString::fromStdString(PatternText(p.TWHeadEl[i], HeadDecimals)));
+            textTW_[i - 1]->setText(
+                QString::fromStdString(PatternText(p.TWHeadEl[i], HeadDecimals)));
         }
     }
     // A shape or method outside the known ones (only a damaged file brings
@@ -149,7 +150,8 @@ void BoundConDialog::FillBoundaryForm() {
     }
     roughList_->clear();
     roughList_->addItems({msg::RoughItemN, msg::RoughItemF, msg::RoughItemK});
-    roughList_->setCurrentIndex(p.ChnRoughType >= 1 && p.ChnRoughType <= 3 ? p.ChnRoughType - 1 : -1);
+    roughList_->setCurrentIndex(p.ChnRoughType >= 1 && p.ChnRoughType <= 3 ? p.ChnRoughType - 1
+                                                                           : -1);
     ShowBoundaryFields(p.TWMethod == TWSpecified ? TWSpecified : TWCalculated);
 }
 
@@ -230,8 +232,12 @@ void BoundConDialog::OkClicked() {
     }
 }
 
-void BoundConDialog::CancelClicked() { reject(); }
+void BoundConDialog::CancelClicked() {
+    reject();
+}
 
-void BoundConDialog::CloseToInput(int) { emit inputModeRequested(); }
+void BoundConDialog::CloseToInput(int) {
+    emit inputModeRequested();
+}
 
 }  // namespace brookpass

@@ -24,7 +24,7 @@ struct BoundaryFormText;
 
 class BoundConDialog : public QDialog {
     Q_OBJECT
-public:
+  public:
     BoundConDialog(AppState& state, Platform& platform, const Twips& twips,
                    QWidget* parent = nullptr);
 
@@ -35,11 +35,11 @@ public:
     // The boxes' texts as the readers take them.
     BoundaryFormText Texts() const;
 
-signals:
+  signals:
     // OK or Cancel: the main window returns to input mode.
     void inputModeRequested();
 
-private:
+  private:
     void BuildControls();
     void CalcTWClicked();
     void EditUserClicked();

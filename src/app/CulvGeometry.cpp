@@ -79,8 +79,8 @@ void CulvGeometryForm::BuildControls() {
     const int shapeTops[] = {360, 600, 840, 1080, 1320};
     const int shapeWidths[] = {1110, 1095, 1095, 1095, 1455};
     for (int i = 0; i < 5; ++i) {
-        shapes_[i] =
-            f.Option(frame, shapeNames[i], shapeCaptions[i], 360, shapeTops[i], shapeWidths[i], 255);
+        shapes_[i] = f.Option(frame, shapeNames[i], shapeCaptions[i], 360, shapeTops[i],
+                              shapeWidths[i], 255);
         connect(shapes_[i], &QRadioButton::clicked, this, [this, i] { ShowShapeFields(i + 1); });
     }
     shapes_[0]->setChecked(true);
@@ -108,11 +108,11 @@ void CulvGeometryForm::BuildControls() {
         connect(box, &QLineEdit::textChanged, this, &CulvGeometryForm::UpdateSlopeLabel);
     }
 
-    hints_ = {{textDesc_, msg::HintDesc},         {textUsel_, msg::HintUsInvert},
-              {textDsel_, msg::HintDsInvert},     {textLength_, msg::HintLength},
+    hints_ = {{textDesc_, msg::HintDesc},           {textUsel_, msg::HintUsInvert},
+              {textDsel_, msg::HintDsInvert},       {textLength_, msg::HintLength},
               {textRoughness_, msg::HintRoughness}, {textEntLoss_, msg::HintEntLoss},
-              {textExLoss_, msg::HintExitLoss},   {textRise_, msg::HintRise},
-              {textSpan_, msg::HintSpan},         {other_, msg::HintUserShape}};
+              {textExLoss_, msg::HintExitLoss},     {textRise_, msg::HintRise},
+              {textSpan_, msg::HintSpan},           {other_, msg::HintUserShape}};
     for (QObject* control : hints_.keys()) {
         control->installEventFilter(this);
     }
@@ -127,7 +127,7 @@ void CulvGeometryForm::FillCulvertForm() {
     textRoughness_->setText(BoxText(p.CulvRough));
     // A kind outside 1..3 (only a damaged file brings one) shows no item.
     roughList_->setCurrentIndex(p.CulvRoughType >= 1 && p.CulvRoughType <= 3 ? p.CulvRoughType - 1
-                                                                               : -1);
+                                                                             : -1);
     textEntLoss_->setText(BoxText(p.EntLossCoeff));
     textExLoss_->setText(BoxText(p.ExitLossCoeff));
     textRise_->setText(BoxText(p.Rise));
@@ -165,7 +165,8 @@ void CulvGeometryForm::UpdateSlopeLabel() {
         return;  // a box that is not a number leaves the label as it was
     }
     if (*us != 0 && *ds != 0 && *length != 0) {
-        slopeLabel_->setText(QString::fromStdString(PatternText((*us - *ds) / *length, SlopeDecimals)));
+        slopeLabel_->setText(
+            QString::fromStdString(PatternText((*us - *ds) / *length, SlopeDecimals)));
     } else {
         slopeLabel_->clear();
     }

@@ -24,7 +24,7 @@ struct CulvertFormText;
 
 class CulvGeometryForm : public QWidget {
     Q_OBJECT
-public:
+  public:
     CulvGeometryForm(AppState& state, Platform& platform, const Twips& twips,
                      QWidget* parent = nullptr);
 
@@ -37,7 +37,7 @@ public:
     // The boxes' texts as the readers take them.
     CulvertFormText Texts() const;
 
-signals:
+  signals:
     // A one-line hint for the main window's status panel.
     void hint(const QString& text);
     // The "Shape Properties" button, after reading nothing.
@@ -45,11 +45,11 @@ signals:
     // The boundary conditions dialog closed: the main window returns to input mode.
     void inputModeRequested();
 
-protected:
+  protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
 
-private:
+  private:
     void BuildControls();
     void OpenBoundaryConditions();
     void OpenUserShape();

@@ -110,7 +110,9 @@ void PaintFormGrey(QWidget* form) {
     form->setPalette(grey);
 }
 
-QString BoxText(double value) { return QString::fromStdString(BoxNumberText(value)); }
+QString BoxText(double value) {
+    return QString::fromStdString(BoxNumberText(value));
+}
 
 void ShowInputError(Platform& platform, QWidget* parent, const ViewState& view) {
     platform.ShowStop(parent, msg::InputErrorTitle, QString::fromStdString(view.InputErrMsg));

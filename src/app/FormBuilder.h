@@ -21,7 +21,7 @@ class QWidget;
 namespace brookpass {
 
 class FormBuilder {
-public:
+  public:
     FormBuilder(QWidget* form, const Twips& twips) : form_(form), twips_(twips) {}
 
     QLabel* Label(const char* name, const QString& caption, int left, int top, int width,
@@ -38,7 +38,7 @@ public:
     // or vertical.
     QFrame* Line(int x1, int y1, int x2, int y2);
 
-private:
+  private:
     void Place(QWidget* control, const char* name, int left, int top, int width, int height);
 
     QWidget* form_;

@@ -15,7 +15,9 @@
 
 // The help pages live in the program's resources, compiled into a static
 // library, which must register them itself.
-static void RegisterHelpPages() { Q_INIT_RESOURCE(help); }
+static void RegisterHelpPages() {
+    Q_INIT_RESOURCE(help);
+}
 
 namespace brookpass {
 
@@ -26,10 +28,9 @@ constexpr const char* ContentsPage = "index.html";
 constexpr int HelpWidth = 860;   // pixels
 constexpr int HelpHeight = 600;  // pixels
 constexpr int ListWidth = 240;   // pixels
-const char* PageFiles[] = {"index.html",    "start.html",     "culvert.html",
-                           "boundary.html", "usersection.html", "results.html",
-                           "flowtypes.html", "headwater.html", "limits.html",
-                           "messages.html"};
+const char* PageFiles[] = {"index.html",       "start.html",   "culvert.html",   "boundary.html",
+                           "usersection.html", "results.html", "flowtypes.html", "headwater.html",
+                           "limits.html",      "messages.html"};
 
 QString ReadPage(const QString& file) {
     QFile page(":/help/" + file);
@@ -89,9 +90,8 @@ HelpViewer::HelpViewer(QWidget* parent) : QWidget(parent, Qt::Window) {
     connect(search_, &QLineEdit::textChanged, this, &HelpViewer::FilterKeywords);
     connect(keywords_, &QListWidget::currentTextChanged, this, &HelpViewer::ShowKeywordTopics);
     connect(topics_, &QListWidget::currentRowChanged, this, [this](int row) {
-        const QStringList files = keywordPages_.value(keywords_->currentItem() != nullptr
-                                                          ? keywords_->currentItem()->text()
-                                                          : QString());
+        const QStringList files = keywordPages_.value(
+            keywords_->currentItem() != nullptr ? keywords_->currentItem()->text() : QString());
         if (row >= 0 && row < files.size()) {
             ShowPage(files[row]);
         }
@@ -102,14 +102,14 @@ HelpViewer::HelpViewer(QWidget* parent) : QWidget(parent, Qt::Window) {
 // is built from them, so a new page needs no other change.
 void HelpViewer::LoadPages() {
     static const QRegularExpression titlePattern("<title>(.*?)</title>");
-    static const QRegularExpression keywordPattern(
-        "<meta name=\"keywords\" content=\"(.*?)\"");
+    static const QRegularExpression keywordPattern("<meta name=\"keywords\" content=\"(.*?)\"");
     for (const char* file : PageFiles) {
         const QString text = ReadPage(file);
         const QString title = titlePattern.match(text).captured(1);
         pages_.append({file, title});
         contents_->addItem(title);
-        const QStringList words = keywordPattern.match(text).captured(1).split(';', Qt::SkipEmptyParts);
+        const QStringList words =
+            keywordPattern.match(text).captured(1).split(';', Qt::SkipEmptyParts);
         for (const QString& word : words) {
             keywordPages_[word.trimmed()].append(file);
         }
@@ -117,9 +117,13 @@ void HelpViewer::LoadPages() {
     FilterKeywords(QString());
 }
 
-void HelpViewer::ShowPage(const QString& page) { browser_->setSource(QUrl(HelpRoot + page)); }
+void HelpViewer::ShowPage(const QString& page) {
+    browser_->setSource(QUrl(HelpRoot + page));
+}
 
-QString HelpViewer::CurrentPage() const { return browser_->source().fileName(); }
+QString HelpViewer::CurrentPage() const {
+    return browser_->source().fileName();
+}
 
 void HelpViewer::ShowContents() {
     tabs_->setCurrentIndex(0);

@@ -15,7 +15,7 @@ namespace brookpass {
 
 class HelpViewer : public QWidget {
     Q_OBJECT
-public:
+  public:
     explicit HelpViewer(QWidget* parent = nullptr);
 
     // Shows the contents page with the list of topics.
@@ -31,7 +31,7 @@ public:
     // Shows a page by its file name.
     void ShowPage(const QString& page);
 
-private:
+  private:
     void LoadPages();
     void FilterKeywords(const QString& typed);
     void ShowKeywordTopics();

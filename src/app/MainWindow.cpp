@@ -289,7 +289,8 @@ void MainWindow::SetMode(int mode) {
 void MainWindow::ShowFileCaption() {
     setWindowTitle(state_.view.CurFileName.empty()
                        ? QString(msg::CaptionFileSeparator)
-                       : msg::CaptionFileSeparator + QString::fromStdString(state_.view.CurFileName));
+                       : msg::CaptionFileSeparator +
+                             QString::fromStdString(state_.view.CurFileName));
 }
 
 void MainWindow::ShowCulvertForm() {
@@ -339,8 +340,8 @@ void MainWindow::CalculateResults() {
     RunOutcome outcome;
     {
         BusyPointer busy(platform_);
-        outcome = brookpass::CalculateResults(form->Texts(), state_.project, state_.results,
-                                              state_.view);
+        outcome =
+            brookpass::CalculateResults(form->Texts(), state_.project, state_.results, state_.view);
     }
     if (!outcome.ok()) {
         platform_.ShowStop(this, QString::fromStdString(outcome.title),
@@ -379,7 +380,8 @@ void MainWindow::ShowResultsView() {
     if (resultsWindow_ == nullptr) {
         auto* view = new ResTabView(state_, twips_);
         // No border, title bar or buttons: the view fills the client area.
-        QMdiSubWindow* window = workspace_->addSubWindow(view, Qt::SubWindow | Qt::FramelessWindowHint);
+        QMdiSubWindow* window =
+            workspace_->addSubWindow(view, Qt::SubWindow | Qt::FramelessWindowHint);
         window->setAttribute(Qt::WA_DeleteOnClose);
         window->setObjectName("ResTabWindow");
         window->setSystemMenu(nullptr);
@@ -395,9 +397,13 @@ void MainWindow::ShowResultsView() {
     state_.view.ActiveView = ViewResultsTable;
 }
 
-void MainWindow::ShowProfileView() { emit profileViewRequested(); }
+void MainWindow::ShowProfileView() {
+    emit profileViewRequested();
+}
 
-void MainWindow::ShowRatingView() { emit ratingViewRequested(); }
+void MainWindow::ShowRatingView() {
+    emit ratingViewRequested();
+}
 
 // Each open output view fills the new client area.
 void MainWindow::LayoutOutputViews() {

@@ -42,7 +42,7 @@ enum ToolbarButton {
 
 class MainWindow : public QMainWindow {
     Q_OBJECT
-public:
+  public:
     MainWindow(AppState& state, Platform& platform, QWidget* parent = nullptr);
     ~MainWindow() override;
 
@@ -74,7 +74,7 @@ public:
     HelpViewer* Help() const { return help_; }
     const Twips& Scale() const { return twips_; }
 
-signals:
+  signals:
     // Commands whose windows live elsewhere in the program.
     void newProjectRequested();
     void openProjectRequested();
@@ -88,11 +88,11 @@ signals:
     // Yes to the quit question: the program ends.
     void programEnded();
 
-protected:
+  protected:
     void closeEvent(QCloseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
-private:
+  private:
     void BuildMenus();
     void BuildToolbar();
     void PlaceOnScreen();

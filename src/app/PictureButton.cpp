@@ -43,8 +43,12 @@ void PictureButton::mouseReleaseEvent(QMouseEvent* event) {
     }
 }
 
-void PictureButton::mouseMoveEvent(QMouseEvent*) { emit hovered(); }
+void PictureButton::mouseMoveEvent(QMouseEvent*) {
+    emit hovered();
+}
 
-void PictureButton::enterEvent(QEnterEvent*) { emit hovered(); }
+void PictureButton::enterEvent(QEnterEvent*) {
+    emit hovered();
+}
 
 }  // namespace brookpass

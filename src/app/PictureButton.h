@@ -9,26 +9,26 @@ namespace brookpass {
 
 class PictureButton : public QWidget {
     Q_OBJECT
-public:
+  public:
     explicit PictureButton(QWidget* parent = nullptr);
 
     void SetPicture(const QPixmap& picture);
     const QPixmap& CurrentPicture() const { return picture_; }
     bool IsPressed() const { return pressed_; }
 
-signals:
+  signals:
     void clicked();
     // The mouse moved over the button.
     void hovered();
 
-protected:
+  protected:
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void enterEvent(QEnterEvent* event) override;
 
-private:
+  private:
     QPixmap picture_;
     bool pressed_ = false;
 };

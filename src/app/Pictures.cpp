@@ -68,8 +68,9 @@ void DrawPage(QPainter& p, int left, int top, int width, int height) {
     p.setPen(Ink);
     p.setBrush(Paper);
     p.drawPolygon(page);
-    p.drawPolyline(QPolygon({QPoint(left + width - Fold, top), QPoint(left + width - Fold, top + Fold),
-                             QPoint(left + width, top + Fold)}));
+    p.drawPolyline(
+        QPolygon({QPoint(left + width - Fold, top), QPoint(left + width - Fold, top + Fold),
+                  QPoint(left + width, top + Fold)}));
 }
 
 // A double arrow: two solid triangles pointing right (or left when mirrored).

@@ -11,7 +11,7 @@ class QWidget;
 namespace brookpass {
 
 class Platform {
-public:
+  public:
     virtual ~Platform() = default;
 
     // An error box: stop icon, one OK button.
@@ -27,7 +27,7 @@ public:
 
 // The real desktop.
 class QtPlatform : public Platform {
-public:
+  public:
     void ShowStop(QWidget* parent, const QString& title, const QString& text) override;
     bool AskYesNo(QWidget* parent, const QString& title, const QString& text) override;
     void SetBusy(bool busy) override;
@@ -37,13 +37,13 @@ public:
 
 // Shows the busy pointer for as long as it lives.
 class BusyPointer {
-public:
+  public:
     explicit BusyPointer(Platform& platform) : platform_(platform) { platform_.SetBusy(true); }
     ~BusyPointer() { platform_.SetBusy(false); }
     BusyPointer(const BusyPointer&) = delete;
     BusyPointer& operator=(const BusyPointer&) = delete;
 
-private:
+  private:
     Platform& platform_;
 };
 

@@ -15,7 +15,7 @@ class TextGrid;
 
 class ResTabView : public QWidget {
     Q_OBJECT
-public:
+  public:
     ResTabView(const AppState& state, const Twips& twips, QWidget* parent = nullptr);
 
     // Places the grids and labels at their fractions of the view's size.
@@ -26,10 +26,10 @@ public:
     TextGrid* ResGrid() const { return resGrid_; }
     TextGrid* ProfGrid() const { return profGrid_; }
 
-protected:
+  protected:
     void resizeEvent(QResizeEvent* event) override;
 
-private:
+  private:
     const AppState& state_;
     QLabel* resLabel_ = nullptr;
     QLabel* profLabel_ = nullptr;

@@ -19,8 +19,8 @@
 #include "app/CulvGeometry.h"
 #include "app/HelpViewer.h"
 #include "app/MainWindow.h"
-#include "app/Pictures.h"
 #include "app/PictureButton.h"
+#include "app/Pictures.h"
 #include "app/Platform.h"
 #include "app/Splash.h"
 #include "app/Twips.h"
@@ -50,7 +50,7 @@ void Save(QWidget* widget, const QString& name) {
 
 // Message boxes are shown for real, pictured and closed.
 class PicturingPlatform : public QtPlatform {
-public:
+  public:
     void ShowStop(QWidget* parent, const QString& title, const QString& text) override {
         QMessageBox box(QMessageBox::Critical, title, text, QMessageBox::Ok, parent);
         box.show();
@@ -67,7 +67,7 @@ public:
     }
     bool answer = false;
 
-private:
+  private:
     int boxes_ = 0;
 };
 

@@ -58,9 +58,9 @@ TitleScreen::TitleScreen(Platform& platform, const Twips& twips, QWidget* parent
 
 void TitleScreen::LayoutTitle() {
     const QSize screen = platform_.ScreenSize();
-    const ScreenPlacement place = PlaceOnScreen(twips_.FromPixels(screen.width()),
-                                                twips_.FromPixels(screen.height()),
-                                                SplashFullScreenBelow);
+    const ScreenPlacement place =
+        PlaceOnScreen(twips_.FromPixels(screen.width()), twips_.FromPixels(screen.height()),
+                      SplashFullScreenBelow);
     setGeometry(twips_.ToPixels(place.left), twips_.ToPixels(place.top),
                 twips_.ToPixels(place.width), twips_.ToPixels(place.height));
     const int w = width();

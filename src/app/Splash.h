@@ -14,7 +14,7 @@ namespace brookpass {
 
 class TitleScreen : public QWidget {
     Q_OBJECT
-public:
+  public:
     TitleScreen(Platform& platform, const Twips& twips, QWidget* parent = nullptr);
 
     // Sizes and places the window and its elements from the screen size.
@@ -24,15 +24,15 @@ public:
 
     static constexpr int DelayMs = 500;
 
-signals:
+  signals:
     // The delay has passed: time to load the main window.
     void loadMain();
 
-protected:
+  protected:
     void paintEvent(QPaintEvent* event) override;
     void showEvent(QShowEvent* event) override;
 
-private:
+  private:
     Platform& platform_;
     const Twips& twips_;
     QTimer timer_;

@@ -50,7 +50,9 @@ void TextGrid::SetColumnAlignment(int col, Qt::Alignment alignment) {
     viewport()->update();
 }
 
-int TextGrid::RowHeight() const { return fontMetrics().height() + RowSpacing; }
+int TextGrid::RowHeight() const {
+    return fontMetrics().height() + RowSpacing;
+}
 
 int TextGrid::FixedWidth() const {
     int width = 0;
@@ -60,7 +62,9 @@ int TextGrid::FixedWidth() const {
     return width;
 }
 
-int TextGrid::FixedHeight() const { return std::min(fixedRows_, rows_) * RowHeight(); }
+int TextGrid::FixedHeight() const {
+    return std::min(fixedRows_, rows_) * RowHeight();
+}
 
 // Scrolling moves the cells outside the fixed rows and columns, in pixels.
 void TextGrid::UpdateScrollBars() {
@@ -110,7 +114,9 @@ void TextGrid::paintEvent(QPaintEvent*) {
         xs[col] = col < fixedCols_ ? x : x - dx;
         x += widths_[col];
     }
-    auto rowTop = [&](int row) { return row < fixedRows_ ? row * rowHeight : row * rowHeight - dy; };
+    auto rowTop = [&](int row) {
+        return row < fixedRows_ ? row * rowHeight : row * rowHeight - dy;
+    };
 
     // Scrolling cells first, clipped to the area right of and below the
     // fixed ones; then the fixed columns, rows and their corner on top.

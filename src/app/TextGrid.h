@@ -12,7 +12,7 @@ struct TextTable;
 
 class TextGrid : public QAbstractScrollArea {
     Q_OBJECT
-public:
+  public:
     TextGrid(int fixedRows, int fixedCols, QWidget* parent = nullptr);
 
     void SetTable(const TextTable& table);
@@ -28,11 +28,11 @@ public:
     int FixedRows() const { return fixedRows_; }
     int FixedCols() const { return fixedCols_; }
 
-protected:
+  protected:
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 
-private:
+  private:
     void UpdateScrollBars();
     int FixedWidth() const;
     int FixedHeight() const;

@@ -26,7 +26,9 @@ QFont MakeFont(const char* family, double points, bool bold) {
 
 }  // namespace
 
-int Twips::ToPixels(double twips) const { return static_cast<int>(std::lround(twips * dpi_ / TwipsPerInch)); }
+int Twips::ToPixels(double twips) const {
+    return static_cast<int>(std::lround(twips * dpi_ / TwipsPerInch));
+}
 
 QRect Twips::Rect(int left, int top, int width, int height) const {
     return {ToPixels(left), ToPixels(top), ToPixels(width), ToPixels(height)};
@@ -54,10 +56,16 @@ void InstallFontSubstitutes() {
     QFont::insertSubstitutions(ArialFamily, substitutes);
 }
 
-QFont FormFont() { return MakeFont(FormFamily, FormPoints, true); }
+QFont FormFont() {
+    return MakeFont(FormFamily, FormPoints, true);
+}
 
-QFont SansFont(double points, bool bold) { return MakeFont(FormFamily, points, bold); }
+QFont SansFont(double points, bool bold) {
+    return MakeFont(FormFamily, points, bold);
+}
 
-QFont ArialFont(double points, bool bold) { return MakeFont(ArialFamily, points, bold); }
+QFont ArialFont(double points, bool bold) {
+    return MakeFont(ArialFamily, points, bold);
+}
 
 }  // namespace brookpass

@@ -11,7 +11,7 @@ namespace brookpass {
 constexpr double TwipsPerInch = 1440.0;
 
 class Twips {
-public:
+  public:
     explicit Twips(double logicalDpi) : dpi_(logicalDpi) {}
 
     int ToPixels(double twips) const;
@@ -20,7 +20,7 @@ public:
     QSize Size(int width, int height) const { return {ToPixels(width), ToPixels(height)}; }
     double Dpi() const { return dpi_; }
 
-private:
+  private:
     double dpi_;
 };
 

@@ -18,7 +18,7 @@ struct UserSectionFormText;
 
 class UserdatDialog : public QDialog {
     Q_OBJECT
-public:
+  public:
     UserdatDialog(AppState& state, Platform& platform, const Twips& twips,
                   QWidget* parent = nullptr);
 
@@ -28,7 +28,7 @@ public:
     // The boxes' texts as the reader takes them.
     UserSectionFormText Texts() const;
 
-private:
+  private:
     void OkClicked();
 
     AppState& state_;

@@ -27,8 +27,10 @@ constexpr double LabelLeftFraction = 0.45;
 constexpr double ResLabelTopFraction = 0.02;
 constexpr double ProfLabelTopFraction = 0.5;
 
+// The run never records a value that is not a finite number; should one
+// arrive all the same, its cell stays empty rather than show "NaN".
 std::string Cell(double value) {
-    return PatternText(value, GridDecimals);
+    return std::isfinite(value) ? PatternText(value, GridDecimals) : std::string();
 }
 
 // The profile points of discharge q that the results hold, never more than

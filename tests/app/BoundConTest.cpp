@@ -14,9 +14,13 @@ namespace brookpass {
 
 namespace {
 
-bool Shown(QWidget* dialog, const char* name) { return !Control(dialog, name)->isHidden(); }
+bool Shown(QWidget* dialog, const char* name) {
+    return !Control(dialog, name)->isHidden();
+}
 
-QString Box(QWidget* dialog, const QString& name) { return Control<QLineEdit>(dialog, name)->text(); }
+QString Box(QWidget* dialog, const QString& name) {
+    return Control<QLineEdit>(dialog, name)->text();
+}
 
 // Opens the dialog from the culvert form and works it with `inside`, which
 // must close it.
@@ -40,7 +44,7 @@ void EnterChannel(QWidget* dialog) {
 
 class BoundConTest : public QObject {
     Q_OBJECT
-private slots:
+  private slots:
     void initTestCase() { InstallFontSubstitutes(); }
 
     void newProjectOpensCalculatedAndRectangular() {
@@ -79,10 +83,10 @@ private slots:
         WithBoundCon(program, [&](QWidget* dialog) {
             Type(dialog, "Texttw0", "101.2");
             Click(dialog, "Typehead");
-            for (const char* name : {"ShapeFrame", "Labelbedel", "Textbedel", "Labelchslope",
-                                     "Textslop", "Labelchrough", "ChnRoughComb", "Textrough",
-                                     "CalcTW", "Labelbedwidth", "Textbed", "Labelsslope",
-                                     "Textside", "EditUser"}) {
+            for (const char* name :
+                 {"ShapeFrame", "Labelbedel", "Textbedel", "Labelchslope", "Textslop",
+                  "Labelchrough", "ChnRoughComb", "Textrough", "CalcTW", "Labelbedwidth", "Textbed",
+                  "Labelsslope", "Textside", "EditUser"}) {
                 QVERIFY2(!Shown(dialog, name), name);
             }
             QVERIFY(Shown(dialog, "ChannelHeading"));

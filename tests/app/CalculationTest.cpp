@@ -59,7 +59,7 @@ QStringList Row(const TextGrid* grid, int row) {
 
 class CalculationTest : public QObject {
     Q_OBJECT
-private slots:
+  private slots:
     void initTestCase() { InstallFontSubstitutes(); }
 
     // Reference values worked out by hand from the closed forms:
@@ -127,7 +127,8 @@ private slots:
         QVERIFY(res->ColumnAlignment(1) & Qt::AlignHCenter);
         QVERIFY(prof->ColumnAlignment(4) & Qt::AlignHCenter);
         const QFontMetricsF metrics(view->font());
-        QCOMPARE(res->ColumnWidth(0), qRound(1.2 * metrics.horizontalAdvance("Vel. @ U/S End (m/s)")));
+        QCOMPARE(res->ColumnWidth(0),
+                 qRound(1.2 * metrics.horizontalAdvance("Vel. @ U/S End (m/s)")));
         QCOMPARE(prof->ColumnWidth(2), qRound(1.25 * metrics.horizontalAdvance("V(m/s)")));
     }
 
@@ -158,7 +159,8 @@ private slots:
         Trigger(program.main.get(), "mnuCalculate");
         QCOMPARE(program.platform.stops.size(), std::size_t{1});
         QCOMPARE(program.platform.stops[0].title, QString("Input Error"));
-        QCOMPARE(program.platform.stops[0].text, QString("Entry for Culvert Length is not a number"));
+        QCOMPARE(program.platform.stops[0].text,
+                 QString("Entry for Culvert Length is not a number"));
         QCOMPARE(program.state.view.OutputMode, Int16{0});
         QVERIFY(program.main->CulvertForm() != nullptr);
         QVERIFY(program.main->ResultsView() == nullptr);
@@ -177,7 +179,8 @@ private slots:
         Trigger(program.main.get(), "mnuCalculate");
         QCOMPARE(program.platform.stops.size(), std::size_t{1});
         QCOMPARE(program.platform.stops[0].title, QString("Calculation Error"));
-        QVERIFY(program.platform.stops[0].text.startsWith("Discharge 1 (2.3025 cms) could not be solved"));
+        QVERIFY(program.platform.stops[0].text.startsWith(
+            "Discharge 1 (2.3025 cms) could not be solved"));
         QCOMPARE(program.state.view.OutputMode, Int16{0});
         QVERIFY(program.main->CulvertForm() != nullptr);
         QVERIFY(program.main->ResultsView() == nullptr);

@@ -17,15 +17,19 @@ namespace {
 
 const char* const SizeBoxes[] = {"TextRise", "TextSpan", "TextTop"};
 
-QString SlopeLabel(QWidget* form) { return Control<QLabel>(form, "labculslope")->text(); }
+QString SlopeLabel(QWidget* form) {
+    return Control<QLabel>(form, "labculslope")->text();
+}
 
-bool Shown(QWidget* form, const char* name) { return !Control(form, name)->isHidden(); }
+bool Shown(QWidget* form, const char* name) {
+    return !Control(form, name)->isHidden();
+}
 
 }  // namespace
 
 class CulvGeometryTest : public QObject {
     Q_OBJECT
-private slots:
+  private slots:
     void initTestCase() { InstallFontSubstitutes(); }
 
     void newProjectShowsAnEmptyForm() {
@@ -62,11 +66,16 @@ private slots:
     void shapesShowTheirSizeBoxes_data() {
         QTest::addColumn<QString>("option");
         QTest::addColumn<QString>("shown");  // R height, S width, T top radius, O other button
-        QTest::newRow("Round") << "Shape0" << "R";
-        QTest::newRow("Ellipse") << "Shape1" << "RST";
-        QTest::newRow("Arch") << "Shape2" << "RS";
-        QTest::newRow("Box") << "Shape3" << "RS";
-        QTest::newRow("User Defined") << "Shape4" << "O";
+        QTest::newRow("Round") << "Shape0"
+                               << "R";
+        QTest::newRow("Ellipse") << "Shape1"
+                                 << "RST";
+        QTest::newRow("Arch") << "Shape2"
+                              << "RS";
+        QTest::newRow("Box") << "Shape3"
+                             << "RS";
+        QTest::newRow("User Defined") << "Shape4"
+                                      << "O";
     }
     void shapesShowTheirSizeBoxes() {
         QFETCH(QString, option);
@@ -142,9 +151,9 @@ private slots:
         const struct {
             const char* box;
             const char* text;
-        } boxes[] = {{"TextDesc", "Mill Lane"}, {"Textusel", " 101"},   {"Textdsel", " 100"},
+        } boxes[] = {{"TextDesc", "Mill Lane"}, {"Textusel", " 101"},       {"Textdsel", " 100"},
                      {"Textlength", " 12.5"},   {"Textroughness", " .013"}, {"Textentloss", " .5"},
-                     {"Textexloss", ""},        {"TextRise", " 2"},    {"TextSpan", " 3"},
+                     {"Textexloss", ""},        {"TextRise", " 2"},         {"TextSpan", " 3"},
                      {"TextTop", " 2"}};
         for (const auto& row : boxes) {
             QCOMPARE(Control<QLineEdit>(form, row.box)->text(), QString(row.text));
@@ -163,10 +172,14 @@ private slots:
         const struct {
             const char* control;
             const char* hint;
-        } hints[] = {{"TextDesc", msg::HintDesc},         {"Textusel", msg::HintUsInvert},
-                     {"Textdsel", msg::HintDsInvert},     {"Textlength", msg::HintLength},
-                     {"Textroughness", msg::HintRoughness}, {"Textentloss", msg::HintEntLoss},
-                     {"Textexloss", msg::HintExitLoss},   {"TextRise", msg::HintRise},
+        } hints[] = {{"TextDesc", msg::HintDesc},
+                     {"Textusel", msg::HintUsInvert},
+                     {"Textdsel", msg::HintDsInvert},
+                     {"Textlength", msg::HintLength},
+                     {"Textroughness", msg::HintRoughness},
+                     {"Textentloss", msg::HintEntLoss},
+                     {"Textexloss", msg::HintExitLoss},
+                     {"TextRise", msg::HintRise},
                      {"TextSpan", msg::HintSpan}};
         for (const auto& row : hints) {
             QTest::mouseMove(Control(form, row.control));

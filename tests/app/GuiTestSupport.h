@@ -27,7 +27,7 @@ struct ShownBox {
 };
 
 class ScriptedPlatform : public Platform {
-public:
+  public:
     void ShowStop(QWidget*, const QString& title, const QString& text) override {
         stops.push_back({title, text});
     }

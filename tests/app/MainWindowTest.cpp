@@ -2,8 +2,8 @@
 // Input, resizing and the quit question on both paths.
 #include <QLabel>
 #include <QMdiArea>
-#include <QMenu>
 #include <QMdiSubWindow>
+#include <QMenu>
 #include <QSignalSpy>
 
 #include "GuiTestSupport.h"
@@ -39,15 +39,19 @@ void EnterRunnableProject(Program& program) {
     Type(form, "TextSpan", "2");
 }
 
-QList<QMdiSubWindow*> ChildWindows(MainWindow& main) { return main.Workspace()->subWindowList(); }
+QList<QMdiSubWindow*> ChildWindows(MainWindow& main) {
+    return main.Workspace()->subWindowList();
+}
 
-bool Visible(MainWindow& main, int button) { return !main.Button(button)->isHidden(); }
+bool Visible(MainWindow& main, int button) {
+    return !main.Button(button)->isHidden();
+}
 
 }  // namespace
 
 class MainWindowTest : public QObject {
     Q_OBJECT
-private slots:
+  private slots:
     void initTestCase() { InstallFontSubstitutes(); }
 
     void startsInInputModeWithTheCulvertForm() {
@@ -164,12 +168,10 @@ private slots:
         const struct {
             int button;
             const char* hint;
-        } outputHints[] = {{ButtonResults, msg::HintResultsTable},
-                           {ButtonProfile, msg::HintProfilePlot},
-                           {ButtonRating, msg::HintRatingCurve},
-                           {ButtonCopy, msg::HintCopy},
-                           {ButtonPrint, msg::HintPrintTable},
-                           {ButtonCalcBack, msg::HintRun}};
+        } outputHints[] = {
+            {ButtonResults, msg::HintResultsTable}, {ButtonProfile, msg::HintProfilePlot},
+            {ButtonRating, msg::HintRatingCurve},   {ButtonCopy, msg::HintCopy},
+            {ButtonPrint, msg::HintPrintTable},     {ButtonCalcBack, msg::HintRun}};
         for (const auto& row : outputHints) {
             QTest::mouseMove(main.Button(row.button));
             QCOMPARE(main.CapPanel()->text(), QString(row.hint));
@@ -297,7 +299,8 @@ private slots:
         program.Start();
         program.state.view.CurFileName = "/home/eng/culverts/mill-lane.bpj";
         program.main->ShowFileCaption();
-        QCOMPARE(program.main->windowTitle(), QString("Brookpass - /home/eng/culverts/mill-lane.bpj"));
+        QCOMPARE(program.main->windowTitle(),
+                 QString("Brookpass - /home/eng/culverts/mill-lane.bpj"));
         program.state.view.CurFileName.clear();
         program.main->ShowFileCaption();
         QCOMPARE(program.main->windowTitle(), QString("Brookpass - "));

@@ -1,7 +1,7 @@
 // The splash screen, the About box and the help viewer.
 #include <QDialog>
-#include <QLabel>
 #include <QElapsedTimer>
+#include <QLabel>
 #include <QSignalSpy>
 #include <QTextBrowser>
 
@@ -14,7 +14,7 @@ namespace brookpass {
 
 class ShellTest : public QObject {
     Q_OBJECT
-private slots:
+  private slots:
     void initTestCase() { InstallFontSubstitutes(); }
 
     // The splash screen takes 80 % of a screen at least 9000 twips high and
@@ -38,8 +38,8 @@ private slots:
         // The coloured box: 70 % wide and 30 % high, 15 % and 20 % in.
         const int w = expected.width();
         const int h = expected.height();
-        QCOMPARE(splash.ShapeRect(), QRect(qRound(0.15 * w), qRound(0.2 * h), qRound(0.7 * w),
-                                           qRound(0.3 * h)));
+        QCOMPARE(splash.ShapeRect(),
+                 QRect(qRound(0.15 * w), qRound(0.2 * h), qRound(0.7 * w), qRound(0.3 * h)));
         auto* name = splash.findChild<QLabel*>("Label1");
         QCOMPARE(name->text(), QString("Brookpass"));
         QCOMPARE(name->geometry().center().x(), splash.ShapeRect().center().x());
@@ -114,9 +114,9 @@ private slots:
         QVERIFY(help->MatchingKeywords().isEmpty());
 
         // Every topic the contents page lists can be shown.
-        for (const char* page : {"start.html", "culvert.html", "boundary.html", "usersection.html",
-                                 "results.html", "flowtypes.html", "headwater.html", "limits.html",
-                                 "messages.html"}) {
+        for (const char* page :
+             {"start.html", "culvert.html", "boundary.html", "usersection.html", "results.html",
+              "flowtypes.html", "headwater.html", "limits.html", "messages.html"}) {
             help->ShowPage(page);
             QCOMPARE(help->CurrentPage(), QString(page));
             QVERIFY(!help->findChild<QTextBrowser*>("HelpPage")->toPlainText().isEmpty());

@@ -37,7 +37,7 @@ QString Depth(QWidget* dialog, int row) {
 
 class UserdatTest : public QObject {
     Q_OBJECT
-private slots:
+  private slots:
     void initTestCase() { InstallFontSubstitutes(); }
 
     void captionNamesTheSectionOfEachOpening() {
@@ -110,7 +110,8 @@ private slots:
             QVERIFY(dialog->isVisible());
             QCOMPARE(program.platform.stops.size(), std::size_t{1});
             QCOMPARE(program.platform.stops[0].title, QString("Input Error"));
-            QCOMPARE(program.platform.stops[0].text, QString("Entry for Depth #  2 is not a number"));
+            QCOMPARE(program.platform.stops[0].text,
+                     QString("Entry for Depth #  2 is not a number"));
             Click(dialog, "Command2");
         });
         const Project& p = program.state.project;

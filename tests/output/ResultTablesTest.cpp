@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <string>
 
 namespace brookpass {
@@ -100,6 +101,13 @@ TEST_F(ResultTablesTest, TwentyOneStationsGetARowEach) {
     EXPECT_EQ(prof.At(22, 0), "50");
     EXPECT_EQ(prof.At(22, 2), "4.000");
     EXPECT_EQ(ResGridTexts(project, results).At(5, 1), "4.000");
+}
+
+TEST_F(ResultTablesTest, ANonFiniteValueLeavesItsCellEmpty) {
+    results.ResHWEl[2] = std::numeric_limits<double>::quiet_NaN();
+    results.ResProfV[2][1] = std::numeric_limits<double>::infinity();
+    EXPECT_EQ(ResGridTexts(project, results).At(1, 2), "");
+    EXPECT_EQ(ProfGridTexts(project, results).At(3, 2), "");
 }
 
 TEST_F(ResultTablesTest, GridsFollowTheNumberOfDischarges) {
