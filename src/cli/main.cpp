@@ -66,12 +66,8 @@ std::string TerminalText(std::string text) {
     return text;
 }
 
-void ReportFailures(const std::vector<FileRun>& runs) {
-    for (const FileRun& run : runs) {
-        if (!run.ok()) {
-            std::cerr << run.file << ": " << TerminalText(run.error) << "\n";
-        }
-    }
+void ReportFailure(const FileRun& run) {
+    std::cerr << run.file << ": " << TerminalText(run.error) << "\n";
 }
 
 }  // namespace
@@ -117,12 +113,17 @@ int main(int argc, char** argv) {
         std::cout << ResultsJson(runs);
     } else if (csv) {
         std::cout << ResultsCsv(runs);
-        ReportFailures(runs);
+        std::cout.flush();
+        for (const FileRun& run : runs) {
+            if (!run.ok()) {
+                ReportFailure(run);
+            }
+        }
     } else {
         for (const FileRun& run : runs) {
             if (!run.ok()) {
                 std::cout.flush();
-                ReportFailures({run});
+                ReportFailure(run);
                 continue;
             }
             if (runs.size() > 1) {

@@ -1,5 +1,6 @@
 #include "files/ProjectFile.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <filesystem>

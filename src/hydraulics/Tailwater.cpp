@@ -105,9 +105,13 @@ TailwaterOutcome ComputeTailwater(Project& project) {
     for (int i = 1; i <= project.NumQ; ++i) {
         const double q = project.Discharge[i];
         const NormalFlow flow = ChannelNormalFlow(project, q);
+        if (!flow.ok) {
+            return {false, i};
+        }
+        // The velocity head uses the area just above the normal depth.
         const double velocity = q / flow.areaAbove;
         const double head = project.ChnBedEl + flow.depth + velocity * velocity / 2 / GravAccel;
-        if (!flow.ok || !std::isfinite(head)) {
+        if (!std::isfinite(head)) {
             return {false, i};
         }
         heads[i] = head;

@@ -7,11 +7,14 @@
 #include <fstream>
 
 #include "forms/FormReaders.h"
+#include "support/TestProjects.h"
 
 namespace brookpass {
 namespace {
 
 namespace fs = std::filesystem;
+using testing::BoxProject;
+using testing::NewProject;
 
 // The Box culvert with a calculated tailwater in a trapezoidal channel.
 const char* const BoxFile =
@@ -40,38 +43,6 @@ const char* const UserFile =
     "4.5,101.6\r\n"
     "7,101.9\r\n"
     "1,1\r\n";
-
-Project NewProject() {
-    Project p;
-    ViewState view;
-    ResetProject(p, view);
-    return p;
-}
-
-Project BoxProject() {
-    Project p = NewProject();
-    p.ProjectDesc = "Culvert Geometry";
-    p.ShapeCode = ShapeBox;
-    p.ShapeName = "Box";
-    p.UsInvertEl = 100.5;
-    p.DsInvertEl = 100.25;
-    p.CulvLength = 30;
-    p.CulvRough = 0.013;
-    p.EntLossCoeff = 0.5;
-    p.ExitLossCoeff = 1;
-    p.Rise = 1.5;
-    p.Span = 2.4;
-    p.TWMethod = TWCalculated;
-    p.NumQ = 3;
-    p.Discharge = {0, 2, 4.5, 7};
-    p.ChnShape = ChnTrapezoidal;
-    p.ChnBedEl = 100;
-    p.ChnSlope = 0.002;
-    p.ChnRough = 0.035;
-    p.ChnBedWidth = 3;
-    p.ChnSideSlope = 2;
-    return p;
-}
 
 Project UserProject() {
     Project p = BoxProject();

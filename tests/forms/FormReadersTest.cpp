@@ -6,6 +6,7 @@
 
 #include "forms/CalcTW.h"
 #include "model/Messages.h"
+#include "support/TestProjects.h"
 
 namespace brookpass {
 namespace {
@@ -19,17 +20,8 @@ class FormReadersTest : public ::testing::Test {
     }
 
     static CulvertFormText BoxForm() {
-        CulvertFormText form;
+        CulvertFormText form = testing::BoxForm();
         form.TextDesc = "Main road, km 12";
-        form.Textusel = " 100.5";
-        form.Textdsel = "100.25";
-        form.Textlength = "30";
-        form.Textroughness = " .013";
-        form.Textentloss = ".5";
-        form.Textexloss = "1";
-        form.Shape = 3;
-        form.TextRise = "1.5";
-        form.TextSpan = "2.4";
         form.TextTop = "not read for a box";
         form.PipRoughComb = 2;
         return form;

@@ -5,34 +5,14 @@
 #include <functional>
 
 #include "model/Messages.h"
+#include "support/TestProjects.h"
 
 namespace brookpass {
 namespace {
 
-// A Box culvert on a calculated tailwater that passes every rule.
+// The Box culvert passes every rule; each case breaks some.
 Project ValidProject() {
-    Project p;
-    ViewState view;
-    ResetProject(p, view);
-    p.UsInvertEl = 100.5;
-    p.DsInvertEl = 100.25;
-    p.CulvLength = 30;
-    p.CulvRough = 0.013;
-    p.EntLossCoeff = 0.5;
-    p.ExitLossCoeff = 1;
-    p.ShapeCode = ShapeBox;
-    p.ShapeName = "Box";
-    p.Rise = 1.5;
-    p.Span = 2.4;
-    p.NumQ = 3;
-    p.Discharge = {0, 2, 4.5, 7};
-    p.ChnShape = ChnTrapezoidal;
-    p.ChnBedEl = 100;
-    p.ChnSlope = 0.002;
-    p.ChnRough = 0.035;
-    p.ChnBedWidth = 3;
-    p.ChnSideSlope = 2;
-    return p;
+    return testing::BoxProject();
 }
 
 void MakeEllipse(Project& p, double rise, double span, double top) {

@@ -5,6 +5,7 @@
 #include <clocale>
 
 #include "model/Messages.h"
+#include "support/TestProjects.h"
 
 namespace brookpass {
 namespace {
@@ -14,25 +15,8 @@ class CalculateTest : public ::testing::Test {
     void SetUp() override {
         std::setlocale(LC_ALL, "C");
         ResetProject(project, view);
-        // Discharges and channel as the boundary form stored them.
-        project.NumQ = 3;
-        project.Discharge = {0, 2, 4.5, 7};
-        project.ChnShape = ChnTrapezoidal;
-        project.ChnBedEl = 100;
-        project.ChnSlope = 0.002;
-        project.ChnRough = 0.035;
-        project.ChnBedWidth = 3;
-        project.ChnSideSlope = 2;
-        form.TextDesc = "Culvert Geometry";
-        form.Textusel = " 100.5";
-        form.Textdsel = " 100.25";
-        form.Textlength = " 30";
-        form.Textroughness = " .013";
-        form.Textentloss = " .5";
-        form.Textexloss = " 1";
-        form.Shape = 3;
-        form.TextRise = " 1.5";
-        form.TextSpan = " 2.4";
+        testing::SetBoxBoundary(project);
+        form = testing::BoxForm();
         // An earlier run's results, which a refused run must leave alone.
         results.ResHWEl = {0, 11, 22, 33, 44, 55};
         results.ResFlowDesc[5] = "earlier";
