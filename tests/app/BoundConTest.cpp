@@ -28,18 +28,6 @@ void WithBoundCon(Program& program, const std::function<void(QWidget*)>& inside)
     WithModal([&] { Click(program.main->CulvertForm(), "Command2"); }, inside);
 }
 
-// A trapezoidal channel 2 m wide at the bed, sides 1:1, n 0.03 on a slope
-// of 0.001: a discharge of 2.3025 cms runs at very nearly 1 m deep.
-void EnterChannel(QWidget* dialog) {
-    Type(dialog, "Textq0", "2.3025");
-    Type(dialog, "Textbedel", "100.5");
-    Type(dialog, "Textslop", ".001");
-    Type(dialog, "Textrough", ".03");
-    Click(dialog, "Shaptrap");
-    Type(dialog, "Textbed", "2");
-    Type(dialog, "Textside", "1");
-}
-
 }  // namespace
 
 class BoundConTest : public QObject {
@@ -114,7 +102,7 @@ class BoundConTest : public QObject {
         program.Start();
         bool closed = false;
         WithBoundCon(program, [&](QWidget* dialog) {
-            EnterChannel(dialog);
+            TypeTrapezoidalChannel(dialog);
             Click(dialog, "CalcTW");
             QCOMPARE(Box(dialog, "Texttw0"), QString("101.530"));
             QVERIFY(Box(dialog, "Texttw1").isEmpty());
@@ -147,7 +135,7 @@ class BoundConTest : public QObject {
         program.state.project.TWMethod = TWSpecified;
         WithBoundCon(program, [&](QWidget* dialog) {
             Click(dialog, "Typenorm");
-            EnterChannel(dialog);
+            TypeTrapezoidalChannel(dialog);
             Type(dialog, "Textslop", "abc");
             Click(dialog, "OK");
             QVERIFY(dialog->isVisible());
@@ -188,7 +176,7 @@ class BoundConTest : public QObject {
         Program program;
         program.Start();
         WithBoundCon(program, [&](QWidget* dialog) {
-            EnterChannel(dialog);
+            TypeTrapezoidalChannel(dialog);
             Click(dialog, "CalcTW");
             Click(dialog, "Cancel");
         });

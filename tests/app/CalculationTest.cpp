@@ -15,34 +15,13 @@ namespace brookpass {
 
 namespace {
 
-// Box 2 m wide and 0.9 m high, inverts 100.05 and 100 over 20 m, n 0.013,
-// entrance loss 0.5, exit loss 1.
-void TypeBoxCulvert(QWidget* form, const QString& length = "20") {
-    Type(form, "TextDesc", "Box under the farm track");
-    Type(form, "Textusel", "100.05");
-    Type(form, "Textdsel", "100");
-    Type(form, "Textlength", length);
-    Type(form, "Textroughness", ".013");
-    Type(form, "Textentloss", ".5");
-    Type(form, "Textexloss", "1");
-    Click(form, "Shape3");
-    Type(form, "TextRise", ".9");
-    Type(form, "TextSpan", "2");
-}
-
 // Two discharges in a trapezoidal channel 2 m wide, sides 1:1, n 0.03, slope
 // 0.001, bed at 100.5 m; OK calculates the tailwater heads.
 void EnterBoundary(Program& program) {
     WithModal([&] { Click(program.main->CulvertForm(), "Command2"); },
               [&](QWidget* dialog) {
-                  Type(dialog, "Textq0", "2.3025");
+                  TypeTrapezoidalChannel(dialog);
                   Type(dialog, "Textq1", "1.5");
-                  Type(dialog, "Textbedel", "100.5");
-                  Type(dialog, "Textslop", ".001");
-                  Type(dialog, "Textrough", ".03");
-                  Click(dialog, "Shaptrap");
-                  Type(dialog, "Textbed", "2");
-                  Type(dialog, "Textside", "1");
                   Click(dialog, "OK");
               });
 }
@@ -76,7 +55,9 @@ class CalculationTest : public QObject {
     void boxCulvertWithATrapezoidalChannel() {
         Program program;
         program.Start();
-        TypeBoxCulvert(program.main->CulvertForm());
+        CulvGeometryForm* form = program.main->CulvertForm();
+        Type(form, "TextDesc", "Box under the farm track");
+        TypeBoxCulvert(form);
         EnterBoundary(program);
         QVERIFY(program.platform.stops.empty());
         Trigger(program.main.get(), "mnuCalculate");

@@ -108,4 +108,31 @@ inline void WithModal(const std::function<void()>& open,
     QVERIFY(ran);
 }
 
+// The culvert the tests share: a box 2 m wide and 0.9 m high, inverts 100.05
+// and 100 m over the given length, n 0.013, entrance loss 0.5, exit loss 1.
+inline void TypeBoxCulvert(QWidget* form, const QString& length = "20") {
+    Type(form, "Textusel", "100.05");
+    Type(form, "Textdsel", "100");
+    Type(form, "Textlength", length);
+    Type(form, "Textroughness", ".013");
+    Type(form, "Textentloss", ".5");
+    Type(form, "Textexloss", "1");
+    Click(form, "Shape3");
+    Type(form, "TextRise", ".9");
+    Type(form, "TextSpan", "2");
+}
+
+// The channel they share: trapezoidal, 2 m wide at the bed, sides 1:1, n 0.03
+// on a slope of 0.001, bed at 100.5 m; a discharge of 2.3025 cms, which runs
+// at very nearly 1 m deep.
+inline void TypeTrapezoidalChannel(QWidget* dialog) {
+    Type(dialog, "Textq0", "2.3025");
+    Type(dialog, "Textbedel", "100.5");
+    Type(dialog, "Textslop", ".001");
+    Type(dialog, "Textrough", ".03");
+    Click(dialog, "Shaptrap");
+    Type(dialog, "Textbed", "2");
+    Type(dialog, "Textside", "1");
+}
+
 }  // namespace brookpass

@@ -28,15 +28,7 @@ void EnterRunnableProject(Program& program) {
     p.TWHeadEl = {0, 101.5, 101.3};
     CulvGeometryForm* form = program.main->CulvertForm();
     form->FillCulvertForm();
-    Type(form, "Textusel", "100.05");
-    Type(form, "Textdsel", "100");
-    Type(form, "Textlength", "20");
-    Type(form, "Textroughness", ".013");
-    Type(form, "Textentloss", ".5");
-    Type(form, "Textexloss", "1");
-    Click(form, "Shape3");
-    Type(form, "TextRise", ".9");
-    Type(form, "TextSpan", "2");
+    TypeBoxCulvert(form);
 }
 
 QList<QMdiSubWindow*> ChildWindows(MainWindow& main) {
