@@ -10,6 +10,9 @@ namespace brookpass {
 namespace {
 
 constexpr double StandardDpi = 96.0;
+// What a program without any screen (a test, say) takes as its screen.
+constexpr int FallbackScreenWidth = 1024;  // pixels
+constexpr int FallbackScreenHeight = 768;  // pixels
 
 }  // namespace
 
@@ -33,7 +36,7 @@ void QtPlatform::SetBusy(bool busy) {
 
 QSize QtPlatform::ScreenSize() const {
     const QScreen* screen = QGuiApplication::primaryScreen();
-    return screen != nullptr ? screen->size() : QSize(1024, 768);
+    return screen != nullptr ? screen->size() : QSize(FallbackScreenWidth, FallbackScreenHeight);
 }
 
 double QtPlatform::LogicalDpi() const {

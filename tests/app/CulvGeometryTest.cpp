@@ -164,6 +164,32 @@ class CulvGeometryTest : public QObject {
         QVERIFY(Shown(form, "TextTop"));
     }
 
+    // A shape code no option stands for (only a damaged project file brings
+    // one) selects no option; the run then stops on the shape.
+    void anUnknownStoredShapeSelectsNoOption() {
+        Program program;
+        program.Start();
+        Project& p = program.state.project;
+        p.UsInvertEl = 101;
+        p.DsInvertEl = 100;
+        p.CulvLength = 20;
+        p.CulvRough = 0.013;
+        p.EntLossCoeff = 0.5;
+        p.ExitLossCoeff = 1;
+        p.Rise = 1;
+        p.ShapeCode = 7;
+        CulvGeometryForm* form = program.main->CulvertForm();
+        form->FillCulvertForm();
+        for (int i = 0; i < 5; ++i) {
+            QVERIFY(!Control<QRadioButton>(form, QString("Shape%1").arg(i))->isChecked());
+        }
+        QVERIFY(Shown(form, "TextRise"));
+        Trigger(program.main.get(), "mnuCalculate");
+        QCOMPARE(program.platform.stops.size(), std::size_t{1});
+        QCOMPARE(program.platform.stops[0].text, QString(msg::ShapeSelectError));
+        QCOMPARE(program.state.view.OutputMode, Int16{0});
+    }
+
     void controlsWriteTheirHints() {
         Program program;
         program.Start();
