@@ -433,6 +433,7 @@ void MainWindow::QuitPrompt() {
 }
 
 void MainWindow::EndProgram() {
+    ending_ = true;
     help_->close();
     emit programEnded();
 }
@@ -440,13 +441,18 @@ void MainWindow::EndProgram() {
 // Closing the window closes its child windows first, then asks. No keeps the
 // program, back in input mode with the culvert form open.
 void MainWindow::closeEvent(QCloseEvent* event) {
+    // Ending the program closes its windows, this one too: the question has
+    // been answered already.
+    if (ending_) {
+        event->accept();
+        return;
+    }
     CloseChild(culvertWindow_);
     CloseChild(resultsWindow_);
     workspace_->closeAllSubWindows();
     if (platform_.AskYesNo(this, msg::QuitTitle, msg::QuitText)) {
-        help_->close();
         event->accept();
-        emit programEnded();
+        EndProgram();
         return;
     }
     event->ignore();

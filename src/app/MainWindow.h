@@ -115,6 +115,9 @@ class MainWindow : public QMainWindow {
     QPointer<QMdiSubWindow> culvertWindow_;
     QPointer<QMdiSubWindow> resultsWindow_;
     HelpViewer* help_ = nullptr;
+    // Set once the user has agreed to quit: closing the window then asks
+    // no more.
+    bool ending_ = false;
 };
 
 }  // namespace brookpass

@@ -248,6 +248,9 @@ class MainWindowTest : public QObject {
         Trigger(&main, "mnuExit");
         QCOMPARE(ended.count(), 1);
         QVERIFY(!main.Help()->isVisible());
+        // Ending the program closes the window without a second question.
+        QVERIFY(main.close());
+        QCOMPARE(program.platform.questions.size(), std::size_t{2});
     }
 
     // Closing the window in output mode closes the views, asks, and on No
