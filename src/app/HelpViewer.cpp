@@ -25,9 +25,9 @@ namespace {
 
 constexpr const char* HelpRoot = "qrc:/help/";
 constexpr const char* ContentsPage = "index.html";
-constexpr int HelpWidth = 860;   // pixels
+constexpr int HelpWidth = 940;   // pixels
 constexpr int HelpHeight = 600;  // pixels
-constexpr int ListWidth = 240;   // pixels
+constexpr int ListWidth = 300;   // pixels
 const char* PageFiles[] = {"index.html",       "start.html",   "culvert.html",   "boundary.html",
                            "usersection.html", "results.html", "flowtypes.html", "headwater.html",
                            "limits.html",      "messages.html"};
