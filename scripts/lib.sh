@@ -6,6 +6,12 @@ BROOKPASS_ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 # Packages for building and testing the core library and the command line.
 CORE_PACKAGES=(cmake ninja-build g++ libgtest-dev libbenchmark-dev nlohmann-json3-dev libcli11-dev)
 
+# Packages for the desktop program, its GUI tests and its screenshots: Qt 6
+# Widgets (which brings the OpenGL and Vulkan headers its CMake files look
+# for), the fonts that stand in for the forms' "MS Sans Serif" and "Arial",
+# and a virtual X server with a screen grabber.
+GUI_PACKAGES=(qt6-base-dev fonts-liberation xvfb xauth imagemagick)
+
 ensure_packages() {
     local missing=()
     local pkg
