@@ -18,22 +18,22 @@ constexpr double ManningSfExponentSubmerged = 1.333;
 // The friction loss of a barrel running full: 4/3 rounded to single precision.
 constexpr double ManningSfExponentFullFlow = 1.3333334;
 
-constexpr double DarcyFactor = 8;          // C = (8 / f)^0.5
-constexpr double LogLawFactor = 2.5;       // C = 2.5 ln(12 R / k)
+constexpr double DarcyFactor = 8;     // C = (8 / f)^0.5
+constexpr double LogLawFactor = 2.5;  // C = 2.5 ln(12 R / k)
 constexpr double LogLawRatio = 12;
 
-constexpr double TinyDepth = 1e-7;         // m, what a depth of 0 or less becomes
-constexpr double FullTolerance = 0.001;    // m, a section this close to its rise is full
-constexpr double NewtonStep = 0.001;       // m, forward difference
-constexpr double NewtonTolerance = 0.001;  // m, convergence
-constexpr int NewtonMaxRounds = 100;       // every Newton iteration stops here
-constexpr double MinCriticalDepth = 0.01;  // m
+constexpr double TinyDepth = 1e-7;           // m, what a depth of 0 or less becomes
+constexpr double FullTolerance = 0.001;      // m, a section this close to its rise is full
+constexpr double NewtonStep = 0.001;         // m, forward difference
+constexpr double NewtonTolerance = 0.001;    // m, convergence
+constexpr int NewtonMaxRounds = 100;         // every Newton iteration stops here
+constexpr double MinCriticalDepth = 0.01;    // m
 constexpr double NormalAtCrownBand = 0.002;  // m, a normal depth this close to the rise is the rise
-constexpr double MinOutletDepth = 0.01;    // m, shallower outlet depths are taken as 0
+constexpr double MinOutletDepth = 0.01;      // m, shallower outlet depths are taken as 0
 
 // Angles, each written as the one place that uses it has it.
-constexpr double PiFull = 3.141592654;         // half-angle of a full Round section
-constexpr double HalfPiArccos = 1.5708;        // in the arccos form arctan(-c / sqrt(1 - c c)) + pi/2
+constexpr double PiFull = 3.141592654;   // half-angle of a full Round section
+constexpr double HalfPiArccos = 1.5708;  // in the arccos form arctan(-c / sqrt(1 - c c)) + pi/2
 constexpr double HalfPiEllipse = 1.570796327;  // side-arc angle of the Ellipse
 constexpr double HalfPiArchCrown = 1.57075;    // Arch angle at and above the crown
 
@@ -44,7 +44,7 @@ constexpr double OrificeKeOffset = 0.04;
 
 // Hydraulic jump: its length is six times the rise of the surface through it.
 constexpr double JumpLengthRatio = 6;
-constexpr double JumpSearchStep = 1;   // m
+constexpr double JumpSearchStep = 1;  // m
 // The jump search walks the barrel metre by metre; a barrel longer than this
 // many metres is reported rather than searched for ever.
 constexpr double JumpSearchMaxRounds = 1e6;

@@ -26,7 +26,7 @@ struct SolveOutcome {
 std::string DischargeFailureText(int index, double q, const char* what);
 
 class CulvertEngine {
-public:
+  public:
     CulvertEngine(const Project& project, RunResults& results);
 
     // Solves discharge CurQ of the results: slope, normal and critical depth,
@@ -63,9 +63,8 @@ public:
     double JumpLength = 0;                          // m
     double JumpY1 = 0;                              // m, depth at the toe
     double JumpY2 = 0;                              // m, depth at the jump's downstream end
-    bool JumpSearchTooLong = false;
 
-private:
+  private:
     double Q() const { return project_.Discharge[results_.CurQ]; }
     double TW() const { return project_.TWHeadEl[results_.CurQ]; }
     double Area(double depth) const { return AreaAt(project_, depth); }
@@ -76,6 +75,12 @@ private:
     // Profile points filled from the last StepProfile into Sub or Sup.
     void CopySteps(RealArray<WorkSize>& x, RealArray<WorkSize>& y, RealArray<WorkSize>& m,
                    int first, int steps) const;
+
+    // What went wrong in this discharge's method, if anything: a profile
+    // whose distances or depths are not finite numbers would otherwise be
+    // interpolated into plausible-looking but wrong depths.
+    void RequireFinite(const RealArray<WorkSize>& x, const RealArray<WorkSize>& y);
+    const char* failure_ = nullptr;
 
     const Project& project_;
     RunResults& results_;

@@ -54,7 +54,8 @@ double UniformFlowDischarge(Int16 roughType, double rough, double area, double h
     if (roughType == RoughManning) {
         return (area / rough) * std::pow(hydRadius, ManningQExponent) * std::pow(s, 0.5);
     }
-    return ChezyFactor(roughType, rough, hydRadius) * area * std::pow(GravAccel * hydRadius * s, 0.5);
+    return ChezyFactor(roughType, rough, hydRadius) * area *
+           std::pow(GravAccel * hydRadius * s, 0.5);
 }
 
 double FrictionSlope(const Project& project, double depth, double q, double manningExponent) {
@@ -110,14 +111,12 @@ double NormalDepth(const Project& project, double q, double slope) {
     // A depth pulled up to the crown is false when uniform flow just below
     // the crown already carries more than q: the real root lies lower.
     double belowCrown = rise - NormalAtCrownBand;
-    const bool falseCrownRoot =
-        depth == rise && UniformDischargeAt(project, belowCrown, slope) > q;
+    const bool falseCrownRoot = depth == rise && UniformDischargeAt(project, belowCrown, slope) > q;
     if (newton.converged && !falseCrownRoot) {
         return depth;
     }
-    const double bisected = Bisect(TinyDepth, rise, [&](double y) {
-        return q - UniformDischargeAt(project, y, slope);
-    });
+    const double bisected = Bisect(
+        TinyDepth, rise, [&](double y) { return q - UniformDischargeAt(project, y, slope); });
     return PullNormalToCrown(bisected, rise);
 }
 

@@ -51,10 +51,12 @@ double CulvertEngine::OrificeCoeff() const {
 double CulvertEngine::InletWeirFlow(double head) const {
     const double delta = head / WeirStrips;
     double sum = 0;
+    double lowerWidth = TopWidthAt(project_, 0 * delta);
     for (int k = 1; k <= WeirStrips; ++k) {
-        const double width =
-            (TopWidthAt(project_, (k - 1) * delta) + TopWidthAt(project_, k * delta)) / 2;
-        sum += std::pow(head - k * delta + delta / 2, 0.5) * delta * width;
+        const double upperWidth = TopWidthAt(project_, k * delta);
+        sum +=
+            std::pow(head - k * delta + delta / 2, 0.5) * delta * ((lowerWidth + upperWidth) / 2);
+        lowerWidth = upperWidth;
     }
     return WeirCoeff * std::pow(TwiceGravAccel, 0.5) * sum;
 }
@@ -70,8 +72,9 @@ void CulvertEngine::BuildInletRating() {
     // Above the soffit the entrance runs as an orifice, the head measured
     // from the centroid of the full section.
     InletRatingHead[12] = 1.5 * rise;
-    InletRatingQ[12] = OrificeCoeff() * Area(rise) *
-                       std::pow(TwiceGravAccel * (1.5 * rise - CentroidDepthAt(project_, rise)), 0.5);
+    InletRatingQ[12] =
+        OrificeCoeff() * Area(rise) *
+        std::pow(TwiceGravAccel * (1.5 * rise - CentroidDepthAt(project_, rise)), 0.5);
 }
 
 void CulvertEngine::InletControlCheck() {

@@ -83,6 +83,10 @@ void CulvertEngine::MildSlopeProfile() {
             results_.FlowDesc = "M2";
         }
     }
+    RequireFinite(SubX, SubY);
+    if (failure_ != nullptr) {
+        return;
+    }
     StationsFromSub();
 
     if (fullUpstream) {

@@ -18,14 +18,22 @@ double Square(double x) {
 // Stations are laid on a tidy spacing: the first two significant digits of
 // the raw spacing go up to the next value of this ladder.
 double LadderValue(double m) {
-    if (m < 10) return 10;
-    if (m < 20) return 20;
-    if (m <= 25) return 25;
-    if (m <= 30) return 30;
-    if (m <= 40) return 40;
-    if (m <= 50) return 50;
-    if (m <= 60) return 60;
-    if (m <= 75) return 75;
+    if (m < 10)
+        return 10;
+    if (m < 20)
+        return 20;
+    if (m <= 25)
+        return 25;
+    if (m <= 30)
+        return 30;
+    if (m <= 40)
+        return 40;
+    if (m <= 50)
+        return 50;
+    if (m <= 60)
+        return 60;
+    if (m <= 75)
+        return 75;
     return 100;
 }
 
@@ -46,8 +54,10 @@ StationLayout LayStations(double culvLength) {
     }
     // The rule gives 11 to 21 stations; the bounds only keep a freak of
     // rounding inside the arrays.
-    if (!(count >= 2)) count = 2;
-    if (count > MaxStations) count = MaxStations;
+    if (!(count >= 2))
+        count = 2;
+    if (count > MaxStations)
+        count = MaxStations;
 
     StationLayout layout;
     layout.spacing = spacing;

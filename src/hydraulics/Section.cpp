@@ -158,11 +158,13 @@ double CentroidDepthAt(const Project& project, double depth) {
     const double y = depth;
     const double delta = y / CentroidStrips;
     double sum = 0;
+    // Each strip's lower width is the one above it in the strip below.
+    double lowerWidth = TopWidthAt(project, 0 * delta);
     for (int k = 1; k <= CentroidStrips; ++k) {
-        const double meanWidth =
-            (TopWidthAt(project, (k - 1) * delta) + TopWidthAt(project, k * delta)) / 2;
+        const double upperWidth = TopWidthAt(project, k * delta);
         // depth of the strip's mid-height below the surface
-        sum += delta * (y + delta / 2 - k * delta) * meanWidth;
+        sum += delta * (y + delta / 2 - k * delta) * ((lowerWidth + upperWidth) / 2);
+        lowerWidth = upperWidth;
     }
     return sum / AreaAt(project, y);
 }

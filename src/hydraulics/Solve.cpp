@@ -9,7 +9,7 @@
 namespace brookpass {
 namespace {
 
-bool AllFinite(const RealArray<WorkSize>& values, int count) {
+bool AllFinite(const RealArray<WorkSize>& values, int count = 20) {
     for (int i = 1; i <= count; ++i) {
         if (!std::isfinite(values[i])) {
             return false;
@@ -23,6 +23,12 @@ bool AllFinite(const RealArray<WorkSize>& values, int count) {
 CulvertEngine::CulvertEngine(const Project& project, RunResults& results)
     : project_(project), results_(results) {}
 
+void CulvertEngine::RequireFinite(const RealArray<WorkSize>& x, const RealArray<WorkSize>& y) {
+    if (failure_ == nullptr && !(AllFinite(x) && AllFinite(y))) {
+        failure_ = msg::FailProfile;
+    }
+}
+
 SolveOutcome CulvertEngine::SolveDischarge() {
     const double q = Q();
     const double tw = TW();
@@ -30,7 +36,7 @@ SolveOutcome CulvertEngine::SolveDischarge() {
     results_.CulvSlope = (project_.UsInvertEl - project_.DsInvertEl) / project_.CulvLength;
     results_.NormDepth = NormalDepth(project_, q, results_.CulvSlope);
     results_.CritDepth = CriticalDepth(project_, q);
-    JumpSearchTooLong = false;
+    failure_ = nullptr;
 
     // Regimes in order: a tailwater above the inlet soffit fills the barrel;
     // normal depth below critical makes the slope steep; otherwise it is mild.
@@ -52,15 +58,20 @@ SolveOutcome CulvertEngine::SolveDischarge() {
     const auto fail = [&](const char* what) {
         return SolveOutcome{false, DischargeFailureText(results_.CurQ, q, what)};
     };
-    if (JumpSearchTooLong) return fail(msg::FailJumpSearch);
-    if (!std::isfinite(results_.CulvSlope)) return fail(msg::FailSlope);
-    if (!std::isfinite(results_.NormDepth)) return fail(msg::FailNormalDepth);
-    if (!std::isfinite(results_.CritDepth)) return fail(msg::FailCriticalDepth);
+    if (failure_ != nullptr)
+        return fail(failure_);
+    if (!std::isfinite(results_.CulvSlope))
+        return fail(msg::FailSlope);
+    if (!std::isfinite(results_.NormDepth))
+        return fail(msg::FailNormalDepth);
+    if (!std::isfinite(results_.CritDepth))
+        return fail(msg::FailCriticalDepth);
     const int count = results_.ProfCount;
     if (!AllFinite(results_.ProfX, count) || !AllFinite(results_.ProfY, count)) {
         return fail(msg::FailProfile);
     }
-    if (!AllFinite(results_.ProfV, count)) return fail(msg::FailVelocity);
+    if (!AllFinite(results_.ProfV, count))
+        return fail(msg::FailVelocity);
     if (!std::isfinite(results_.HWEl) || !std::isfinite(results_.HeadLoss) ||
         !std::isfinite(results_.Freeboard)) {
         return fail(msg::FailHeadwater);

@@ -6,6 +6,7 @@
 #include "hydraulics/Constants.h"
 #include "hydraulics/Engine.h"
 #include "hydraulics/Friction.h"
+#include "model/Messages.h"
 
 namespace brookpass {
 
@@ -46,6 +47,11 @@ void CulvertEngine::SteepSlopeProfile() {
             results_.FlowDesc = "S2";
         }
     }
+    RequireFinite(SupX, SupY);
+
+    if (failure_ != nullptr) {
+        return;
+    }
 
     // On a steep slope the outlet depth is not raised to critical.
     OutletDepth = OutletDepthFromTailwater();
@@ -67,6 +73,10 @@ void CulvertEngine::SteepSlopeProfile() {
         StationsFromSup();  // the jump cannot enter the barrel
     } else {
         SubcriticalFromOutlet();
+        RequireFinite(SubX, SubY);
+        if (failure_ != nullptr) {
+            return;
+        }
         if (SubX[20] >= length) {
             results_.FlowDesc = OutletDepth > rise ? "Full - S1" : "S1";
             StationsFromSub();
@@ -93,7 +103,8 @@ void CulvertEngine::SubcriticalFromOutlet() {
         const double centroidFull = CentroidDepthAt(project_, rise);
         SubX[1] = 0;
         SubY[1] = rise;
-        SubM[1] = UnitWeight * (centroidFull + OutletDepth - rise) * aFull + WaterDensity * vFull * q;
+        SubM[1] =
+            UnitWeight * (centroidFull + OutletDepth - rise) * aFull + WaterDensity * vFull * q;
         const double sfFull = FrictionSlope(project_, rise, q);
         FullLength = sfFull < s0 ? (OutletDepth - rise) / (s0 - sfFull) : 0;
         SubX[2] = FullLength;
@@ -115,10 +126,9 @@ void CulvertEngine::SubcriticalFromOutlet() {
 // supercritical momentum plus the weight of the jump on the slope.
 void CulvertEngine::LocateJump() {
     const double s0 = results_.CulvSlope;
-    JumpSearchTooLong = false;
     JumpX = SubX[20] + JumpSearchStep;
-    if (!std::isfinite(JumpX) || JumpX > JumpSearchMaxRounds) {
-        JumpSearchTooLong = true;
+    if (JumpX > JumpSearchMaxRounds) {
+        failure_ = msg::FailJumpSearch;
         return;
     }
     double y1 = 0;
@@ -132,7 +142,8 @@ void CulvertEngine::LocateJump() {
         const ProfilePoint sup = SupAt(JumpX);
         y2 = sub.depth;
         y1 = sup.depth;
-        const double weight = UnitWeight * JumpLengthRatio * (y2 - y1) * (Area(y1) + Area(y2)) / 2 * s0;
+        const double weight =
+            UnitWeight * JumpLengthRatio * (y2 - y1) * (Area(y1) + Area(y2)) / 2 * s0;
         JumpLength = JumpLengthRatio * (y2 - y1);
         if (sub.momentum > sup.momentum + weight) {
             break;

@@ -23,86 +23,97 @@ constexpr int WorkSize = 30;
 template <int N>
 using RealArray = std::array<double, N + 1>;
 
-enum ShapeCodes : Int16 { ShapeRound = 1, ShapeEllipse = 2, ShapeArch = 3, ShapeBox = 4, ShapeUser = 5 };
+enum ShapeCodes : Int16 {
+    ShapeRound = 1,
+    ShapeEllipse = 2,
+    ShapeArch = 3,
+    ShapeBox = 4,
+    ShapeUser = 5
+};
 enum RoughTypes : Int16 { RoughManning = 1, RoughDarcy = 2, RoughHeight = 3 };
 enum TWMethods : Int16 { TWCalculated = 1, TWSpecified = 2 };
 enum ChnShapes : Int16 { ChnRectangular = 1, ChnTrapezoidal = 2, ChnUser = 3 };
 
 struct Project {
-    Int16 TWMethod = 0;                        // 1 calculated as normal flow, 2 specified
-    Int16 NumQ = 0;                            // discharges entered, 0..5
-    Int16 ChnShape = 0;                        // 1 rectangular, 2 trapezoidal, 3 user defined
-    double ChnBedWidth = 0;                    // m
-    double ChnBedEl = 0;                       // m
-    double ChnSideSlope = 0;                   // horizontal per vertical
-    double ChnSlope = 0;                       // m/m
-    Int16 UserChnCount = 0;                    // pairs in use, 0..20
-    double ChnRough = 0;                       // n, f or k (m) by ChnRoughType
-    RealArray<MaxPairs> UserChnTopWidth{};     // m
-    RealArray<MaxPairs> UserChnDepth{};        // m
-    double UsInvertEl = 0;                     // m
-    double DsInvertEl = 0;                     // m
-    double CulvLength = 0;                     // m, along the barrel
-    double CulvRough = 0;                      // n, f or k (m) by CulvRoughType
-    double EntLossCoeff = 0;                   // 0..1
-    double ExitLossCoeff = 0;                  // 0..1
-    RealArray<MaxDischarges> Discharge{};      // cms
-    RealArray<MaxDischarges> TWHeadEl{};       // m, a head: includes the channel velocity head
-    double Rise = 0;                           // m; User Defined: depth of the last pair
-    double Span = 0;                           // m (Ellipse, Arch, Box)
-    double TopRadius = 0;                      // m (Ellipse)
-    Int16 ShapeCode = 0;                       // 1 Round .. 5 User Defined
-    std::string ShapeName;                     // kept with ShapeCode
-    RealArray<MaxPairs> UserCulvDepth{};       // m, rising from 0 at pair 1
-    RealArray<MaxPairs> UserCulvTopWidth{};    // m
-    Int16 UserCulvCount = 0;                   // pairs in use, 0..20
+    Int16 TWMethod = 0;                      // 1 calculated as normal flow, 2 specified
+    Int16 NumQ = 0;                          // discharges entered, 0..5
+    Int16 ChnShape = 0;                      // 1 rectangular, 2 trapezoidal, 3 user defined
+    double ChnBedWidth = 0;                  // m
+    double ChnBedEl = 0;                     // m
+    double ChnSideSlope = 0;                 // horizontal per vertical
+    double ChnSlope = 0;                     // m/m
+    Int16 UserChnCount = 0;                  // pairs in use, 0..20
+    double ChnRough = 0;                     // n, f or k (m) by ChnRoughType
+    RealArray<MaxPairs> UserChnTopWidth{};   // m
+    RealArray<MaxPairs> UserChnDepth{};      // m
+    double UsInvertEl = 0;                   // m
+    double DsInvertEl = 0;                   // m
+    double CulvLength = 0;                   // m, along the barrel
+    double CulvRough = 0;                    // n, f or k (m) by CulvRoughType
+    double EntLossCoeff = 0;                 // 0..1
+    double ExitLossCoeff = 0;                // 0..1
+    RealArray<MaxDischarges> Discharge{};    // cms
+    RealArray<MaxDischarges> TWHeadEl{};     // m, a head: includes the channel velocity head
+    double Rise = 0;                         // m; User Defined: depth of the last pair
+    double Span = 0;                         // m (Ellipse, Arch, Box)
+    double TopRadius = 0;                    // m (Ellipse)
+    Int16 ShapeCode = 0;                     // 1 Round .. 5 User Defined
+    std::string ShapeName;                   // kept with ShapeCode
+    RealArray<MaxPairs> UserCulvDepth{};     // m, rising from 0 at pair 1
+    RealArray<MaxPairs> UserCulvTopWidth{};  // m
+    Int16 UserCulvCount = 0;                 // pairs in use, 0..20
     std::string ProjectDesc;
-    Int16 CulvRoughType = 0;                   // 1 Manning n, 2 Darcy f, 3 roughness height k
-    Int16 ChnRoughType = 0;                    // 1 n, 2 f, 3 k
+    Int16 CulvRoughType = 0;  // 1 Manning n, 2 Darcy f, 3 roughness height k
+    Int16 ChnRoughType = 0;   // 1 n, 2 f, 3 k
 };
 
 struct RunResults {
     // The discharge being solved; the stations are common to all discharges.
-    RealArray<WorkSize> ProfX{};               // m from the outlet upstream
-    RealArray<WorkSize> ProfY{};               // m, depths at ProfX
-    RealArray<WorkSize> ProfV{};               // m/s, velocities at ProfX
-    Int16 ProfCount = 0;                       // stations in use, at most MaxStations
-    Int16 CurQ = 0;                            // discharge being solved, 1..NumQ
-    double HWEl = 0;                           // m, headwater
-    double NormDepth = 0;                      // m
-    double CritDepth = 0;                      // m
+    RealArray<WorkSize> ProfX{};  // m from the outlet upstream
+    RealArray<WorkSize> ProfY{};  // m, depths at ProfX
+    RealArray<WorkSize> ProfV{};  // m/s, velocities at ProfX
+    Int16 ProfCount = 0;          // stations in use, at most MaxStations
+    Int16 CurQ = 0;               // discharge being solved, 1..NumQ
+    double HWEl = 0;              // m, headwater
+    double NormDepth = 0;         // m
+    double CritDepth = 0;         // m
     std::string FlowDesc;
-    double CulvSlope = 0;                      // m/m
-    double Freeboard = 0;                      // m
-    double HeadLoss = 0;                       // m
+    double CulvSlope = 0;  // m/m
+    double Freeboard = 0;  // m
+    double HeadLoss = 0;   // m
 
     // One slot per discharge, 1..5.
     std::array<std::string, MaxDischarges + 1> ResFlowDesc{};
-    RealArray<MaxDischarges> ResFreeboard{};   // m
-    RealArray<MaxDischarges> ResNormDepth{};   // m
-    RealArray<MaxDischarges> ResCritDepth{};   // m
-    RealArray<MaxDischarges> ResHeadLoss{};    // m
-    RealArray<MaxDischarges> ResHWEl{};        // m
-    RealArray<MaxDischarges> ResProfCount{};   // whole number held as a real
+    RealArray<MaxDischarges> ResFreeboard{};  // m
+    RealArray<MaxDischarges> ResNormDepth{};  // m
+    RealArray<MaxDischarges> ResCritDepth{};  // m
+    RealArray<MaxDischarges> ResHeadLoss{};   // m
+    RealArray<MaxDischarges> ResHWEl{};       // m
+    RealArray<MaxDischarges> ResProfCount{};  // whole number held as a real
     std::array<RealArray<MaxDischarges>, MaxStations + 1> ResProfV{};  // [point][q], m/s
     std::array<RealArray<MaxDischarges>, MaxStations + 1> ResProfY{};  // [point][q], m
 };
 
-enum ActiveViews : Int16 { ViewNone = 0, ViewResultsTable = 1, ViewProfilePlot = 2, ViewRatingCurve = 3 };
+enum ActiveViews : Int16 {
+    ViewNone = 0,
+    ViewResultsTable = 1,
+    ViewProfilePlot = 2,
+    ViewRatingCurve = 3
+};
 constexpr int RatingQuantities = 8;
 
 struct ViewState {
     Int16 ResTabOpen = 0;
     Int16 ProfPlotOpen = 0;
     Int16 RatPlotOpen = 0;
-    std::string CurFileName;                   // empty for a new project
+    std::string CurFileName;  // empty for a new project
     Int16 InputErrCount = 0;
-    Int16 UserDataTarget = 0;                  // 0 culvert, 1 D/S channel
+    Int16 UserDataTarget = 0;  // 0 culvert, 1 D/S channel
     std::string InputErrMsg;
-    Int16 OutputMode = 0;                      // 1 output, 0 input
-    Int16 ActiveView = 0;                      // ActiveViews
-    Int16 RatYType = 0;                        // 1..8
-    Int16 ProfPlotQ = 0;                       // 1..5
+    Int16 OutputMode = 0;  // 1 output, 0 input
+    Int16 ActiveView = 0;  // ActiveViews
+    Int16 RatYType = 0;    // 1..8
+    Int16 ProfPlotQ = 0;   // 1..5
     std::array<std::string, RatingQuantities + 1> RatYNames{};
 };
 

@@ -1,64 +1,60 @@
 #include "output/ClipboardText.h"
 
+#include "model/Messages.h"
 #include "model/NumberText.h"
 
 namespace brookpass {
-namespace {
 
-constexpr char Cell = '\t';
-constexpr char Line = '\r';
-constexpr int ValueDecimals = 3;
-constexpr int HeaderQDecimals = 2;
-constexpr int ProfileQDecimals = 1;
-
-std::string Value(double value) {
-    return PatternText(value, ValueDecimals) + Cell;
-}
-
-}  // namespace
-
-std::string ResultsClipboardText(const Project& project, const RunResults& results) {
-    const int n = project.NumQ;
+std::string ResultsClipboardText(const Project& p, const RunResults& r) {
+    const int n = p.NumQ;
     std::string text;
-    for (int i = 1; i <= n; ++i) {
-        text += "Q = " + PatternText(project.Discharge[i], HeaderQDecimals) + Cell;
-    }
-    // One row of headline results: its title, then one value per discharge.
-    const auto row = [&](const char* title, auto valueOf) {
-        text += Line;
-        text += std::string(title) + Cell;
+    const auto cell = [&](const std::string& value) {
+        text += value;
+        text += '\t';
+    };
+    const auto newLine = [&] { text += '\r'; };
+    const auto row = [&](const char* label, auto value) {
+        newLine();
+        cell(label);
         for (int i = 1; i <= n; ++i) {
-            text += Value(valueOf(i));
+            cell(PatternText(value(i), 3));
         }
     };
-    row("U/S Head Elevation (m)", [&](int i) { return results.ResHWEl[i]; });
-    row("TW Head Elevation (m)", [&](int i) { return project.TWHeadEl[i]; });
-    row("Freeboard (m)", [&](int i) { return results.ResFreeboard[i]; });
-    row("Head Loss (m)", [&](int i) { return results.ResHeadLoss[i]; });
-    row("Velocity @ U/S End (m/s)",
-        [&](int i) { return results.ResProfV[static_cast<int>(results.ResProfCount[i])][i]; });
-    row("Velocity @ D/S End (m/s)", [&](int i) { return results.ResProfV[1][i]; });
-    row("Normal Depth (m)", [&](int i) { return results.ResNormDepth[i]; });
-    row("Critical Depth (m)", [&](int i) { return results.ResCritDepth[i]; });
-    text += Line;  // the empty line between the two tables
-    text += Line;
-    text += std::string("Q (cms)") + Cell;
+
     for (int i = 1; i <= n; ++i) {
-        text += PatternText(project.Discharge[i], ProfileQDecimals) + Cell;
+        cell(msg::ClipDischargePrefix + PatternText(p.Discharge[i], 2));
     }
-    text += Line;
-    text += std::string("X (m)") + Cell;
+    row(msg::ClipHeadwater, [&](int i) { return r.ResHWEl[i]; });
+    row(msg::ClipTailwater, [&](int i) { return p.TWHeadEl[i]; });
+    row(msg::ClipFreeboard, [&](int i) { return r.ResFreeboard[i]; });
+    row(msg::ClipHeadLoss, [&](int i) { return r.ResHeadLoss[i]; });
+    row(msg::ClipVelocityUs,
+        [&](int i) { return r.ResProfV[static_cast<int>(r.ResProfCount[i])][i]; });
+    row(msg::ClipVelocityDs, [&](int i) { return r.ResProfV[1][i]; });
+    row(msg::ClipNormalDepth, [&](int i) { return r.ResNormDepth[i]; });
+    row(msg::ClipCriticalDepth, [&](int i) { return r.ResCritDepth[i]; });
+
+    newLine();  // the empty line between the two tables
+    newLine();
+    cell(msg::ClipDischargeHeader);
     for (int i = 1; i <= n; ++i) {
-        text += std::string("Y (m)") + Cell + "V (m/s)" + Cell;
+        cell(PatternText(p.Discharge[i], 1));
     }
-    for (int j = 1; j <= results.ProfCount && j <= MaxStations; ++j) {
-        text += Line;
-        text += Value(results.ProfX[j]);
+    newLine();
+    cell(msg::ClipStationHeader);
+    for (int i = 1; i <= n; ++i) {
+        cell(msg::ClipDepthHeader);
+        cell(msg::ClipVelocityHeader);
+    }
+    for (int j = 1; j <= r.ProfCount; ++j) {
+        newLine();
+        cell(PatternText(r.ProfX[j], 3));
         for (int i = 1; i <= n; ++i) {
-            text += Value(results.ResProfY[j][i]) + Value(results.ResProfV[j][i]);
+            cell(PatternText(r.ResProfY[j][i], 3));
+            cell(PatternText(r.ResProfV[j][i], 3));
         }
     }
-    text += Line;
+    newLine();
     return text;
 }
 

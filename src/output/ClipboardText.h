@@ -1,4 +1,5 @@
-// The results as tab-separated text, the way Copy puts them on the clipboard.
+// The results as tab-separated text for the clipboard: cells each followed
+// by a tab, lines separated by a carriage return alone.
 #pragma once
 
 #include <string>
@@ -7,9 +8,6 @@
 
 namespace brookpass {
 
-// Every cell is followed by a tab and every line starts, after the first,
-// with a carriage return alone; the text ends with a carriage return. The
-// headline results of each discharge, an empty line, then the profiles.
 std::string ResultsClipboardText(const Project& project, const RunResults& results);
 
 }  // namespace brookpass

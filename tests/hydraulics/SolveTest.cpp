@@ -1,1 +1,353 @@
+// Every flow description reached by a small Box culvert of its own, checked
+// against values worked out by hand from the box's closed forms: a 2 m wide,
+// 1.5 m high box, Manning n 0.013, entrance loss 0.5, exit loss 1.
 #include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "CulvertFixtures.h"
+#include "hydraulics/Engine.h"
+#include "hydraulics/Section.h"
+
+namespace brookpass {
+namespace {
+
+using testing::BoxBarrel;
+
+constexpr double B = 2.0, D = 1.5, N = 0.013, Ke = 0.5, G = 9.806;
+
+double BoxCritical(double q) {
+    return std::cbrt(q * q / (G * B * B));
+}
+
+// Uniform flow in the open box by Manning, solved by bisection.
+double BoxNormal(double q, double slope) {
+    double lo = 1e-6, hi = D;
+    for (int i = 0; i < 100; ++i) {
+        const double y = (lo + hi) / 2;
+        const double a = B * y, r = a / (B + 2 * y);
+        (a / N * std::pow(r, 0.6667) * std::sqrt(slope) < q ? lo : hi) = y;
+    }
+    return (lo + hi) / 2;
+}
+
+// Headwater from the depth at the inlet: depth plus velocity head and entrance loss.
+double InletEnergy(double usInvert, double y, double q) {
+    const double v = q / (B * y);
+    return usInvert + y + (1 + Ke) * v * v / (2 * G);
+}
+
+// Pipe flow: tailwater plus exit, entrance and Manning friction losses.
+double FullFlowHead(double tw, double q, double length) {
+    const double a = B * D, r = a / (2 * B + 2 * D), v = q / a;
+    const double friction = 2 * G * N * N * length / std::pow(r, 4.0 / 3);
+    return tw + v * v * (1 + Ke + friction) / (2 * G);
+}
+
+double FullFrictionSlope(double q, double exponent) {
+    const double a = B * D, r = a / (2 * B + 2 * D), v = q / a;
+    return N * N * v * v / std::pow(r, exponent);
+}
+
+struct Solution {
+    SolveOutcome outcome;
+    RunResults r;
+    double outletDepth, fullLength, jumpX, jumpY1, subAtJump, supAtJump;
+    int last() const { return r.ProfCount; }
+};
+
+Solution Solve(const Project& p) {
+    Solution s{};
+    s.r.CurQ = 1;
+    CulvertEngine engine(p, s.r);
+    s.outcome = engine.SolveDischarge();
+    s.outletDepth = engine.OutletDepth;
+    s.fullLength = engine.FullLength;
+    s.jumpX = engine.JumpX;
+    s.jumpY1 = engine.JumpY1;
+    s.subAtJump = engine.SubAt(engine.JumpX).depth;
+    s.supAtJump = engine.SupAt(engine.JumpX + 1).depth;
+    return s;
+}
+
+// What every solution must satisfy, whatever its regime.
+void ExpectConsistent(const Project& p, const Solution& s, const char* desc) {
+    ASSERT_TRUE(s.outcome.ok) << s.outcome.message;
+    EXPECT_EQ(s.r.FlowDesc, desc);
+    EXPECT_EQ(s.r.ProfX[1], 0);
+    EXPECT_EQ(s.r.ProfX[s.last()], p.CulvLength);
+    EXPECT_DOUBLE_EQ(s.r.HeadLoss, std::max(0.0, s.r.HWEl - p.TWHeadEl[1]));
+    EXPECT_DOUBLE_EQ(s.r.Freeboard, p.UsInvertEl + D - s.r.HWEl);
+    for (int i = 1; i <= s.last(); ++i) {
+        EXPECT_NEAR(s.r.ProfV[i], p.Discharge[1] / (B * s.r.ProfY[i]), 1e-12);
+    }
+}
+
+TEST(SolveDischargeTest, FullFlowWhenTheTailwaterDrownsTheInlet) {
+    const Project p = BoxBarrel(D, B, 40, 10.04, 10, 3, 12);
+    const Solution s = Solve(p);
+    ExpectConsistent(p, s, "Full Flow");
+    EXPECT_NEAR(s.r.HWEl, FullFlowHead(12, 3, 40), 1e-6);
+    EXPECT_NEAR(s.r.HeadLoss, s.r.HWEl - 12, 1e-12);
+    for (int i = 1; i <= s.last(); ++i) {
+        EXPECT_EQ(s.r.ProfY[i], D);
+        EXPECT_DOUBLE_EQ(s.r.ProfV[i], 1.0);
+    }
+}
+
+TEST(SolveDischargeTest, TailwaterExactlyAtTheInletSoffitIsNotFullFlow) {
+    const Project atSoffit = BoxBarrel(D, B, 40, 10.2, 10, 3, 11.7);
+    EXPECT_EQ(Solve(atSoffit).r.FlowDesc, "Full - S1");
+    const Project above = BoxBarrel(D, B, 40, 10.2, 10, 3, 11.7 + 1e-9);
+    EXPECT_EQ(Solve(above).r.FlowDesc, "Full Flow");
+}
+
+TEST(SolveDischargeTest, FullFlowFromASubmergedOutletOnAMildSlope) {
+    // 3 cm over the outlet soffit keeps the barrel full for 0.03 / (S0 - Sf)
+    // metres, more than its 40 m.
+    const Project p = BoxBarrel(D, B, 40, 10.04, 10, 3, 11.53);
+    EXPECT_GT(0.03 / (0.001 - FullFrictionSlope(3, 1.333)), 40);
+    const Solution s = Solve(p);
+    ExpectConsistent(p, s, "Full Flow");
+    EXPECT_NEAR(s.r.HWEl, FullFlowHead(11.53, 3, 40), 1e-6);
+}
+
+TEST(SolveDischargeTest, FullFlowAfterAFreeOutfallStartsFromTheOutletSoffit) {
+    // Critical depth reaches the crown on a mild slope: the barrel runs full
+    // although the tailwater lies far below the outlet.
+    const Project p = BoxBarrel(D, B, 40, 10.04, 10, 12, 9);
+    const Solution s = Solve(p);
+    ExpectConsistent(p, s, "Full Flow");
+    EXPECT_NEAR(s.r.HWEl, FullFlowHead(10 + D, 12, 40), 1e-6);
+    EXPECT_GT(s.r.HWEl, p.UsInvertEl + D);
+    EXPECT_NEAR(s.r.HeadLoss, s.r.HWEl - 9, 1e-12);
+}
+
+TEST(SolveDischargeTest, NormalWhenTheTailwaterHoldsNormalDepth) {
+    const double yn = BoxNormal(3, 0.001);
+    const Project p = BoxBarrel(D, B, 400, 10.4, 10, 3, 10 + yn);
+    const Solution s = Solve(p);
+    ExpectConsistent(p, s, "Normal");
+    EXPECT_NEAR(s.r.NormDepth, yn, 0.001);
+    EXPECT_NEAR(s.r.CritDepth, BoxCritical(3), 0.001);
+    for (int i = 1; i <= s.last(); ++i) {
+        EXPECT_EQ(s.r.ProfY[i], s.r.NormDepth);
+    }
+    EXPECT_NEAR(s.r.HWEl, InletEnergy(10.4, yn, 3), 0.002);
+}
+
+TEST(SolveDischargeTest, M1CurvesFromAHighTailwater) {
+    const double yn = BoxNormal(3, 0.001);
+    {
+        const Project p = BoxBarrel(D, B, 3000, 13, 10, 3, 11.2);
+        const Solution s = Solve(p);
+        ExpectConsistent(p, s, "M1 - Normal");
+        EXPECT_NEAR(s.r.ProfY[1], 1.2, 1e-9);
+        EXPECT_EQ(s.r.ProfY[s.last()], s.r.NormDepth);
+        EXPECT_NEAR(s.r.HWEl, InletEnergy(13, yn, 3), 0.002);
+    }
+    {
+        const Project p = BoxBarrel(D, B, 40, 10.04, 10, 3, 11.2);
+        const Solution s = Solve(p);
+        ExpectConsistent(p, s, "M1");
+        const double yIn = s.r.ProfY[s.last()];
+        EXPECT_GT(yIn, 1.01 * yn);
+        EXPECT_LT(yIn, 1.2);  // the M1 surface falls towards normal depth upstream
+        EXPECT_NEAR(s.r.HWEl, InletEnergy(10.04, yIn, 3), 1e-9);
+    }
+}
+
+TEST(SolveDischargeTest, M2CurvesFromCriticalDepthAtAFreeOutfall) {
+    const double yc = BoxCritical(3);
+    const double yn = BoxNormal(3, 0.001);
+    {
+        const Project p = BoxBarrel(D, B, 1000, 11, 10, 3, 9);
+        const Solution s = Solve(p);
+        ExpectConsistent(p, s, "M2 - Normal");
+        EXPECT_NEAR(s.r.ProfY[1], yc, 0.001);
+        EXPECT_NEAR(s.r.HWEl, InletEnergy(11, yn, 3), 0.002);
+    }
+    {
+        const Project p = BoxBarrel(D, B, 40, 10.04, 10, 3, 9.5);
+        const Solution s = Solve(p);
+        ExpectConsistent(p, s, "M2");
+        const double yIn = s.r.ProfY[s.last()];
+        EXPECT_GT(yIn, yc);
+        EXPECT_LT(yIn, 0.99 * yn);
+        EXPECT_NEAR(s.r.HWEl, InletEnergy(10.04, yIn, 3), 1e-9);
+    }
+}
+
+TEST(SolveDischargeTest, M2FullAddsTheFullPartsFrictionLessItsFall) {
+    // At 1 in 10000 the full box carries only 1.3 cms: normal depth is the rise.
+    const Project p = BoxBarrel(D, B, 2000, 10.2, 10, 3, 9);
+    RunResults r;
+    r.CurQ = 1;
+    CulvertEngine engine(p, r);
+    ASSERT_TRUE(engine.SolveDischarge().ok);
+    EXPECT_EQ(r.FlowDesc, "M2 - Full");
+    EXPECT_EQ(r.NormDepth, D);
+    const double fullPart = 2000 - engine.SubX[19];
+    ASSERT_GT(fullPart, 0);
+    const double v = 3 / (B * D);
+    EXPECT_NEAR(
+        r.HWEl,
+        10.2 + fullPart * (FullFrictionSlope(3, 1.3333) - 0.0001) + D + (1 + Ke) * v * v / (2 * G),
+        1e-9);
+    EXPECT_EQ(r.ProfY[r.ProfCount], D);
+}
+
+TEST(SolveDischargeTest, FullNearTheOutletThenM1) {
+    const double fullLength = 0.1 / (0.001 - FullFrictionSlope(3, 1.333));
+    {
+        const Project p = BoxBarrel(D, B, 2000, 12, 10, 3, 11.6);
+        const Solution s = Solve(p);
+        ExpectConsistent(p, s, "Full - M1 - Normal");
+        EXPECT_NEAR(s.fullLength, fullLength, 1e-9);
+        for (int i = 1; s.r.ProfX[i] <= fullLength; ++i) {
+            EXPECT_EQ(s.r.ProfY[i], D) << "station " << s.r.ProfX[i];
+        }
+        EXPECT_NEAR(s.r.HWEl, InletEnergy(12, BoxNormal(3, 0.001), 3), 0.002);
+    }
+    {
+        const Project p = BoxBarrel(D, B, 1000, 11, 10, 3, 11.6);
+        const Solution s = Solve(p);
+        ExpectConsistent(p, s, "Full - M1");
+        EXPECT_EQ(s.r.ProfY[1], D);
+        const double yIn = s.r.ProfY[s.last()];
+        EXPECT_NEAR(s.r.HWEl, InletEnergy(11, yIn, 3), 1e-9);
+    }
+}
+
+TEST(SolveDischargeTest, S2CurvesFromCriticalDepthAtTheInlet) {
+    const double yc = BoxCritical(3);
+    {
+        const Project p = BoxBarrel(D, B, 40, 10.2, 10, 3, 9.5);
+        const Solution s = Solve(p);
+        ExpectConsistent(p, s, "S2 - Normal");
+        EXPECT_NEAR(s.r.ProfY[s.last()], yc, 0.001);
+        EXPECT_NEAR(s.r.ProfY[1], BoxNormal(3, 0.005), 0.001);
+        EXPECT_NEAR(s.r.HWEl, InletEnergy(10.2, yc, 3), 0.002);
+    }
+    {
+        const Project p = BoxBarrel(D, B, 10, 10.5, 10, 3, 9);
+        const Solution s = Solve(p);
+        ExpectConsistent(p, s, "S2");
+        EXPECT_GT(s.r.ProfY[1], 1.01 * BoxNormal(3, 0.05));
+        EXPECT_LT(s.r.ProfY[1], yc);
+        EXPECT_NEAR(s.r.HWEl, InletEnergy(10.5, yc, 3), 0.002);
+    }
+}
+
+TEST(SolveDischargeTest, S2BarelySteepIsNormalBelowTheInlet) {
+    // Normal depth within 1 % below critical: the S2 curve is too short to
+    // step, and the barrel runs at normal depth below the inlet.
+    const double slope = 0.00375;  // just steeper than critical for 3 cms
+    const double yn = BoxNormal(3, slope);
+    ASSERT_LT(yn, BoxCritical(3));
+    ASSERT_GT(1.01 * yn, BoxCritical(3));
+    const Project p = BoxBarrel(D, B, 100, 10 + 100 * slope, 10, 3, 9);
+    const Solution s = Solve(p);
+    ExpectConsistent(p, s, "S2 - Normal");
+    for (int i = 1; i < s.last(); ++i) {
+        EXPECT_NEAR(s.r.ProfY[i], yn, 0.001) << "station " << s.r.ProfX[i];
+    }
+    EXPECT_LT(s.r.ProfY[s.last()], D);
+}
+
+TEST(SolveDischargeTest, S1WhenTheTailwaterDrivesSubcriticalFlowUpTheBarrel) {
+    {
+        const Project p = BoxBarrel(D, B, 40, 10.2, 10, 3, 11.0);
+        const Solution s = Solve(p);
+        ExpectConsistent(p, s, "S1");
+        EXPECT_NEAR(s.r.ProfY[1], 1.0, 1e-9);
+        EXPECT_NEAR(s.r.HWEl, InletEnergy(10.2, s.r.ProfY[s.last()], 3), 1e-9);
+    }
+    {
+        const Project p = BoxBarrel(D, B, 40, 10.2, 10, 3, 11.6);
+        const Solution s = Solve(p);
+        ExpectConsistent(p, s, "Full - S1");
+        const double fullLength = 0.1 / (0.005 - FullFrictionSlope(3, 1.3333));
+        EXPECT_NEAR(s.fullLength, fullLength, 1e-9);
+        for (int i = 1; s.r.ProfX[i] <= fullLength; ++i) {
+            EXPECT_EQ(s.r.ProfY[i], D);
+        }
+    }
+}
+
+TEST(SolveDischargeTest, HydraulicJumpWhereMomentumBalances) {
+    const Project p = BoxBarrel(D, B, 100, 10.5, 10, 3, 10.8);
+    const Solution s = Solve(p);
+    ExpectConsistent(p, s, "S1 - Jump - S2");
+    EXPECT_NEAR(s.r.ProfY[1], 0.8, 1e-9);
+    EXPECT_NEAR(s.r.ProfY[s.last()], BoxCritical(3), 0.001);
+    EXPECT_NEAR(s.r.HWEl, InletEnergy(10.5, BoxCritical(3), 3), 0.002);
+
+    // At the toe the subcritical momentum exceeds the supercritical one plus
+    // the weight of the jump on the slope; a metre upstream it did not.
+    const auto momentum = [](double y) { return 9806 * B * y * y / 2 + 1000 * 9.0 / (B * y); };
+    const auto weight = [](double y2, double y1) {
+        return 9806 * 6 * (y2 - y1) * (B * y1 + B * y2) / 2 * 0.005;
+    };
+    ASSERT_GT(s.jumpX, 0);
+    EXPECT_GT(momentum(s.subAtJump), momentum(s.jumpY1) + weight(s.subAtJump, s.jumpY1));
+    EXPECT_LT(s.jumpY1, BoxCritical(3));
+    EXPECT_GT(s.subAtJump, BoxCritical(3));
+}
+
+TEST(SolveDischargeTest, InletControlAsAnOrifice) {
+    Project p = BoxBarrel(D, B, 40, 12, 10, 9.5, 9);
+    p.EntLossCoeff = 0.9;
+    const Solution s = Solve(p);
+    ASSERT_TRUE(s.outcome.ok);
+    EXPECT_EQ(s.r.FlowDesc, "S2 Inlet Control");
+    const double cd = 1 / (1 + std::sqrt(0.9 - 0.04));
+    const double root = 9.5 / (cd * B * D) / std::sqrt(19.612);
+    EXPECT_NEAR(s.r.HWEl, 12 + D / 2 + root * root, 1e-9);
+    EXPECT_NEAR(s.r.Freeboard, 12 + D - s.r.HWEl, 1e-12);
+}
+
+TEST(SolveDischargeTest, EveryShapeSolvesTheSameDischargeFinitely) {
+    for (Int16 shape = ShapeRound; shape <= ShapeUser; ++shape) {
+        Project p = BoxBarrel(D, B, 49.21, 10.3, 10, 2.5, 10.6);
+        p.ShapeCode = shape;
+        p.TopRadius = 1.5;
+        p.UserCulvCount = 3;
+        p.UserCulvDepth = {0, 0, 0.5, D};
+        p.UserCulvTopWidth = {0, 1, 2, 2};
+        RunResults r;
+        r.CurQ = 1;
+        CulvertEngine engine(p, r);
+        const SolveOutcome outcome = engine.SolveDischarge();
+        ASSERT_TRUE(outcome.ok) << shape << ": " << outcome.message;
+        EXPECT_EQ(r.ProfCount, 21) << shape;
+        for (int i = 1; i <= r.ProfCount; ++i) {
+            EXPECT_GE(r.ProfY[i], 0);
+            EXPECT_LE(r.ProfY[i], D);
+        }
+        RecordResults(r);
+        EXPECT_EQ(r.ResProfY[21][1], r.ProfY[21]);
+        EXPECT_EQ(r.ResProfCount[1], 21);
+    }
+}
+
+TEST(SolveDischargeTest, NonFiniteResultIsReportedNamingTheDischarge) {
+    // A user section of no width has no flow area: every velocity is infinite.
+    Project p = BoxBarrel(D, B, 40, 10.2, 10, 3, 9);
+    p.ShapeCode = ShapeUser;
+    p.UserCulvCount = 2;
+    p.UserCulvDepth = {0, 0, 1.5};
+    p.UserCulvTopWidth = {0, 0, 0};
+    p.NumQ = 2;
+    p.Discharge[2] = 1.5;
+    p.TWHeadEl[2] = 9;
+    RunResults r;
+    r.CurQ = 2;
+    const SolveOutcome outcome = CulvertEngine(p, r).SolveDischarge();
+    ASSERT_FALSE(outcome.ok);
+    EXPECT_EQ(outcome.message.rfind("Discharge 2 (1.5 cms) could not be solved: ", 0), 0u)
+        << outcome.message;
+}
+
+}  // namespace
+}  // namespace brookpass

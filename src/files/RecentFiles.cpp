@@ -1,0 +1,62 @@
+#include "files/RecentFiles.h"
+
+#include "model/Messages.h"
+
+namespace brookpass {
+namespace {
+
+std::string FileKey(int k) {
+    return msg::SettingsFileKeyPrefix + std::to_string(k);
+}
+
+std::string StoredFile(SettingsStore& store, int k) {
+    return store.Value(msg::SettingsApplication, msg::SettingsFilesSection, FileKey(k));
+}
+
+}  // namespace
+
+void LoadRecentFiles(SettingsStore& store, RecentFilesMenu& menu) {
+    if (StoredFile(store, 1).empty()) {
+        return;
+    }
+    menu.separatorVisible = true;
+    int entry = 0;
+    for (int k = 1; k <= RecentFileEntries; ++k) {
+        const std::string path = StoredFile(store, k);
+        if (path.empty()) {
+            continue;
+        }
+        menu.captions[entry] = path;
+        menu.visible[entry] = true;
+        ++entry;
+    }
+}
+
+bool IsRecentFile(const RecentFilesMenu& menu, const std::string& path) {
+    for (const std::string& caption : menu.captions) {
+        if (caption == path) {
+            return true;
+        }
+    }
+    return false;
+}
+
+void PushRecentFile(SettingsStore& store, const std::string& path) {
+    for (int k = RecentFileEntries - 1; k >= 1; --k) {
+        const std::string value = StoredFile(store, k);
+        if (!value.empty()) {
+            store.SetValue(msg::SettingsApplication, msg::SettingsFilesSection, FileKey(k + 1),
+                           value);
+        }
+    }
+    store.SetValue(msg::SettingsApplication, msg::SettingsFilesSection, FileKey(1), path);
+}
+
+void RememberFile(SettingsStore& store, RecentFilesMenu& menu, const std::string& path) {
+    if (!IsRecentFile(menu, path)) {
+        PushRecentFile(store, path);
+    }
+    LoadRecentFiles(store, menu);
+}
+
+}  // namespace brookpass

@@ -1,0 +1,56 @@
+// What the plots and printed pages draw on: a screen picture, a printer page
+// or, in tests, a recording. Coordinates are in the surface's own units
+// (plot units or page units), y growing downwards.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+namespace brookpass {
+
+enum class LineStyle { Solid, Dashed, Dotted };
+
+struct Colour {
+    std::uint8_t red = 0, green = 0, blue = 0;
+    bool operator==(const Colour&) const = default;
+};
+
+namespace colours {
+inline constexpr Colour Black{0, 0, 0};
+inline constexpr Colour PureBlue{0, 0, 255};
+inline constexpr Colour BrightGreen{0, 255, 0};
+inline constexpr Colour Navy{0, 0, 128};
+inline constexpr Colour Green{0, 128, 0};
+inline constexpr Colour Maroon{128, 0, 0};
+}  // namespace colours
+
+struct FontSpec {
+    std::string family;  // "MS Sans Serif", "Arial": the surface maps them to installed fonts
+    double points = 8.25;
+    bool bold = false;
+    bool operator==(const FontSpec&) const = default;
+};
+
+class DrawSurface {
+  public:
+    virtual ~DrawSurface() = default;
+
+    virtual void Clear() = 0;
+    // Line width in device pixels or printer dots; dashed and dotted styles
+    // apply to lines one wide, wider lines are solid.
+    virtual void SetLineWidth(int width) = 0;
+    virtual void SetLineStyle(LineStyle style) = 0;
+    virtual void SetColour(Colour colour) = 0;
+    virtual void SetFont(const FontSpec& font) = 0;
+    virtual void Line(double x1, double y1, double x2, double y2) = 0;
+    virtual void RectangleOutline(double x1, double y1, double x2, double y2) = 0;
+    // A disc filled and outlined in the colour, in the box given.
+    virtual void FilledCircle(double left, double top, double width, double height,
+                              Colour colour) = 0;
+    // Text with its top-left corner at the point, in the current colour and font.
+    virtual void Text(double left, double top, const std::string& text) = 0;
+    virtual double TextWidth(const std::string& text) = 0;
+    virtual double TextHeight(const std::string& text) = 0;
+};
+
+}  // namespace brookpass

@@ -1,0 +1,57 @@
+// The plot space of both plots, 1000 x 1000 units with y growing downwards,
+// the tidy tick intervals of their axes and the mappings of data to it.
+#pragma once
+
+#include "model/Project.h"
+
+namespace brookpass {
+
+constexpr double PlotSize = 1000;  // plot units across and down
+
+// Ladder A: elevation axis of the profile, both rating-curve axes.
+// Ladder B: distance axis of the profile.
+enum class Ladder { A, B };
+
+// A tidy tick interval N x 10^e near b (b > 0), N from the ladder.
+double NiceStep(double b, Ladder ladder);
+
+struct ProfAxes {
+    double ProfAxisXMax = 0;   // m from the outlet at the left end; 0 at the right
+    double ProfAxisXStep = 0;  // m
+    double ProfAxisYMin = 0;   // m, elevation
+    double ProfAxisYMax = 0;   // m
+    double ProfAxisYStep = 0;  // m
+};
+
+struct RatAxes {
+    double RatAxisQMax = 0;  // cms; the axis starts at 0
+    double RatAxisQStep = 0;
+    double RatAxisYMin = 0;  // in the unit of the quantity shown
+    double RatAxisYMax = 0;
+    double RatAxisYStep = 0;
+};
+
+// Axes of the profile of discharge q: six elevation intervals from below the
+// outlet invert and tailwater to above the inlet soffit and headwater, five
+// distance intervals.
+ProfAxes ScaleProfile(const Project& project, const RunResults& results, int q);
+
+// On entry RatAxisQMax holds the largest discharge.
+void ScaleRatingQ(RatAxes& axes);
+// On entry RatAxisYMax and RatAxisYMin hold the largest and smallest value.
+void ScaleRatingY(RatAxes& axes);
+
+using SeriesArray = RealArray<MaxDischarges>;
+// Orders elements 1..n by discharge, each value staying with its own.
+void SortPairs(int n, SeriesArray& q, SeriesArray& v);
+double SeriesMax(int n, const SeriesArray& v);
+double SeriesMin(int n, const SeriesArray& v);
+
+// Data to whole plot units; values far outside the axes are held within
+// the range of 16-bit plot coordinates.
+Int16 ProfMapX(const ProfAxes& axes, double d);
+Int16 ProfMapY(const ProfAxes& axes, double z);
+Int16 RatMapX(const RatAxes& axes, double q);
+Int16 RatMapY(const RatAxes& axes, double v);
+
+}  // namespace brookpass

@@ -1,0 +1,54 @@
+// The profile plot of one discharge and the rating curve of one quantity,
+// drawn on a plot surface for the screen or on half a printed page.
+#pragma once
+
+#include <array>
+#include <string>
+
+#include "model/Project.h"
+#include "output/DrawSurface.h"
+#include "output/PlotScaling.h"
+
+namespace brookpass {
+
+// Fonts of the plots on screen and on paper.
+inline const FontSpec PlotScreenFont{"MS Sans Serif", 8.25, true};
+inline const FontSpec PrintAxisFont{"Arial", 8, false};
+inline const FontSpec PrintPlotFont{"Arial", 8, true};
+inline const FontSpec PrintHeaderFont{"Arial", 10, true};
+
+// Top edge of the legend box: low on the right when the tailwater mark
+// stands in the upper half of the elevation axis, high otherwise.
+double LegendTop(const ProfAxes& axes, double tailwater);
+
+void DrawProfAxes(DrawSurface& surface, const ProfAxes& axes);
+// Draws discharge q over whatever the surface holds; callers clear first.
+void DrawProfile(DrawSurface& surface, const Project& project, const RunResults& results, int q);
+
+struct RatingMarker {
+    bool visible = false;
+    double left = 900, top = 100, size = 20;  // plot units
+};
+using RatingMarkers = std::array<RatingMarker, MaxDischarges>;
+
+// Value of rating quantity k (1..8) for discharge q as it is plotted:
+// rounded to three decimals.
+double RatingValue(const Project& project, const RunResults& results, int k, int q);
+// "(m/s)" for the velocities, "(m)" otherwise.
+const char* RatingUnitLine(int k);
+
+// Clears the surface and draws quantity k against discharge, the blue
+// markers last so that they lie above the curve. Returns the markers.
+RatingMarkers DrawRatingCurve(DrawSurface& surface, const Project& project,
+                              const RunResults& results, const ViewState& view, int k);
+
+// Printed versions on a page 1000 units across and 2000 down.
+void PrintPageHeader(DrawSurface& surface, const Project& project, const std::string& date,
+                     double headerTop);
+void PrintRatingCurve(DrawSurface& surface, const Project& project, const RunResults& results,
+                      const ViewState& view, int k, const std::string& date);
+void PrintProfAxes(DrawSurface& surface, const ProfAxes& axes, double pageOffset);
+void PrintProfile(DrawSurface& surface, const Project& project, const RunResults& results, int q,
+                  double pageOffset, const std::string& date);
+
+}  // namespace brookpass

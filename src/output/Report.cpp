@@ -1,0 +1,273 @@
+#include "output/Report.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+
+#include "model/Messages.h"
+#include "model/NumberText.h"
+#include "output/Plots.h"
+
+namespace brookpass {
+namespace {
+
+constexpr int ThickLine = 4;  // printer dots
+constexpr int ThinLine = 2;
+
+void HorizontalLine(DrawSurface& page, int width, double y, double x1, double x2) {
+    page.SetLineWidth(width);
+    page.Line(x1, y, x2, y);
+}
+
+void VerticalLine(DrawSurface& page, int width, double x, double y1, double y2) {
+    page.SetLineWidth(width);
+    page.Line(x, y1, x, y2);
+}
+
+void ReportHeader(DrawSurface& page, const Project& p, const std::string& date, const char* title,
+                  const char* pageTitle) {
+    page.SetFont(ReportBoldFont);
+    page.SetColour(colours::Black);
+    page.SetLineStyle(LineStyle::Solid);
+    page.Text(50, 50, title);
+    page.Text(60 + page.TextWidth(title), 50, p.ProjectDesc);
+    const std::string dated = std::string(msg::PrintHeaderDate) + date;
+    page.Text(990 - page.TextWidth(dated), 50, dated);
+    page.Text(50, 80, pageTitle);
+}
+
+void LabelledValue(DrawSurface& page, double top, double labelLeft, const char* label,
+                   double valueLeft, const std::string& value) {
+    page.Text(labelLeft, top, label);
+    page.Text(valueLeft, top, value);
+}
+
+const char* ChannelHeading(Int16 chnShape) {
+    switch (chnShape) {
+        case ChnRectangular:
+            return msg::RptChannelRectangular;
+        case ChnTrapezoidal:
+            return msg::RptChannelTrapezoidal;
+        default:
+            return msg::RptChannelUser;
+    }
+}
+
+std::string DischargeHeading(double q) {
+    return msg::ClipDischargePrefix + PatternText(q, 2) + msg::RptDischargeUnit;
+}
+
+}  // namespace
+
+std::string ReportDateText(int year, int month, int day) {
+    char text[16];
+    std::snprintf(text, sizeof text, "%02d-%02d-%02d", year % 100, month % 100, day % 100);
+    return text;
+}
+
+void PrintInputReport(DrawSurface& page, const Project& p, const std::string& date) {
+    ReportHeader(page, p, date, msg::RptInputTitle, msg::RptInputPageTitle);
+    page.Text(75, 120, msg::RptCulvertGeometry);
+    page.Text(525, 120, msg::RptBoundaryConditions);
+
+    page.SetFont(ReportFont);
+    const auto left = [&](double top, const char* label, const std::string& value) {
+        LabelledValue(page, top, 75, label, 375, value);
+    };
+    left(145, msg::RptUsInvert, PatternText(p.UsInvertEl, 3));
+    left(170, msg::RptDsInvert, PatternText(p.DsInvertEl, 3));
+    left(195, msg::RptLength, PatternText(p.CulvLength, 1));
+    left(220, msg::RptEntranceLoss, PatternText(p.EntLossCoeff, 1));
+    left(245, msg::RptExitLoss, PatternText(p.ExitLossCoeff, 1));
+    left(270, msg::RptRoughness, PatternText(p.CulvRough, 3));
+    left(295, msg::RptShape, p.ShapeName);
+    left(320, msg::RptHeight, PatternText(p.Rise, 3));
+    double endLeft = 345;
+    switch (p.ShapeCode) {
+        case ShapeEllipse:
+            left(345, msg::RptWidth, PatternText(p.Span, 3));
+            left(375, msg::RptTopRadius, PatternText(p.TopRadius, 3));
+            endLeft = 400;
+            break;
+        case ShapeArch:
+        case ShapeBox:
+            left(345, msg::RptWidthPlain, PatternText(p.Span, 3));
+            endLeft = 370;
+            break;
+        case ShapeUser:
+            page.Text(75, 400, msg::RptUserShape);
+            page.Text(75, 425, msg::RptDepthHead);
+            page.Text(275, 425, msg::RptTopWidthHead);
+            for (int i = 1; i <= p.UserCulvCount; ++i) {
+                page.Text(90, 425 + 25 * i, PatternText(p.UserCulvDepth[i], 3));
+                page.Text(290, 425 + 25 * i, PatternText(p.UserCulvTopWidth[i], 3));
+            }
+            endLeft = 450 + 25 * p.UserCulvCount;
+            break;
+        default:
+            break;
+    }
+
+    page.Text(550, 145, msg::RptBoundaryType);
+    page.Text(800, 145, p.TWMethod == TWCalculated ? msg::RptCalculated : msg::RptSpecified);
+    page.Text(550, 170, msg::RptNumberHead);
+    page.Text(625, 170, msg::RptDischargeHead);
+    page.Text(775, 170, msg::RptTailwaterHead);
+    for (int i = 1; i <= p.NumQ; ++i) {
+        const double top = 170 + 25 * i;
+        page.Text(550, top, " " + std::to_string(i));
+        page.Text(625, top, PatternText(p.Discharge[i], 2));
+        page.Text(800, top, PatternText(p.TWHeadEl[i], 3));
+    }
+    double endRight = 195 + 25 * p.NumQ;
+
+    if (p.TWMethod == TWCalculated) {
+        page.Text(550, 400, ChannelHeading(p.ChnShape));
+        LabelledValue(page, 425, 550, msg::RptBedElevation, 775, PatternText(p.ChnBedEl, 3));
+        LabelledValue(page, 450, 575, msg::RptChannelSlope, 775, PatternText(p.ChnSlope, 4));
+        LabelledValue(page, 475, 550, msg::RptChannelRoughness, 775, PatternText(p.ChnRough, 3));
+        if (p.ChnShape == ChnRectangular || p.ChnShape == ChnTrapezoidal) {
+            LabelledValue(page, 500, 550, msg::RptBedWidth, 775, PatternText(p.ChnBedWidth, 1));
+            endRight = 525;
+        }
+        if (p.ChnShape == ChnTrapezoidal) {
+            LabelledValue(page, 525, 550, msg::RptSideSlope, 775, PatternText(p.ChnSideSlope, 1));
+            endRight = 550;
+        }
+        if (p.ChnShape == ChnUser) {
+            page.SetFont(ReportSmallFont);
+            page.Text(550, 500, msg::RptDepthHead);
+            page.Text(750, 500, msg::RptTopWidthHead);
+            for (int i = 1; i <= p.UserChnCount; ++i) {
+                page.Text(550, 500 + 20 * i, PatternText(p.UserChnDepth[i], 3));
+                page.Text(775, 500 + 20 * i, PatternText(p.UserChnTopWidth[i], 3));
+            }
+            endRight = 540 + 20 * p.UserChnCount;
+        }
+    }
+    VerticalLine(page, ThickLine, 500, 120, std::max(endLeft, endRight));
+}
+
+void PrintResultsReport(DrawSurface& page, const Project& p, const RunResults& r,
+                        const std::string& date) {
+    const int n = p.NumQ;
+    ReportHeader(page, p, date, msg::RptResultsTitle, msg::RptResultsPageTitle);
+
+    const double resultsRight = 265 + 140 * n;
+    HorizontalLine(page, ThickLine, 100, 40, resultsRight);
+    for (int i = 1; i <= n; ++i) {
+        page.Text(275 + 140 * (i - 1), 105, DischargeHeading(p.Discharge[i]));
+    }
+    HorizontalLine(page, ThickLine, 125, 40, resultsRight);
+    page.SetFont(ReportFont);
+    struct Row {
+        const char* label;
+        double (*value)(const Project&, const RunResults&, int);
+    };
+    const Row rows[] = {
+        {msg::ClipHeadwater,
+         [](const Project&, const RunResults& r, int i) { return r.ResHWEl[i]; }},
+        {msg::ClipTailwater,
+         [](const Project& p, const RunResults&, int i) { return p.TWHeadEl[i]; }},
+        {msg::ClipFreeboard,
+         [](const Project&, const RunResults& r, int i) { return r.ResFreeboard[i]; }},
+        {msg::ClipHeadLoss,
+         [](const Project&, const RunResults& r, int i) { return r.ResHeadLoss[i]; }},
+        {msg::ClipVelocityUs,
+         [](const Project&, const RunResults& r, int i) {
+             return r.ResProfV[static_cast<int>(r.ResProfCount[i])][i];
+         }},
+        {msg::ClipVelocityDs,
+         [](const Project&, const RunResults& r, int i) { return r.ResProfV[1][i]; }},
+        {msg::ClipNormalDepth,
+         [](const Project&, const RunResults& r, int i) { return r.ResNormDepth[i]; }},
+        {msg::ClipCriticalDepth,
+         [](const Project&, const RunResults& r, int i) { return r.ResCritDepth[i]; }},
+    };
+    for (int k = 0; k < 8; ++k) {
+        const double top = 130 + 25 * k;
+        page.Text(50, top, rows[k].label);
+        for (int i = 1; i <= n; ++i) {
+            page.Text(300 + 140 * (i - 1), top, PatternText(rows[k].value(p, r, i), 3));
+        }
+        HorizontalLine(page, k == 7 ? ThickLine : ThinLine, top + 20, 40, resultsRight);
+    }
+    VerticalLine(page, ThickLine, 40, 100, 325);
+    VerticalLine(page, ThickLine, 265, 100, 325);
+    for (int i = 2; i <= n; ++i) {
+        VerticalLine(page, ThinLine, 265 + 140 * (i - 1), 100, 325);
+    }
+    VerticalLine(page, ThickLine, resultsRight, 100, 325);
+
+    page.SetFont(ReportBoldFont);
+    page.Text(50, 375, msg::RptProfiles);
+    const double profilesRight = 215 + 150 * n;
+    HorizontalLine(page, ThickLine, 395, 40, profilesRight);
+    for (int i = 1; i <= n; ++i) {
+        page.Text(225 + 150 * (i - 1), 400, DischargeHeading(p.Discharge[i]));
+    }
+    page.SetFont(ReportFont);
+    page.Text(50, 420, msg::RptDistanceHead);
+    for (int i = 1; i <= n; ++i) {
+        page.Text(225 + 150 * (i - 1), 420, msg::ClipDepthHeader);
+        page.Text(300 + 150 * (i - 1), 420, msg::ClipVelocityHeader);
+    }
+    HorizontalLine(page, ThickLine, 445, 40, profilesRight);
+    const int rowCount = static_cast<int>(r.ResProfCount[1]);
+    for (int j = 1; j <= rowCount; ++j) {
+        const double top = 440 + 20 * j;
+        page.Text(70, top, PatternText(r.ProfX[j], 1));
+        for (int i = 1; i <= n; ++i) {
+            page.Text(225 + 150 * (i - 1), top, PatternText(r.ResProfY[j][i], 3));
+            page.Text(300 + 150 * (i - 1), top, PatternText(r.ResProfV[j][i], 3));
+        }
+        if (j == rowCount) {
+            HorizontalLine(page, ThickLine, 462 + 20 * j, 40, profilesRight);
+        } else {
+            HorizontalLine(page, ThinLine, 457 + 20 * j, 40, profilesRight);
+        }
+    }
+    const double bottom = 462 + 20 * rowCount;
+    VerticalLine(page, ThickLine, 40, 395, bottom);
+    VerticalLine(page, ThickLine, 215, 395, bottom);
+    for (int i = 2; i <= n; ++i) {
+        VerticalLine(page, ThinLine, 215 + 150 * (i - 1), 395, bottom);
+    }
+    VerticalLine(page, ThickLine, profilesRight, 395, bottom);
+}
+
+void PrintCurrentView(PrintDevice& printer, const Project& p, const RunResults& r,
+                      const ViewState& view, const std::string& date) {
+    switch (view.ActiveView) {
+        case ViewResultsTable: {
+            PrintInputReport(printer.BeginPage(1000), p, date);
+            printer.EndPage();
+            PrintResultsReport(printer.BeginPage(1000), p, r, date);
+            printer.EndPage();
+            break;
+        }
+        case ViewProfilePlot: {
+            // Odd discharges on the upper half of a page, even ones below.
+            DrawSurface* page = nullptr;
+            for (int q = 1; q <= p.NumQ; ++q) {
+                const bool upper = q % 2 == 1;
+                if (upper) {
+                    page = &printer.BeginPage(2000);
+                }
+                PrintProfile(*page, p, r, q, upper ? 0 : 1000, date);
+                if (!upper || q == p.NumQ) {
+                    printer.EndPage();
+                }
+            }
+            break;
+        }
+        case ViewRatingCurve:
+            PrintRatingCurve(printer.BeginPage(2000), p, r, view, view.RatYType, date);
+            printer.EndPage();
+            break;
+        default:
+            break;
+    }
+}
+
+}  // namespace brookpass

@@ -1,0 +1,39 @@
+// The printed report: a page of input values and a page of results and
+// profiles, drawn on a page 1000 units across and 1000 down, and the print
+// command that sends the active view to the printer page by page.
+#pragma once
+
+#include <string>
+
+#include "model/Project.h"
+#include "output/DrawSurface.h"
+
+namespace brookpass {
+
+inline const FontSpec ReportFont{"Arial", 10, false};
+inline const FontSpec ReportBoldFont{"Arial", 10, true};
+inline const FontSpec ReportSmallFont{"Arial", 8, false};
+
+// Today's date as two-digit year, month and day: "04-03-05" for 5 March 2004.
+std::string ReportDateText(int year, int month, int day);
+
+void PrintInputReport(DrawSurface& page, const Project& project, const std::string& date);
+void PrintResultsReport(DrawSurface& page, const Project& project, const RunResults& results,
+                        const std::string& date);
+
+// A printer taking one page at a time, each page a print job of its own.
+class PrintDevice {
+  public:
+    virtual ~PrintDevice() = default;
+    // Starts a page whose printable area is 1000 units across and
+    // `unitsDown` (1000 or 2000) down, and returns its surface.
+    virtual DrawSurface& BeginPage(double unitsDown) = 0;
+    virtual void EndPage() = 0;
+};
+
+// Prints the active output view: the two report pages for the results
+// table, the profile plots two to a page, or the rating curve shown.
+void PrintCurrentView(PrintDevice& printer, const Project& project, const RunResults& results,
+                      const ViewState& view, const std::string& date);
+
+}  // namespace brookpass

@@ -1,0 +1,275 @@
+#include "output/Plots.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "RecordingSurface.h"
+#include "hydraulics/Stations.h"
+
+namespace brookpass {
+namespace {
+
+using testing::DrawnItem;
+using testing::RecordingSurface;
+
+// A 30 m culvert from 100 down to 99.4 m, 1.5 m high, with a solved
+// discharge whose surface falls linearly from 1.0 m to 0.7 m deep.
+class ProfilePlotTest : public ::testing::Test {
+  protected:
+    Project p;
+    RunResults r;
+    RecordingSurface surface;
+
+    void SetUp() override {
+        ViewState view;
+        ResetProject(p, view);
+        p.UsInvertEl = 100;
+        p.DsInvertEl = 99.4;
+        p.Rise = 1.5;
+        p.CulvLength = 30;
+        p.NumQ = 2;
+        p.Discharge = {0, 2.5, 3};
+        p.TWHeadEl = {0, 99.9, 101};
+        r.CulvSlope = 0.02;
+        const StationLayout stations = LayStations(30);
+        r.ProfCount = stations.count;
+        for (int i = 1; i <= r.ProfCount; ++i) {
+            r.ProfX[i] = stations.x[i];
+            for (int q = 1; q <= 2; ++q) {
+                r.ResProfY[i][q] = 0.7 + 0.3 * (1 - r.ProfX[i] / 30);
+            }
+        }
+        r.ResHWEl = {0, 101.62, 101.62};
+        r.ResNormDepth = {0, 0.6, 0.6};
+        r.ResCritDepth = {0, 0.5, 0.5};
+        r.ResFlowDesc = {"", "M1 - Normal", "S2"};
+    }
+};
+
+TEST_F(ProfilePlotTest, GridAxesAndLabels) {
+    DrawProfile(surface, p, r, 1);
+    const DrawnItem* lowest = surface.FindText("99.00");
+    ASSERT_NE(lowest, nullptr);
+    EXPECT_EQ(lowest->x1, 50);
+    EXPECT_EQ(lowest->y1, 790);
+    const DrawnItem* next = surface.FindText("99.50");
+    ASSERT_NE(next, nullptr);
+    EXPECT_EQ(next->x1, 30);
+    EXPECT_EQ(next->y1, 690);
+    ASSERT_NE(surface.FindText("102.00"), nullptr);
+    const DrawnItem* zero = surface.FindText("0.00");
+    ASSERT_NE(zero, nullptr);
+    EXPECT_EQ(zero->x1, 790);
+    EXPECT_EQ(zero->y1, 900);
+    const DrawnItem* far = surface.FindText("30.00");
+    ASSERT_NE(far, nullptr);
+    EXPECT_EQ(far->x1, 190);
+
+    int horizontal = 0, vertical = 0;
+    for (const DrawnItem& line : surface.OfKind(DrawnItem::Line)) {
+        if (line.width != 1 || line.style != LineStyle::Solid || !(line.colour == colours::Black))
+            continue;
+        horizontal += line.y1 == line.y2 && line.x1 == 200 && line.x2 == 800;
+        vertical += line.x1 == line.x2 && line.y1 == 800 && line.y2 == 200;
+    }
+    EXPECT_EQ(horizontal, 7);
+    EXPECT_EQ(vertical, 6);
+}
+
+TEST_F(ProfilePlotTest, LegendAvoidsTheTailwaterMark) {
+    // Axis 99 to 102: the middle is 100.5.
+    DrawProfile(surface, p, r, 1);  // tailwater 99.9, low
+    auto boxes = surface.OfKind(DrawnItem::Rectangle);
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].x1, 820);
+    EXPECT_EQ(boxes[0].y1, 200);
+    EXPECT_EQ(boxes[0].x2, 970);
+    EXPECT_EQ(boxes[0].y2, 330);
+    EXPECT_EQ(surface.FindText("Normal")->y1, 220);
+    EXPECT_EQ(surface.FindText("Critical")->y1, 270);
+
+    surface.Clear();
+    DrawProfile(surface, p, r, 2);  // tailwater 101, in the upper half
+    boxes = surface.OfKind(DrawnItem::Rectangle);
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].y1, 670);
+    EXPECT_EQ(boxes[0].y2, 800);
+
+    surface.Clear();
+    p.TWHeadEl[2] = 100.5;  // exactly the middle: upper right
+    DrawProfile(surface, p, r, 2);
+    EXPECT_EQ(surface.OfKind(DrawnItem::Rectangle)[0].y1, 200);
+}
+
+TEST_F(ProfilePlotTest, WaterSurfaceMarksAndDescription) {
+    DrawProfile(surface, p, r, 1);
+    std::vector<DrawnItem> water;
+    for (const DrawnItem& line : surface.OfKind(DrawnItem::Line)) {
+        if (line.width == 3 && line.colour == colours::Navy && line.x1 != line.x2 &&
+            line.y1 != line.y2)
+            water.push_back(line);
+    }
+    ASSERT_EQ(water.size(), static_cast<size_t>(r.ProfCount - 1));
+    // outlet: bed 99.4 + depth 1.0 = 100.4 at x 800; inlet: 100 + 0.7 at x 200
+    EXPECT_EQ(water.front().x1, 800);
+    EXPECT_EQ(water.front().y1, 200 + static_cast<int>((102 - 100.4) / 3 * 600));
+    EXPECT_EQ(water.back().x2, 200);
+    EXPECT_EQ(water.back().y2, 200 + static_cast<int>((102 - 100.7) / 3 * 600));
+
+    const DrawnItem* head = surface.FindText("101.620");
+    ASSERT_NE(head, nullptr);
+    EXPECT_EQ(head->x1, 110);
+    EXPECT_EQ(head->colour, colours::Black);
+    const DrawnItem* tail = surface.FindText("99.900");
+    ASSERT_NE(tail, nullptr);
+    EXPECT_EQ(tail->x1, 810);
+    const DrawnItem* desc = surface.FindText("Flow Description : M1 - Normal");
+    ASSERT_NE(desc, nullptr);
+    EXPECT_EQ(desc->x1, 50);
+    EXPECT_EQ(desc->y1, 30);
+    EXPECT_EQ(desc->font, PlotScreenFont);
+}
+
+TEST_F(ProfilePlotTest, DepthLinesDashedAndDottedParallelToTheInvert) {
+    DrawProfile(surface, p, r, 1);
+    const auto lines = surface.OfKind(DrawnItem::Line);
+    const auto normal = std::find_if(lines.begin(), lines.end(), [](const DrawnItem& l) {
+        return l.style == LineStyle::Dashed && l.x1 == 800;
+    });
+    ASSERT_NE(normal, lines.end());
+    EXPECT_EQ(normal->colour, colours::Green);
+    EXPECT_EQ(normal->y1, 200 + static_cast<int>((102 - 100.0) / 3 * 600));
+    EXPECT_EQ(normal->y2, 200 + static_cast<int>((102 - 100.6) / 3 * 600));
+    const auto critical = std::find_if(lines.begin(), lines.end(), [](const DrawnItem& l) {
+        return l.style == LineStyle::Dotted && l.x1 == 825;
+    });
+    ASSERT_NE(critical, lines.end());
+    EXPECT_EQ(critical->colour, colours::Maroon);
+    EXPECT_EQ(critical->y1, 290);
+}
+
+class RatingCurveTest : public ProfilePlotTest {
+  protected:
+    ViewState view;
+    void SetUp() override {
+        ProfilePlotTest::SetUp();
+        ResetProject(p, view);
+        p.NumQ = 3;
+        p.Discharge = {0, 3, 1, 12.95};
+        p.TWHeadEl = {0, 10.5, 10.2, 11};
+        r.ResHWEl = {0, 2.0, 1.23456, 3.0};
+        r.ResProfCount = {0, 16, 16, 16};
+        r.ResProfV[1] = {0, 1.5, 1.1, 2.2};
+        r.ResProfV[16] = {0, 0.9, 0.8, 1.2};
+    }
+};
+
+TEST_F(RatingCurveTest, PointsInOrderOfDischargeWithMarkers) {
+    const RatingMarkers markers = DrawRatingCurve(surface, p, r, view, 1);
+    EXPECT_EQ(RatingValue(p, r, 1, 2), 1.235);
+    // values 1.235, 2, 3: step 0.5 from 1.0 to 3.5; discharges to 12.5
+    for (int i = 0; i < 3; ++i)
+        EXPECT_TRUE(markers[i].visible);
+    EXPECT_FALSE(markers[3].visible);
+    EXPECT_FALSE(markers[4].visible);
+    EXPECT_EQ(markers[0].left, 200 + 56 - 10);  // Q 1 of 12.5 over 700 units
+    EXPECT_EQ(markers[0].top, 100 + static_cast<int>((3.5 - 1.235) / 2.5 * 700) - 10);
+    EXPECT_EQ(markers[2].left, 925 - 10);  // beyond the end of the axis
+    EXPECT_EQ(surface.OfKind(DrawnItem::Circle).size(), 3u);
+    EXPECT_EQ(surface.items.back().kind, DrawnItem::Circle);  // above everything
+
+    std::vector<DrawnItem> curve;
+    for (const DrawnItem& line : surface.OfKind(DrawnItem::Line)) {
+        if (line.colour == colours::BrightGreen)
+            curve.push_back(line);
+    }
+    ASSERT_EQ(curve.size(), 2u);
+    EXPECT_EQ(curve[0].x2, curve[1].x1);
+    EXPECT_EQ(curve[1].x2, 925);
+    EXPECT_EQ(curve[0].width, 2);
+}
+
+TEST_F(RatingCurveTest, LabelsAndTitles) {
+    DrawRatingCurve(surface, p, r, view, 1);
+    const char* qLabels[] = {"0.00", "2.50", "5.00", "7.50", "10.00", "12.50"};
+    for (int i = 0; i < 6; ++i) {
+        const DrawnItem* label = surface.FindText(qLabels[i]);
+        ASSERT_NE(label, nullptr) << qLabels[i];
+        EXPECT_EQ(label->x1, 200 + 140 * i - 5.0 * label->text.size());
+        EXPECT_EQ(label->y1, 820);
+    }
+    const DrawnItem* low = surface.FindText("1.000");
+    ASSERT_NE(low, nullptr);
+    EXPECT_EQ(low->x1, 190 - 50);
+    EXPECT_EQ(low->y1, 790);
+    ASSERT_NE(surface.FindText("3.500"), nullptr);
+    const DrawnItem* title = surface.FindText("U/S Head Elev.");
+    ASSERT_NE(title, nullptr);
+    EXPECT_EQ(title->x1, 100 - 70);
+    EXPECT_EQ(title->y1, 440);
+    EXPECT_EQ(surface.FindText("(m)")->y1, 470);
+    EXPECT_EQ(surface.FindText("Discharge (cms)")->x1, 500 - 75);
+
+    DrawRatingCurve(surface, p, r, view, 6);
+    EXPECT_NE(surface.FindText("D/S Velocity"), nullptr);
+    EXPECT_NE(surface.FindText("(m/s)"), nullptr);
+    EXPECT_EQ(surface.FindText("(m)"), nullptr);
+    EXPECT_EQ(RatingValue(p, r, 5, 3), 1.2);  // the velocity at the upstream end
+    EXPECT_EQ(RatingValue(p, r, 6, 3), 2.2);
+}
+
+TEST_F(RatingCurveTest, PrintedWithPaddedLabelsAndAHeader) {
+    r.ResHWEl = {0, 101.2, 102.5, 103.1};
+    p.ProjectDesc = "Culvert at Mill Lane";
+    PrintRatingCurve(surface, p, r, view, 1, "26-12-13");
+    for (const char* label :
+         {" 101", " 101.5", " 102", " 102.5", " 103", " 103.5", " 0", " 2.5", " 12.5"}) {
+        EXPECT_NE(surface.FindText(label), nullptr) << label;
+    }
+    EXPECT_EQ(surface.OfKind(DrawnItem::Circle).size(), 0u);
+    for (const DrawnItem& item : surface.items) {
+        EXPECT_EQ(item.colour, colours::Black);
+    }
+    const DrawnItem* title = surface.FindText("Brookpass v1.0 Output for Project :");
+    ASSERT_NE(title, nullptr);
+    EXPECT_EQ(title->x1, 50);
+    EXPECT_EQ(title->y1, 50);
+    EXPECT_EQ(title->font, PrintHeaderFont);
+    EXPECT_EQ(surface.FindText("Culvert at Mill Lane")->x1, 60 + 350);
+    EXPECT_EQ(surface.FindText("Date : 26-12-13")->x1, 990 - 150);
+}
+
+TEST_F(ProfilePlotTest, PrintedTwoToAPage) {
+    PrintProfile(surface, p, r, 1, 0, "26-12-13");
+    const DrawnItem* desc = surface.FindText("Flow Description for Q = 2.5 (cms) : M1 - Normal");
+    ASSERT_NE(desc, nullptr);
+    EXPECT_EQ(desc->x1, 100);
+    EXPECT_EQ(desc->y1, 125);
+    EXPECT_EQ(surface.FindText("Brookpass v1.0 Output for Project :")->y1, 75);
+    EXPECT_EQ(surface.FindText("99.00")->x1, 100);
+    EXPECT_EQ(surface.FindText("99.00")->font, PrintAxisFont);
+    EXPECT_EQ(surface.FindText("0.00")->y1, 860);
+    // the headwater value sits on its level line, which ends 10 units before the inlet face
+    const DrawnItem* head = surface.FindText("101.620");
+    ASSERT_NE(head, nullptr);
+    EXPECT_EQ(head->x1, 200 - 10 - 70);
+
+    surface.Clear();
+    PrintProfile(surface, p, r, 2, 1000, "26-12-13");
+    EXPECT_NE(surface.FindText("Flow Description for Q = 3.0 (cms) : S2"), nullptr);
+    EXPECT_EQ(surface.FindText("Flow Description for Q = 3.0 (cms) : S2")->y1, 1125);
+    EXPECT_EQ(surface.FindText("Brookpass v1.0 Output for Project :"), nullptr);
+    const auto lines = surface.OfKind(DrawnItem::Line);
+    EXPECT_TRUE(std::any_of(lines.begin(), lines.end(), [](const DrawnItem& l) {
+        return l.x1 == 50 && l.y1 == 1000 && l.x2 == 950 && l.y2 == 1000 && l.width == 4;
+    }));
+    const auto boxes = surface.OfKind(DrawnItem::Rectangle);
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].y1, 1670);
+    EXPECT_EQ(boxes[0].x2, 950);
+    EXPECT_EQ(boxes[0].width, 2);
+}
+
+}  // namespace
+}  // namespace brookpass

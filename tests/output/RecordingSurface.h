@@ -1,0 +1,80 @@
+// A drawing surface that records what is drawn, for checking coordinates and
+// texts exactly. Text measures 10 units a character and 20 high.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "output/DrawSurface.h"
+
+namespace brookpass::testing {
+
+struct DrawnItem {
+    enum Kind { Line, Rectangle, Circle, Text } kind;
+    double x1 = 0, y1 = 0, x2 = 0, y2 = 0;  // Text: left, top; Circle: left, top, width, height
+    std::string text;
+    int width = 0;
+    LineStyle style = LineStyle::Solid;
+    Colour colour;
+    FontSpec font;
+};
+
+class RecordingSurface : public DrawSurface {
+  public:
+    std::vector<DrawnItem> items;
+    int clears = 0;
+
+    void Clear() override {
+        items.clear();
+        ++clears;
+    }
+    void SetLineWidth(int width) override { width_ = width; }
+    void SetLineStyle(LineStyle style) override { style_ = style; }
+    void SetColour(Colour colour) override { colour_ = colour; }
+    void SetFont(const FontSpec& font) override { font_ = font; }
+    void Line(double x1, double y1, double x2, double y2) override {
+        Add(DrawnItem::Line, x1, y1, x2, y2, "");
+    }
+    void RectangleOutline(double x1, double y1, double x2, double y2) override {
+        Add(DrawnItem::Rectangle, x1, y1, x2, y2, "");
+    }
+    void FilledCircle(double left, double top, double width, double height,
+                      Colour colour) override {
+        Add(DrawnItem::Circle, left, top, width, height, "");
+        items.back().colour = colour;
+    }
+    void Text(double left, double top, const std::string& text) override {
+        Add(DrawnItem::Text, left, top, 0, 0, text);
+    }
+    double TextWidth(const std::string& text) override { return 10.0 * text.size(); }
+    double TextHeight(const std::string&) override { return 20; }
+
+    // The first text item with exactly this text, or nullptr.
+    const DrawnItem* FindText(const std::string& text) const {
+        for (const DrawnItem& item : items) {
+            if (item.kind == DrawnItem::Text && item.text == text)
+                return &item;
+        }
+        return nullptr;
+    }
+    std::vector<DrawnItem> OfKind(DrawnItem::Kind kind) const {
+        std::vector<DrawnItem> found;
+        for (const DrawnItem& item : items) {
+            if (item.kind == kind)
+                found.push_back(item);
+        }
+        return found;
+    }
+
+  private:
+    void Add(DrawnItem::Kind kind, double x1, double y1, double x2, double y2,
+             const std::string& text) {
+        items.push_back({kind, x1, y1, x2, y2, text, width_, style_, colour_, font_});
+    }
+    int width_ = 1;
+    LineStyle style_ = LineStyle::Solid;
+    Colour colour_;
+    FontSpec font_;
+};
+
+}  // namespace brookpass::testing

@@ -1,0 +1,177 @@
+#include "output/Report.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <memory>
+#include <vector>
+
+#include "RecordingSurface.h"
+
+namespace brookpass {
+namespace {
+
+using testing::DrawnItem;
+using testing::RecordingSurface;
+
+struct RecordingPrinter : PrintDevice {
+    struct Page {
+        double unitsDown;
+        std::unique_ptr<RecordingSurface> surface;
+        bool ended = false;
+    };
+    std::vector<Page> pages;
+    DrawSurface& BeginPage(double unitsDown) override {
+        pages.push_back({unitsDown, std::make_unique<RecordingSurface>()});
+        return *pages.back().surface;
+    }
+    void EndPage() override { pages.back().ended = true; }
+};
+
+double SeparatorBottom(const RecordingSurface& page) {
+    for (const DrawnItem& line : page.OfKind(DrawnItem::Line)) {
+        if (line.x1 == 500 && line.x2 == 500 && line.y1 == 120)
+            return line.y2;
+    }
+    return -1;
+}
+
+class ReportTest : public ::testing::Test {
+  protected:
+    Project p;
+    RunResults r;
+    ViewState view;
+    RecordingSurface page;
+
+    void SetUp() override {
+        ResetProject(p, view);
+        p.ProjectDesc = "Mill Lane";
+        p.UsInvertEl = 100;
+        p.DsInvertEl = 99.5;
+        p.CulvLength = 25;
+        p.CulvRough = 0.013;
+        p.Rise = 1.2;
+        p.NumQ = 2;
+        p.Discharge = {0, 1.5, 3};
+        p.TWHeadEl = {0, 99.8, 100.1};
+        p.TWMethod = TWSpecified;
+        r.ProfCount = 3;
+        r.ProfX = {0, 0, 10, 25};
+        r.ResProfCount = {0, 3, 3, 3, 3, 3};
+    }
+};
+
+TEST_F(ReportTest, InputPageColumnSeparatorFollowsTheLongerColumn) {
+    PrintInputReport(page, p, "26-12-13");
+    EXPECT_EQ(SeparatorBottom(page), 345);  // Round, specified heads
+
+    page.Clear();
+    p.TWMethod = TWCalculated;
+    p.ChnShape = ChnTrapezoidal;
+    PrintInputReport(page, p, "26-12-13");
+    EXPECT_EQ(SeparatorBottom(page), 550);
+    EXPECT_NE(page.FindText("D/S Channel Data - Trapezoidal"), nullptr);
+    EXPECT_NE(page.FindText("Side Slope (Hor:Ver) :"), nullptr);
+
+    page.Clear();
+    p.ChnShape = ChnUser;
+    p.UserChnCount = 4;
+    p.UserChnDepth = {0, 0, 0.5, 1, 2};
+    PrintInputReport(page, p, "26-12-13");
+    EXPECT_EQ(SeparatorBottom(page), 540 + 20 * 4);
+    const DrawnItem* lastDepth = page.FindText("2.000");
+    ASSERT_NE(lastDepth, nullptr);
+    EXPECT_EQ(lastDepth->y1, 580);
+    EXPECT_EQ(lastDepth->font, ReportSmallFont);
+}
+
+TEST_F(ReportTest, InputPageTextsAndPatterns) {
+    p.CulvRoughType = RoughDarcy;  // the label is the same whatever the kind
+    PrintInputReport(page, p, ReportDateText(2004, 3, 5));
+    const DrawnItem* title = page.FindText("Brookpass v1.1 Output for Project :");
+    ASSERT_NE(title, nullptr);
+    EXPECT_EQ(title->font, ReportBoldFont);
+    EXPECT_EQ(page.FindText("Mill Lane")->x1, 60 + 350);
+    EXPECT_EQ(page.FindText("Date : 04-03-05")->x1, 990 - 150);
+    EXPECT_EQ(page.FindText("INPUT VALUES :")->y1, 80);
+    EXPECT_NE(page.FindText("Manning Roughness Coeff. :"), nullptr);
+    EXPECT_EQ(page.FindText("0.013")->x1, 375);
+    EXPECT_EQ(page.FindText("25.0")->y1, 195);
+    EXPECT_EQ(page.FindText("Round")->y1, 295);
+    const DrawnItem* second = page.FindText(" 2");
+    ASSERT_NE(second, nullptr);
+    EXPECT_EQ(second->x1, 550);
+    EXPECT_EQ(second->y1, 220);
+    EXPECT_NE(page.FindText("3.00"), nullptr);
+    EXPECT_NE(page.FindText("100.100"), nullptr);
+    EXPECT_NE(page.FindText("Specified"), nullptr);
+}
+
+TEST_F(ReportTest, ResultsTablesWidenWithTheDischarges) {
+    const struct {
+        int n;
+        double resultsRight, profilesRight;
+    } cases[] = {{1, 405, 365}, {5, 965, 965}};
+    for (const auto& c : cases) {
+        p.NumQ = static_cast<Int16>(c.n);
+        page.Clear();
+        PrintResultsReport(page, p, r, "26-12-13");
+        double resultsRight = 0, profilesRight = 0;
+        for (const DrawnItem& line : page.OfKind(DrawnItem::Line)) {
+            if (line.y1 == 100 && line.y2 == 100)
+                resultsRight = line.x2;
+            if (line.y1 == 395 && line.y2 == 395)
+                profilesRight = line.x2;
+        }
+        EXPECT_EQ(resultsRight, c.resultsRight) << c.n;
+        EXPECT_EQ(profilesRight, c.profilesRight) << c.n;
+    }
+    // the profile rows close with a thick line under the last station
+    const auto lines = page.OfKind(DrawnItem::Line);
+    EXPECT_TRUE(std::any_of(lines.begin(), lines.end(), [](const DrawnItem& l) {
+        return l.y1 == 462 + 60 && l.y2 == 462 + 60 && l.width == 4;
+    }));
+    EXPECT_NE(page.FindText("Q = 1.50 cms"), nullptr);
+    EXPECT_EQ(page.FindText("Brookpass v1.0 Output for Project :")->x1, 50);
+    EXPECT_EQ(page.FindText("10.0")->x1, 70);
+}
+
+TEST_F(ReportTest, PrintCommandSendsEachPageAsItsOwnJob) {
+    const struct {
+        Int16 activeView, numQ;
+        size_t pages;
+        double unitsDown;
+    } cases[] = {
+        {ViewResultsTable, 2, 2, 1000}, {ViewProfilePlot, 3, 2, 2000},
+        {ViewProfilePlot, 5, 3, 2000},  {ViewProfilePlot, 4, 2, 2000},
+        {ViewRatingCurve, 3, 1, 2000},  {ViewNone, 3, 0, 0},
+    };
+    for (const auto& c : cases) {
+        p.NumQ = c.numQ;
+        p.Discharge = {0, 1, 2, 3, 4, 5};
+        view.ActiveView = c.activeView;
+        RecordingPrinter printer;
+        PrintCurrentView(printer, p, r, view, "26-12-13");
+        ASSERT_EQ(printer.pages.size(), c.pages) << c.activeView << " " << c.numQ;
+        for (const auto& pg : printer.pages) {
+            EXPECT_TRUE(pg.ended);
+            EXPECT_EQ(pg.unitsDown, c.unitsDown);
+        }
+        if (c.activeView == ViewResultsTable) {
+            EXPECT_NE(printer.pages[0].surface->FindText("INPUT VALUES :"), nullptr);
+            EXPECT_NE(printer.pages[1].surface->FindText("RESULTS :"), nullptr);
+        }
+        if (c.activeView == ViewProfilePlot && c.numQ == 3) {
+            // discharge 3 alone on the upper half of the second page, no separator
+            const RecordingSurface& last = *printer.pages[1].surface;
+            EXPECT_NE(last.FindText("Flow Description for Q = 3.0 (cms) : "), nullptr);
+            const auto lines = last.OfKind(DrawnItem::Line);
+            EXPECT_FALSE(std::any_of(lines.begin(), lines.end(), [](const DrawnItem& l) {
+                return l.y1 == 1000 && l.y2 == 1000 && l.x1 == 50;
+            }));
+        }
+    }
+}
+
+}  // namespace
+}  // namespace brookpass
