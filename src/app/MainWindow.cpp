@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QCloseEvent>
+#include <QDate>
 #include <QFrame>
 #include <QLabel>
 #include <QMdiArea>
@@ -15,9 +16,12 @@
 #include "app/HelpViewer.h"
 #include "app/PictureButton.h"
 #include "app/Pictures.h"
+#include "app/PlotViews.h"
 #include "app/ResTab.h"
 #include "model/Calculate.h"
 #include "model/Messages.h"
+#include "output/ClipboardText.h"
+#include "output/Report.h"
 
 namespace brookpass {
 
@@ -224,10 +228,10 @@ void MainWindow::ClickButton(int button) {
             }
             break;
         case ButtonCopy:
-            emit copyRequested();
+            CopyCurrentView();
             break;
         case ButtonPrint:
-            emit printRequested();
+            PrintCurrentView();
             break;
         default:
             break;
@@ -367,6 +371,12 @@ void MainWindow::BackToInput() {
     if (state_.view.ResTabOpen == 1) {
         CloseChild(resultsWindow_);
     }
+    if (state_.view.ProfPlotOpen == 1) {
+        CloseChild(profileWindow_);
+    }
+    if (state_.view.RatPlotOpen == 1) {
+        CloseChild(ratingWindow_);
+    }
     state_.view.ResTabOpen = 0;
     state_.view.ProfPlotOpen = 0;
     state_.view.RatPlotOpen = 0;
@@ -397,12 +407,80 @@ void MainWindow::ShowResultsView() {
     state_.view.ActiveView = ViewResultsTable;
 }
 
+QMdiSubWindow* MainWindow::AddOutputWindow(QWidget* view, const char* name) {
+    // No border, title bar or buttons: the view fills the client area.
+    QMdiSubWindow* window = workspace_->addSubWindow(view, Qt::SubWindow | Qt::FramelessWindowHint);
+    window->setAttribute(Qt::WA_DeleteOnClose);
+    window->setObjectName(name);
+    window->setSystemMenu(nullptr);
+    window->setGeometry(QRect(QPoint(0, 0), workspace_->viewport()->size()));
+    return window;
+}
+
 void MainWindow::ShowProfileView() {
-    emit profileViewRequested();
+    state_.view.ProfPlotOpen = 1;
+    state_.view.ActiveView = ViewProfilePlot;
+    if (profileWindow_ == nullptr) {
+        // Created on discharge 1, laid out and drawn by its first resize.
+        profileWindow_ = AddOutputWindow(new ResPlotView(state_, twips_), "ResPlotWindow");
+    } else {
+        // Shown again: the same discharge drawn over its own picture.
+        static_cast<ResPlotView*>(profileWindow_->widget())->ShowAgain();
+    }
+    profileWindow_->show();
+    profileWindow_->raise();
+    workspace_->setActiveSubWindow(profileWindow_);
 }
 
 void MainWindow::ShowRatingView() {
-    emit ratingViewRequested();
+    state_.view.RatPlotOpen = 1;
+    state_.view.ActiveView = ViewRatingCurve;
+    if (ratingWindow_ == nullptr) {
+        ratingWindow_ = AddOutputWindow(new RatPlotView(state_, twips_), "RatPlotWindow");
+    } else {
+        static_cast<RatPlotView*>(ratingWindow_->widget())->DrawRatingCurveOf(state_.view.RatYType);
+    }
+    ratingWindow_->show();
+    ratingWindow_->raise();
+    workspace_->setActiveSubWindow(ratingWindow_);
+}
+
+void MainWindow::CopyCurrentView() {
+    switch (state_.view.ActiveView) {
+        case ViewResultsTable:
+            platform_.SetClipboardText(
+                QString::fromLatin1(ResultsClipboardText(state_.project, state_.results).c_str()));
+            break;
+        case ViewProfilePlot:
+            if (profileWindow_ != nullptr) {
+                platform_.SetClipboardImage(
+                    static_cast<ResPlotView*>(profileWindow_->widget())->Picture()->Image());
+            }
+            break;
+        case ViewRatingCurve:
+            if (ratingWindow_ != nullptr) {
+                platform_.SetClipboardImage(
+                    static_cast<RatPlotView*>(ratingWindow_->widget())->Picture()->Image());
+            }
+            break;
+        default:
+            break;
+    }
+}
+
+void MainWindow::PrintCurrentView() {
+    if (state_.view.ActiveView < ViewResultsTable || state_.view.ActiveView > ViewRatingCurve) {
+        return;
+    }
+    const BusyPointer busy(platform_);
+    std::unique_ptr<PrintDevice> printer = platform_.OpenPrinter();
+    if (printer == nullptr) {
+        platform_.ShowStop(this, msg::PrintErrorTitle, msg::NoPrinterText);
+        return;
+    }
+    const QDate today = QDate::currentDate();
+    brookpass::PrintCurrentView(*printer, state_.project, state_.results, state_.view,
+                                ReportDateText(today.year(), today.month(), today.day()));
 }
 
 // Each open output view fills the new client area.
@@ -410,9 +488,17 @@ void MainWindow::LayoutOutputViews() {
     if (state_.view.OutputMode != 1) {
         return;
     }
+    const QRect client(QPoint(0, 0), workspace_->viewport()->size());
     if (state_.view.ResTabOpen == 1 && resultsWindow_ != nullptr) {
-        resultsWindow_->setGeometry(QRect(QPoint(0, 0), workspace_->viewport()->size()));
+        resultsWindow_->setGeometry(client);
         ResultsView()->LayoutResTab();
+    }
+    // The plot views lay themselves out and redraw on their resize.
+    if (state_.view.ProfPlotOpen == 1 && profileWindow_ != nullptr) {
+        profileWindow_->setGeometry(client);
+    }
+    if (state_.view.RatPlotOpen == 1 && ratingWindow_ != nullptr) {
+        ratingWindow_->setGeometry(client);
     }
 }
 

@@ -22,6 +22,8 @@ namespace brookpass {
 class CulvGeometryForm;
 class HelpViewer;
 class PictureButton;
+class RatPlotView;
+class ResPlotView;
 class ResTabView;
 
 // Toolbar button indexes; 3, 4 and 6 are not used.
@@ -58,6 +60,11 @@ class MainWindow : public QMainWindow {
     void ShowResultsView();
     void ShowProfileView();
     void ShowRatingView();
+    // Copy and Print act on the output view chosen last.
+    void CopyCurrentView();
+    void PrintCurrentView();
+    // The toolbar's picture button `button`, as if clicked.
+    void ClickButton(int button);
     void QuitPrompt();
     // "Brookpass", or "Brookpass - " and the open file's path once a file
     // command has named one.
@@ -81,10 +88,6 @@ class MainWindow : public QMainWindow {
     void saveProjectRequested();
     void saveProjectAsRequested();
     void shapePropertiesRequested();
-    void profileViewRequested();
-    void ratingViewRequested();
-    void copyRequested();
-    void printRequested();
     // Yes to the quit question: the program ends.
     void programEnded();
 
@@ -97,8 +100,9 @@ class MainWindow : public QMainWindow {
     void BuildToolbar();
     void PlaceOnScreen();
     void ShowHint(int button);
-    void ClickButton(int button);
     void LayoutOutputViews();
+    // A frameless child window that fills the client area.
+    QMdiSubWindow* AddOutputWindow(QWidget* view, const char* name);
     void EndProgram();
 
     AppState& state_;
@@ -114,6 +118,8 @@ class MainWindow : public QMainWindow {
     QAction* backToInput_ = nullptr;
     QPointer<QMdiSubWindow> culvertWindow_;
     QPointer<QMdiSubWindow> resultsWindow_;
+    QPointer<QMdiSubWindow> profileWindow_;
+    QPointer<QMdiSubWindow> ratingWindow_;
     HelpViewer* help_ = nullptr;
     // Set once the user has agreed to quit: closing the window then asks
     // no more.

@@ -1,9 +1,13 @@
 #include "app/Platform.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QGuiApplication>
+#include <QImage>
 #include <QMessageBox>
 #include <QScreen>
+
+#include "app/Printing.h"
 
 namespace brookpass {
 
@@ -42,6 +46,25 @@ QSize QtPlatform::ScreenSize() const {
 double QtPlatform::LogicalDpi() const {
     const QScreen* screen = QGuiApplication::primaryScreen();
     return screen != nullptr ? screen->logicalDotsPerInch() : StandardDpi;
+}
+
+void QtPlatform::SetClipboardText(const QString& text) {
+    QClipboard* clipboard = QGuiApplication::clipboard();
+    clipboard->clear();
+    clipboard->setText(text);
+}
+
+void QtPlatform::SetClipboardImage(const QImage& image) {
+    QClipboard* clipboard = QGuiApplication::clipboard();
+    clipboard->clear();
+    clipboard->setImage(image);
+}
+
+std::unique_ptr<PrintDevice> QtPlatform::OpenPrinter() {
+    if (!DefaultPrinter::Available()) {
+        return nullptr;
+    }
+    return std::make_unique<DefaultPrinter>();
 }
 
 }  // namespace brookpass

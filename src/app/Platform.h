@@ -5,10 +5,14 @@
 
 #include <QSize>
 #include <QString>
+#include <memory>
 
+class QImage;
 class QWidget;
 
 namespace brookpass {
+
+class PrintDevice;
 
 class Platform {
   public:
@@ -23,6 +27,11 @@ class Platform {
     // The screen's size in pixels and its logical resolution in dots per inch.
     virtual QSize ScreenSize() const = 0;
     virtual double LogicalDpi() const = 0;
+    // The clipboard, emptied and then given a text or a picture.
+    virtual void SetClipboardText(const QString& text) = 0;
+    virtual void SetClipboardImage(const QImage& image) = 0;
+    // The default printer, or nothing when the system has none.
+    virtual std::unique_ptr<PrintDevice> OpenPrinter() = 0;
 };
 
 // The real desktop.
@@ -33,6 +42,9 @@ class QtPlatform : public Platform {
     void SetBusy(bool busy) override;
     QSize ScreenSize() const override;
     double LogicalDpi() const override;
+    void SetClipboardText(const QString& text) override;
+    void SetClipboardImage(const QImage& image) override;
+    std::unique_ptr<PrintDevice> OpenPrinter() override;
 };
 
 // Shows the busy pointer for as long as it lives.

@@ -22,6 +22,8 @@
 #include "app/PictureButton.h"
 #include "app/Pictures.h"
 #include "app/Platform.h"
+#include "app/PlotViews.h"
+#include "app/Printing.h"
 #include "app/Splash.h"
 #include "app/Twips.h"
 
@@ -65,10 +67,16 @@ class PicturingPlatform : public QtPlatform {
         box.close();
         return answer;
     }
+    // Printed pages become PDF files beside the screenshots.
+    std::unique_ptr<PrintDevice> OpenPrinter() override {
+        return std::make_unique<PdfPages>(
+            QDir(outputFolder).filePath(QString("print-%1").arg(++jobs_)));
+    }
     bool answer = false;
 
   private:
     int boxes_ = 0;
+    int jobs_ = 0;
 };
 
 // Runs a command that opens a modal dialog; `inside` works the dialog while
@@ -181,6 +189,24 @@ void Session(MainWindow& main) {
     Save(&main, "12-results-table");
     main.resize(main.width() * 3 / 4, main.height() * 3 / 4);
     Save(&main, "13-results-table-resized");
+    main.resize(main.width() * 4 / 3, main.height() * 4 / 3);
+    main.PrintCurrentView();  // the input and results pages
+
+    main.ClickButton(ButtonProfile);
+    Save(&main, "20-profile-plot-q1");
+    if (auto* view = main.findChild<ResPlotView*>()) {
+        view->PushDischarge(3);
+    }
+    Save(&main, "21-profile-plot-q4");
+    main.PrintCurrentView();  // the profiles, two to a page
+    main.ClickButton(ButtonRating);
+    Save(&main, "22-rating-curve");
+    if (auto* view = main.findChild<RatPlotView*>()) {
+        view->YType()->setCurrentIndex(5);
+        emit view->YType()->activated(5);
+    }
+    Save(&main, "23-rating-curve-ds-velocity");
+    main.PrintCurrentView();  // the rating curve shown
 
     WithModal([&] { TriggerMenu(&main, "mnuAbout"); },
               [&](QWidget* about) {

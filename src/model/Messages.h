@@ -363,3 +363,19 @@ inline constexpr const char* SettingsFilesSection = "Files";
 inline const std::string SettingsFileKeyPrefix = "File";
 
 }  // namespace brookpass::msg
+
+namespace brookpass::msg {
+
+// The plot views.
+inline constexpr const char* ResPlotCaption = "Profile Plot";
+inline constexpr const char* ResPlotLabel = "Profile";
+inline constexpr const char* RatPlotCaption = "Rating Curve";
+inline constexpr const char* RatPlotLabel = "Curve";
+inline const std::string DischargeLabelLead = "Q = ";
+inline constexpr const char* DischargeLabelUnit = " cms";
+
+// Printing with no printer on the system.
+inline constexpr const char* PrintErrorTitle = "Print Error";
+inline constexpr const char* NoPrinterText = "No printer is installed: nothing was printed.";
+
+}  // namespace brookpass::msg

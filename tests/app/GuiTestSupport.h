@@ -6,6 +6,7 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
+#include <QImage>
 #include <QLineEdit>
 #include <QSize>
 #include <QStringList>
@@ -18,6 +19,8 @@
 #include "app/AppState.h"
 #include "app/MainWindow.h"
 #include "app/Platform.h"
+#include "output/RecordingSurface.h"
+#include "output/Report.h"
 
 namespace brookpass {
 
@@ -41,6 +44,31 @@ class ScriptedPlatform : public Platform {
     }
     QSize ScreenSize() const override { return screen; }
     double LogicalDpi() const override { return dpi; }
+    void SetClipboardText(const QString& text) override {
+        clipboardText = text;
+        clipboardImage = QImage();
+    }
+    void SetClipboardImage(const QImage& image) override {
+        clipboardText.clear();
+        clipboardImage = image;
+    }
+    // Pages go to `printed`, one recording a page; no printer when
+    // hasPrinter is false.
+    struct Printer : PrintDevice {
+        std::vector<std::unique_ptr<testing::RecordingSurface>>& pages;
+        explicit Printer(std::vector<std::unique_ptr<testing::RecordingSurface>>& p) : pages(p) {}
+        DrawSurface& BeginPage(double) override {
+            pages.push_back(std::make_unique<testing::RecordingSurface>());
+            return *pages.back();
+        }
+        void EndPage() override {}
+    };
+    std::unique_ptr<PrintDevice> OpenPrinter() override {
+        if (!hasPrinter) {
+            return nullptr;
+        }
+        return std::make_unique<Printer>(printed);
+    }
 
     std::vector<ShownBox> stops;
     std::vector<ShownBox> questions;
@@ -49,6 +77,10 @@ class ScriptedPlatform : public Platform {
     bool answer = false;  // the answer to the next question
     QSize screen{1280, 1024};
     double dpi = 96;
+    QString clipboardText;
+    QImage clipboardImage;
+    bool hasPrinter = true;
+    std::vector<std::unique_ptr<testing::RecordingSurface>> printed;
 };
 
 // The program after its start-up, with a new project and the culvert form.

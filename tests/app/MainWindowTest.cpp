@@ -10,6 +10,7 @@
 #include "app/CulvGeometry.h"
 #include "app/HelpViewer.h"
 #include "app/PictureButton.h"
+#include "app/PlotViews.h"
 #include "app/ResTab.h"
 #include "app/TextGrid.h"
 #include "model/Messages.h"
@@ -201,14 +202,16 @@ class MainWindowTest : public QObject {
         MainWindow& main = *program.main;
         Trigger(&main, "mnuCalculate");
         QCOMPARE(program.state.view.OutputMode, Int16{1});
-        QSignalSpy rating(&main, &MainWindow::ratingViewRequested);
         emit main.Button(ButtonRating)->clicked();
-        QCOMPARE(rating.count(), 0);
+        QCOMPARE(program.state.view.RatPlotOpen, Int16{0});
+        QCOMPARE(main.findChild<RatPlotView*>(), nullptr);
         Trigger(&main, "mnuRatingCurve");
-        QCOMPARE(rating.count(), 1);
+        QCOMPARE(program.state.view.RatPlotOpen, Int16{1});
+        QVERIFY(main.findChild<RatPlotView*>() != nullptr);
+        program.state.view.ActiveView = ViewResultsTable;
         program.state.project.NumQ = 2;
         emit main.Button(ButtonRating)->clicked();
-        QCOMPARE(rating.count(), 2);
+        QCOMPARE(program.state.view.ActiveView, Int16{ViewRatingCurve});
     }
 
     void resizingReplacesTheTablesAndKeepsTheirTexts() {
