@@ -9,6 +9,12 @@ CORE_PACKAGES=(cmake ninja-build g++ libgtest-dev libbenchmark-dev nlohmann-json
 # Packages for the fuzz targets: libFuzzer comes with clang's runtime.
 FUZZ_PACKAGES=(clang libclang-rt-14-dev)
 
+# Packages for the desktop program, its GUI tests and its screenshots: Qt 6
+# Widgets (which brings the OpenGL and Vulkan headers its CMake files look
+# for), the fonts that stand in for the forms' "MS Sans Serif" and "Arial",
+# and a virtual X server with a screen grabber.
+GUI_PACKAGES=(qt6-base-dev fonts-liberation xvfb xauth imagemagick)
+
 ensure_packages() {
     local missing=()
     local pkg

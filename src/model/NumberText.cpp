@@ -143,4 +143,8 @@ std::string PatternText(double value, int decimals) {
     return form.negative && !zero ? "-" + text : text;
 }
 
+std::string BoxNumberText(double value) {
+    return value == 0 ? std::string() : PaddedNumberText(value);
+}
+
 }  // namespace brookpass

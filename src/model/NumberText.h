@@ -34,4 +34,8 @@ std::string PaddedNumberText(double value);
 // the rounded value is not zero.
 std::string PatternText(double value, int decimals);
 
+// An input box's text for a stored value: empty for exactly 0, since a new
+// project's boxes start blank, otherwise the padded number text.
+std::string BoxNumberText(double value);
+
 }  // namespace brookpass

@@ -88,5 +88,13 @@ TEST_F(NumberTextTest, NonFiniteValuesNeverLookLikeNumbers) {
     EXPECT_EQ(PaddedNumberText(-INFINITY), "-Inf");
 }
 
+TEST_F(NumberTextTest, BoxesShowBlankForZeroPaddedOtherwise) {
+    EXPECT_EQ(BoxNumberText(0.0), "");
+    EXPECT_EQ(BoxNumberText(12.5), " 12.5");
+    EXPECT_EQ(BoxNumberText(0.5), " .5");
+    EXPECT_EQ(BoxNumberText(-0.25), "-.25");
+    EXPECT_EQ(BoxNumberText(100), " 100");
+}
+
 }  // namespace
 }  // namespace brookpass

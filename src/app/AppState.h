@@ -1,0 +1,15 @@
+// The one project, the last run's results and the view state, owned by the
+// program's main function and lent by reference to every window.
+#pragma once
+
+#include "model/Project.h"
+
+namespace brookpass {
+
+struct AppState {
+    Project project;
+    RunResults results;
+    ViewState view;
+};
+
+}  // namespace brookpass

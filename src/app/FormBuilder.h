@@ -1,0 +1,64 @@
+// Places a form's controls at their positions in twips, each with its object
+// name, caption and the forms' bold 8.25-point font.
+#pragma once
+
+#include <QColor>
+#include <QString>
+
+#include "app/Platform.h"
+#include "app/Twips.h"
+#include "model/Project.h"
+
+class QComboBox;
+class QFrame;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+class QWidget;
+
+namespace brookpass {
+
+class FormBuilder {
+  public:
+    FormBuilder(QWidget* form, const Twips& twips) : form_(form), twips_(twips) {}
+
+    QLabel* Label(const char* name, const QString& caption, int left, int top, int width,
+                  int height, QWidget* parent = nullptr);
+    QLineEdit* Box(const char* name, int left, int top, int width, int height);
+    QPushButton* Button(const char* name, const QString& caption, int left, int top, int width,
+                        int height);
+    QComboBox* List(const char* name, int left, int top, int width, int height);
+    QGroupBox* Frame(const char* name, const QString& caption, int left, int top, int width,
+                     int height);
+    QRadioButton* Option(QGroupBox* frame, const char* name, const QString& caption, int left,
+                         int top, int width, int height);
+    // A straight line two pixels wide from one point to another, horizontal
+    // or vertical.
+    QFrame* Line(int x1, int y1, int x2, int y2);
+
+  private:
+    void Place(QWidget* control, const char* name, int left, int top, int width, int height);
+
+    QWidget* form_;
+    const Twips& twips_;
+};
+
+// Sets the colour of a label's text.
+void SetTextColour(QWidget* control, const QColor& colour);
+
+// Sizes a form to its outer size in twips less the frame a window manager
+// draws around it, but never smaller than what its controls need.
+void FitForm(QWidget* form, const Twips& twips, int outerWidth, int outerHeight);
+
+// An input box's text for a stored value: blank for 0, padded otherwise.
+QString BoxText(double value);
+
+// The error slot's message in the "Input Error" box.
+void ShowInputError(Platform& platform, QWidget* parent, const ViewState& view);
+
+// Gives a form the light grey background of the input forms.
+void PaintFormGrey(QWidget* form);
+
+}  // namespace brookpass

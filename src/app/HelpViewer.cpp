@@ -1,0 +1,197 @@
+#include "app/HelpViewer.h"
+
+#include <QFile>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QRegularExpression>
+#include <QSplitter>
+#include <QTabWidget>
+#include <QTextBrowser>
+#include <QVBoxLayout>
+
+#include "model/Messages.h"
+
+// The help pages live in the program's resources, compiled into a static
+// library, which must register them itself.
+static void RegisterHelpPages() {
+    Q_INIT_RESOURCE(help);
+}
+
+namespace brookpass {
+
+namespace {
+
+constexpr const char* HelpRoot = "qrc:/help/";
+constexpr const char* ContentsPage = "index.html";
+constexpr int HelpWidth = 940;   // pixels
+constexpr int HelpHeight = 600;  // pixels
+constexpr int ListWidth = 300;   // pixels
+const char* PageFiles[] = {"index.html",       "start.html",   "culvert.html",   "boundary.html",
+                           "usersection.html", "results.html", "flowtypes.html", "headwater.html",
+                           "limits.html",      "messages.html"};
+
+QString ReadPage(const QString& file) {
+    QFile page(":/help/" + file);
+    if (!page.open(QIODevice::ReadOnly)) {
+        return {};
+    }
+    return QString::fromUtf8(page.readAll());
+}
+
+}  // namespace
+
+HelpViewer::HelpViewer(QWidget* parent) : QWidget(parent, Qt::Window) {
+    RegisterHelpPages();
+    setObjectName("HelpViewer");
+    setWindowTitle(msg::HelpCaption);
+    resize(HelpWidth, HelpHeight);
+
+    tabs_ = new QTabWidget;
+    tabs_->setObjectName("HelpTabs");
+    contents_ = new QListWidget;
+    contents_->setObjectName("HelpContents");
+    tabs_->addTab(contents_, msg::HelpContentsTab);
+
+    auto* searchPage = new QWidget;
+    auto* searchLayout = new QVBoxLayout(searchPage);
+    searchLayout->addWidget(new QLabel(msg::HelpSearchPrompt));
+    search_ = new QLineEdit;
+    search_->setObjectName("HelpKeyword");
+    searchLayout->addWidget(search_);
+    keywords_ = new QListWidget;
+    keywords_->setObjectName("HelpKeywords");
+    searchLayout->addWidget(keywords_, 2);
+    searchLayout->addWidget(new QLabel(msg::HelpTopicsPrompt));
+    topics_ = new QListWidget;
+    topics_->setObjectName("HelpTopics");
+    searchLayout->addWidget(topics_, 1);
+    tabs_->addTab(searchPage, msg::HelpSearchTab);
+
+    browser_ = new QTextBrowser;
+    browser_->setObjectName("HelpPage");
+    browser_->setOpenLinks(true);
+    browser_->setSearchPaths({":/help"});
+
+    auto* splitter = new QSplitter;
+    splitter->addWidget(tabs_);
+    splitter->addWidget(browser_);
+    splitter->setSizes({ListWidth, HelpWidth - ListWidth});
+    auto* layout = new QHBoxLayout(this);
+    layout->addWidget(splitter);
+
+    LoadPages();
+    connect(contents_, &QListWidget::currentRowChanged, this, [this](int row) {
+        if (row >= 0 && row < pages_.size()) {
+            ShowPage(pages_[row].file);
+        }
+    });
+    connect(search_, &QLineEdit::textChanged, this, &HelpViewer::FilterKeywords);
+    connect(keywords_, &QListWidget::currentTextChanged, this, &HelpViewer::ShowKeywordTopics);
+    connect(topics_, &QListWidget::currentRowChanged, this, [this](int row) {
+        const QStringList files = keywordPages_.value(
+            keywords_->currentItem() != nullptr ? keywords_->currentItem()->text() : QString());
+        if (row >= 0 && row < files.size()) {
+            ShowPage(files[row]);
+        }
+    });
+}
+
+// Each page names its title and its keywords in its head; the keyword list
+// is built from them, so a new page needs no other change.
+void HelpViewer::LoadPages() {
+    static const QRegularExpression titlePattern("<title>(.*?)</title>");
+    static const QRegularExpression keywordPattern("<meta name=\"keywords\" content=\"(.*?)\"");
+    for (const char* file : PageFiles) {
+        const QString text = ReadPage(file);
+        const QString title = titlePattern.match(text).captured(1);
+        pages_.append({file, title});
+        contents_->addItem(title);
+        const QStringList words =
+            keywordPattern.match(text).captured(1).split(';', Qt::SkipEmptyParts);
+        for (const QString& word : words) {
+            keywordPages_[word.trimmed()].append(file);
+        }
+    }
+    FilterKeywords(QString());
+}
+
+void HelpViewer::ShowPage(const QString& page) {
+    browser_->setSource(QUrl(HelpRoot + page));
+}
+
+QString HelpViewer::CurrentPage() const {
+    return browser_->source().fileName();
+}
+
+void HelpViewer::ShowContents() {
+    tabs_->setCurrentIndex(0);
+    contents_->setCurrentRow(0);
+    ShowPage(ContentsPage);
+    show();
+    raise();
+    activateWindow();
+}
+
+void HelpViewer::ShowSearch(const QString& keyword) {
+    tabs_->setCurrentIndex(1);
+    search_->setText(keyword);
+    FilterKeywords(keyword);
+    search_->setFocus();
+    show();
+    raise();
+    activateWindow();
+}
+
+void HelpViewer::FilterKeywords(const QString& typed) {
+    keywords_->clear();
+    topics_->clear();
+    // QMap keeps its keys sorted, which sorts upper case first; the list
+    // reads better sorted without regard to case.
+    QStringList words = keywordPages_.keys();
+    std::sort(words.begin(), words.end(), [](const QString& a, const QString& b) {
+        return a.compare(b, Qt::CaseInsensitive) < 0;
+    });
+    for (const QString& word : words) {
+        if (word.startsWith(typed.trimmed(), Qt::CaseInsensitive)) {
+            keywords_->addItem(word);
+        }
+    }
+    // As the user types, the first keyword that fits is chosen and its
+    // topics listed.
+    if (!typed.trimmed().isEmpty() && keywords_->count() > 0) {
+        keywords_->setCurrentRow(0);
+    }
+}
+
+void HelpViewer::ShowKeywordTopics() {
+    topics_->clear();
+    if (keywords_->currentItem() == nullptr) {
+        return;
+    }
+    topics_->addItems(TopicsOf(keywords_->currentItem()->text()));
+    topics_->setCurrentRow(0);
+}
+
+QStringList HelpViewer::MatchingKeywords() const {
+    QStringList words;
+    for (int row = 0; row < keywords_->count(); ++row) {
+        words << keywords_->item(row)->text();
+    }
+    return words;
+}
+
+QStringList HelpViewer::TopicsOf(const QString& keyword) const {
+    QStringList titles;
+    for (const QString& file : keywordPages_.value(keyword)) {
+        for (const Page& page : pages_) {
+            if (page.file == file) {
+                titles << page.title;
+            }
+        }
+    }
+    return titles;
+}
+
+}  // namespace brookpass

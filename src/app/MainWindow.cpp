@@ -1,0 +1,551 @@
+#include "app/MainWindow.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QDate>
+#include <QFrame>
+#include <QLabel>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenuBar>
+#include <QMouseEvent>
+#include <QVBoxLayout>
+
+#include "app/About.h"
+#include "app/CulvGeometry.h"
+#include "app/HelpViewer.h"
+#include "app/PictureButton.h"
+#include "app/Pictures.h"
+#include "app/PlotViews.h"
+#include "app/ResTab.h"
+#include "model/Calculate.h"
+#include "model/Messages.h"
+#include "output/ClipboardText.h"
+#include "output/Report.h"
+
+namespace brookpass {
+
+namespace {
+
+// Heights of the toolbar strip and the status panel, twips.
+constexpr int ToolbarHeight = 495;
+constexpr int CapPanelHeight = 420;
+constexpr int ButtonSize = 375;  // twips, square
+constexpr int RecentFileSlots = 4;
+constexpr int MinimumRatingDischarges = 2;
+
+struct ButtonPlace {
+    int index;
+    int left;  // twips inside the toolbar
+    int top;
+    Picture picture;
+};
+constexpr ButtonPlace ButtonPlaces[] = {
+    {ButtonNew, 120, 40, Picture::BlankPage},
+    {ButtonOpen, 480, 40, Picture::OpenFolder},
+    {ButtonSave, 840, 40, Picture::Diskette},
+    {ButtonCalcBack, 2160, 45, Picture::CalcArrows},
+    {ButtonResults, 3360, 45, Picture::ResultsGrid},
+    {ButtonProfile, 3720, 45, Picture::ProfileBox},
+    {ButtonRating, 4080, 45, Picture::RatingCurve},
+    {ButtonCopy, 4800, 45, Picture::TwoPages},
+    {ButtonPrint, 5160, 45, Picture::Printer},
+    {ButtonCalcPicture, 6720, 0, Picture::CalcArrows},
+    {ButtonEditPicture, 7080, 0, Picture::EditArrows},
+};
+
+// Closes a child window at once rather than at the next turn of the event
+// loop, so that the command that closed it sees it gone.
+void CloseChild(QPointer<QMdiSubWindow>& window) {
+    if (window != nullptr) {
+        window->close();
+        delete window;
+    }
+}
+
+const char* ButtonHint(int button, int activeView) {
+    switch (button) {
+        case ButtonNew:
+            return msg::HintNew;
+        case ButtonOpen:
+            return msg::HintOpen;
+        case ButtonSave:
+            return msg::HintSave;
+        case ButtonCalcBack:
+            return msg::HintRun;
+        case ButtonResults:
+            return msg::HintResultsTable;
+        case ButtonProfile:
+            return msg::HintProfilePlot;
+        case ButtonRating:
+            return msg::HintRatingCurve;
+        case ButtonCopy:
+            return msg::HintCopy;
+        case ButtonPrint:
+            switch (activeView) {
+                case ViewResultsTable:
+                    return msg::HintPrintTable;
+                case ViewProfilePlot:
+                    return msg::HintPrintProfiles;
+                case ViewRatingCurve:
+                    return msg::HintPrintRating;
+                default:
+                    return nullptr;
+            }
+        default:
+            return nullptr;
+    }
+}
+
+}  // namespace
+
+MainWindow::MainWindow(AppState& state, Platform& platform, QWidget* parent)
+    : QMainWindow(parent), state_(state), platform_(platform), twips_(platform.LogicalDpi()) {
+    setObjectName("Main");
+    setWindowTitle(msg::ProgramName);
+
+    auto* frame = new QWidget(this);
+    auto* layout = new QVBoxLayout(frame);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    auto* strip = new QFrame(frame);
+    strip->setFrameStyle(QFrame::Panel | QFrame::Raised);
+    toolbar_ = strip;
+    toolbar_->setObjectName("Toolbar");
+    toolbar_->setFixedHeight(twips_.ToPixels(ToolbarHeight));
+    toolbar_->setMouseTracking(true);
+    toolbar_->installEventFilter(this);
+    workspace_ = new QMdiArea(frame);
+    workspace_->setObjectName("Workspace");
+    workspace_->setBackground(palette().brush(QPalette::Dark));
+    workspace_->viewport()->installEventFilter(this);
+    capPanel_ = new QLabel(frame);
+    capPanel_->setObjectName("CapPanel");
+    capPanel_->setFixedHeight(twips_.ToPixels(CapPanelHeight));
+    capPanel_->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    capPanel_->setLineWidth(2);
+    capPanel_->setFont(FormFont());
+    layout->addWidget(toolbar_);
+    layout->addWidget(workspace_, 1);
+    layout->addWidget(capPanel_);
+    setCentralWidget(frame);
+
+    BuildMenus();
+    BuildToolbar();
+    help_ = new HelpViewer(this);
+}
+
+MainWindow::~MainWindow() = default;
+
+void MainWindow::BuildMenus() {
+    fileMenu_ = menuBar()->addMenu(msg::MenuFile);
+    fileMenu_->setObjectName("mnuFile");
+    auto addItem = [this](QMenu* menu, const char* name, const char* caption, auto slot) {
+        QAction* action = menu->addAction(caption);
+        action->setObjectName(name);
+        connect(action, &QAction::triggered, this, slot);
+        return action;
+    };
+    addItem(fileMenu_, "mnuNew", msg::MenuNew, &MainWindow::newProjectRequested);
+    addItem(fileMenu_, "mnuOpen", msg::MenuOpen, &MainWindow::openProjectRequested);
+    fileMenu_->addSeparator();
+    addItem(fileMenu_, "mnuSave", msg::MenuSave, &MainWindow::saveProjectRequested);
+    addItem(fileMenu_, "mnuSaveAs", msg::MenuSaveAs, &MainWindow::saveProjectAsRequested);
+    // The recent files: a separator and four entries, hidden until filled.
+    QAction* recentSeparator = fileMenu_->addSeparator();
+    recentSeparator->setObjectName("mnuRecentSeparator");
+    recentSeparator->setVisible(false);
+    for (int slot = 0; slot < RecentFileSlots; ++slot) {
+        QAction* recent = fileMenu_->addAction(QString());
+        recent->setObjectName(QString("SavedFiles%1").arg(slot));
+        recent->setVisible(false);
+    }
+    fileMenu_->addSeparator();
+    addItem(fileMenu_, "mnuExit", msg::MenuExit, &MainWindow::QuitPrompt);
+
+    QMenu* go = menuBar()->addMenu(msg::MenuGo);
+    go->setObjectName("mnuGo");
+    calculate_ = addItem(go, "mnuCalculate", msg::MenuCalculate, &MainWindow::CalculateResults);
+    backToInput_ = addItem(go, "mnuBackToInput", msg::MenuBackToInput, &MainWindow::BackToInput);
+
+    viewMenu_ = menuBar()->addMenu(msg::MenuView);
+    viewMenu_->setObjectName("mnuView");
+    addItem(viewMenu_, "mnuResultsTable", msg::MenuResultsTable, &MainWindow::ShowResultsView);
+    addItem(viewMenu_, "mnuProfilePlot", msg::MenuProfilePlot, &MainWindow::ShowProfileView);
+    addItem(viewMenu_, "mnuRatingCurve", msg::MenuRatingCurve, &MainWindow::ShowRatingView);
+
+    QMenu* help = menuBar()->addMenu(msg::MenuHelp);
+    help->setObjectName("mnuHelp");
+    addItem(help, "mnuContents", msg::MenuContents, [this] { help_->ShowContents(); });
+    addItem(help, "mnuSearch", msg::MenuSearch, [this] { help_->ShowSearch(QString()); });
+    help->addSeparator();
+    addItem(help, "mnuAbout", msg::MenuAbout, [this] {
+        AboutBox about(twips_, this);
+        about.exec();
+    });
+}
+
+void MainWindow::BuildToolbar() {
+    for (const ButtonPlace& place : ButtonPlaces) {
+        auto* button = new PictureButton(toolbar_);
+        button->setObjectName(QString("Image1_%1").arg(place.index));
+        button->setGeometry(twips_.Rect(place.left, place.top, ButtonSize, ButtonSize));
+        button->SetPicture(ToolbarPicture(place.picture));
+        const int index = place.index;
+        connect(button, &PictureButton::clicked, this, [this, index] { ClickButton(index); });
+        connect(button, &PictureButton::hovered, this, [this, index] { ShowHint(index); });
+        buttons_[index] = button;
+    }
+    // Buttons 12 and 13 only hold the two pictures of the calculate/back button.
+    buttons_[ButtonCalcPicture]->hide();
+    buttons_[ButtonEditPicture]->hide();
+}
+
+void MainWindow::ClickButton(int button) {
+    switch (button) {
+        case ButtonNew:
+            emit newProjectRequested();
+            break;
+        case ButtonOpen:
+            emit openProjectRequested();
+            break;
+        case ButtonSave:
+            emit saveProjectRequested();
+            break;
+        case ButtonCalcBack:
+            CalcBackButton();
+            break;
+        case ButtonResults:
+            ShowResultsView();
+            break;
+        case ButtonProfile:
+            ShowProfileView();
+            break;
+        case ButtonRating:
+            // A rating curve needs at least two points.
+            if (state_.project.NumQ >= MinimumRatingDischarges) {
+                ShowRatingView();
+            }
+            break;
+        case ButtonCopy:
+            CopyCurrentView();
+            break;
+        case ButtonPrint:
+            PrintCurrentView();
+            break;
+        default:
+            break;
+    }
+}
+
+void MainWindow::ShowHint(int button) {
+    const char* hint = ButtonHint(button, state_.view.ActiveView);
+    if (hint != nullptr) {
+        capPanel_->setText(hint);
+    }
+}
+
+// The rule places the window's outer frame; the frame's own size is known
+// only once the window is shown, so the inner size is mended afterwards.
+void MainWindow::PlaceOnScreen() {
+    const QSize screen = platform_.ScreenSize();
+    const ScreenPlacement place = brookpass::PlaceOnScreen(
+        twips_.FromPixels(screen.width()), twips_.FromPixels(screen.height()), MainFullScreenBelow);
+    const QRect outer(twips_.ToPixels(place.left), twips_.ToPixels(place.top),
+                      twips_.ToPixels(place.width), twips_.ToPixels(place.height));
+    const QSize frame = frameGeometry().size() - size();
+    resize(outer.size() - frame);
+    move(outer.topLeft());
+}
+
+void MainWindow::Load(QWidget* splash) {
+    PlaceOnScreen();
+    show();
+    PlaceOnScreen();
+    SetMode(0);
+    if (splash != nullptr) {
+        splash->close();
+    }
+    ResetProject(state_.project, state_.view);
+    ShowCulvertForm();
+}
+
+void MainWindow::SetMode(int mode) {
+    const bool output = mode == 1;
+    for (int button : {ButtonNew, ButtonOpen, ButtonSave}) {
+        buttons_[button]->setVisible(!output);
+    }
+    buttons_[ButtonCalcBack]->SetPicture(
+        buttons_[output ? ButtonEditPicture : ButtonCalcPicture]->CurrentPicture());
+    buttons_[ButtonCalcBack]->show();
+    for (int button : {ButtonResults, ButtonProfile, ButtonRating, ButtonCopy, ButtonPrint}) {
+        buttons_[button]->setVisible(output);
+    }
+    fileMenu_->setEnabled(!output);
+    fileMenu_->menuAction()->setEnabled(!output);
+    calculate_->setEnabled(!output);
+    backToInput_->setEnabled(output);
+    viewMenu_->setEnabled(output);
+    viewMenu_->menuAction()->setEnabled(output);
+    state_.view.OutputMode = output ? 1 : 0;
+}
+
+void MainWindow::ShowFileCaption() {
+    setWindowTitle(state_.view.CurFileName.empty()
+                       ? QString(msg::CaptionFileSeparator)
+                       : msg::CaptionFileSeparator +
+                             QString::fromStdString(state_.view.CurFileName));
+}
+
+void MainWindow::ShowCulvertForm() {
+    if (culvertWindow_ != nullptr) {
+        workspace_->setActiveSubWindow(culvertWindow_);
+        return;
+    }
+    auto* form = new CulvGeometryForm(state_, platform_, twips_);
+    connect(form, &CulvGeometryForm::hint, capPanel_, &QLabel::setText);
+    connect(form, &CulvGeometryForm::shapePropertiesRequested, this,
+            &MainWindow::shapePropertiesRequested);
+    connect(form, &CulvGeometryForm::inputModeRequested, this, [this] { SetMode(0); });
+    // A fixed single border with a caption but no minimise, maximise or
+    // control-menu box.
+    QMdiSubWindow* window = workspace_->addSubWindow(
+        form, Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    window->setAttribute(Qt::WA_DeleteOnClose);
+    window->setObjectName("CulvGeometryWindow");
+    // Without a control-menu box there is no keyboard way to close it either.
+    window->setSystemMenu(nullptr);
+    window->adjustSize();
+    window->setFixedSize(window->size());
+    window->setGeometry(CentredIn(workspace_->viewport()->size(), window->size()));
+    window->show();
+    culvertWindow_ = window;
+}
+
+CulvGeometryForm* MainWindow::CulvertForm() const {
+    return culvertWindow_ != nullptr ? qobject_cast<CulvGeometryForm*>(culvertWindow_->widget())
+                                     : nullptr;
+}
+
+ResTabView* MainWindow::ResultsView() const {
+    return resultsWindow_ != nullptr ? qobject_cast<ResTabView*>(resultsWindow_->widget())
+                                     : nullptr;
+}
+
+// The run: read and check the form, solve every discharge with the busy
+// pointer showing, then output mode with the results table in front. An
+// input or engine failure is shown once and leaves the form open in input
+// mode with the results of the last good run untouched.
+void MainWindow::CalculateResults() {
+    CulvGeometryForm* form = CulvertForm();
+    if (form == nullptr) {
+        return;
+    }
+    RunOutcome outcome;
+    {
+        BusyPointer busy(platform_);
+        outcome =
+            brookpass::CalculateResults(form->Texts(), state_.project, state_.results, state_.view);
+    }
+    if (!outcome.ok()) {
+        platform_.ShowStop(this, QString::fromStdString(outcome.title),
+                           QString::fromStdString(outcome.message));
+        return;
+    }
+    CloseChild(culvertWindow_);
+    SetMode(1);
+    state_.view.ResTabOpen = 1;
+    state_.view.ActiveView = ViewResultsTable;
+    ShowResultsView();
+}
+
+void MainWindow::CalcBackButton() {
+    if (state_.view.OutputMode == 1) {
+        BackToInput();
+    } else {
+        CalculateResults();
+    }
+}
+
+void MainWindow::BackToInput() {
+    if (state_.view.ResTabOpen == 1) {
+        CloseChild(resultsWindow_);
+    }
+    if (state_.view.ProfPlotOpen == 1) {
+        CloseChild(profileWindow_);
+    }
+    if (state_.view.RatPlotOpen == 1) {
+        CloseChild(ratingWindow_);
+    }
+    state_.view.ResTabOpen = 0;
+    state_.view.ProfPlotOpen = 0;
+    state_.view.RatPlotOpen = 0;
+    state_.view.ActiveView = ViewNone;
+    SetMode(0);
+    ShowCulvertForm();
+}
+
+void MainWindow::ShowResultsView() {
+    state_.view.ResTabOpen = 1;
+    if (resultsWindow_ == nullptr) {
+        auto* view = new ResTabView(state_, twips_);
+        // No border, title bar or buttons: the view fills the client area.
+        QMdiSubWindow* window =
+            workspace_->addSubWindow(view, Qt::SubWindow | Qt::FramelessWindowHint);
+        window->setAttribute(Qt::WA_DeleteOnClose);
+        window->setObjectName("ResTabWindow");
+        window->setSystemMenu(nullptr);
+        resultsWindow_ = window;
+        window->setGeometry(QRect(QPoint(0, 0), workspace_->viewport()->size()));
+        view->LayoutResTab();
+        view->FillResGrid();
+        view->FillProfGrid();
+    }
+    resultsWindow_->show();
+    resultsWindow_->raise();
+    workspace_->setActiveSubWindow(resultsWindow_);
+    state_.view.ActiveView = ViewResultsTable;
+}
+
+QMdiSubWindow* MainWindow::AddOutputWindow(QWidget* view, const char* name) {
+    // No border, title bar or buttons: the view fills the client area.
+    QMdiSubWindow* window = workspace_->addSubWindow(view, Qt::SubWindow | Qt::FramelessWindowHint);
+    window->setAttribute(Qt::WA_DeleteOnClose);
+    window->setObjectName(name);
+    window->setSystemMenu(nullptr);
+    window->setGeometry(QRect(QPoint(0, 0), workspace_->viewport()->size()));
+    return window;
+}
+
+void MainWindow::ShowProfileView() {
+    state_.view.ProfPlotOpen = 1;
+    state_.view.ActiveView = ViewProfilePlot;
+    if (profileWindow_ == nullptr) {
+        // Created on discharge 1, laid out and drawn by its first resize.
+        profileWindow_ = AddOutputWindow(new ResPlotView(state_, twips_), "ResPlotWindow");
+    } else {
+        // Shown again: the same discharge drawn over its own picture.
+        static_cast<ResPlotView*>(profileWindow_->widget())->ShowAgain();
+    }
+    profileWindow_->show();
+    profileWindow_->raise();
+    workspace_->setActiveSubWindow(profileWindow_);
+}
+
+void MainWindow::ShowRatingView() {
+    state_.view.RatPlotOpen = 1;
+    state_.view.ActiveView = ViewRatingCurve;
+    if (ratingWindow_ == nullptr) {
+        ratingWindow_ = AddOutputWindow(new RatPlotView(state_, twips_), "RatPlotWindow");
+    } else {
+        static_cast<RatPlotView*>(ratingWindow_->widget())->DrawRatingCurveOf(state_.view.RatYType);
+    }
+    ratingWindow_->show();
+    ratingWindow_->raise();
+    workspace_->setActiveSubWindow(ratingWindow_);
+}
+
+void MainWindow::CopyCurrentView() {
+    switch (state_.view.ActiveView) {
+        case ViewResultsTable:
+            platform_.SetClipboardText(
+                QString::fromLatin1(ResultsClipboardText(state_.project, state_.results).c_str()));
+            break;
+        case ViewProfilePlot:
+            if (profileWindow_ != nullptr) {
+                platform_.SetClipboardImage(
+                    static_cast<ResPlotView*>(profileWindow_->widget())->Picture()->Image());
+            }
+            break;
+        case ViewRatingCurve:
+            if (ratingWindow_ != nullptr) {
+                platform_.SetClipboardImage(
+                    static_cast<RatPlotView*>(ratingWindow_->widget())->Picture()->Image());
+            }
+            break;
+        default:
+            break;
+    }
+}
+
+void MainWindow::PrintCurrentView() {
+    if (state_.view.ActiveView < ViewResultsTable || state_.view.ActiveView > ViewRatingCurve) {
+        return;
+    }
+    const BusyPointer busy(platform_);
+    std::unique_ptr<PrintDevice> printer = platform_.OpenPrinter();
+    if (printer == nullptr) {
+        platform_.ShowStop(this, msg::PrintErrorTitle, msg::NoPrinterText);
+        return;
+    }
+    const QDate today = QDate::currentDate();
+    brookpass::PrintCurrentView(*printer, state_.project, state_.results, state_.view,
+                                ReportDateText(today.year(), today.month(), today.day()));
+}
+
+// Each open output view fills the new client area.
+void MainWindow::LayoutOutputViews() {
+    if (state_.view.OutputMode != 1) {
+        return;
+    }
+    const QRect client(QPoint(0, 0), workspace_->viewport()->size());
+    if (state_.view.ResTabOpen == 1 && resultsWindow_ != nullptr) {
+        resultsWindow_->setGeometry(client);
+        ResultsView()->LayoutResTab();
+    }
+    // The plot views lay themselves out and redraw on their resize.
+    if (state_.view.ProfPlotOpen == 1 && profileWindow_ != nullptr) {
+        profileWindow_->setGeometry(client);
+    }
+    if (state_.view.RatPlotOpen == 1 && ratingWindow_ != nullptr) {
+        ratingWindow_->setGeometry(client);
+    }
+}
+
+bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == workspace_->viewport() && event->type() == QEvent::Resize) {
+        LayoutOutputViews();
+    } else if (watched == toolbar_ && event->type() == QEvent::MouseMove) {
+        // The bare strip between the buttons clears the hint.
+        capPanel_->clear();
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+void MainWindow::QuitPrompt() {
+    if (platform_.AskYesNo(this, msg::QuitTitle, msg::QuitText)) {
+        EndProgram();
+    }
+}
+
+void MainWindow::EndProgram() {
+    ending_ = true;
+    help_->close();
+    emit programEnded();
+}
+
+// Closing the window closes its child windows first, then asks. No keeps the
+// program, back in input mode with the culvert form open.
+void MainWindow::closeEvent(QCloseEvent* event) {
+    // Ending the program closes its windows, this one too: the question has
+    // been answered already.
+    if (ending_) {
+        event->accept();
+        return;
+    }
+    CloseChild(culvertWindow_);
+    CloseChild(resultsWindow_);
+    workspace_->closeAllSubWindows();
+    if (platform_.AskYesNo(this, msg::QuitTitle, msg::QuitText)) {
+        event->accept();
+        EndProgram();
+        return;
+    }
+    event->ignore();
+    if (state_.view.ResTabOpen == 1 || state_.view.OutputMode == 1) {
+        BackToInput();
+    }
+    ShowCulvertForm();
+}
+
+}  // namespace brookpass

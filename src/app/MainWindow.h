@@ -1,0 +1,129 @@
+// The main window: a multiple-document frame holding the culvert geometry
+// form in input mode and the output views in output mode, with the menus, the
+// toolbar of picture buttons and the status panel for hints.
+#pragma once
+
+#include <QMainWindow>
+#include <QPointer>
+#include <array>
+
+#include "app/AppState.h"
+#include "app/Platform.h"
+#include "app/Twips.h"
+
+class QAction;
+class QLabel;
+class QMdiArea;
+class QMdiSubWindow;
+class QMenu;
+
+namespace brookpass {
+
+class CulvGeometryForm;
+class HelpViewer;
+class PictureButton;
+class RatPlotView;
+class ResPlotView;
+class ResTabView;
+
+// Toolbar button indexes; 3, 4 and 6 are not used.
+enum ToolbarButton {
+    ButtonNew = 0,
+    ButtonOpen = 1,
+    ButtonSave = 2,
+    ButtonCalcBack = 5,
+    ButtonResults = 7,
+    ButtonProfile = 8,
+    ButtonRating = 9,
+    ButtonCopy = 10,
+    ButtonPrint = 11,
+    ButtonCalcPicture = 12,
+    ButtonEditPicture = 13,
+    ToolbarButtonCount = 14,
+};
+
+class MainWindow : public QMainWindow {
+    Q_OBJECT
+  public:
+    MainWindow(AppState& state, Platform& platform, QWidget* parent = nullptr);
+    ~MainWindow() override;
+
+    // The start-up after the splash screen: size and show the window, input
+    // mode, close the splash screen, a new project, the culvert form.
+    void Load(QWidget* splash);
+
+    // Input mode (0) or output mode (1): menus, toolbar and OutputMode.
+    void SetMode(int mode);
+    void CalculateResults();
+    void BackToInput();
+    void CalcBackButton();
+    void ShowResultsView();
+    void ShowProfileView();
+    void ShowRatingView();
+    // Copy and Print act on the output view chosen last.
+    void CopyCurrentView();
+    void PrintCurrentView();
+    // The toolbar's picture button `button`, as if clicked.
+    void ClickButton(int button);
+    void QuitPrompt();
+    // "Brookpass", or "Brookpass - " and the open file's path once a file
+    // command has named one.
+    void ShowFileCaption();
+    // Opens the culvert geometry form, or brings it to the front.
+    void ShowCulvertForm();
+
+    // For the windows and tests that reach into the frame.
+    CulvGeometryForm* CulvertForm() const;
+    ResTabView* ResultsView() const;
+    QMdiArea* Workspace() const { return workspace_; }
+    QLabel* CapPanel() const { return capPanel_; }
+    PictureButton* Button(int index) const { return buttons_[index]; }
+    HelpViewer* Help() const { return help_; }
+    const Twips& Scale() const { return twips_; }
+
+  signals:
+    // Commands whose windows live elsewhere in the program.
+    void newProjectRequested();
+    void openProjectRequested();
+    void saveProjectRequested();
+    void saveProjectAsRequested();
+    void shapePropertiesRequested();
+    // Yes to the quit question: the program ends.
+    void programEnded();
+
+  protected:
+    void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+  private:
+    void BuildMenus();
+    void BuildToolbar();
+    void PlaceOnScreen();
+    void ShowHint(int button);
+    void LayoutOutputViews();
+    // A frameless child window that fills the client area.
+    QMdiSubWindow* AddOutputWindow(QWidget* view, const char* name);
+    void EndProgram();
+
+    AppState& state_;
+    Platform& platform_;
+    Twips twips_;
+    QMdiArea* workspace_ = nullptr;
+    QWidget* toolbar_ = nullptr;
+    QLabel* capPanel_ = nullptr;
+    std::array<PictureButton*, ToolbarButtonCount> buttons_{};
+    QMenu* fileMenu_ = nullptr;
+    QMenu* viewMenu_ = nullptr;
+    QAction* calculate_ = nullptr;
+    QAction* backToInput_ = nullptr;
+    QPointer<QMdiSubWindow> culvertWindow_;
+    QPointer<QMdiSubWindow> resultsWindow_;
+    QPointer<QMdiSubWindow> profileWindow_;
+    QPointer<QMdiSubWindow> ratingWindow_;
+    HelpViewer* help_ = nullptr;
+    // Set once the user has agreed to quit: closing the window then asks
+    // no more.
+    bool ending_ = false;
+};
+
+}  // namespace brookpass

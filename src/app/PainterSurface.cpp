@@ -1,0 +1,99 @@
+#include "app/PainterSurface.h"
+
+#include <QFontMetricsF>
+
+#include "app/Twips.h"
+#include "output/PlotScaling.h"
+
+namespace brookpass {
+
+PainterSurface::PainterSurface(QPainter& painter, const QRectF& area, double unitsDown)
+    : painter_(painter),
+      area_(area),
+      scaleX_(area.width() / PlotSize),
+      scaleY_(area.height() / unitsDown) {
+    painter_.setRenderHint(QPainter::Antialiasing, true);
+    painter_.setRenderHint(QPainter::TextAntialiasing, true);
+    ApplyPen();
+}
+
+QPointF PainterSurface::Map(double x, double y) const {
+    return {area_.left() + x * scaleX_, area_.top() + y * scaleY_};
+}
+
+void PainterSurface::ApplyPen() {
+    QPen pen(colour_);
+    pen.setWidth(width_);
+    pen.setCapStyle(Qt::FlatCap);
+    // Dashes and dots only on thin lines; wider ones are drawn solid.
+    if (width_ <= 1 && style_ == LineStyle::Dashed) {
+        pen.setStyle(Qt::DashLine);
+    } else if (width_ <= 1 && style_ == LineStyle::Dotted) {
+        pen.setStyle(Qt::DotLine);
+    } else {
+        pen.setStyle(Qt::SolidLine);
+    }
+    painter_.setPen(pen);
+    painter_.setBrush(Qt::NoBrush);
+}
+
+void PainterSurface::Clear() {
+    painter_.fillRect(area_, Qt::white);
+}
+
+void PainterSurface::SetLineWidth(int width) {
+    width_ = width;
+    ApplyPen();
+}
+
+void PainterSurface::SetLineStyle(LineStyle style) {
+    style_ = style;
+    ApplyPen();
+}
+
+void PainterSurface::SetColour(Colour colour) {
+    colour_ = QColor(colour.red, colour.green, colour.blue);
+    ApplyPen();
+}
+
+void PainterSurface::SetFont(const FontSpec& font) {
+    const QString family = QString::fromStdString(font.family);
+    QFont qfont = family == QLatin1String("Arial") ? ArialFont(font.points, font.bold)
+                                                   : SansFont(font.points, font.bold);
+    painter_.setFont(qfont);
+}
+
+void PainterSurface::Line(double x1, double y1, double x2, double y2) {
+    painter_.drawLine(Map(x1, y1), Map(x2, y2));
+}
+
+void PainterSurface::RectangleOutline(double x1, double y1, double x2, double y2) {
+    painter_.drawRect(QRectF(Map(x1, y1), Map(x2, y2)).normalized());
+}
+
+void PainterSurface::FilledCircle(double left, double top, double width, double height,
+                                  Colour colour) {
+    const QColor fill(colour.red, colour.green, colour.blue);
+    painter_.save();
+    painter_.setPen(QPen(fill, 1));
+    painter_.setBrush(fill);
+    painter_.drawEllipse(QRectF(Map(left, top), Map(left + width, top + height)));
+    painter_.restore();
+}
+
+void PainterSurface::Text(double left, double top, const std::string& text) {
+    const QFontMetricsF metrics(painter_.font(), painter_.device());
+    painter_.drawText(Map(left, top) + QPointF(0, metrics.ascent()), QString::fromStdString(text));
+}
+
+double PainterSurface::TextWidth(const std::string& text) {
+    const QFontMetricsF metrics(painter_.font(), painter_.device());
+    return metrics.horizontalAdvance(QString::fromStdString(text)) / scaleX_;
+}
+
+double PainterSurface::TextHeight(const std::string&) {
+    const QFontMetricsF metrics(painter_.font(), painter_.device());
+    return metrics.height() / scaleY_;
+}
+
+}  // namespace brookpass

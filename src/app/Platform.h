@@ -1,0 +1,62 @@
+// What the windows need from the desktop beyond their own widgets: message
+// boxes, the busy pointer and the screen. Tests put a scripted platform in
+// its place and answer the boxes themselves.
+#pragma once
+
+#include <QSize>
+#include <QString>
+#include <memory>
+
+class QImage;
+class QWidget;
+
+namespace brookpass {
+
+class PrintDevice;
+
+class Platform {
+  public:
+    virtual ~Platform() = default;
+
+    // An error box: stop icon, one OK button.
+    virtual void ShowStop(QWidget* parent, const QString& title, const QString& text) = 0;
+    // A question box: question icon, Yes and No; true for Yes.
+    virtual bool AskYesNo(QWidget* parent, const QString& title, const QString& text) = 0;
+    // The busy pointer over the whole screen, on or off.
+    virtual void SetBusy(bool busy) = 0;
+    // The screen's size in pixels and its logical resolution in dots per inch.
+    virtual QSize ScreenSize() const = 0;
+    virtual double LogicalDpi() const = 0;
+    // The clipboard, emptied and then given a text or a picture.
+    virtual void SetClipboardText(const QString& text) = 0;
+    virtual void SetClipboardImage(const QImage& image) = 0;
+    // The default printer, or nothing when the system has none.
+    virtual std::unique_ptr<PrintDevice> OpenPrinter() = 0;
+};
+
+// The real desktop.
+class QtPlatform : public Platform {
+  public:
+    void ShowStop(QWidget* parent, const QString& title, const QString& text) override;
+    bool AskYesNo(QWidget* parent, const QString& title, const QString& text) override;
+    void SetBusy(bool busy) override;
+    QSize ScreenSize() const override;
+    double LogicalDpi() const override;
+    void SetClipboardText(const QString& text) override;
+    void SetClipboardImage(const QImage& image) override;
+    std::unique_ptr<PrintDevice> OpenPrinter() override;
+};
+
+// Shows the busy pointer for as long as it lives.
+class BusyPointer {
+  public:
+    explicit BusyPointer(Platform& platform) : platform_(platform) { platform_.SetBusy(true); }
+    ~BusyPointer() { platform_.SetBusy(false); }
+    BusyPointer(const BusyPointer&) = delete;
+    BusyPointer& operator=(const BusyPointer&) = delete;
+
+  private:
+    Platform& platform_;
+};
+
+}  // namespace brookpass

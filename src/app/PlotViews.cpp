@@ -1,0 +1,187 @@
+#include "app/PlotViews.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QPainter>
+#include <QToolButton>
+
+#include "app/PainterSurface.h"
+#include "model/Messages.h"
+#include "model/NumberText.h"
+#include "output/Plots.h"
+
+namespace brookpass {
+
+namespace {
+
+constexpr double LabelPoints = 12;
+constexpr double ListPoints = 9.75;
+constexpr double PictureTop = 0.12;     // of the view's height
+constexpr double PictureHeight = 0.88;  // of the view's height
+constexpr int DigitPixels = 15;
+
+// Designed places of the strip above the picture, twips.
+constexpr int Label1Left = 240, StripTop = 120, Label1Width = 855, Label1Height = 375;
+constexpr int PushLeft = 1440, PushPitch = 360, PushSize = 375;
+constexpr int QLabelLeft = 3480, QLabelWidth = 3015;
+constexpr int YTypeLeft = 1440, YTypeWidth = 2775, YTypeHeight = 360;
+
+// A 15 x 15 picture of a digit for a discharge button.
+QPixmap DigitPicture(int digit) {
+    QPixmap picture(DigitPixels, DigitPixels);
+    picture.fill(Qt::transparent);
+    QPainter painter(&picture);
+    QFont font = SansFont(8.25, true);
+    font.setPixelSize(12);
+    painter.setFont(font);
+    painter.setPen(Qt::black);
+    painter.drawText(picture.rect(), Qt::AlignCenter, QString::number(digit));
+    return picture;
+}
+
+void PlacePicture(QWidget* view, PlotPicture* picture) {
+    const int h = view->height();
+    picture->setGeometry(0, static_cast<int>(PictureTop * h), view->width(),
+                         static_cast<int>(PictureHeight * h));
+    picture->Reset();
+}
+
+}  // namespace
+
+PlotPicture::PlotPicture(QWidget* parent) : QWidget(parent) {
+    setObjectName("Picture1");
+    setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+void PlotPicture::Reset() {
+    image_ = QImage(size().expandedTo(QSize(1, 1)), QImage::Format_RGB32);
+    Clear();
+}
+
+void PlotPicture::Clear() {
+    image_.fill(Qt::white);
+    update();
+}
+
+void PlotPicture::PaintWith(void (*thunk)(void*, DrawSurface&), void* context) {
+    QPainter painter(&image_);
+    PainterSurface surface(painter, QRectF(image_.rect()), PlotSize);
+    surface.SetFont(PlotScreenFont);
+    thunk(context, surface);
+    update();
+}
+
+void PlotPicture::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    painter.drawImage(0, 0, image_);
+}
+
+ResPlotView::ResPlotView(AppState& state, const Twips& twips, QWidget* parent)
+    : QWidget(parent), state_(state) {
+    setObjectName("ResPlot");
+    setWindowTitle(msg::ResPlotCaption);
+    setFont(FormFont());
+    label1_ = new QLabel(msg::ResPlotLabel, this);
+    label1_->setObjectName("Label1");
+    label1_->setFont(SansFont(LabelPoints, true));
+    label1_->setGeometry(twips.Rect(Label1Left, StripTop, Label1Width, Label1Height));
+    for (int i = 0; i < MaxDischarges; ++i) {
+        auto* button = new QToolButton(this);
+        button->setObjectName(QString("Push%1").arg(i));
+        button->setCheckable(true);
+        // One discharge is shown at a time: its button stays down alone.
+        button->setAutoExclusive(true);
+        button->setIcon(DigitPicture(i + 1));
+        button->setIconSize(QSize(DigitPixels, DigitPixels));
+        button->setGeometry(twips.Rect(PushLeft + PushPitch * i, StripTop, PushSize, PushSize));
+        button->hide();
+        connect(button, &QToolButton::clicked, this, [this, i] { PushDischarge(i); });
+        push_[i] = button;
+    }
+    qLabel_ = new QLabel(this);
+    qLabel_->setObjectName("QLabel");
+    qLabel_->setFont(SansFont(LabelPoints, true));
+    qLabel_->setGeometry(twips.Rect(QLabelLeft, StripTop, QLabelWidth, Label1Height));
+    picture_ = new PlotPicture(this);
+
+    for (int i = 0; i < state_.project.NumQ && i < MaxDischarges; ++i) {
+        push_[i]->show();
+    }
+    push_[0]->setChecked(true);
+    ShowDischargeLabel(1);
+    state_.view.ProfPlotQ = 1;
+}
+
+void ResPlotView::ShowDischargeLabel(int q) {
+    qLabel_->setText(QString::fromStdString(msg::DischargeLabelLead +
+                                            PaddedNumberText(state_.project.Discharge[q]) +
+                                            msg::DischargeLabelUnit));
+}
+
+void ResPlotView::DrawProfileOf(int q) {
+    picture_->Paint([&](DrawSurface& s) { DrawProfile(s, state_.project, state_.results, q); });
+}
+
+void ResPlotView::LayoutResPlot() {
+    PlacePicture(this, picture_);
+    DrawProfileOf(state_.view.ProfPlotQ);
+}
+
+void ResPlotView::ShowAgain() {
+    DrawProfileOf(state_.view.ProfPlotQ);
+}
+
+void ResPlotView::PushDischarge(int i) {
+    push_[i]->setChecked(true);
+    ShowDischargeLabel(i + 1);
+    picture_->Clear();
+    DrawProfileOf(i + 1);
+    state_.view.ProfPlotQ = static_cast<Int16>(i + 1);
+}
+
+void ResPlotView::resizeEvent(QResizeEvent*) {
+    LayoutResPlot();
+}
+
+RatPlotView::RatPlotView(AppState& state, const Twips& twips, QWidget* parent)
+    : QWidget(parent), state_(state) {
+    setObjectName("RatPlot");
+    setWindowTitle(msg::RatPlotCaption);
+    setFont(FormFont());
+    label1_ = new QLabel(msg::RatPlotLabel, this);
+    label1_->setObjectName("Label1");
+    label1_->setFont(SansFont(LabelPoints, true));
+    label1_->setGeometry(twips.Rect(Label1Left, StripTop, Label1Width, Label1Height));
+    yType_ = new QComboBox(this);
+    yType_->setObjectName("YType");
+    yType_->setFont(SansFont(ListPoints, true));
+    yType_->setGeometry(twips.Rect(YTypeLeft, StripTop, YTypeWidth, YTypeHeight));
+    for (int k = 1; k <= RatingQuantities; ++k) {
+        yType_->addItem(QString::fromStdString(state_.view.RatYNames[k]));
+    }
+    picture_ = new PlotPicture(this);
+    yType_->setCurrentIndex(0);
+    state_.view.RatYType = 1;
+    connect(yType_, &QComboBox::activated, this, [this](int index) {
+        DrawRatingCurveOf(index + 1);
+        state_.view.RatYType = static_cast<Int16>(index + 1);
+    });
+}
+
+void RatPlotView::LayoutRatPlot() {
+    PlacePicture(this, picture_);
+    DrawRatingCurveOf(state_.view.RatYType);
+}
+
+void RatPlotView::DrawRatingCurveOf(int k) {
+    picture_->Clear();
+    picture_->Paint([&](DrawSurface& s) {
+        DrawRatingCurve(s, state_.project, state_.results, state_.view, k);
+    });
+}
+
+void RatPlotView::resizeEvent(QResizeEvent*) {
+    LayoutRatPlot();
+}
+
+}  // namespace brookpass

@@ -1,0 +1,100 @@
+// The two plot views of output mode: the profile plot of one discharge
+// (ResPlot) and the rating curve of one quantity (RatPlot). Each draws into
+// a picture that keeps what was drawn until it is cleared.
+#pragma once
+
+#include <QImage>
+#include <QWidget>
+#include <array>
+
+#include "app/AppState.h"
+#include "app/Twips.h"
+
+class QComboBox;
+class QLabel;
+class QToolButton;
+
+namespace brookpass {
+
+class DrawSurface;
+
+// `Picture1`: a white drawing area of 1000 x 1000 plot units.
+class PlotPicture : public QWidget {
+    Q_OBJECT
+  public:
+    explicit PlotPicture(QWidget* parent = nullptr);
+
+    // Gives the picture the widget's size and clears it to white.
+    void Reset();
+    void Clear();
+    // Draws with `draw` on the picture as it stands.
+    template <typename Draw>
+    void Paint(Draw draw);
+    const QImage& Image() const { return image_; }
+
+  protected:
+    void paintEvent(QPaintEvent* event) override;
+
+  private:
+    void PaintWith(void (*thunk)(void*, DrawSurface&), void* context);
+    QImage image_;
+};
+
+template <typename Draw>
+void PlotPicture::Paint(Draw draw) {
+    PaintWith([](void* context, DrawSurface& s) { (*static_cast<Draw*>(context))(s); }, &draw);
+}
+
+class ResPlotView : public QWidget {
+    Q_OBJECT
+  public:
+    ResPlotView(AppState& state, const Twips& twips, QWidget* parent = nullptr);
+
+    // Fills the picture area below the strip of controls and redraws.
+    void LayoutResPlot();
+    // Draws the discharge shown over the picture as it stands.
+    void ShowAgain();
+    // A click on discharge button i (0..4).
+    void PushDischarge(int i);
+
+    PlotPicture* Picture() const { return picture_; }
+    QToolButton* Push(int i) const { return push_[i]; }
+    QLabel* DischargeLabel() const { return qLabel_; }
+
+  protected:
+    void resizeEvent(QResizeEvent* event) override;
+
+  private:
+    void ShowDischargeLabel(int q);
+    void DrawProfileOf(int q);
+
+    AppState& state_;
+    QLabel* label1_ = nullptr;
+    std::array<QToolButton*, MaxDischarges> push_{};
+    QLabel* qLabel_ = nullptr;
+    PlotPicture* picture_ = nullptr;
+};
+
+class RatPlotView : public QWidget {
+    Q_OBJECT
+  public:
+    RatPlotView(AppState& state, const Twips& twips, QWidget* parent = nullptr);
+
+    void LayoutRatPlot();
+    // Draws quantity k (1..8) on a cleared picture.
+    void DrawRatingCurveOf(int k);
+
+    PlotPicture* Picture() const { return picture_; }
+    QComboBox* YType() const { return yType_; }
+
+  protected:
+    void resizeEvent(QResizeEvent* event) override;
+
+  private:
+    AppState& state_;
+    QLabel* label1_ = nullptr;
+    QComboBox* yType_ = nullptr;
+    PlotPicture* picture_ = nullptr;
+};
+
+}  // namespace brookpass

@@ -1,0 +1,55 @@
+// Printer pages for the print command: each page a print job of its own on
+// the default printer, or a PDF file of its own.
+#pragma once
+
+#include <QPagedPaintDevice>
+#include <QPainter>
+#include <QString>
+#include <memory>
+
+#include "app/PainterSurface.h"
+#include "output/Report.h"
+
+namespace brookpass {
+
+// The page units (1000 across, 1000 or 2000 down) fill the printable area.
+class PagedPrintDevice : public PrintDevice {
+  public:
+    DrawSurface& BeginPage(double unitsDown) override;
+    void EndPage() override;
+    int PagesPrinted() const { return pages_; }
+
+  protected:
+    // A new device for the next page, ready to paint on.
+    virtual std::unique_ptr<QPagedPaintDevice> NewPage(int pageNumber) = 0;
+
+  private:
+    std::unique_ptr<QPagedPaintDevice> device_;
+    std::unique_ptr<QPainter> painter_;
+    std::unique_ptr<PainterSurface> surface_;
+    int pages_ = 0;
+};
+
+// The system's default printer.
+class DefaultPrinter : public PagedPrintDevice {
+  public:
+    // Whether the system has a default printer to print on.
+    static bool Available();
+
+  protected:
+    std::unique_ptr<QPagedPaintDevice> NewPage(int pageNumber) override;
+};
+
+// PDF files "<base>-1.pdf", "<base>-2.pdf", ... one for each page.
+class PdfPages : public PagedPrintDevice {
+  public:
+    explicit PdfPages(const QString& base) : base_(base) {}
+
+  protected:
+    std::unique_ptr<QPagedPaintDevice> NewPage(int pageNumber) override;
+
+  private:
+    QString base_;
+};
+
+}  // namespace brookpass

@@ -1,0 +1,86 @@
+#include "app/ResTab.h"
+
+#include <QFontMetricsF>
+#include <QLabel>
+
+#include "app/TextGrid.h"
+#include "model/Messages.h"
+#include "output/ResultTables.h"
+
+namespace brookpass {
+
+namespace {
+
+constexpr double LabelPoints = 12;
+// The labels' designed sizes, twips.
+constexpr int ResLabelWidth = 1095;
+constexpr int ProfLabelWidth = 855;
+constexpr int LabelHeight = 255;
+
+void PlaceGrid(TextGrid* grid, const ViewRect& rect) {
+    grid->setGeometry(rect.left, rect.top, rect.width, rect.height);
+}
+
+void FormatColumns(TextGrid* grid, const std::vector<int>& widths) {
+    for (int col = 0; col < static_cast<int>(widths.size()); ++col) {
+        grid->SetColumnWidth(col, widths[col]);
+        // The title column keeps the grid's left alignment; data are centred.
+        if (col > 0) {
+            grid->SetColumnAlignment(col, Qt::AlignHCenter);
+        }
+    }
+}
+
+}  // namespace
+
+ResTabView::ResTabView(const AppState& state, const Twips& twips, QWidget* parent)
+    : QWidget(parent), state_(state) {
+    setObjectName("ResTab");
+    setWindowTitle(msg::ResTabCaption);
+    setFont(FormFont());
+    resLabel_ = new QLabel(msg::ResLabelText, this);
+    resLabel_->setObjectName("ResLabel");
+    resLabel_->setFont(SansFont(LabelPoints, true));
+    resLabel_->resize(twips.Size(ResLabelWidth, LabelHeight));
+    profLabel_ = new QLabel(msg::ProfLabelText, this);
+    profLabel_->setObjectName("ProfLabel");
+    profLabel_->setFont(SansFont(LabelPoints, true));
+    profLabel_->resize(twips.Size(ProfLabelWidth, LabelHeight));
+    resGrid_ = new TextGrid(1, 1, this);
+    resGrid_->setObjectName("ResGrid");
+    profGrid_ = new TextGrid(ProfGridHeaderRows, 1, this);
+    profGrid_->setObjectName("ProfGrid");
+}
+
+void ResTabView::LayoutResTab() {
+    const ResTabLayout layout = LayoutResTabControls(width(), height());
+    PlaceGrid(resGrid_, layout.resGrid);
+    PlaceGrid(profGrid_, layout.profGrid);
+    resLabel_->move(layout.resLabel.left, layout.resLabel.top);
+    profLabel_->move(layout.profLabel.left, layout.profLabel.top);
+}
+
+void ResTabView::FillResGrid() {
+    const QFontMetricsF metrics(font());
+    const auto measure = [&](const std::string& text) {
+        return metrics.horizontalAdvance(QString::fromStdString(text));
+    };
+    resGrid_->SetTable(ResGridTexts(state_.project, state_.results));
+    FormatColumns(resGrid_, ResGridColumnWidths(resGrid_->ColumnCount() - 1, measure));
+}
+
+void ResTabView::FillProfGrid() {
+    const QFontMetricsF metrics(font());
+    const auto measure = [&](const std::string& text) {
+        return metrics.horizontalAdvance(QString::fromStdString(text));
+    };
+    profGrid_->SetTable(ProfGridTexts(state_.project, state_.results));
+    FormatColumns(profGrid_, ProfGridColumnWidths((profGrid_->ColumnCount() - 1) / 2, measure));
+}
+
+void ResTabView::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    LayoutResTab();
+}
+
+}  // namespace brookpass

@@ -1,0 +1,251 @@
+// A scripted session that saves a PNG of every window: the splash screen,
+// the main window with each form and dialog, the results table, the About
+// box, the help viewer and the message boxes. Run under a virtual X server by
+// scripts/screenshots, with the folder for the pictures as its argument.
+#include <QAbstractButton>
+#include <QApplication>
+#include <QComboBox>
+#include <QDir>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QRadioButton>
+#include <QTest>
+#include <QTimer>
+#include <clocale>
+#include <cstdio>
+#include <functional>
+
+#include "app/AppState.h"
+#include "app/CulvGeometry.h"
+#include "app/HelpViewer.h"
+#include "app/MainWindow.h"
+#include "app/PictureButton.h"
+#include "app/Pictures.h"
+#include "app/Platform.h"
+#include "app/PlotViews.h"
+#include "app/Printing.h"
+#include "app/Splash.h"
+#include "app/Twips.h"
+
+namespace {
+
+using namespace brookpass;
+
+QString outputFolder;
+int failures = 0;
+
+void Settle() {
+    for (int i = 0; i < 10; ++i) {
+        QApplication::processEvents();
+        QTest::qWait(20);
+    }
+}
+
+void Save(QWidget* widget, const QString& name) {
+    Settle();
+    const QString path = QDir(outputFolder).filePath(name + ".png");
+    if (widget == nullptr || !widget->grab().save(path)) {
+        std::fprintf(stderr, "could not save %s\n", qPrintable(path));
+        ++failures;
+    }
+}
+
+// Message boxes are shown for real, pictured and closed.
+class PicturingPlatform : public QtPlatform {
+  public:
+    void ShowStop(QWidget* parent, const QString& title, const QString& text) override {
+        QMessageBox box(QMessageBox::Critical, title, text, QMessageBox::Ok, parent);
+        box.show();
+        Save(&box, QString("message-%1").arg(++boxes_));
+        box.close();
+    }
+    bool AskYesNo(QWidget* parent, const QString& title, const QString& text) override {
+        QMessageBox box(QMessageBox::Question, title, text, QMessageBox::Yes | QMessageBox::No,
+                        parent);
+        box.show();
+        Save(&box, "quit-question");
+        box.close();
+        return answer;
+    }
+    // Printed pages become PDF files beside the screenshots.
+    std::unique_ptr<PrintDevice> OpenPrinter() override {
+        return std::make_unique<PdfPages>(
+            QDir(outputFolder).filePath(QString("print-%1").arg(++jobs_)));
+    }
+    bool answer = false;
+
+  private:
+    int boxes_ = 0;
+    int jobs_ = 0;
+};
+
+// Runs a command that opens a modal dialog; `inside` works the dialog while
+// it is up and must close it.
+void WithModal(const std::function<void()>& open, const std::function<void(QWidget*)>& inside) {
+    QTimer::singleShot(200, [inside] { inside(QApplication::activeModalWidget()); });
+    open();
+}
+
+template <typename T>
+T* Find(QWidget* root, const char* name) {
+    T* found = root->findChild<T*>(name);
+    if (found == nullptr) {
+        std::fprintf(stderr, "no control %s\n", name);
+        ++failures;
+    }
+    return found;
+}
+
+void Type(QWidget* root, const char* name, const QString& text) {
+    if (auto* box = Find<QLineEdit>(root, name)) {
+        box->setText(text);
+    }
+}
+
+void Click(QWidget* root, const char* name) {
+    if (auto* button = Find<QAbstractButton>(root, name)) {
+        button->click();
+    }
+}
+
+void TriggerMenu(QWidget* main, const char* name) {
+    if (auto* action = main->findChild<QAction*>(name)) {
+        action->trigger();
+    } else {
+        std::fprintf(stderr, "no menu item %s\n", name);
+        ++failures;
+    }
+}
+
+void Session(MainWindow& main) {
+    Save(&main, "02-main-window-new-project");
+    CulvGeometryForm* form = main.CulvertForm();
+    Type(form, "TextDesc", "Mill Lane box culvert");
+    Type(form, "Textusel", "100.5");
+    Type(form, "Textdsel", "100");
+    Type(form, "Textlength", "50");
+    Type(form, "Textroughness", ".013");
+    Type(form, "Textentloss", ".5");
+    Type(form, "Textexloss", "1");
+    Click(form, "Shape3");
+    Type(form, "TextRise", "1.5");
+    Type(form, "TextSpan", "2");
+    QTest::mouseMove(Find<QWidget>(form, "Textlength"));
+    Save(&main, "03-culvert-geometry-box");
+
+    Click(form, "Shape1");
+    Save(&main, "04-culvert-geometry-ellipse");
+    Click(form, "Shape4");
+    Save(&main, "05-culvert-geometry-user-defined");
+    WithModal([&] { Click(form, "Other"); },
+              [&](QWidget* dialog) {
+                  Type(dialog, "Depth1", "0");
+                  Type(dialog, "topwid1", "1");
+                  Type(dialog, "Depth2", ".5");
+                  Type(dialog, "topwid2", "2");
+                  Type(dialog, "Depth3", "1.5");
+                  Type(dialog, "topwid3", "2");
+                  Save(dialog, "06-user-defined-culvert-section");
+                  Click(dialog, "Command2");
+              });
+    Click(form, "Shape3");
+
+    WithModal([&] { Click(form, "Command2"); },
+              [&](QWidget* dialog) {
+                  Save(dialog, "07-boundary-conditions-new");
+                  const char* discharges[] = {"0.5", "1.5", "3", "5", "8"};
+                  for (int k = 0; k < 5; ++k) {
+                      Type(dialog, qPrintable(QString("Textq%1").arg(k)), discharges[k]);
+                  }
+                  Click(dialog, "Shaptrap");
+                  Type(dialog, "Textbedel", "99.8");
+                  Type(dialog, "Textslop", ".005");
+                  Type(dialog, "Textrough", ".035");
+                  Type(dialog, "Textbed", "3");
+                  Type(dialog, "Textside", "2");
+                  Click(dialog, "CalcTW");
+                  Save(dialog, "08-boundary-conditions-calculated");
+                  Click(dialog, "Typehead");
+                  Save(dialog, "09-boundary-conditions-specified");
+                  Click(dialog, "Typenorm");
+                  Click(dialog, "Shapuser");
+                  WithModal([&] { Click(dialog, "EditUser"); },
+                            [&](QWidget* user) {
+                                Save(user, "10-user-defined-channel-section");
+                                Click(user, "Command2");
+                            });
+                  Save(dialog, "11-boundary-conditions-user-channel");
+                  Click(dialog, "Shaptrap");
+                  Click(dialog, "OK");
+              });
+
+    // A box that is not a number stops the run with its message.
+    Type(form, "Textlength", "5O");
+    TriggerMenu(&main, "mnuCalculate");
+    Type(form, "Textlength", "50");
+
+    TriggerMenu(&main, "mnuCalculate");
+    QTest::mouseMove(main.Button(ButtonCalcBack));
+    Save(&main, "12-results-table");
+    main.resize(main.width() * 3 / 4, main.height() * 3 / 4);
+    Save(&main, "13-results-table-resized");
+    main.resize(main.width() * 4 / 3, main.height() * 4 / 3);
+    main.PrintCurrentView();  // the input and results pages
+
+    main.ClickButton(ButtonProfile);
+    Save(&main, "20-profile-plot-q1");
+    if (auto* view = main.findChild<ResPlotView*>()) {
+        view->PushDischarge(3);
+    }
+    Save(&main, "21-profile-plot-q4");
+    main.PrintCurrentView();  // the profiles, two to a page
+    main.ClickButton(ButtonRating);
+    Save(&main, "22-rating-curve");
+    if (auto* view = main.findChild<RatPlotView*>()) {
+        view->YType()->setCurrentIndex(5);
+        emit view->YType()->activated(5);
+    }
+    Save(&main, "23-rating-curve-ds-velocity");
+    main.PrintCurrentView();  // the rating curve shown
+
+    WithModal([&] { TriggerMenu(&main, "mnuAbout"); },
+              [&](QWidget* about) {
+                  Save(about, "14-about");
+                  Click(about, "Command1");
+              });
+    TriggerMenu(&main, "mnuContents");
+    Save(main.Help(), "15-help-contents");
+    main.Help()->ShowSearch("m");
+    Save(main.Help(), "16-help-search");
+    main.Help()->close();
+
+    TriggerMenu(&main, "mnuBackToInput");
+    Save(&main, "17-back-to-input");
+    TriggerMenu(&main, "mnuExit");
+}
+
+}  // namespace
+
+int main(int argc, char* argv[]) {
+    QApplication app(argc, argv);
+    std::setlocale(LC_NUMERIC, "C");
+    if (argc < 2) {
+        std::fprintf(stderr, "usage: brookpass-screenshots FOLDER\n");
+        return 2;
+    }
+    outputFolder = QString::fromLocal8Bit(argv[1]);
+    QDir().mkpath(outputFolder);
+    QApplication::setWindowIcon(ProgramIcon());
+    InstallFontSubstitutes();
+
+    AppState state;
+    PicturingPlatform platform;
+    const Twips twips(platform.LogicalDpi());
+    TitleScreen splash(platform, twips);
+    splash.show();
+    Save(&splash, "01-splash");
+    MainWindow main(state, platform);
+    main.Load(&splash);
+    Session(main);
+    return failures == 0 ? 0 : 1;
+}

@@ -1,0 +1,145 @@
+#include "output/ResultTables.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "model/Messages.h"
+#include "model/NumberText.h"
+
+namespace brookpass {
+
+namespace {
+
+// Sample texts and factors that size the grid columns.
+constexpr const char* ResTitleSample = msg::ResRowVelUs;
+constexpr const char* ResValueSample = "000.000";
+constexpr double ResTitleFactor = 1.2;
+constexpr double ResValueFactor = 1.3;
+constexpr double ProfWidthFactor = 1.25;
+
+// Layout fractions of the view's inner width and height.
+constexpr double GridWidthFraction = 0.9;
+constexpr double GridHeightFraction = 0.4;
+constexpr double GridLeftFraction = 0.05;
+constexpr double ResGridTopFraction = 0.08;
+constexpr double ProfGridTopFraction = 0.56;
+constexpr double LabelLeftFraction = 0.45;
+constexpr double ResLabelTopFraction = 0.02;
+constexpr double ProfLabelTopFraction = 0.5;
+
+// The run never records a value that is not a finite number; should one
+// arrive all the same, its cell stays empty rather than show "NaN".
+std::string Cell(double value) {
+    return std::isfinite(value) ? PatternText(value, GridDecimals) : std::string();
+}
+
+// The profile points of discharge q that the results hold, never more than
+// there is room for.
+int ProfilePoints(const RunResults& results, int q) {
+    const int count = static_cast<int>(std::lround(results.ResProfCount[q]));
+    return std::clamp(count, 0, MaxStations);
+}
+
+int Scaled(double fraction, int size) {
+    return static_cast<int>(std::lround(fraction * size));
+}
+
+}  // namespace
+
+TextTable::TextTable(int rowCount, int colCount)
+    : rows(rowCount), cols(colCount), cells(static_cast<std::size_t>(rowCount * colCount)) {}
+
+double UsEndVelocity(const RunResults& results, int q) {
+    const int last = ProfilePoints(results, q);
+    return last >= 1 ? results.ResProfV[last][q] : 0.0;
+}
+
+double DsEndVelocity(const RunResults& results, int q) {
+    return results.ResProfV[1][q];
+}
+
+TextTable ResGridTexts(const Project& project, const RunResults& results) {
+    const int numQ = std::clamp<int>(project.NumQ, 0, MaxDischarges);
+    TextTable grid(ResGridRows, numQ + 1);
+    const char* titles[ResGridRows] = {
+        msg::ResRowQ,         msg::ResRowHW,        msg::ResRowTW,
+        msg::ResRowFreeboard, msg::ResRowHeadLoss,  msg::ResRowVelUs,
+        msg::ResRowVelDs,     msg::ResRowNormDepth, msg::ResRowCritDepth};
+    for (int row = 0; row < ResGridRows; ++row) {
+        grid.At(row, 0) = titles[row];
+    }
+    for (int q = 1; q <= numQ; ++q) {
+        grid.At(0, q) = PlainNumberText(project.Discharge[q]);
+        grid.At(1, q) = Cell(results.ResHWEl[q]);
+        grid.At(2, q) = Cell(project.TWHeadEl[q]);
+        grid.At(3, q) = Cell(results.ResFreeboard[q]);
+        grid.At(4, q) = Cell(results.ResHeadLoss[q]);
+        grid.At(5, q) = Cell(UsEndVelocity(results, q));
+        grid.At(6, q) = Cell(DsEndVelocity(results, q));
+        grid.At(7, q) = Cell(results.ResNormDepth[q]);
+        grid.At(8, q) = Cell(results.ResCritDepth[q]);
+    }
+    return grid;
+}
+
+TextTable ProfGridTexts(const Project& project, const RunResults& results) {
+    const int numQ = std::clamp<int>(project.NumQ, 0, MaxDischarges);
+    const int stations = std::clamp<int>(results.ProfCount, 0, MaxStations);
+    TextTable grid(ProfGridHeaderRows + std::max(ProfGridStationRows, stations), 2 * numQ + 1);
+    grid.At(0, 0) = msg::ProfHeadQ;
+    grid.At(1, 0) = msg::ProfHeadX;
+    for (int i = 1; i <= stations; ++i) {
+        grid.At(i + 1, 0) = PlainNumberText(results.ProfX[i]);
+    }
+    for (int q = 1; q <= numQ; ++q) {
+        const int depthCol = 2 * q - 1;
+        const int velocityCol = 2 * q;
+        grid.At(0, depthCol) = PlainNumberText(project.Discharge[q]);
+        grid.At(1, depthCol) = msg::ProfHeadY;
+        grid.At(1, velocityCol) = msg::ProfHeadV;
+        const int points = std::min(stations, ProfilePoints(results, q));
+        for (int i = 1; i <= points; ++i) {
+            grid.At(i + 1, depthCol) = Cell(results.ResProfY[i][q]);
+            grid.At(i + 1, velocityCol) = Cell(results.ResProfV[i][q]);
+        }
+    }
+    return grid;
+}
+
+int RoundHalfEven(double value) {
+    return static_cast<int>(std::nearbyint(value));
+}
+
+std::vector<int> ResGridColumnWidths(int numQ, const TextWidthFn& textWidth) {
+    std::vector<int> widths(static_cast<std::size_t>(numQ + 1));
+    widths[0] = RoundHalfEven(ResTitleFactor * textWidth(ResTitleSample));
+    const int valueWidth = RoundHalfEven(textWidth(ResValueSample));
+    for (int q = 1; q <= numQ; ++q) {
+        widths[q] = RoundHalfEven(ResValueFactor * valueWidth);
+    }
+    return widths;
+}
+
+std::vector<int> ProfGridColumnWidths(int numQ, const TextWidthFn& textWidth) {
+    std::vector<int> widths(static_cast<std::size_t>(2 * numQ + 1));
+    widths[0] = RoundHalfEven(ProfWidthFactor * textWidth(msg::ProfHeadQ));
+    const int dataWidth = RoundHalfEven(ProfWidthFactor * textWidth(msg::ProfHeadV));
+    for (std::size_t col = 1; col < widths.size(); ++col) {
+        widths[col] = dataWidth;
+    }
+    return widths;
+}
+
+ResTabLayout LayoutResTabControls(int width, int height) {
+    ResTabLayout layout;
+    layout.resGrid = {Scaled(GridLeftFraction, width), Scaled(ResGridTopFraction, height),
+                      Scaled(GridWidthFraction, width), Scaled(GridHeightFraction, height)};
+    layout.profGrid = {Scaled(GridLeftFraction, width), Scaled(ProfGridTopFraction, height),
+                       Scaled(GridWidthFraction, width), Scaled(GridHeightFraction, height)};
+    layout.resLabel = {Scaled(LabelLeftFraction, width), Scaled(ResLabelTopFraction, height), 0, 0};
+    layout.profLabel = {Scaled(LabelLeftFraction, width), Scaled(ProfLabelTopFraction, height), 0,
+                        0};
+    return layout;
+}
+
+}  // namespace brookpass

@@ -1,0 +1,231 @@
+// The culvert geometry form: its look for a new project, the shape fields,
+// the live slope label, the number texts of stored values and the hints.
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QRadioButton>
+
+#include "GuiTestSupport.h"
+#include "app/CulvGeometry.h"
+#include "model/Messages.h"
+
+namespace brookpass {
+
+namespace {
+
+const char* const SizeBoxes[] = {"TextRise", "TextSpan", "TextTop"};
+
+QString SlopeLabel(QWidget* form) {
+    return Control<QLabel>(form, "labculslope")->text();
+}
+
+bool Shown(QWidget* form, const char* name) {
+    return !Control(form, name)->isHidden();
+}
+
+}  // namespace
+
+class CulvGeometryTest : public QObject {
+    Q_OBJECT
+  private slots:
+    void initTestCase() { InstallFontSubstitutes(); }
+
+    void newProjectShowsAnEmptyForm() {
+        Program program;
+        program.Start();
+        CulvGeometryForm* form = program.main->CulvertForm();
+        QCOMPARE(form->windowTitle(), QString("Culvert Geometry"));
+        for (const char* name : {"TextDesc", "Textusel", "Textdsel", "Textlength", "Textroughness",
+                                 "Textentloss", "Textexloss", "TextRise", "TextSpan", "TextTop"}) {
+            QVERIFY2(Control<QLineEdit>(form, name)->text().isEmpty(), name);
+        }
+        QVERIFY(Control<QRadioButton>(form, "Shape0")->isChecked());
+        QCOMPARE(Control<QRadioButton>(form, "Shape0")->text(), QString("R&ound"));
+        auto* rough = Control<QComboBox>(form, "PipRoughComb");
+        QCOMPARE(rough->count(), 3);
+        QCOMPARE(rough->currentText(), QString("' n '"));
+        QCOMPARE(rough->itemText(1), QString("' f '"));
+        QCOMPARE(rough->itemText(2), QString("' k '"));
+        QVERIFY(Shown(form, "TextRise"));
+        QVERIFY(!Shown(form, "TextSpan"));
+        QVERIFY(!Shown(form, "TextTop"));
+        QVERIFY(!Shown(form, "Other"));
+        QCOMPARE(SlopeLabel(form), QString());
+        QCOMPARE(Control<QLabel>(form, "Rise")->text(), QString("Culvert &Height (m)"));
+        QCOMPARE(Control<QLabel>(form, "usel")->text(), QString("&U/S Invert Elev (m)"));
+        QCOMPARE(Control<QGroupBox>(form, "ShapeFrame")->title(), QString("Shape"));
+        // Centred in the main window's client area.
+        const QWidget* window = form->parentWidget();
+        const QSize client = program.main->Workspace()->viewport()->size();
+        QCOMPARE(window->x(), (client.width() - window->width()) / 2);
+        QCOMPARE(window->y(), (client.height() - window->height()) / 2);
+    }
+
+    void shapesShowTheirSizeBoxes_data() {
+        QTest::addColumn<QString>("option");
+        QTest::addColumn<QString>("shown");  // R height, S width, T top radius, O other button
+        QTest::newRow("Round") << "Shape0"
+                               << "R";
+        QTest::newRow("Ellipse") << "Shape1"
+                                 << "RST";
+        QTest::newRow("Arch") << "Shape2"
+                              << "RS";
+        QTest::newRow("Box") << "Shape3"
+                             << "RS";
+        QTest::newRow("User Defined") << "Shape4"
+                                      << "O";
+    }
+    void shapesShowTheirSizeBoxes() {
+        QFETCH(QString, option);
+        QFETCH(QString, shown);
+        Program program;
+        program.Start();
+        CulvGeometryForm* form = program.main->CulvertForm();
+        Click(form, option);
+        QCOMPARE(Shown(form, "TextRise"), shown.contains('R'));
+        QCOMPARE(Shown(form, "Rise"), shown.contains('R'));
+        QCOMPARE(Shown(form, "TextSpan"), shown.contains('S'));
+        QCOMPARE(Shown(form, "Span"), shown.contains('S'));
+        QCOMPARE(Shown(form, "TextTop"), shown.contains('T'));
+        QCOMPARE(Shown(form, "Top"), shown.contains('T'));
+        QCOMPARE(Shown(form, "Other"), shown.contains('O'));
+        // Choosing a shape stores nothing.
+        QCOMPARE(program.state.project.ShapeCode, Int16{ShapeRound});
+    }
+
+    void hiddenBoxesKeepTheirText() {
+        Program program;
+        program.Start();
+        CulvGeometryForm* form = program.main->CulvertForm();
+        Click(form, "Shape1");
+        Type(form, "TextTop", "1.4");
+        Click(form, "Shape3");
+        QVERIFY(!Shown(form, "TextTop"));
+        QCOMPARE(Control<QLineEdit>(form, "TextTop")->text(), QString("1.4"));
+    }
+
+    void slopeLabelFollowsTheTyping() {
+        Program program;
+        program.Start();
+        CulvGeometryForm* form = program.main->CulvertForm();
+        Type(form, "Textusel", "101");
+        Type(form, "Textdsel", "100");
+        QCOMPARE(SlopeLabel(form), QString());
+        Type(form, "Textlength", "50");
+        QCOMPARE(SlopeLabel(form), QString("0.02000"));
+        // An empty box is not a number: the label stays.
+        Type(form, "Textlength", "");
+        QCOMPARE(SlopeLabel(form), QString("0.02000"));
+        Type(form, "Textlength", "0");
+        QCOMPARE(SlopeLabel(form), QString());
+        Type(form, "Textlength", "30");
+        Type(form, "Textusel", "99");
+        QCOMPARE(SlopeLabel(form), QString("-0.03333"));
+        // A D/S invert of exactly 0 keeps the label empty.
+        Type(form, "Textdsel", "0");
+        QCOMPARE(SlopeLabel(form), QString());
+    }
+
+    // Stored values come back as padded number text, a stored 0 as a blank.
+    void storedValuesShowAsNumberText() {
+        Program program;
+        program.Start();
+        Project& p = program.state.project;
+        p.ProjectDesc = "Mill Lane";
+        p.UsInvertEl = 101;
+        p.DsInvertEl = 100;
+        p.CulvLength = 12.5;
+        p.CulvRough = 0.013;
+        p.CulvRoughType = RoughDarcy;
+        p.EntLossCoeff = 0.5;
+        p.ExitLossCoeff = 0;
+        p.ShapeCode = ShapeEllipse;
+        p.ShapeName = "Ellipse";
+        p.Rise = 2;
+        p.Span = 3;
+        p.TopRadius = 2;
+        CulvGeometryForm* form = program.main->CulvertForm();
+        form->FillCulvertForm();
+        const struct {
+            const char* box;
+            const char* text;
+        } boxes[] = {{"TextDesc", "Mill Lane"}, {"Textusel", " 101"},       {"Textdsel", " 100"},
+                     {"Textlength", " 12.5"},   {"Textroughness", " .013"}, {"Textentloss", " .5"},
+                     {"Textexloss", ""},        {"TextRise", " 2"},         {"TextSpan", " 3"},
+                     {"TextTop", " 2"}};
+        for (const auto& row : boxes) {
+            QCOMPARE(Control<QLineEdit>(form, row.box)->text(), QString(row.text));
+        }
+        QVERIFY(Control<QRadioButton>(form, "Shape1")->isChecked());
+        QCOMPARE(Control<QComboBox>(form, "PipRoughComb")->currentText(), QString("' f '"));
+        QCOMPARE(SlopeLabel(form), QString("0.08000"));
+        QVERIFY(Shown(form, "TextTop"));
+    }
+
+    // A shape code no option stands for (only a damaged project file brings
+    // one) selects no option; the run then stops on the shape.
+    void anUnknownStoredShapeSelectsNoOption() {
+        Program program;
+        program.Start();
+        Project& p = program.state.project;
+        p.UsInvertEl = 101;
+        p.DsInvertEl = 100;
+        p.CulvLength = 20;
+        p.CulvRough = 0.013;
+        p.EntLossCoeff = 0.5;
+        p.ExitLossCoeff = 1;
+        p.Rise = 1;
+        p.ShapeCode = 7;
+        CulvGeometryForm* form = program.main->CulvertForm();
+        form->FillCulvertForm();
+        for (int i = 0; i < 5; ++i) {
+            QVERIFY(!Control<QRadioButton>(form, QString("Shape%1").arg(i))->isChecked());
+        }
+        QVERIFY(Shown(form, "TextRise"));
+        Trigger(program.main.get(), "mnuCalculate");
+        QCOMPARE(program.platform.stops.size(), std::size_t{1});
+        QCOMPARE(program.platform.stops[0].text, QString(msg::ShapeSelectError));
+        QCOMPARE(program.state.view.OutputMode, Int16{0});
+    }
+
+    void controlsWriteTheirHints() {
+        Program program;
+        program.Start();
+        CulvGeometryForm* form = program.main->CulvertForm();
+        Click(form, "Shape1");  // show the span box
+        const struct {
+            const char* control;
+            const char* hint;
+        } hints[] = {{"TextDesc", msg::HintDesc},
+                     {"Textusel", msg::HintUsInvert},
+                     {"Textdsel", msg::HintDsInvert},
+                     {"Textlength", msg::HintLength},
+                     {"Textroughness", msg::HintRoughness},
+                     {"Textentloss", msg::HintEntLoss},
+                     {"Textexloss", msg::HintExitLoss},
+                     {"TextRise", msg::HintRise},
+                     {"TextSpan", msg::HintSpan}};
+        for (const auto& row : hints) {
+            QTest::mouseMove(Control(form, row.control));
+            QCOMPARE(program.main->CapPanel()->text(), QString(row.hint));
+        }
+        // Controls without a hint leave the panel as it was.
+        QTest::mouseMove(Control(form, "TextTop"));
+        QCOMPARE(program.main->CapPanel()->text(), QString(msg::HintSpan));
+        QTest::mouseMove(Control(form, "Command1"));
+        QCOMPARE(program.main->CapPanel()->text(), QString(msg::HintSpan));
+        Click(form, "Shape4");
+        QTest::mouseMove(Control(form, "Other"));
+        QCOMPARE(program.main->CapPanel()->text(), QString(msg::HintUserShape));
+        // The bare background clears it.
+        QTest::mouseMove(form, QPoint(form->width() - 3, form->height() - 3));
+        QCOMPARE(program.main->CapPanel()->text(), QString());
+    }
+};
+
+}  // namespace brookpass
+
+QTEST_MAIN(brookpass::CulvGeometryTest)
+#include "CulvGeometryTest.moc"

@@ -1,0 +1,170 @@
+// What the desktop tests share: a platform whose message boxes are answered
+// by the test, a main window started as the program starts it, and helpers
+// that drive controls by their object names.
+#pragma once
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QApplication>
+#include <QImage>
+#include <QLineEdit>
+#include <QSize>
+#include <QStringList>
+#include <QTest>
+#include <QTimer>
+#include <deque>
+#include <functional>
+#include <memory>
+
+#include "app/AppState.h"
+#include "app/MainWindow.h"
+#include "app/Platform.h"
+#include "output/RecordingSurface.h"
+#include "output/Report.h"
+
+namespace brookpass {
+
+struct ShownBox {
+    QString title;
+    QString text;
+};
+
+class ScriptedPlatform : public Platform {
+  public:
+    void ShowStop(QWidget*, const QString& title, const QString& text) override {
+        stops.push_back({title, text});
+    }
+    bool AskYesNo(QWidget*, const QString& title, const QString& text) override {
+        questions.push_back({title, text});
+        return answer;
+    }
+    void SetBusy(bool busy) override {
+        busyCalls.push_back(busy);
+        isBusy = busy;
+    }
+    QSize ScreenSize() const override { return screen; }
+    double LogicalDpi() const override { return dpi; }
+    void SetClipboardText(const QString& text) override {
+        clipboardText = text;
+        clipboardImage = QImage();
+    }
+    void SetClipboardImage(const QImage& image) override {
+        clipboardText.clear();
+        clipboardImage = image;
+    }
+    // Pages go to `printed`, one recording a page; no printer when
+    // hasPrinter is false.
+    struct Printer : PrintDevice {
+        std::vector<std::unique_ptr<testing::RecordingSurface>>& pages;
+        explicit Printer(std::vector<std::unique_ptr<testing::RecordingSurface>>& p) : pages(p) {}
+        DrawSurface& BeginPage(double) override {
+            pages.push_back(std::make_unique<testing::RecordingSurface>());
+            return *pages.back();
+        }
+        void EndPage() override {}
+    };
+    std::unique_ptr<PrintDevice> OpenPrinter() override {
+        if (!hasPrinter) {
+            return nullptr;
+        }
+        return std::make_unique<Printer>(printed);
+    }
+
+    std::vector<ShownBox> stops;
+    std::vector<ShownBox> questions;
+    std::vector<bool> busyCalls;
+    bool isBusy = false;
+    bool answer = false;  // the answer to the next question
+    QSize screen{1280, 1024};
+    double dpi = 96;
+    QString clipboardText;
+    QImage clipboardImage;
+    bool hasPrinter = true;
+    std::vector<std::unique_ptr<testing::RecordingSurface>> printed;
+};
+
+// The program after its start-up, with a new project and the culvert form.
+struct Program {
+    AppState state;
+    ScriptedPlatform platform;
+    std::unique_ptr<MainWindow> main;
+
+    void Start() {
+        main = std::make_unique<MainWindow>(state, platform);
+        main->Load(nullptr);
+        QApplication::processEvents();
+    }
+};
+
+template <typename T = QWidget>
+T* Control(QWidget* root, const QString& name) {
+    return root->findChild<T*>(name);
+}
+
+inline void Type(QWidget* root, const QString& name, const QString& text) {
+    auto* box = Control<QLineEdit>(root, name);
+    QVERIFY2(box != nullptr, qPrintable("no box " + name));
+    box->setText(text);
+}
+
+inline void Click(QWidget* root, const QString& name) {
+    auto* button = Control<QAbstractButton>(root, name);
+    QVERIFY2(button != nullptr, qPrintable("no button " + name));
+    button->click();
+}
+
+inline void Trigger(QWidget* main, const QString& name) {
+    auto* action = main->findChild<QAction*>(name);
+    QVERIFY2(action != nullptr, qPrintable("no menu item " + name));
+    action->trigger();
+}
+
+inline bool Enabled(QWidget* main, const QString& name) {
+    auto* action = main->findChild<QAction*>(name);
+    return action != nullptr && action->isEnabled();
+}
+
+// Runs a command that opens a modal dialog; `inside` works the dialog while
+// it is up and closes it. Returns once the dialog has closed.
+inline void WithModal(const std::function<void()>& open,
+                      const std::function<void(QWidget*)>& inside) {
+    bool ran = false;
+    QTimer::singleShot(0, [&] {
+        QWidget* dialog = QApplication::activeModalWidget();
+        ran = true;
+        if (dialog != nullptr) {
+            inside(dialog);
+        }
+    });
+    open();
+    QVERIFY(ran);
+}
+
+// The culvert the tests share: a box 2 m wide and 0.9 m high, inverts 100.05
+// and 100 m over the given length, n 0.013, entrance loss 0.5, exit loss 1.
+inline void TypeBoxCulvert(QWidget* form, const QString& length = "20") {
+    Type(form, "Textusel", "100.05");
+    Type(form, "Textdsel", "100");
+    Type(form, "Textlength", length);
+    Type(form, "Textroughness", ".013");
+    Type(form, "Textentloss", ".5");
+    Type(form, "Textexloss", "1");
+    Click(form, "Shape3");
+    Type(form, "TextRise", ".9");
+    Type(form, "TextSpan", "2");
+}
+
+// The channel they share: trapezoidal, 2 m wide at the bed, sides 1:1, n 0.03
+// on a slope of 0.001, bed at 100.5 m; a discharge of 2.3025 cms, which runs
+// at very nearly 1 m deep.
+inline void TypeTrapezoidalChannel(QWidget* dialog) {
+    Type(dialog, "Textq0", "2.3025");
+    Type(dialog, "Textbedel", "100.5");
+    Type(dialog, "Textslop", ".001");
+    Type(dialog, "Textrough", ".03");
+    Click(dialog, "Shaptrap");
+    Type(dialog, "Textbed", "2");
+    Type(dialog, "Textside", "1");
+}
+
+}  // namespace brookpass

@@ -1,0 +1,311 @@
+// The main window: start-up, the two modes, the toolbar hints, Back To
+// Input, resizing and the quit question on both paths.
+#include <QLabel>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QSignalSpy>
+
+#include "GuiTestSupport.h"
+#include "app/CulvGeometry.h"
+#include "app/HelpViewer.h"
+#include "app/PictureButton.h"
+#include "app/PlotViews.h"
+#include "app/ResTab.h"
+#include "app/TextGrid.h"
+#include "model/Messages.h"
+
+namespace brookpass {
+
+namespace {
+
+// A box culvert whose tailwater stands above the soffit, so every discharge
+// runs full; two discharges on a specified tailwater.
+void EnterRunnableProject(Program& program) {
+    Project& p = program.state.project;
+    p.TWMethod = TWSpecified;
+    p.NumQ = 2;
+    p.Discharge = {0, 2, 1};
+    p.TWHeadEl = {0, 101.5, 101.3};
+    CulvGeometryForm* form = program.main->CulvertForm();
+    form->FillCulvertForm();
+    TypeBoxCulvert(form);
+}
+
+QList<QMdiSubWindow*> ChildWindows(MainWindow& main) {
+    return main.Workspace()->subWindowList();
+}
+
+bool Visible(MainWindow& main, int button) {
+    return !main.Button(button)->isHidden();
+}
+
+}  // namespace
+
+class MainWindowTest : public QObject {
+    Q_OBJECT
+  private slots:
+    void initTestCase() { InstallFontSubstitutes(); }
+
+    void startsInInputModeWithTheCulvertForm() {
+        Program program;
+        program.Start();
+        MainWindow& main = *program.main;
+        QCOMPARE(main.windowTitle(), QString("Brookpass"));
+        QCOMPARE(main.objectName(), QString("Main"));
+        QVERIFY(main.CulvertForm() != nullptr);
+        QCOMPARE(ChildWindows(main).size(), 1);
+        QCOMPARE(program.state.view.OutputMode, Int16{0});
+        QCOMPARE(program.state.project.ShapeName, std::string("Round"));
+        QVERIFY(Enabled(&main, "mnuNew"));
+        QVERIFY(Enabled(&main, "mnuCalculate"));
+        QVERIFY(!Enabled(&main, "mnuBackToInput"));
+        QVERIFY(!main.findChild<QMenu*>("mnuView")->isEnabled());
+        QVERIFY(main.findChild<QMenu*>("mnuFile")->isEnabled());
+        for (int button : {ButtonNew, ButtonOpen, ButtonSave, ButtonCalcBack}) {
+            QVERIFY2(Visible(main, button), qPrintable(QString::number(button)));
+        }
+        for (int button : {ButtonResults, ButtonProfile, ButtonRating, ButtonCopy, ButtonPrint,
+                           ButtonCalcPicture, ButtonEditPicture}) {
+            QVERIFY2(!Visible(main, button), qPrintable(QString::number(button)));
+        }
+        QCOMPARE(main.Button(ButtonCalcBack)->CurrentPicture().toImage(),
+                 main.Button(ButtonCalcPicture)->CurrentPicture().toImage());
+        QCOMPARE(main.CapPanel()->text(), QString());
+    }
+
+    // Below 8900 twips of screen height the window and its frame cover the
+    // screen, otherwise they take 80 % with a tenth free on each side. At 144 dots
+    // per inch a pixel is 10 twips.
+    void sizesItselfFromTheScreen_data() {
+        QTest::addColumn<int>("screenHeight");
+        QTest::addColumn<QRect>("expected");
+        QTest::newRow("8900 twips") << 890 << QRect(100, 89, 800, 712);
+        QTest::newRow("8890 twips") << 889 << QRect(0, 0, 1000, 889);
+    }
+    void sizesItselfFromTheScreen() {
+        QFETCH(int, screenHeight);
+        QFETCH(QRect, expected);
+        Program program;
+        program.platform.dpi = 144;
+        program.platform.screen = QSize(1000, screenHeight);
+        program.Start();
+        QCOMPARE(program.main->frameGeometry(), expected);
+    }
+
+    void calculateSwitchesToOutputModeAndBackToInputReturns() {
+        Program program;
+        program.Start();
+        EnterRunnableProject(program);
+        MainWindow& main = *program.main;
+        Trigger(&main, "mnuCalculate");
+        QVERIFY2(program.platform.stops.empty(),
+                 program.platform.stops.empty() ? "" : qPrintable(program.platform.stops[0].text));
+        QCOMPARE(program.state.view.OutputMode, Int16{1});
+        QCOMPARE(program.state.view.ResTabOpen, Int16{1});
+        QCOMPARE(program.state.view.ActiveView, Int16{ViewResultsTable});
+        QVERIFY(main.CulvertForm() == nullptr);
+        QVERIFY(main.ResultsView() != nullptr);
+        QVERIFY(!main.findChild<QMenu*>("mnuFile")->isEnabled());
+        QVERIFY(!Enabled(&main, "mnuCalculate"));
+        QVERIFY(Enabled(&main, "mnuBackToInput"));
+        QVERIFY(main.findChild<QMenu*>("mnuView")->isEnabled());
+        for (int button : {ButtonNew, ButtonOpen, ButtonSave}) {
+            QVERIFY(!Visible(main, button));
+        }
+        for (int button : {ButtonCalcBack, ButtonResults, ButtonProfile, ButtonRating, ButtonCopy,
+                           ButtonPrint}) {
+            QVERIFY(Visible(main, button));
+        }
+        QCOMPARE(main.Button(ButtonCalcBack)->CurrentPicture().toImage(),
+                 main.Button(ButtonEditPicture)->CurrentPicture().toImage());
+        // The busy pointer was shown for the run and taken away again.
+        QVERIFY(!program.platform.busyCalls.empty());
+        QVERIFY(!program.platform.isBusy);
+
+        // Button 5 now returns to input rather than calculating again.
+        emit main.Button(ButtonCalcBack)->clicked();
+        QCOMPARE(program.state.view.OutputMode, Int16{0});
+        QCOMPARE(program.state.view.ResTabOpen, Int16{0});
+        QCOMPARE(program.state.view.ActiveView, Int16{ViewNone});
+        QVERIFY(main.CulvertForm() != nullptr);
+        QVERIFY(main.ResultsView() == nullptr);
+        QCOMPARE(ChildWindows(main).size(), 1);
+        QVERIFY(Enabled(&main, "mnuCalculate"));
+        // The form shows the project as it was read.
+        QCOMPARE(Control<QLineEdit>(main.CulvertForm(), "Textlength")->text(), QString(" 20"));
+    }
+
+    void toolbarHintsFollowTheMouse() {
+        Program program;
+        program.Start();
+        MainWindow& main = *program.main;
+        const struct {
+            int button;
+            const char* hint;
+        } hints[] = {{ButtonNew, msg::HintNew},
+                     {ButtonOpen, msg::HintOpen},
+                     {ButtonSave, msg::HintSave},
+                     {ButtonCalcBack, msg::HintRun}};
+        for (const auto& row : hints) {
+            QTest::mouseMove(main.Button(row.button));
+            QCOMPARE(main.CapPanel()->text(), QString(row.hint));
+        }
+        // The bare strip between the buttons clears the panel.
+        QWidget* strip = main.findChild<QWidget*>("Toolbar");
+        QTest::mouseMove(strip, QPoint(strip->width() - 5, strip->height() / 2));
+        QCOMPARE(main.CapPanel()->text(), QString());
+
+        EnterRunnableProject(program);
+        Trigger(&main, "mnuCalculate");
+        const struct {
+            int button;
+            const char* hint;
+        } outputHints[] = {
+            {ButtonResults, msg::HintResultsTable}, {ButtonProfile, msg::HintProfilePlot},
+            {ButtonRating, msg::HintRatingCurve},   {ButtonCopy, msg::HintCopy},
+            {ButtonPrint, msg::HintPrintTable},     {ButtonCalcBack, msg::HintRun}};
+        for (const auto& row : outputHints) {
+            QTest::mouseMove(main.Button(row.button));
+            QCOMPARE(main.CapPanel()->text(), QString(row.hint));
+        }
+        // The print hint names what Print acts on; with no view chosen it
+        // leaves the panel as it was.
+        program.state.view.ActiveView = ViewProfilePlot;
+        emit main.Button(ButtonPrint)->hovered();
+        QCOMPARE(main.CapPanel()->text(), QString(msg::HintPrintProfiles));
+        program.state.view.ActiveView = ViewRatingCurve;
+        emit main.Button(ButtonPrint)->hovered();
+        QCOMPARE(main.CapPanel()->text(), QString(msg::HintPrintRating));
+        program.state.view.ActiveView = ViewNone;
+        emit main.Button(ButtonPrint)->hovered();
+        QCOMPARE(main.CapPanel()->text(), QString(msg::HintPrintRating));
+    }
+
+    void pressingAButtonDrawsABorderUntilReleased() {
+        Program program;
+        program.Start();
+        PictureButton* button = program.main->Button(ButtonNew);
+        QSignalSpy clicks(button, &PictureButton::clicked);
+        QTest::mousePress(button, Qt::LeftButton);
+        QVERIFY(button->IsPressed());
+        QTest::mouseRelease(button, Qt::LeftButton);
+        QVERIFY(!button->IsPressed());
+        QCOMPARE(clicks.count(), 1);
+    }
+
+    void ratingButtonNeedsTwoDischargesButTheMenuDoesNot() {
+        Program program;
+        program.Start();
+        EnterRunnableProject(program);
+        program.state.project.NumQ = 1;
+        MainWindow& main = *program.main;
+        Trigger(&main, "mnuCalculate");
+        QCOMPARE(program.state.view.OutputMode, Int16{1});
+        emit main.Button(ButtonRating)->clicked();
+        QCOMPARE(program.state.view.RatPlotOpen, Int16{0});
+        QCOMPARE(main.findChild<RatPlotView*>(), nullptr);
+        Trigger(&main, "mnuRatingCurve");
+        QCOMPARE(program.state.view.RatPlotOpen, Int16{1});
+        QVERIFY(main.findChild<RatPlotView*>() != nullptr);
+        program.state.view.ActiveView = ViewResultsTable;
+        program.state.project.NumQ = 2;
+        emit main.Button(ButtonRating)->clicked();
+        QCOMPARE(program.state.view.ActiveView, Int16{ViewRatingCurve});
+    }
+
+    void resizingReplacesTheTablesAndKeepsTheirTexts() {
+        Program program;
+        program.Start();
+        EnterRunnableProject(program);
+        MainWindow& main = *program.main;
+        Trigger(&main, "mnuCalculate");
+        ResTabView* view = main.ResultsView();
+        QVERIFY(view != nullptr);
+        const QString before = view->ResGrid()->Text(1, 1);
+        main.resize(700, 500);
+        QApplication::processEvents();
+        const QSize client = main.Workspace()->viewport()->size();
+        QCOMPARE(view->size(), client);
+        QCOMPARE(view->ResGrid()->geometry(),
+                 QRect(qRound(0.05 * client.width()), qRound(0.08 * client.height()),
+                       qRound(0.9 * client.width()), qRound(0.4 * client.height())));
+        QCOMPARE(view->ProfGrid()->y(), qRound(0.56 * client.height()));
+        QCOMPARE(view->ResGrid()->Text(1, 1), before);
+    }
+
+    void exitAsksAndNoKeepsTheProgram() {
+        Program program;
+        program.Start();
+        MainWindow& main = *program.main;
+        QSignalSpy ended(&main, &MainWindow::programEnded);
+        Trigger(&main, "mnuExit");
+        QCOMPARE(program.platform.questions.size(), std::size_t{1});
+        QCOMPARE(program.platform.questions[0].title, QString("Quit Brookpass"));
+        QCOMPARE(program.platform.questions[0].text, QString("Do You Want to Quit Brookpass ?"));
+        QCOMPARE(ended.count(), 0);
+        QVERIFY(main.CulvertForm() != nullptr);
+
+        program.platform.answer = true;
+        main.Help()->ShowContents();
+        Trigger(&main, "mnuExit");
+        QCOMPARE(ended.count(), 1);
+        QVERIFY(!main.Help()->isVisible());
+        // Ending the program closes the window without a second question.
+        QVERIFY(main.close());
+        QCOMPARE(program.platform.questions.size(), std::size_t{2});
+    }
+
+    // Closing the window in output mode closes the views, asks, and on No
+    // returns to input mode with the culvert form as the only child.
+    void closingInOutputModeAndAnsweringNoReturnsToInput() {
+        Program program;
+        program.Start();
+        EnterRunnableProject(program);
+        MainWindow& main = *program.main;
+        Trigger(&main, "mnuCalculate");
+        QCOMPARE(program.state.view.OutputMode, Int16{1});
+        QSignalSpy ended(&main, &MainWindow::programEnded);
+        QVERIFY(!main.close());
+        QCOMPARE(program.platform.questions.size(), std::size_t{1});
+        QCOMPARE(ended.count(), 0);
+        QCOMPARE(program.state.view.OutputMode, Int16{0});
+        QCOMPARE(program.state.view.ActiveView, Int16{ViewNone});
+        QCOMPARE(program.state.view.ResTabOpen, Int16{0});
+        QVERIFY(main.CulvertForm() != nullptr);
+        QVERIFY(main.ResultsView() == nullptr);
+        QCOMPARE(ChildWindows(main).size(), 1);
+        QVERIFY(Enabled(&main, "mnuCalculate"));
+
+        program.platform.answer = true;
+        QVERIFY(main.close());
+        QCOMPARE(ended.count(), 1);
+    }
+
+    void closingInInputModeAndAnsweringNoReopensTheForm() {
+        Program program;
+        program.Start();
+        MainWindow& main = *program.main;
+        QVERIFY(!main.close());
+        QVERIFY(main.CulvertForm() != nullptr);
+        QCOMPARE(ChildWindows(main).size(), 1);
+        QCOMPARE(program.state.view.OutputMode, Int16{0});
+    }
+
+    void fileCaptionNamesTheOpenFile() {
+        Program program;
+        program.Start();
+        program.state.view.CurFileName = "/home/eng/culverts/mill-lane.bpj";
+        program.main->ShowFileCaption();
+        QCOMPARE(program.main->windowTitle(),
+                 QString("Brookpass - /home/eng/culverts/mill-lane.bpj"));
+        program.state.view.CurFileName.clear();
+        program.main->ShowFileCaption();
+        QCOMPARE(program.main->windowTitle(), QString("Brookpass - "));
+    }
+};
+
+}  // namespace brookpass
+
+QTEST_MAIN(brookpass::MainWindowTest)
+#include "MainWindowTest.moc"

@@ -1,0 +1,162 @@
+// The profile plot and rating curve views, and Copy and Print on each view.
+#include <QComboBox>
+#include <QLabel>
+#include <QMdiArea>
+#include <QToolButton>
+
+#include "GuiTestSupport.h"
+#include "app/CulvGeometry.h"
+#include "app/PlotViews.h"
+#include "model/Messages.h"
+#include "output/ClipboardText.h"
+
+namespace brookpass {
+
+namespace {
+
+// Three discharges through the test box culvert on a specified tailwater.
+void CalculateThreeDischarges(Program& program) {
+    Project& p = program.state.project;
+    p.TWMethod = TWSpecified;
+    p.NumQ = 3;
+    p.Discharge = {0, 2, 1, 2.5};
+    p.TWHeadEl = {0, 100.5, 100.4, 100.6};
+    CulvGeometryForm* form = program.main->CulvertForm();
+    form->FillCulvertForm();
+    TypeBoxCulvert(form);
+    Trigger(program.main.get(), "mnuCalculate");
+    QCOMPARE(program.state.view.OutputMode, Int16{1});
+}
+
+// Pixels that are not white.
+int DrawnPixels(const QImage& image) {
+    int drawn = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            drawn += image.pixel(x, y) != qRgb(255, 255, 255);
+        }
+    }
+    return drawn;
+}
+
+}  // namespace
+
+class PlotViewsTest : public QObject {
+    Q_OBJECT
+
+  private slots:
+    void profilePlotShowsOneButtonPerDischarge() {
+        Program program;
+        program.Start();
+        CalculateThreeDischarges(program);
+        MainWindow& main = *program.main;
+        main.ClickButton(ButtonProfile);
+        auto* view = main.findChild<ResPlotView*>();
+        QVERIFY(view != nullptr);
+        QCOMPARE(program.state.view.ProfPlotOpen, Int16{1});
+        QCOMPARE(program.state.view.ActiveView, Int16{ViewProfilePlot});
+        for (int i = 0; i < 5; ++i) {
+            QCOMPARE(view->Push(i)->isHidden(), i >= 3);
+        }
+        QVERIFY(view->Push(0)->isChecked());
+        QCOMPARE(view->DischargeLabel()->text(), QString("Q =  2 cms"));
+        QCOMPARE(view->Picture()->size(), view->Picture()->Image().size());
+        QVERIFY(DrawnPixels(view->Picture()->Image()) > 1000);
+
+        view->Push(2)->click();
+        QCOMPARE(program.state.view.ProfPlotQ, Int16{3});
+        QCOMPARE(view->DischargeLabel()->text(), QString("Q =  2.5 cms"));
+        QVERIFY(view->Push(2)->isChecked());
+        QVERIFY(!view->Push(0)->isChecked());
+
+        // The picture follows the main window's client area.
+        main.resize(640, 480);
+        QApplication::processEvents();
+        const QSize client = main.Workspace()->viewport()->size();
+        QCOMPARE(view->size(), client);
+        QCOMPARE(view->Picture()->geometry(), QRect(0, int(0.12 * client.height()), client.width(),
+                                                    int(0.88 * client.height())));
+        QCOMPARE(view->Picture()->Image().size(), view->Picture()->size());
+    }
+
+    void ratingCurveListsTheEightQuantities() {
+        Program program;
+        program.Start();
+        CalculateThreeDischarges(program);
+        MainWindow& main = *program.main;
+        main.ClickButton(ButtonRating);
+        auto* view = main.findChild<RatPlotView*>();
+        QVERIFY(view != nullptr);
+        QCOMPARE(view->YType()->count(), 8);
+        QCOMPARE(view->YType()->itemText(3), QString("Headloss"));
+        QCOMPARE(program.state.view.RatYType, Int16{1});
+        const QImage first = view->Picture()->Image();
+        QVERIFY(DrawnPixels(first) > 1000);
+        view->YType()->setCurrentIndex(5);
+        emit view->YType()->activated(5);
+        QCOMPARE(program.state.view.RatYType, Int16{6});
+        QVERIFY(view->Picture()->Image() != first);
+    }
+
+    void copyPutsTheActiveViewOnTheClipboard() {
+        Program program;
+        program.Start();
+        CalculateThreeDischarges(program);
+        MainWindow& main = *program.main;
+        main.ClickButton(ButtonCopy);
+        const QString text = program.platform.clipboardText;
+        QCOMPARE(text.toStdString(),
+                 ResultsClipboardText(program.state.project, program.state.results));
+        QVERIFY(!text.contains('\n'));
+        QVERIFY(text.startsWith("Q = 2.00\tQ = 1.00\tQ = 2.50\t\r"));
+
+        main.ClickButton(ButtonProfile);
+        main.ClickButton(ButtonCopy);
+        auto* view = main.findChild<ResPlotView*>();
+        QCOMPARE(program.platform.clipboardImage.size(), view->Picture()->size());
+        QVERIFY(DrawnPixels(program.platform.clipboardImage) > 1000);
+        QVERIFY(program.platform.clipboardText.isEmpty());
+    }
+
+    void printSendsEachPageOfTheActiveView() {
+        Program program;
+        program.Start();
+        CalculateThreeDischarges(program);
+        MainWindow& main = *program.main;
+        main.ClickButton(ButtonPrint);
+        QCOMPARE(program.platform.printed.size(), std::size_t{2});
+        QVERIFY(program.platform.printed[0]->FindText("INPUT VALUES :") != nullptr);
+        QVERIFY(program.platform.printed[1]->FindText("RESULTS :") != nullptr);
+        QCOMPARE(program.platform.busyCalls.back(), false);
+
+        program.platform.printed.clear();
+        main.ClickButton(ButtonProfile);
+        main.ClickButton(ButtonPrint);
+        QCOMPARE(program.platform.printed.size(), std::size_t{2});
+
+        program.platform.hasPrinter = false;
+        main.ClickButton(ButtonPrint);
+        QCOMPARE(program.platform.stops.back().title, QString(msg::PrintErrorTitle));
+    }
+
+    void backToInputClosesThePlots() {
+        Program program;
+        program.Start();
+        CalculateThreeDischarges(program);
+        MainWindow& main = *program.main;
+        main.ClickButton(ButtonProfile);
+        main.ClickButton(ButtonRating);
+        Trigger(&main, "mnuBackToInput");
+        QApplication::processEvents();
+        QCOMPARE(main.findChild<ResPlotView*>(), nullptr);
+        QCOMPARE(main.findChild<RatPlotView*>(), nullptr);
+        QCOMPARE(program.state.view.ProfPlotOpen, Int16{0});
+        QCOMPARE(program.state.view.RatPlotOpen, Int16{0});
+        QCOMPARE(program.state.view.ActiveView, Int16{ViewNone});
+    }
+};
+
+}  // namespace brookpass
+
+QTEST_MAIN(brookpass::PlotViewsTest)
+#include "PlotViewsTest.moc"

@@ -1,0 +1,155 @@
+#include "output/ResultTables.h"
+
+#include <gtest/gtest.h>
+
+#include <limits>
+#include <string>
+
+namespace brookpass {
+namespace {
+
+// Two discharges on a 50 m barrel with three stations; every result is a
+// hand-picked value, so each cell's text can be read off directly.
+class ResultTablesTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        project.NumQ = 2;
+        project.Discharge = {0, 2.5, 10};
+        project.TWHeadEl = {0, 100.8, 101.25};
+        results.ProfCount = 3;
+        results.ProfX = {0, 0, 25, 50};
+        results.ResHWEl = {0, 101.9, 103.4567};
+        results.ResFreeboard = {0, 0.1, -0.25};
+        results.ResHeadLoss = {0, 1.1, 2.2066};
+        results.ResNormDepth = {0, 0.6, 1.2};
+        results.ResCritDepth = {0, 0.45, 0.9};
+        results.ResProfCount = {0, 3, 3};
+        const double depths[3][2] = {{0.8, 1.25}, {0.7, 1.1}, {0.65, 1.0}};
+        const double speeds[3][2] = {{1.5, 2.5}, {1.75, 2.75}, {2.0, 3.125}};
+        for (int i = 1; i <= 3; ++i) {
+            for (int q = 1; q <= 2; ++q) {
+                results.ResProfY[i][q] = depths[i - 1][q - 1];
+                results.ResProfV[i][q] = speeds[i - 1][q - 1];
+            }
+        }
+    }
+    Project project;
+    RunResults results;
+};
+
+TEST_F(ResultTablesTest, ResultsGridHasTitlesAndOneColumnPerDischarge) {
+    const TextTable grid = ResGridTexts(project, results);
+    ASSERT_EQ(grid.rows, 9);
+    ASSERT_EQ(grid.cols, 3);
+    const char* expected[9][3] = {{"Q (cms)", "2.5", "10"},
+                                  {"U/S Head El. (m)", "101.900", "103.457"},
+                                  {"TW Head El. (m)", "100.800", "101.250"},
+                                  {"Freeboard (m)", "0.100", "-0.250"},
+                                  {"Head Loss (m)", "1.100", "2.207"},
+                                  {"Vel. @ U/S End (m/s)", "2.000", "3.125"},
+                                  {"Vel. @ D/S End (m/s)", "1.500", "2.500"},
+                                  {"Normal Depth (m)", "0.600", "1.200"},
+                                  {"Critical Depth (m)", "0.450", "0.900"}};
+    for (int row = 0; row < 9; ++row) {
+        for (int col = 0; col < 3; ++col) {
+            EXPECT_EQ(grid.At(row, col), expected[row][col]) << "row " << row << " col " << col;
+        }
+    }
+}
+
+TEST_F(ResultTablesTest, ProfileGridHasTwoHeaderRowsAndAStationPerRow) {
+    const TextTable grid = ProfGridTexts(project, results);
+    ASSERT_EQ(grid.rows, 22);
+    ASSERT_EQ(grid.cols, 5);
+    const char* expected[5][5] = {{"Q(cms)", "2.5", "", "10", ""},
+                                  {"X(m)", "Y(m)", "V(m/s)", "Y(m)", "V(m/s)"},
+                                  {"0", "0.800", "1.500", "1.250", "2.500"},
+                                  {"25", "0.700", "1.750", "1.100", "2.750"},
+                                  {"50", "0.650", "2.000", "1.000", "3.125"}};
+    for (int row = 0; row < 5; ++row) {
+        for (int col = 0; col < 5; ++col) {
+            EXPECT_EQ(grid.At(row, col), expected[row][col]) << "row " << row << " col " << col;
+        }
+    }
+    for (int row = 5; row < 22; ++row) {
+        for (int col = 0; col < 5; ++col) {
+            EXPECT_EQ(grid.At(row, col), "") << "row " << row << " col " << col;
+        }
+    }
+}
+
+TEST_F(ResultTablesTest, EndVelocitiesMatchTheProfileEnds) {
+    const TextTable res = ResGridTexts(project, results);
+    const TextTable prof = ProfGridTexts(project, results);
+    for (int q = 1; q <= 2; ++q) {
+        EXPECT_EQ(res.At(5, q), prof.At(results.ProfCount + 1, 2 * q));
+        EXPECT_EQ(res.At(6, q), prof.At(2, 2 * q));
+    }
+}
+
+TEST_F(ResultTablesTest, TwentyOneStationsGetARowEach) {
+    results.ProfCount = 21;
+    results.ResProfCount = {0, 21, 21};
+    for (int i = 1; i <= 21; ++i) {
+        results.ProfX[i] = 2.5 * (i - 1);
+        results.ResProfY[i][1] = 0.5;
+        results.ResProfV[i][1] = 1.0;
+    }
+    results.ResProfV[21][1] = 4.0;
+    const TextTable prof = ProfGridTexts(project, results);
+    ASSERT_EQ(prof.rows, 23);
+    EXPECT_EQ(prof.At(22, 0), "50");
+    EXPECT_EQ(prof.At(22, 2), "4.000");
+    EXPECT_EQ(ResGridTexts(project, results).At(5, 1), "4.000");
+}
+
+TEST_F(ResultTablesTest, ANonFiniteValueLeavesItsCellEmpty) {
+    results.ResHWEl[2] = std::numeric_limits<double>::quiet_NaN();
+    results.ResProfV[2][1] = std::numeric_limits<double>::infinity();
+    EXPECT_EQ(ResGridTexts(project, results).At(1, 2), "");
+    EXPECT_EQ(ProfGridTexts(project, results).At(3, 2), "");
+}
+
+TEST_F(ResultTablesTest, GridsFollowTheNumberOfDischarges) {
+    for (int numQ = 1; numQ <= 5; ++numQ) {
+        project.NumQ = static_cast<Int16>(numQ);
+        EXPECT_EQ(ResGridTexts(project, results).cols, numQ + 1);
+        EXPECT_EQ(ProfGridTexts(project, results).cols, 2 * numQ + 1);
+    }
+}
+
+TEST(ResultTableWidths, MeasuredFromTheSampleTexts) {
+    // Every character 5.5 units wide: "Vel. @ U/S End (m/s)" is 20 characters
+    // (110), "000.000" 7 (38.5, rounded to 38 first), "Q(cms)" and "V(m/s)" 6 (33).
+    const TextWidthFn width = [](const std::string& text) { return 5.5 * text.size(); };
+    const std::vector<int> res = ResGridColumnWidths(2, width);
+    ASSERT_EQ(res.size(), 3u);
+    EXPECT_EQ(res[0], 132);  // 1.2 x 110
+    EXPECT_EQ(res[1], 49);   // 1.3 x 38 = 49.4
+    EXPECT_EQ(res[2], 49);
+    const std::vector<int> prof = ProfGridColumnWidths(2, width);
+    ASSERT_EQ(prof.size(), 5u);
+    EXPECT_EQ(prof[0], 41);  // 1.25 x 33 = 41.25
+    EXPECT_EQ(prof[4], 41);
+}
+
+TEST(ResultTableWidths, HalvesRoundToTheEvenNeighbour) {
+    EXPECT_EQ(RoundHalfEven(2.5), 2);
+    EXPECT_EQ(RoundHalfEven(3.5), 4);
+    EXPECT_EQ(RoundHalfEven(41.6), 42);
+}
+
+TEST(ResTabLayout, ControlsStandAtFractionsOfTheView) {
+    const ResTabLayout layout = LayoutResTabControls(1000, 800);
+    EXPECT_EQ(layout.resGrid.left, 50);
+    EXPECT_EQ(layout.resGrid.top, 64);
+    EXPECT_EQ(layout.resGrid.width, 900);
+    EXPECT_EQ(layout.resGrid.height, 320);
+    EXPECT_EQ(layout.profGrid.top, 448);
+    EXPECT_EQ(layout.resLabel.left, 450);
+    EXPECT_EQ(layout.resLabel.top, 16);
+    EXPECT_EQ(layout.profLabel.top, 400);
+}
+
+}  // namespace
+}  // namespace brookpass
