@@ -16,19 +16,28 @@ double ArccosForm(double c) {
     return std::atan(-c / std::sqrt(1 - c * c)) + HalfPiArccos;
 }
 
+// Top width of a circular segment of radius r whose half-angle at the
+// centre is theta.
+double SegmentWidth(double r, double theta) {
+    return 2 * r * std::sin(theta);
+}
+
 // A circular segment of radius r whose half-angle at the centre is theta.
 SectionProps CircularSegment(double r, double theta) {
     SectionProps s;
-    s.SecTopWidth = 2 * r * std::sin(theta);
+    s.SecTopWidth = SegmentWidth(r, theta);
     s.SecArea = theta * r * r - r * r * std::sin(theta) * std::cos(theta);
     s.SecPerim = 2 * theta * r;
     return s;
 }
 
-SectionProps RoundAt(double d, double y) {
+double RoundAngle(double d, double y) {
     const double r = d / 2;
-    const double theta = std::fabs(y - d) < FullTolerance ? PiFull : ArccosForm((r - y) / r);
-    return CircularSegment(r, theta);
+    return std::fabs(y - d) < FullTolerance ? PiFull : ArccosForm((r - y) / r);
+}
+
+SectionProps RoundAt(double d, double y) {
+    return CircularSegment(d / 2, RoundAngle(d, y));
 }
 
 EllipseGeometry EllipseGeometryOf(double d, double s, double rt) {
@@ -45,6 +54,37 @@ EllipseGeometry EllipseGeometryOf(double d, double s, double rt) {
     return g;
 }
 
+// In the side arcs: alpha is the angle of the surface's end above (negative)
+// or below the mid-line, seen from the side-arc centre.
+double SideArcAngle(const EllipseGeometry& g, double d, double y) {
+    const double t = (d / 2 - y) / g.sideRadius;
+    return std::atan(t / std::sqrt(1 - t * t));
+}
+
+double SideArcWidth(const EllipseGeometry& g, double s, double alpha) {
+    const double rs = g.sideRadius;
+    return s - 2 * rs + 2 * rs * std::cos(alpha);
+}
+
+// In the top arc: the half-angle of the dry segment above the water.
+double TopArcAngle(double d, double rt, double y) {
+    return ArccosForm((rt - d + y) / rt);
+}
+
+double EllipseWidthAt(const EllipseGeometry& g, double d, double s, double rt, double y) {
+    const double a = g.junction;
+    if (y < a) {
+        return SegmentWidth(rt, ArccosForm((rt - y) / rt));
+    }
+    if (y < d - a) {
+        return SideArcWidth(g, s, SideArcAngle(g, d, y));
+    }
+    if (std::fabs(y - d) < FullTolerance) {
+        return 0;
+    }
+    return SegmentWidth(rt, TopArcAngle(d, rt, y));
+}
+
 SectionProps EllipseAt(const EllipseGeometry& g, double d, double s, double rt, double y) {
     const double rs = g.sideRadius;
     const double a = g.junction;
@@ -56,11 +96,8 @@ SectionProps EllipseAt(const EllipseGeometry& g, double d, double s, double rt, 
     }
     SectionProps p;
     if (y < d - a) {
-        // In the side arcs: alpha is the angle of the surface's end above
-        // (negative) or below the mid-line, seen from the side-arc centre.
-        const double t = (d / 2 - y) / rs;
-        const double alpha = std::atan(t / std::sqrt(1 - t * t));
-        p.SecTopWidth = s - 2 * rs + 2 * rs * std::cos(alpha);
+        const double alpha = SideArcAngle(g, d, y);
+        p.SecTopWidth = SideArcWidth(g, s, alpha);
         p.SecArea = fullArea / 2 - alpha * rs * rs - rs * rs * std::sin(alpha) * std::cos(alpha) -
                     (s - 2 * rs) * (d / 2 - y);
         p.SecPerim = fullPerim / 2 - 2 * alpha * rs;
@@ -72,12 +109,27 @@ SectionProps EllipseAt(const EllipseGeometry& g, double d, double s, double rt, 
         p.SecPerim = fullPerim;
         return p;
     }
-    // In the top arc: theta is the half-angle of the dry segment above the water.
-    const double theta = ArccosForm((rt - d + y) / rt);
-    p.SecTopWidth = 2 * rt * std::sin(theta);
+    const double theta = TopArcAngle(d, rt, y);
+    p.SecTopWidth = SegmentWidth(rt, theta);
     p.SecArea = fullArea - theta * rt * rt + rt * rt * std::sin(theta) * std::cos(theta);
     p.SecPerim = fullPerim - 2 * theta * rt;
     return p;
+}
+
+// Angle of the surface's end above the springing of the arch; only above the
+// walls.
+double ArchAngle(double d, double s, double y) {
+    const double h = d - s / 2;
+    const double r = s / 2;
+    const double a = (y - h) / r;
+    return a < 1 ? std::atan(a / std::pow(1 - a * a, 0.5)) : HalfPiArchCrown;
+}
+
+double ArchWidthAt(double d, double s, double y) {
+    if (y <= d - s / 2) {
+        return s;
+    }
+    return 2 * (s / 2) * std::cos(ArchAngle(d, s, y));
 }
 
 SectionProps ArchAt(double d, double s, double y) {
@@ -90,8 +142,7 @@ SectionProps ArchAt(double d, double s, double y) {
         p.SecTopWidth = s;
         return p;
     }
-    const double a = (y - h) / r;
-    const double theta = a < 1 ? std::atan(a / std::pow(1 - a * a, 0.5)) : HalfPiArchCrown;
+    const double theta = ArchAngle(d, s, y);
     p.SecPerim = s + 2 * h + 2 * theta * r;
     p.SecArea = s * h + theta * r * r + r * r * std::cos(theta) * std::sin(theta);
     p.SecTopWidth = 2 * r * std::cos(theta);
@@ -107,6 +158,24 @@ SectionProps BoxAt(double d, double s, double y) {
         p.SecPerim = s + 2 * y + s;  // the lid wets only when the box is full
     }
     return p;
+}
+
+// The width at y between pairs j and i = j + 1, interpolated.
+double UserWidthBetween(const Project& pr, int j, int i, double y) {
+    const auto& dk = pr.UserCulvDepth;
+    const auto& wk = pr.UserCulvTopWidth;
+    return wk[j] + (y - dk[j]) / (dk[i] - dk[j]) * (wk[i] - wk[j]);
+}
+
+double UserWidthAt(const Project& pr, double y) {
+    int i = 2;
+    while (i <= MaxPairs && !(y <= pr.UserCulvDepth[i])) {
+        ++i;
+    }
+    if (i > MaxPairs) {
+        i = MaxPairs;
+    }
+    return UserWidthBetween(pr, i - 1, i, y);
 }
 
 // Symmetric trapezoids between the pairs; the top is never closed.
@@ -129,7 +198,7 @@ SectionProps UserAt(const Project& pr, double y) {
     }
     const int j = i - 1;
     SectionProps p;
-    p.SecTopWidth = wk[j] + (y - dk[j]) / (dk[i] - dk[j]) * (wk[i] - wk[j]);
+    p.SecTopWidth = UserWidthBetween(pr, j, i, y);
     p.SecArea = area + (y - dk[j]) * (p.SecTopWidth + wk[j]) / 2;
     p.SecPerim = perim + 2 * std::sqrt(Square(y - dk[j]) + Square((p.SecTopWidth - wk[j]) / 2));
     return p;
@@ -149,6 +218,31 @@ CulvertSection::CulvertSection(const Project& project) : project_(project) {
 
 SectionProps SectionAt(const Project& project, double& depth) {
     return CulvertSection(project).At(depth);
+}
+
+double CulvertSection::TopWidthAt(double depth) const {
+    const Project& project = project_;
+    if (depth > project.Rise) {
+        depth = project.Rise;
+    }
+    if (depth <= 0) {
+        depth = TinyDepth;
+    }
+    const double y = depth;
+    switch (project.ShapeCode) {
+        case ShapeRound:
+            return SegmentWidth(project.Rise / 2, RoundAngle(project.Rise, y));
+        case ShapeEllipse:
+            return EllipseWidthAt(ellipse_, project.Rise, project.Span, project.TopRadius, y);
+        case ShapeArch:
+            return ArchWidthAt(project.Rise, project.Span, y);
+        case ShapeBox:
+            return project.Span;
+        case ShapeUser:
+            return UserWidthAt(project, y);
+        default:
+            return 0;
+    }
 }
 
 SectionProps CulvertSection::At(double& depth) const {

@@ -31,7 +31,8 @@ class CulvertSection {
     explicit CulvertSection(const Project& project);
     // As SectionAt: clamps the depth and writes it back.
     SectionProps At(double& depth) const;
-    double TopWidthAt(double depth) const { return At(depth).SecTopWidth; }
+    // The top width alone, as At would give it, at less cost.
+    double TopWidthAt(double depth) const;
     double AreaAt(double depth) const { return At(depth).SecArea; }
 
   private:

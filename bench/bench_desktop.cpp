@@ -1,0 +1,147 @@
+// Times of the desktop program on the display it is given: from the start of
+// the process to the culvert geometry form shown, without the splash screen's
+// own wait; from a click on the calculate button to the results table shown,
+// for the five discharges of the example culvert of each shape; and the
+// resident memory after those runs. Prints one line per figure.
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QMdiSubWindow>
+#include <QTest>
+#include <algorithm>
+#include <chrono>
+#include <clocale>
+#include <cstdio>
+#include <fstream>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <unistd.h>
+
+#include "app/AppState.h"
+#include "app/CulvGeometry.h"
+#include "app/MainWindow.h"
+#include "app/Pictures.h"
+#include "app/Platform.h"
+#include "app/ResTab.h"
+#include "app/Splash.h"
+#include "app/Twips.h"
+#include "cli/Example.h"
+
+namespace {
+
+using namespace brookpass;
+
+constexpr int CalculateRounds = 20;  // per shape
+
+// Milliseconds since the kernel started this process (10 ms resolution).
+double ProcessAgeMs() {
+    std::ifstream stat("/proc/self/stat");
+    std::string field;
+    for (int i = 1; i <= 22 && stat >> field; ++i) {
+    }
+    const double startTicks = std::stod(field);
+    std::ifstream uptime("/proc/uptime");
+    double upSeconds = 0;
+    uptime >> upSeconds;
+    return (upSeconds - startTicks / sysconf(_SC_CLK_TCK)) * 1e3;
+}
+
+// Resident and peak resident memory, MiB.
+double StatusMiB(const std::string& key) {
+    std::ifstream status("/proc/self/status");
+    std::string line;
+    while (std::getline(status, line)) {
+        if (line.rfind(key + ":", 0) == 0) {
+            return std::stod(line.substr(key.size() + 1)) / 1024;
+        }
+    }
+    return 0;
+}
+
+// Lets the window system draw what is pending; false when the window never
+// appeared.
+bool ShowPending(QWidget* window) {
+    QApplication::processEvents();
+    const bool exposed = window != nullptr && QTest::qWaitForWindowExposed(window);
+    QApplication::processEvents();
+    return exposed;
+}
+
+double Median(std::vector<double> values) {
+    std::sort(values.begin(), values.end());
+    return values[values.size() / 2];
+}
+
+}  // namespace
+
+int main(int argc, char* argv[]) {
+    const double ageAtMain = ProcessAgeMs();
+    QElapsedTimer clock;
+    clock.start();
+    QApplication app(argc, argv);
+    std::setlocale(LC_NUMERIC, "C");
+    QApplication::setApplicationName("Brookpass");
+    QApplication::setWindowIcon(ProgramIcon());
+    InstallFontSubstitutes();
+
+    AppState state;
+    QtPlatform platform;
+    const Twips twips(platform.LogicalDpi());
+    TitleScreen splash(platform, twips);
+    splash.show();
+    if (!ShowPending(&splash)) {
+        std::fprintf(stderr, "the splash screen did not appear\n");
+        return 1;
+    }
+    const double toSplash = clock.nsecsElapsed() / 1e6;
+
+    // The splash screen's half second is left out: the main window loads at once.
+    clock.restart();
+    MainWindow main(state, platform);
+    main.Load(&splash);
+    if (!ShowPending(main.CulvertForm())) {
+        std::fprintf(stderr, "the culvert geometry form did not appear\n");
+        return 1;
+    }
+    const double toForm = clock.nsecsElapsed() / 1e6;
+    std::printf(
+        "start to culvert form, without the splash wait: %.1f ms"
+        " (%.1f ms before main, %.1f ms to the splash, %.1f ms to the form)\n",
+        ageAtMain + toSplash + toForm, ageAtMain, toSplash, toForm);
+
+    std::vector<double> all;
+    for (Int16 shape = ShapeRound; shape <= ShapeUser; ++shape) {
+        state.project = ExampleProject(shape);
+        main.CulvertForm()->FillCulvertForm();
+        std::vector<double> times;
+        for (int round = 0; round < CalculateRounds; ++round) {
+            clock.restart();
+            main.ClickButton(ButtonCalcBack);
+            const bool shown = ShowPending(main.ResultsView());
+            times.push_back(clock.nsecsElapsed() / 1e6);
+            if (!shown) {
+                std::fprintf(stderr, "the %s example did not calculate\n",
+                             state.project.ShapeName.c_str());
+                return 1;
+            }
+            main.ClickButton(ButtonCalcBack);  // back to input
+            if (!ShowPending(main.CulvertForm())) {
+                return 1;
+            }
+        }
+        std::printf(
+            "calculate to results table, %s, five discharges: median %.2f ms, max %.2f ms\n",
+            state.project.ShapeName.c_str(), Median(times),
+            *std::max_element(times.begin(), times.end()));
+        all.insert(all.end(), times.begin(), times.end());
+    }
+    main.ClickButton(ButtonCalcBack);
+    if (!ShowPending(main.ResultsView())) {
+        return 1;
+    }
+    std::printf("calculate to results table, all shapes: median %.2f ms\n", Median(all));
+    std::printf("resident memory after the runs: %.1f MiB (peak %.1f MiB)\n", StatusMiB("VmRSS"),
+                StatusMiB("VmHWM"));
+    return 0;
+}
