@@ -158,5 +158,35 @@ TEST(SectionAtTest, CentroidOfASymmetricFullSectionIsAtMidHeight) {
     EXPECT_NEAR(CentroidDepthAt(round, 0.9), 4 * 0.9 / (3 * Pi), 0.02);
 }
 
+// The strip integrations take the top width alone from CulvertSection; it
+// must be the very number the whole section gives, to the last bit, at every
+// depth of every shape, below the invert and above the crown included.
+TEST(SectionAtTest, TopWidthAloneIsTheWholeSectionsTopWidth) {
+    Project wideEllipse = testing::NewProject();
+    wideEllipse.ShapeCode = ShapeEllipse;
+    wideEllipse.Rise = 1;
+    wideEllipse.Span = 1.5;
+    wideEllipse.TopRadius = 1;
+    Project tallEllipse = wideEllipse;
+    tallEllipse.Rise = 3;
+    tallEllipse.Span = 2;
+    tallEllipse.TopRadius = 0.8;
+    Project arch = BoxCulvert(2, 2.5);
+    arch.ShapeCode = ShapeArch;
+    const Project shapes[] = {
+        RoundCulvert(1.2),  wideEllipse,
+        tallEllipse,        arch,
+        BoxCulvert(1.5, 2), UserCulvert({{0, 0}, {0.4, 1.6}, {1.1, 1.2}, {1.3, 0}})};
+    for (const Project& shape : shapes) {
+        const CulvertSection section(shape);
+        for (int k = -10; k <= 1010; ++k) {
+            double depth = shape.Rise * k / 1000;
+            const double width = section.TopWidthAt(depth);
+            EXPECT_EQ(width, SectionAt(shape, depth).SecTopWidth)
+                << "shape " << shape.ShapeCode << " at depth " << depth;
+        }
+    }
+}
+
 }  // namespace
 }  // namespace brookpass
