@@ -204,6 +204,17 @@ SectionProps UserAt(const Project& pr, double y) {
     return p;
 }
 
+// A depth above the rise becomes the rise; then one of 0 or less TinyDepth.
+double ClampDepth(const Project& project, double& depth) {
+    if (depth > project.Rise) {
+        depth = project.Rise;
+    }
+    if (depth <= 0) {
+        depth = TinyDepth;
+    }
+    return depth;
+}
+
 }  // namespace
 
 double EllipseSideRadius(double rise, double span, double topRadius) {
@@ -222,13 +233,7 @@ SectionProps SectionAt(const Project& project, double& depth) {
 
 double CulvertSection::TopWidthAt(double depth) const {
     const Project& project = project_;
-    if (depth > project.Rise) {
-        depth = project.Rise;
-    }
-    if (depth <= 0) {
-        depth = TinyDepth;
-    }
-    const double y = depth;
+    const double y = ClampDepth(project, depth);
     switch (project.ShapeCode) {
         case ShapeRound:
             return SegmentWidth(project.Rise / 2, RoundAngle(project.Rise, y));
@@ -247,13 +252,7 @@ double CulvertSection::TopWidthAt(double depth) const {
 
 SectionProps CulvertSection::At(double& depth) const {
     const Project& project = project_;
-    if (depth > project.Rise) {
-        depth = project.Rise;
-    }
-    if (depth <= 0) {
-        depth = TinyDepth;
-    }
-    const double y = depth;
+    const double y = ClampDepth(project, depth);
     switch (project.ShapeCode) {
         case ShapeRound:
             return RoundAt(project.Rise, y);
