@@ -2,12 +2,14 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QFileDialog>
 #include <QGuiApplication>
 #include <QImage>
 #include <QMessageBox>
 #include <QScreen>
 
 #include "app/Printing.h"
+#include "model/Messages.h"
 
 namespace brookpass {
 
@@ -65,6 +67,10 @@ std::unique_ptr<PrintDevice> QtPlatform::OpenPrinter() {
         return nullptr;
     }
     return std::make_unique<DefaultPrinter>();
+}
+
+QString QtPlatform::AskPdfFileName(QWidget* parent) {
+    return QFileDialog::getSaveFileName(parent, msg::PdfDialogTitle, QString(), msg::PdfFilter);
 }
 
 }  // namespace brookpass

@@ -32,6 +32,8 @@ class Platform {
     virtual void SetClipboardImage(const QImage& image) = 0;
     // The default printer, or nothing when the system has none.
     virtual std::unique_ptr<PrintDevice> OpenPrinter() = 0;
+    // The path of a PDF file to save pages in; empty when cancelled.
+    virtual QString AskPdfFileName(QWidget* parent) = 0;
 };
 
 // The real desktop.
@@ -45,6 +47,7 @@ class QtPlatform : public Platform {
     void SetClipboardText(const QString& text) override;
     void SetClipboardImage(const QImage& image) override;
     std::unique_ptr<PrintDevice> OpenPrinter() override;
+    QString AskPdfFileName(QWidget* parent) override;
 };
 
 // Shows the busy pointer for as long as it lives.

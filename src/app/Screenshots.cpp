@@ -72,6 +72,7 @@ class PicturingPlatform : public QtPlatform {
         return std::make_unique<PdfPages>(
             QDir(outputFolder).filePath(QString("print-%1").arg(++jobs_)));
     }
+    QString AskPdfFileName(QWidget*) override { return QDir(outputFolder).filePath("saved.pdf"); }
     bool answer = false;
 
   private:

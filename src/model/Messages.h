@@ -374,8 +374,12 @@ inline constexpr const char* RatPlotLabel = "Curve";
 inline const std::string DischargeLabelLead = "Q = ";
 inline constexpr const char* DischargeLabelUnit = " cms";
 
-// Printing with no printer on the system.
+// Printing with no printer on the system, or a printer that fails.
 inline constexpr const char* PrintErrorTitle = "Print Error";
-inline constexpr const char* NoPrinterText = "No printer is installed: nothing was printed.";
+inline constexpr const char* PrintFailedText =
+    "The pages could not be printed: no printer is available or printing failed. "
+    "Save them as a PDF file instead?";
+inline constexpr const char* PdfDialogTitle = "Save Pages as PDF";
+inline constexpr const char* PdfFilter = "PDF Files (*.pdf)";
 
 }  // namespace brookpass::msg

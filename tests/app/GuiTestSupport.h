@@ -63,6 +63,7 @@ class ScriptedPlatform : public Platform {
         }
         void EndPage() override {}
     };
+    QString AskPdfFileName(QWidget*) override { return pdfPath; }
     std::unique_ptr<PrintDevice> OpenPrinter() override {
         if (!hasPrinter) {
             return nullptr;
@@ -80,6 +81,7 @@ class ScriptedPlatform : public Platform {
     QString clipboardText;
     QImage clipboardImage;
     bool hasPrinter = true;
+    QString pdfPath;  // the answer to the PDF file dialog; empty cancels
     std::vector<std::unique_ptr<testing::RecordingSurface>> printed;
 };
 
