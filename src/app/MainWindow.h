@@ -82,7 +82,6 @@ class MainWindow : public QMainWindow {
     QLabel* CapPanel() const { return capPanel_; }
     PictureButton* Button(int index) const { return buttons_[index]; }
     HelpViewer* Help() const { return help_; }
-    FileMenu* Files() const { return files_; }
     const Twips& Scale() const { return twips_; }
 
   signals:
