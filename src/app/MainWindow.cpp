@@ -13,12 +13,14 @@
 
 #include "app/About.h"
 #include "app/CulvGeometry.h"
+#include "app/FileMenu.h"
 #include "app/HelpViewer.h"
 #include "app/PictureButton.h"
 #include "app/Pictures.h"
 #include "app/PlotViews.h"
 #include "app/Printing.h"
 #include "app/ResTab.h"
+#include "app/XSPropTb.h"
 #include "model/Calculate.h"
 #include "model/Messages.h"
 #include "output/ClipboardText.h"
@@ -134,6 +136,12 @@ MainWindow::MainWindow(AppState& state, Platform& platform, QWidget* parent)
     BuildMenus();
     BuildToolbar();
     help_ = new HelpViewer(this);
+    files_ = new FileMenu(*this, state_, platform_);
+    connect(this, &MainWindow::shapePropertiesRequested, this, [this] {
+        if (CulvGeometryForm* form = CulvertForm()) {
+            ShowShapeProperties(this, state_, platform_, twips_, form->Texts());
+        }
+    });
 }
 
 MainWindow::~MainWindow() = default;
@@ -268,6 +276,7 @@ void MainWindow::Load(QWidget* splash) {
         splash->close();
     }
     ResetProject(state_.project, state_.view);
+    files_->Commands().LoadRecentFiles();
     ShowCulvertForm();
 }
 
@@ -321,6 +330,11 @@ void MainWindow::ShowCulvertForm() {
     window->setGeometry(CentredIn(workspace_->viewport()->size(), window->size()));
     window->show();
     culvertWindow_ = window;
+}
+
+void MainWindow::ReopenCulvertForm() {
+    CloseChild(culvertWindow_);
+    ShowCulvertForm();
 }
 
 CulvGeometryForm* MainWindow::CulvertForm() const {
