@@ -13,7 +13,7 @@ FUZZ_PACKAGES=(clang libclang-rt-14-dev)
 # Widgets (which brings the OpenGL and Vulkan headers its CMake files look
 # for), the fonts that stand in for the forms' "MS Sans Serif" and "Arial",
 # and a virtual X server with a screen grabber.
-GUI_PACKAGES=(qt6-base-dev fonts-liberation xvfb xauth imagemagick)
+GUI_PACKAGES=(qt6-base-dev fonts-liberation xvfb xauth imagemagick poppler-utils)
 
 ensure_packages() {
     local missing=()

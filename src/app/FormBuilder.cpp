@@ -103,6 +103,10 @@ void FitForm(QWidget* form, const Twips& twips, int outerWidth, int outerHeight)
     form->setFixedSize(width, height);
 }
 
+QSize InnerSize(const Twips& twips, const QSize& outer) {
+    return outer - twips.Size(FrameWidthTwips, FrameHeightTwips);
+}
+
 void PaintFormGrey(QWidget* form) {
     form->setAutoFillBackground(true);
     QPalette grey = form->palette();

@@ -52,6 +52,10 @@ void SetTextColour(QWidget* control, const QColor& colour);
 // draws around it, but never smaller than what its controls need.
 void FitForm(QWidget* form, const Twips& twips, int outerWidth, int outerHeight);
 
+// The inner size of a window whose outer size, frame included, is given in
+// pixels.
+QSize InnerSize(const Twips& twips, const QSize& outer);
+
 // An input box's text for a stored value: blank for 0, padded otherwise.
 QString BoxText(double value);
 

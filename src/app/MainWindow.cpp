@@ -13,11 +13,14 @@
 
 #include "app/About.h"
 #include "app/CulvGeometry.h"
+#include "app/FileMenu.h"
 #include "app/HelpViewer.h"
 #include "app/PictureButton.h"
 #include "app/Pictures.h"
 #include "app/PlotViews.h"
+#include "app/Printing.h"
 #include "app/ResTab.h"
+#include "app/XSPropTb.h"
 #include "model/Calculate.h"
 #include "model/Messages.h"
 #include "output/ClipboardText.h"
@@ -133,6 +136,12 @@ MainWindow::MainWindow(AppState& state, Platform& platform, QWidget* parent)
     BuildMenus();
     BuildToolbar();
     help_ = new HelpViewer(this);
+    files_ = new FileMenu(*this, state_, platform_);
+    connect(this, &MainWindow::shapePropertiesRequested, this, [this] {
+        if (CulvGeometryForm* form = CulvertForm()) {
+            ShowShapeProperties(this, state_, platform_, twips_, form->Texts());
+        }
+    });
 }
 
 MainWindow::~MainWindow() = default;
@@ -267,6 +276,7 @@ void MainWindow::Load(QWidget* splash) {
         splash->close();
     }
     ResetProject(state_.project, state_.view);
+    files_->Commands().LoadRecentFiles();
     ShowCulvertForm();
 }
 
@@ -320,6 +330,11 @@ void MainWindow::ShowCulvertForm() {
     window->setGeometry(CentredIn(workspace_->viewport()->size(), window->size()));
     window->show();
     culvertWindow_ = window;
+}
+
+void MainWindow::ReopenCulvertForm() {
+    CloseChild(culvertWindow_);
+    ShowCulvertForm();
 }
 
 CulvGeometryForm* MainWindow::CulvertForm() const {
@@ -472,15 +487,32 @@ void MainWindow::PrintCurrentView() {
     if (state_.view.ActiveView < ViewResultsTable || state_.view.ActiveView > ViewRatingCurve) {
         return;
     }
-    const BusyPointer busy(platform_);
+    const QDate today = QDate::currentDate();
+    const std::string date = ReportDateText(today.year(), today.month(), today.day());
+    const auto printOn = [&](PrintDevice& device) {
+        const BusyPointer busy(platform_);
+        brookpass::PrintCurrentView(device, state_.project, state_.results, state_.view, date);
+    };
     std::unique_ptr<PrintDevice> printer = platform_.OpenPrinter();
-    if (printer == nullptr) {
-        platform_.ShowStop(this, msg::PrintErrorTitle, msg::NoPrinterText);
+    if (printer != nullptr) {
+        printOn(*printer);
+        if (!printer->Failed()) {
+            return;
+        }
+    }
+    // No printer, or it failed: the same pages can go to a PDF file.
+    if (!platform_.AskYesNo(this, msg::PrintErrorTitle, msg::PrintFailedText)) {
         return;
     }
-    const QDate today = QDate::currentDate();
-    brookpass::PrintCurrentView(*printer, state_.project, state_.results, state_.view,
-                                ReportDateText(today.year(), today.month(), today.day()));
+    const QString path = platform_.AskPdfFileName(this);
+    if (path.isEmpty()) {
+        return;
+    }
+    PdfDocument pdf(path);
+    printOn(pdf);
+    if (!pdf.Finish()) {
+        platform_.ShowStop(this, msg::FileErrorTitle, msg::FileWriteError);
+    }
 }
 
 // Each open output view fills the new client area.

@@ -20,6 +20,7 @@ class QMenu;
 namespace brookpass {
 
 class CulvGeometryForm;
+class FileMenu;
 class HelpViewer;
 class PictureButton;
 class RatPlotView;
@@ -71,6 +72,8 @@ class MainWindow : public QMainWindow {
     void ShowFileCaption();
     // Opens the culvert geometry form, or brings it to the front.
     void ShowCulvertForm();
+    // Closes the culvert geometry form and opens it again on the project.
+    void ReopenCulvertForm();
 
     // For the windows and tests that reach into the frame.
     CulvGeometryForm* CulvertForm() const;
@@ -121,6 +124,7 @@ class MainWindow : public QMainWindow {
     QPointer<QMdiSubWindow> profileWindow_;
     QPointer<QMdiSubWindow> ratingWindow_;
     HelpViewer* help_ = nullptr;
+    FileMenu* files_ = nullptr;
     // Set once the user has agreed to quit: closing the window then asks
     // no more.
     bool ending_ = false;

@@ -1,12 +1,18 @@
 // What the windows need from the desktop beyond their own widgets: message
-// boxes, the busy pointer and the screen. Tests put a scripted platform in
-// its place and answer the boxes themselves.
+// boxes, the busy pointer, the screen, the clipboard, the printer, the file
+// dialog and the settings store. Tests put a scripted platform in its place
+// and answer the boxes and dialogs themselves.
 #pragma once
 
 #include <QSize>
 #include <QString>
 #include <memory>
+#include <optional>
 
+#include "files/FileCommands.h"
+#include "files/RecentFiles.h"
+
+class QFileDialog;
 class QImage;
 class QWidget;
 
@@ -32,7 +38,31 @@ class Platform {
     virtual void SetClipboardImage(const QImage& image) = 0;
     // The default printer, or nothing when the system has none.
     virtual std::unique_ptr<PrintDevice> OpenPrinter() = 0;
+    // The path of a PDF file to save pages in; empty when cancelled.
+    virtual QString AskPdfFileName(QWidget* parent) = 0;
+    // The file dialog for opening or saving a project, proposing a file
+    // name: all files, and no question before a file is replaced. The chosen
+    // path, or nothing when the user cancels.
+    virtual std::optional<QString> AskFileName(QWidget* parent, FileDialogUse use,
+                                               const QString& proposed) = 0;
+    // The per-user settings store.
+    virtual SettingsStore& Settings() = 0;
 };
+
+// The per-user settings through QSettings: the application names the
+// settings file, the section is a group in it.
+class QtSettingsStore : public SettingsStore {
+  public:
+    std::string Value(const std::string& app, const std::string& section,
+                      const std::string& key) override;
+    void SetValue(const std::string& app, const std::string& section, const std::string& key,
+                  const std::string& value) override;
+};
+
+// The file dialog as the real desktop shows it, not yet run: a dialog of
+// Qt's own, so that it looks and filters the same on every desktop.
+std::unique_ptr<QFileDialog> MakeFileDialog(QWidget* parent, FileDialogUse use,
+                                            const QString& proposed, const QString& folder);
 
 // The real desktop.
 class QtPlatform : public Platform {
@@ -45,6 +75,16 @@ class QtPlatform : public Platform {
     void SetClipboardText(const QString& text) override;
     void SetClipboardImage(const QImage& image) override;
     std::unique_ptr<PrintDevice> OpenPrinter() override;
+    QString AskPdfFileName(QWidget* parent) override;
+    std::optional<QString> AskFileName(QWidget* parent, FileDialogUse use,
+                                       const QString& proposed) override;
+    SettingsStore& Settings() override { return settings_; }
+
+  private:
+    QtSettingsStore settings_;
+    // The folder of the dialog's last choice, where it opens next when no
+    // file is proposed.
+    QString dialogFolder_;
 };
 
 // Shows the busy pointer for as long as it lives.

@@ -2,8 +2,10 @@
 // the default printer, or a PDF file of its own.
 #pragma once
 
+#include <QImage>
 #include <QPagedPaintDevice>
 #include <QPainter>
+#include <QSaveFile>
 #include <QString>
 #include <memory>
 
@@ -17,6 +19,7 @@ class PagedPrintDevice : public PrintDevice {
   public:
     DrawSurface& BeginPage(double unitsDown) override;
     void EndPage() override;
+    bool Failed() const override { return failed_; }
     int PagesPrinted() const { return pages_; }
 
   protected:
@@ -27,7 +30,11 @@ class PagedPrintDevice : public PrintDevice {
     std::unique_ptr<QPagedPaintDevice> device_;
     std::unique_ptr<QPainter> painter_;
     std::unique_ptr<PainterSurface> surface_;
+    // Where a page that could not start is drawn, so that the drawing goes
+    // on and the failure is reported afterwards.
+    QImage discard_;
     int pages_ = 0;
+    bool failed_ = false;
 };
 
 // The system's default printer.
@@ -50,6 +57,30 @@ class PdfPages : public PagedPrintDevice {
 
   private:
     QString base_;
+};
+
+// All pages in one PDF file, written to a temporary file and put in place
+// only when every page is done, so an old file of that name is never lost.
+class PdfDocument : public PrintDevice {
+  public:
+    explicit PdfDocument(const QString& path);
+    ~PdfDocument() override;
+
+    DrawSurface& BeginPage(double unitsDown) override;
+    void EndPage() override;
+    bool Failed() const override { return failed_; }
+    // Closes the document and replaces the file; false when it could not.
+    bool Finish();
+
+  private:
+    QSaveFile file_;
+    std::unique_ptr<QPagedPaintDevice> writer_;
+    std::unique_ptr<QPainter> painter_;
+    std::unique_ptr<PainterSurface> surface_;
+    QImage discard_;
+    bool failed_ = false;
+    bool started_ = false;
+    bool discarding_ = false;
 };
 
 }  // namespace brookpass

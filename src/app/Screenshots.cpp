@@ -1,18 +1,24 @@
 // A scripted session that saves a PNG of every window: the splash screen,
-// the main window with each form and dialog, the results table, the About
-// box, the help viewer and the message boxes. Run under a virtual X server by
+// the main window with each form and dialog, the cross-section properties
+// table, the file dialogs and the File menu's recent files, the results
+// table, the About box, the help viewer and the message boxes. Run under a virtual X server by
 // scripts/screenshots, with the folder for the pictures as its argument.
 #include <QAbstractButton>
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
+#include <QFile>
+#include <QFileDialog>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMessageBox>
 #include <QRadioButton>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <clocale>
 #include <cstdio>
+#include <deque>
 #include <functional>
 
 #include "app/AppState.h"
@@ -67,14 +73,37 @@ class PicturingPlatform : public QtPlatform {
         box.close();
         return answer;
     }
+    // The file dialog is shown for real in the session's own folder,
+    // pictured and closed; the session's answer is the chosen file.
+    std::optional<QString> AskFileName(QWidget* parent, FileDialogUse use,
+                                       const QString& proposed) override {
+        const std::unique_ptr<QFileDialog> dialog =
+            MakeFileDialog(parent, use, proposed, projectFolder);
+        dialog->show();
+        Save(dialog.get(), use == FileDialogUse::Open ? "28-open-dialog" : "26-save-as-dialog");
+        dialog->close();
+        if (fileAnswers.empty()) {
+            return std::nullopt;
+        }
+        const QString answer = fileAnswers.front();
+        fileAnswers.pop_front();
+        return answer;
+    }
+    // The recent files of the session stay in memory: the user's own list
+    // is left alone.
+    SettingsStore& Settings() override { return settings_; }
     // Printed pages become PDF files beside the screenshots.
     std::unique_ptr<PrintDevice> OpenPrinter() override {
         return std::make_unique<PdfPages>(
             QDir(outputFolder).filePath(QString("print-%1").arg(++jobs_)));
     }
+    QString AskPdfFileName(QWidget*) override { return QDir(outputFolder).filePath("saved.pdf"); }
     bool answer = false;
+    QString projectFolder;
+    std::deque<QString> fileAnswers;
 
   private:
+    MemorySettingsStore settings_;
     int boxes_ = 0;
     int jobs_ = 0;
 };
@@ -117,7 +146,47 @@ void TriggerMenu(QWidget* main, const char* name) {
     }
 }
 
-void Session(MainWindow& main) {
+// The File menu dropped down, pictured with the main window behind it.
+void SaveFileMenu(MainWindow& main, const QString& name) {
+    auto* menu = main.findChild<QMenu*>("mnuFile");
+    if (menu == nullptr) {
+        ++failures;
+        return;
+    }
+    menu->popup(main.mapToGlobal(QPoint(0, 0)));
+    Save(menu, name);
+    menu->close();
+}
+
+// The properties table of the culvert in the form, closed by its OK button.
+void SaveShapeProperties(MainWindow& main, const QString& name) {
+    WithModal([&] { Click(main.CulvertForm(), "Command1"); },
+              [&](QWidget* window) {
+                  Save(window, name);
+                  Click(window, "OK");
+              });
+}
+
+// Save As into the session's folder, then New and Open of the same file, and
+// a save where no file can be written.
+void FileCommandsSession(MainWindow& main, PicturingPlatform& platform) {
+    QTemporaryDir folder;
+    platform.projectFolder = folder.path();
+    const QString path = folder.filePath("mill-lane");
+    QFile(folder.filePath("old-road.bpf")).open(QIODevice::WriteOnly);
+    platform.fileAnswers = {path};
+    TriggerMenu(&main, "mnuSaveAs");
+    SaveFileMenu(main, "27-file-menu-recent-files");
+    TriggerMenu(&main, "mnuNew");
+    platform.fileAnswers = {path};
+    TriggerMenu(&main, "mnuOpen");
+    Save(&main, "29-main-window-opened-file");
+    // A path under a plain file: no folder there to write into.
+    platform.fileAnswers = {folder.filePath("old-road.bpf") + "/copy"};
+    TriggerMenu(&main, "mnuSaveAs");
+}
+
+void Session(MainWindow& main, PicturingPlatform& platform) {
     Save(&main, "02-main-window-new-project");
     CulvGeometryForm* form = main.CulvertForm();
     Type(form, "TextDesc", "Mill Lane box culvert");
@@ -132,6 +201,8 @@ void Session(MainWindow& main) {
     Type(form, "TextSpan", "2");
     QTest::mouseMove(Find<QWidget>(form, "Textlength"));
     Save(&main, "03-culvert-geometry-box");
+
+    SaveShapeProperties(main, "24-xs-properties-box");
 
     Click(form, "Shape1");
     Save(&main, "04-culvert-geometry-ellipse");
@@ -178,6 +249,12 @@ void Session(MainWindow& main) {
                   Click(dialog, "Shaptrap");
                   Click(dialog, "OK");
               });
+
+    FileCommandsSession(main, platform);
+    form = main.CulvertForm();
+    Click(form, "Shape0");
+    SaveShapeProperties(main, "25-xs-properties-round");
+    Click(form, "Shape3");
 
     // A box that is not a number stops the run with its message.
     Type(form, "Textlength", "5O");
@@ -246,6 +323,6 @@ int main(int argc, char* argv[]) {
     Save(&splash, "01-splash");
     MainWindow main(state, platform);
     main.Load(&splash);
-    Session(main);
+    Session(main, platform);
     return failures == 0 ? 0 : 1;
 }

@@ -13,7 +13,22 @@ std::string StoredFile(SettingsStore& store, int k) {
     return store.Value(msg::SettingsApplication, msg::SettingsFilesSection, FileKey(k));
 }
 
+std::string StoreKey(const std::string& app, const std::string& section, const std::string& key) {
+    return app + "/" + section + "/" + key;
+}
+
 }  // namespace
+
+std::string MemorySettingsStore::Value(const std::string& app, const std::string& section,
+                                       const std::string& key) {
+    const auto it = values.find(StoreKey(app, section, key));
+    return it == values.end() ? std::string() : it->second;
+}
+
+void MemorySettingsStore::SetValue(const std::string& app, const std::string& section,
+                                   const std::string& key, const std::string& value) {
+    values[StoreKey(app, section, key)] = value;
+}
 
 void LoadRecentFiles(SettingsStore& store, RecentFilesMenu& menu) {
     if (StoredFile(store, 1).empty()) {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <array>
+#include <map>
 #include <string>
 
 namespace brookpass {
@@ -16,6 +17,19 @@ class SettingsStore {
                               const std::string& key) = 0;
     virtual void SetValue(const std::string& app, const std::string& section,
                           const std::string& key, const std::string& value) = 0;
+};
+
+// A store held in memory for as long as the program runs: for sessions that
+// must leave the user's own settings alone.
+class MemorySettingsStore : public SettingsStore {
+  public:
+    std::string Value(const std::string& app, const std::string& section,
+                      const std::string& key) override;
+    void SetValue(const std::string& app, const std::string& section, const std::string& key,
+                  const std::string& value) override;
+
+    // Keyed "application/section/key".
+    std::map<std::string, std::string> values;
 };
 
 constexpr int RecentFileEntries = 4;

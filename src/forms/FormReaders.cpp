@@ -62,7 +62,12 @@ bool ReadShapeSteps(const CulvertFormText& form, Project& project, ViewState& vi
     project.ShapeCode = static_cast<Int16>(code);
     project.ShapeName = ShapeNameOf(project.ShapeCode);
     if (code == ShapeUser) {
-        return true;  // Rise comes from the pairs of the section form
+        // Rise is the depth of the last pair of the section form, even when a
+        // size box of another shape was read into it since.
+        if (project.UserCulvCount >= 1 && project.UserCulvCount <= MaxPairs) {
+            project.Rise = project.UserCulvDepth[project.UserCulvCount];
+        }
+        return true;
     }
     if (!ReadBox(form.TextRise, project.Rise, msg::FieldRise, view)) {
         return false;

@@ -352,6 +352,7 @@ inline constexpr const char* XSCalcError = "Error during calculation";
 inline constexpr const char* XSPropErrorTitle = "Prop Error";
 inline constexpr const char* XSSizingError = "Error during sizing";
 inline constexpr const char* XSFillingError = "Error during filling";
+inline constexpr const char* XSOkCaption = "OK";
 
 }  // namespace brookpass::msg
 
@@ -361,6 +362,11 @@ namespace brookpass::msg {
 inline constexpr const char* SettingsApplication = "Brookpass";
 inline constexpr const char* SettingsFilesSection = "Files";
 inline const std::string SettingsFileKeyPrefix = "File";
+
+// The file dialog: its captions and the one file type it offers.
+inline constexpr const char* FileDialogOpenTitle = "Open";
+inline constexpr const char* FileDialogSaveTitle = "Save As";
+inline constexpr const char* AllFilesFilter = "All Files (*.*)";
 
 }  // namespace brookpass::msg
 
@@ -374,8 +380,12 @@ inline constexpr const char* RatPlotLabel = "Curve";
 inline const std::string DischargeLabelLead = "Q = ";
 inline constexpr const char* DischargeLabelUnit = " cms";
 
-// Printing with no printer on the system.
+// Printing with no printer on the system, or a printer that fails.
 inline constexpr const char* PrintErrorTitle = "Print Error";
-inline constexpr const char* NoPrinterText = "No printer is installed: nothing was printed.";
+inline constexpr const char* PrintFailedText =
+    "The pages could not be printed: no printer is available or printing failed. "
+    "Save them as a PDF file instead?";
+inline constexpr const char* PdfDialogTitle = "Save Pages as PDF";
+inline constexpr const char* PdfFilter = "PDF Files (*.pdf)";
 
 }  // namespace brookpass::msg

@@ -29,6 +29,8 @@ class PrintDevice {
     // `unitsDown` (1000 or 2000) down, and returns its surface.
     virtual DrawSurface& BeginPage(double unitsDown) = 0;
     virtual void EndPage() = 0;
+    // Whether a page could not be printed.
+    virtual bool Failed() const { return false; }
 };
 
 // Prints the active output view: the two report pages for the results

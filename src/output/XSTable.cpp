@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "forms/FormReaders.h"
 #include "hydraulics/Section.h"
 #include "model/Messages.h"
 #include "model/NumberText.h"
@@ -43,12 +44,28 @@ bool ComputeXSTable(const Project& project, XSTable& table) {
     rows.XSPerim[i] = s.SecPerim;
     rows.XSTopWidth[i] = s.SecTopWidth;
     for (int k = 1; k <= rows.XSCount; ++k) {
-        if (!std::isfinite(rows.XSArea[k]) || !std::isfinite(rows.XSPerim[k]) ||
-            !std::isfinite(rows.XSTopWidth[k])) {
+        if (!std::isfinite(rows.XSDepth[k]) || !std::isfinite(rows.XSArea[k]) ||
+            !std::isfinite(rows.XSPerim[k]) || !std::isfinite(rows.XSTopWidth[k])) {
             return false;
         }
     }
     table = rows;
+    return true;
+}
+
+bool ShapePropertiesCommand(const CulvertFormText& form, Project& project, ViewState& view,
+                            XSTable& table) {
+    view.InputErrCount = 0;
+    view.InputErrMsg.clear();
+    ReadShapeFields(form, project, view);
+    if (view.InputErrCount != 0) {
+        return false;
+    }
+    if (!ComputeXSTable(project, table)) {
+        view.InputErrCount = 1;
+        view.InputErrMsg = msg::XSCalcError;
+        return false;
+    }
     return true;
 }
 

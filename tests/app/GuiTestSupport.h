@@ -15,6 +15,7 @@
 #include <deque>
 #include <functional>
 #include <memory>
+#include <optional>
 
 #include "app/AppState.h"
 #include "app/MainWindow.h"
@@ -27,6 +28,11 @@ namespace brookpass {
 struct ShownBox {
     QString title;
     QString text;
+};
+
+struct ShownFileDialog {
+    FileDialogUse use;
+    QString proposed;
 };
 
 class ScriptedPlatform : public Platform {
@@ -63,12 +69,31 @@ class ScriptedPlatform : public Platform {
         }
         void EndPage() override {}
     };
+    QString AskPdfFileName(QWidget*) override { return pdfPath; }
     std::unique_ptr<PrintDevice> OpenPrinter() override {
         if (!hasPrinter) {
             return nullptr;
         }
         return std::make_unique<Printer>(printed);
     }
+
+    // The file dialog takes the next of fileAnswers; none left, or an empty
+    // answer, is a cancel.
+    std::optional<QString> AskFileName(QWidget*, FileDialogUse use,
+                                       const QString& proposed) override {
+        fileDialogs.push_back({use, proposed});
+        if (fileAnswers.empty()) {
+            return std::nullopt;
+        }
+        const QString answer = fileAnswers.front();
+        fileAnswers.pop_front();
+        if (answer.isEmpty()) {
+            return std::nullopt;
+        }
+        return answer;
+    }
+    // Settings live in memory: tests never touch the user's own.
+    SettingsStore& Settings() override { return settings; }
 
     std::vector<ShownBox> stops;
     std::vector<ShownBox> questions;
@@ -80,7 +105,11 @@ class ScriptedPlatform : public Platform {
     QString clipboardText;
     QImage clipboardImage;
     bool hasPrinter = true;
+    QString pdfPath;  // the answer to the PDF file dialog; empty cancels
     std::vector<std::unique_ptr<testing::RecordingSurface>> printed;
+    std::deque<QString> fileAnswers;
+    std::vector<ShownFileDialog> fileDialogs;
+    MemorySettingsStore settings;
 };
 
 // The program after its start-up, with a new project and the culvert form.

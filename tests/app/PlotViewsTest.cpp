@@ -1,7 +1,10 @@
 // The profile plot and rating curve views, and Copy and Print on each view.
 #include <QComboBox>
+#include <QFile>
 #include <QLabel>
 #include <QMdiArea>
+#include <QProcess>
+#include <QTemporaryDir>
 #include <QToolButton>
 
 #include "GuiTestSupport.h"
@@ -133,10 +136,57 @@ class PlotViewsTest : public QObject {
         main.ClickButton(ButtonProfile);
         main.ClickButton(ButtonPrint);
         QCOMPARE(program.platform.printed.size(), std::size_t{2});
+    }
 
+    void withoutAPrinterThePagesCanBeSavedAsOnePdf() {
+        Program program;
+        program.Start();
+        CalculateThreeDischarges(program);
+        MainWindow& main = *program.main;
+        main.ClickButton(ButtonProfile);
         program.platform.hasPrinter = false;
+        QTemporaryDir folder;
+        const QString path = folder.filePath("profiles.pdf");
+
+        program.platform.answer = false;  // No: nothing is saved
         main.ClickButton(ButtonPrint);
-        QCOMPARE(program.platform.stops.back().title, QString(msg::PrintErrorTitle));
+        QCOMPARE(program.platform.questions.back().title, QString(msg::PrintErrorTitle));
+        QVERIFY(!QFile::exists(path));
+
+        program.platform.answer = true;
+        program.platform.pdfPath = path;
+        main.ClickButton(ButtonPrint);
+        QFile pdf(path);
+        QVERIFY(pdf.open(QIODevice::ReadOnly));
+        const QByteArray bytes = pdf.readAll();
+        QVERIFY(bytes.startsWith("%PDF"));
+        // three profiles, two to a page
+        QCOMPARE(bytes.count("/Type /Page\n") + bytes.count("/Type /Page\r"), 2);
+        QVERIFY(program.platform.printed.empty());
+
+        // The pages read back as text.
+        QProcess text;
+        text.start("pdftotext", {"-layout", path, "-"});
+        if (text.waitForFinished(20000) && text.exitCode() == 0) {
+            const QString read = QString::fromUtf8(text.readAllStandardOutput());
+            QVERIFY(read.contains("Flow Description for Q = 2.0 (cms) :"));
+            QVERIFY(read.contains("Flow Description for Q = 2.5 (cms) :"));
+            QCOMPARE(read.count("Brookpass v1.0 Output for Project :"), 2);
+        } else {
+            QSKIP("pdftotext is not installed");
+        }
+    }
+
+    void aPdfThatCannotBeWrittenIsReported() {
+        Program program;
+        program.Start();
+        CalculateThreeDischarges(program);
+        program.platform.hasPrinter = false;
+        program.platform.answer = true;
+        program.platform.pdfPath = "/nonexistent-folder/pages.pdf";
+        program.main->ClickButton(ButtonPrint);
+        QCOMPARE(program.platform.stops.back().title, QString(msg::FileErrorTitle));
+        QCOMPARE(program.platform.stops.back().text, QString(msg::FileWriteError));
     }
 
     void backToInputClosesThePlots() {

@@ -116,7 +116,7 @@ class ShellTest : public QObject {
         // Every topic the contents page lists can be shown.
         for (const char* page :
              {"start.html", "culvert.html", "boundary.html", "usersection.html", "results.html",
-              "flowtypes.html", "headwater.html", "limits.html", "messages.html"}) {
+              "flowtypes.html", "headwater.html", "limits.html", "messages.html", "files.html"}) {
             help->ShowPage(page);
             QCOMPARE(help->CurrentPage(), QString(page));
             QVERIFY(!help->findChild<QTextBrowser*>("HelpPage")->toPlainText().isEmpty());

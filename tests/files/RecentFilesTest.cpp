@@ -2,26 +2,11 @@
 
 #include <gtest/gtest.h>
 
-#include <map>
-
 namespace brookpass {
 namespace {
 
-struct MemoryStore : SettingsStore {
-    std::map<std::string, std::string> values;
-    std::string Value(const std::string& app, const std::string& section,
-                      const std::string& key) override {
-        const auto it = values.find(app + "/" + section + "/" + key);
-        return it == values.end() ? "" : it->second;
-    }
-    void SetValue(const std::string& app, const std::string& section, const std::string& key,
-                  const std::string& value) override {
-        values[app + "/" + section + "/" + key] = value;
-    }
-};
-
 TEST(RecentFilesTest, FiveFilesLeaveTheLastFourNewestFirst) {
-    MemoryStore store;
+    MemorySettingsStore store;
     RecentFilesMenu menu;
     LoadRecentFiles(store, menu);
     EXPECT_FALSE(menu.separatorVisible);
@@ -43,7 +28,7 @@ TEST(RecentFilesTest, FiveFilesLeaveTheLastFourNewestFirst) {
 }
 
 TEST(RecentFilesTest, FirstSaveShowsOneEntryAndTheSeparator) {
-    MemoryStore store;
+    MemorySettingsStore store;
     RecentFilesMenu menu;
     RememberFile(store, menu, "/home/eng/mill.bpf");
     EXPECT_TRUE(menu.separatorVisible);

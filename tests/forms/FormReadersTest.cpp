@@ -120,6 +120,27 @@ TEST_F(FormReadersTest, OnlyTheShapesSizeBoxesAreRead) {
     EXPECT_EQ(project.Rise, 2);  // the user section's pairs set it
 }
 
+// A rise typed for another shape does not stay with the User Defined section:
+// the section ends at its last pair, whatever pairs lie beyond the count.
+TEST_F(FormReadersTest, AUserDefinedCulvertRisesToItsLastPair) {
+    project.UserCulvCount = 3;
+    project.UserCulvDepth = {0, 0, 0.5, 1.2, 1.5, 2.5};
+    CulvertFormText form = BoxForm();
+    form.Shape = 0;
+    form.TextRise = "2";
+    ReadShapeFields(form, project, view);
+    EXPECT_EQ(project.Rise, 2);
+    form.Shape = 4;
+    ReadShapeFields(form, project, view);
+    EXPECT_EQ(view.InputErrCount, 0);
+    EXPECT_EQ(project.Rise, 1.2);
+    form.Shape = 0;
+    ReadCulvertForm(form, project, view);
+    form.Shape = 4;
+    ReadCulvertForm(form, project, view);
+    EXPECT_EQ(project.Rise, 1.2);
+}
+
 TEST_F(FormReadersTest, ShapeFieldsAloneAndAMissingChoice) {
     CulvertFormText form = BoxForm();
     form.Textusel = "abc";

@@ -1,0 +1,84 @@
+#include "app/FileMenu.h"
+
+#include <QAction>
+
+#include "app/CulvGeometry.h"
+#include "app/MainWindow.h"
+
+namespace brookpass {
+
+namespace {
+
+QAction* RecentEntry(MainWindow& main, int index) {
+    return main.findChild<QAction*>(QString("SavedFiles%1").arg(index));
+}
+
+}  // namespace
+
+FileMenu::FileMenu(MainWindow& main, AppState& state, Platform& platform)
+    : QObject(&main),
+      main_(main),
+      platform_(platform),
+      commands_(state.project, state.view, platform.Settings(), *this) {
+    connect(&main, &MainWindow::newProjectRequested, this, [this] { commands_.NewProject(); });
+    connect(&main, &MainWindow::openProjectRequested, this, [this] { commands_.OpenProject(); });
+    connect(&main, &MainWindow::saveProjectRequested, this, [this] { commands_.SaveProject(); });
+    connect(&main, &MainWindow::saveProjectAsRequested, this,
+            [this] { commands_.SaveProjectAs(); });
+    for (int index = 0; index < RecentFileEntries; ++index) {
+        if (QAction* entry = RecentEntry(main, index)) {
+            connect(entry, &QAction::triggered, this,
+                    [this, index] { commands_.OpenRecentFile(index); });
+        }
+    }
+}
+
+std::optional<std::string> FileMenu::AskFileName(FileDialogUse use, const std::string& proposed) {
+    const std::optional<QString> chosen =
+        platform_.AskFileName(&main_, use, QString::fromStdString(proposed));
+    if (!chosen) {
+        return std::nullopt;
+    }
+    return chosen->toStdString();
+}
+
+void FileMenu::ShowStop(const std::string& title, const std::string& text) {
+    platform_.ShowStop(&main_, QString::fromStdString(title), QString::fromStdString(text));
+}
+
+std::optional<CulvertFormText> FileMenu::CulvertFormTexts() {
+    const CulvGeometryForm* form = main_.CulvertForm();
+    if (form == nullptr) {
+        return std::nullopt;
+    }
+    return form->Texts();
+}
+
+void FileMenu::SetInputMode() {
+    main_.SetMode(0);
+}
+
+void FileMenu::ShowFileCaption() {
+    main_.ShowFileCaption();
+}
+
+void FileMenu::ReopenCulvertForm() {
+    main_.ReopenCulvertForm();
+}
+
+// An entry's caption is the file's full path; an ampersand in it is shown
+// as itself rather than marking an access letter.
+void FileMenu::ShowRecentFiles(const RecentFilesMenu& menu) {
+    if (QAction* separator = main_.findChild<QAction*>("mnuRecentSeparator")) {
+        separator->setVisible(menu.separatorVisible);
+    }
+    for (int index = 0; index < RecentFileEntries; ++index) {
+        if (QAction* entry = RecentEntry(main_, index)) {
+            QString caption = QString::fromStdString(menu.captions[index]);
+            entry->setText(caption.replace('&', "&&"));
+            entry->setVisible(menu.visible[index]);
+        }
+    }
+}
+
+}  // namespace brookpass

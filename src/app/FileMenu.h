@@ -1,0 +1,36 @@
+// The File menu's commands in the main window: New, Open, Save and Save As
+// from the menu and toolbar buttons 0 to 2, and the recent-file entries.
+#pragma once
+
+#include <QObject>
+
+#include "app/AppState.h"
+#include "app/Platform.h"
+#include "files/FileCommands.h"
+
+namespace brookpass {
+
+class MainWindow;
+
+class FileMenu : public QObject, public FileCommandHost {
+    Q_OBJECT
+  public:
+    FileMenu(MainWindow& main, AppState& state, Platform& platform);
+
+    FileCommands& Commands() { return commands_; }
+
+    std::optional<std::string> AskFileName(FileDialogUse use, const std::string& proposed) override;
+    void ShowStop(const std::string& title, const std::string& text) override;
+    std::optional<CulvertFormText> CulvertFormTexts() override;
+    void SetInputMode() override;
+    void ShowFileCaption() override;
+    void ReopenCulvertForm() override;
+    void ShowRecentFiles(const RecentFilesMenu& menu) override;
+
+  private:
+    MainWindow& main_;
+    Platform& platform_;
+    FileCommands commands_;
+};
+
+}  // namespace brookpass

@@ -1,0 +1,73 @@
+// The File menu's commands: a new project, opening and saving project files,
+// and opening one of the recent files. They keep CurFileName and the main
+// window's caption, and the recent-files list in the settings store.
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "files/RecentFiles.h"
+#include "forms/FormReaders.h"
+#include "model/Project.h"
+
+namespace brookpass {
+
+enum class FileDialogUse { Open, Save };
+
+// What the commands need from the windows around them.
+class FileCommandHost {
+  public:
+    virtual ~FileCommandHost() = default;
+    // The file dialog for opening or saving, proposing a file name; the
+    // chosen path, or nothing when the user cancels.
+    virtual std::optional<std::string> AskFileName(FileDialogUse use,
+                                                   const std::string& proposed) = 0;
+    // An error box: stop icon, one OK button.
+    virtual void ShowStop(const std::string& title, const std::string& text) = 0;
+    // The culvert geometry form's boxes, or nothing when the form is not open.
+    virtual std::optional<CulvertFormText> CulvertFormTexts() = 0;
+    // Input mode.
+    virtual void SetInputMode() = 0;
+    // "Brookpass - " and CurFileName.
+    virtual void ShowFileCaption() = 0;
+    // Closes the culvert geometry form and opens it again on the project.
+    virtual void ReopenCulvertForm() = 0;
+    // The recent-file entries of the File menu.
+    virtual void ShowRecentFiles(const RecentFilesMenu& menu) = 0;
+};
+
+class FileCommands {
+  public:
+    FileCommands(Project& project, ViewState& view, SettingsStore& settings, FileCommandHost& host)
+        : project_(project), view_(view), settings_(settings), host_(host) {}
+
+    // Lists the stored recent files in the File menu.
+    void LoadRecentFiles();
+    void NewProject();
+    void OpenProject();
+    void SaveProject();
+    void SaveProjectAs();
+    // Opens the file of recent-file entry 0..3.
+    void OpenRecentFile(int index);
+
+    const RecentFilesMenu& RecentMenu() const { return menu_; }
+    // The name the file dialog shows when it opens next without being told
+    // one: that of its previous use.
+    const std::string& DialogFileName() const { return dialogFileName_; }
+
+  private:
+    std::optional<std::string> AskFileName(FileDialogUse use);
+    bool TakeCulvertForm();
+    bool WriteTo(const std::string& path);
+    void ReadFile(const std::string& path);
+
+    Project& project_;
+    ViewState& view_;
+    SettingsStore& settings_;
+    FileCommandHost& host_;
+    RecentFilesMenu menu_;
+    // The one file dialog keeps its file name from one use to the next.
+    std::string dialogFileName_;
+};
+
+}  // namespace brookpass

@@ -1,0 +1,191 @@
+// The File menu in the desktop program: New, Open, Save and Save As from the
+// menu and the toolbar, the recent-file entries across a restart, the file
+// dialog's filter and the settings store behind QSettings.
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QListView>
+#include <QMdiArea>
+#include <QMenu>
+#include <QSettings>
+#include <QTemporaryDir>
+
+#include "GuiTestSupport.h"
+#include "app/CulvGeometry.h"
+#include "files/ProjectFile.h"
+#include "model/Messages.h"
+
+namespace brookpass {
+
+namespace {
+
+QAction* Action(MainWindow& main, const QString& name) {
+    return main.findChild<QAction*>(name);
+}
+
+QString FormText(MainWindow& main, const char* name) {
+    return Control<QLineEdit>(main.CulvertForm(), name)->text();
+}
+
+}  // namespace
+
+class FileMenuTest : public QObject {
+    Q_OBJECT
+  private slots:
+    void initTestCase() {
+        InstallFontSubstitutes();
+        QVERIFY(folder.isValid());
+    }
+
+    // Save As from the menu lists the file; a restart on the same settings
+    // lists it again and opens it from its entry.
+    void recentFilesSurviveARestart() {
+        const QString path = folder.filePath("mill-lane");  // no dot in the name
+        MemorySettingsStore kept;
+        {
+            Program program;
+            program.Start();
+            MainWindow& main = *program.main;
+            QVERIFY(!Action(main, "mnuRecentSeparator")->isVisible());
+            QVERIFY(!Action(main, "SavedFiles0")->isVisible());
+            TypeBoxCulvert(main.CulvertForm());
+            Type(main.CulvertForm(), "TextDesc", "Mill Lane");
+            program.platform.fileAnswers = {path};
+            Trigger(&main, "mnuSaveAs");
+            QVERIFY(QFile::exists(path));
+            QCOMPARE(main.windowTitle(), "Brookpass - " + path);
+            QVERIFY(Action(main, "mnuRecentSeparator")->isVisible());
+            QVERIFY(Action(main, "SavedFiles0")->isVisible());
+            QCOMPARE(Action(main, "SavedFiles0")->text(), path);
+            QVERIFY(!Action(main, "SavedFiles1")->isVisible());
+            kept = program.platform.settings;
+        }
+        Program program;
+        program.platform.settings = kept;
+        program.Start();
+        MainWindow& main = *program.main;
+        QCOMPARE(main.windowTitle(), QString("Brookpass"));
+        QVERIFY(Action(main, "mnuRecentSeparator")->isVisible());
+        QCOMPARE(Action(main, "SavedFiles0")->text(), path);
+        QCOMPARE(FormText(main, "TextDesc"), QString());
+        Trigger(&main, "SavedFiles0");
+        QCOMPARE(main.windowTitle(), "Brookpass - " + path);
+        QCOMPARE(FormText(main, "TextDesc"), QString("Mill Lane"));
+        QCOMPARE(FormText(main, "TextSpan"), QString(" 2"));
+        QVERIFY(program.platform.fileDialogs.empty());
+        QVERIFY(program.platform.stops.empty());
+    }
+
+    // Buttons 0 to 2: Open shows the file in a fresh form, Save writes it
+    // back without a dialog, New clears the form and the file name.
+    void toolbarButtonsOpenSaveAndStartAgain() {
+        const QString path = folder.filePath("toolbar.bpf");
+        Program program;
+        program.Start();
+        MainWindow& main = *program.main;
+        TypeBoxCulvert(main.CulvertForm(), "35");
+        program.platform.fileAnswers = {path};
+        main.ClickButton(ButtonSave);
+        QCOMPARE(program.platform.fileDialogs.size(), size_t{1});
+        QCOMPARE(program.platform.fileDialogs[0].use, FileDialogUse::Save);
+        QCOMPARE(main.windowTitle(), QString("Brookpass"));  // Save keeps the caption
+        QVERIFY(!Action(main, "SavedFiles0")->isVisible());
+
+        main.ClickButton(ButtonNew);
+        QCOMPARE(main.windowTitle(), QString("Brookpass - "));
+        QCOMPARE(FormText(main, "Textlength"), QString());
+        QCOMPARE(program.state.view.CurFileName, std::string());
+
+        program.platform.fileAnswers = {path};
+        main.ClickButton(ButtonOpen);
+        QCOMPARE(program.platform.fileDialogs[1].use, FileDialogUse::Open);
+        QCOMPARE(program.platform.fileDialogs[1].proposed, QString());
+        QCOMPARE(main.windowTitle(), "Brookpass - " + path);
+        QCOMPARE(FormText(main, "Textlength"), QString(" 35"));
+        QCOMPARE(main.Workspace()->subWindowList().size(), 1);
+
+        Type(main.CulvertForm(), "Textlength", "40");
+        main.ClickButton(ButtonSave);
+        QCOMPARE(program.platform.fileDialogs.size(), size_t{2});
+        Project back;
+        ViewState view;
+        QVERIFY(ReadProjectFile(path.toStdString(), back, view));
+        QCOMPARE(back.CulvLength, 40.0);
+        QVERIFY(program.platform.stops.empty());
+    }
+
+    // A file that cannot be read leaves the default project in the form.
+    void aFileThatFailsToReadShowsTheErrorAndTheDefaults() {
+        const QString path = folder.filePath("broken.bpf");
+        QFile broken(path);
+        QVERIFY(broken.open(QIODevice::WriteOnly));
+        broken.write("\"Half\",4\r\n1,2\r\n");
+        broken.close();
+        Program program;
+        program.Start();
+        MainWindow& main = *program.main;
+        TypeBoxCulvert(main.CulvertForm());
+        program.platform.fileAnswers = {path};
+        Trigger(&main, "mnuOpen");
+        QCOMPARE(program.platform.stops.size(), size_t{1});
+        QCOMPARE(program.platform.stops[0].title, QString("File Error"));
+        QCOMPARE(program.platform.stops[0].text, QString("Error reading from the selected file"));
+        QCOMPARE(main.windowTitle(), QString("Brookpass - "));
+        QCOMPARE(FormText(main, "TextRise"), QString());
+        QVERIFY(!Action(main, "SavedFiles0")->isVisible());
+    }
+
+    // The dialog's one file type reads "All Files (*.*)" and lists every
+    // file, names without a dot too; saving asks nothing before replacing.
+    void theFileDialogListsEveryFile() {
+        QTemporaryDir files;
+        for (const char* name : {"culvert", "mill.bpf"}) {
+            QFile file(files.filePath(name));
+            QVERIFY(file.open(QIODevice::WriteOnly));
+        }
+        const std::unique_ptr<QFileDialog> open =
+            MakeFileDialog(nullptr, FileDialogUse::Open, QString(), files.path());
+        auto* types = open->findChild<QComboBox*>("fileTypeCombo");
+        QVERIFY(types != nullptr);
+        QCOMPARE(types->count(), 1);
+        QCOMPARE(types->itemText(0), QString("All Files (*.*)"));
+        QCOMPARE(open->acceptMode(), QFileDialog::AcceptOpen);
+        open->show();
+        auto* list = open->findChild<QListView*>("listView");
+        QVERIFY(list != nullptr);
+        QTRY_COMPARE(list->model()->rowCount(list->rootIndex()), 2);
+        open->close();
+
+        const QString proposed = files.filePath("mill.bpf");
+        const std::unique_ptr<QFileDialog> save =
+            MakeFileDialog(nullptr, FileDialogUse::Save, proposed, QString());
+        QCOMPARE(save->acceptMode(), QFileDialog::AcceptSave);
+        QVERIFY(save->testOption(QFileDialog::DontConfirmOverwrite));
+        QCOMPARE(QDir(save->directory()).absolutePath(), QDir(files.path()).absolutePath());
+        QCOMPARE(save->selectedFiles().value(0), proposed);
+    }
+
+    // The real store: application "Brookpass", section "Files", kept in a
+    // folder of the test's own rather than the user's.
+    void settingsGoThroughQSettings() {
+        QTemporaryDir config;
+        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, config.path());
+        QtSettingsStore store;
+        QCOMPARE(store.Value("Brookpass", "Files", "File1"), std::string());
+        store.SetValue("Brookpass", "Files", "File1", "/home/eng/mill lane.bpf");
+        QCOMPARE(store.Value("Brookpass", "Files", "File1"),
+                 std::string("/home/eng/mill lane.bpf"));
+        QSettings file(config.filePath("Brookpass/Brookpass.conf"), QSettings::IniFormat);
+        QCOMPARE(file.value("Files/File1").toString(), QString("/home/eng/mill lane.bpf"));
+        QCOMPARE(file.childGroups(), QStringList{"Files"});
+    }
+
+  private:
+    QTemporaryDir folder;
+};
+
+}  // namespace brookpass
+
+QTEST_MAIN(brookpass::FileMenuTest)
+#include "FileMenuTest.moc"

@@ -1,0 +1,323 @@
+#include "files/FileCommands.h"
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <clocale>
+#include <deque>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
+#include "files/ProjectFile.h"
+#include "model/Messages.h"
+#include "support/TestProjects.h"
+
+namespace brookpass {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::BoxForm;
+using testing::BoxProject;
+
+struct Box {
+    std::string title, text;
+    bool operator==(const Box&) const = default;
+};
+
+struct Asked {
+    FileDialogUse use;
+    std::string proposed;
+};
+
+// The windows around the commands: the test sets the dialog's answers and
+// the form's boxes, and reads what the commands showed.
+struct FakeHost : FileCommandHost {
+    explicit FakeHost(const ViewState& v) : view(v) {}
+
+    std::optional<std::string> AskFileName(FileDialogUse use,
+                                           const std::string& proposed) override {
+        asked.push_back({use, proposed});
+        if (answers.empty()) {
+            ADD_FAILURE() << "a file dialog nobody expected";
+            return std::nullopt;
+        }
+        std::optional<std::string> answer = answers.front();
+        answers.pop_front();
+        return answer;
+    }
+    void ShowStop(const std::string& title, const std::string& text) override {
+        stops.push_back({title, text});
+    }
+    std::optional<CulvertFormText> CulvertFormTexts() override { return form; }
+    void SetInputMode() override { ++inputModes; }
+    void ShowFileCaption() override { captions.push_back(view.CurFileName); }
+    void ReopenCulvertForm() override { ++reopened; }
+    void ShowRecentFiles(const RecentFilesMenu& menu) override { shownMenu = menu; }
+
+    const ViewState& view;
+    std::deque<std::optional<std::string>> answers;
+    std::vector<Asked> asked;
+    std::vector<Box> stops;
+    std::optional<CulvertFormText> form = BoxForm();
+    int inputModes = 0;
+    std::vector<std::string> captions;  // CurFileName each time the caption was set
+    int reopened = 0;
+    RecentFilesMenu shownMenu;
+};
+
+std::string Contents(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+}
+
+class FileCommandsTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        std::setlocale(LC_ALL, "C");
+        folder = fs::temp_directory_path() /
+                 ("brookpass-commands-test-" + std::to_string(::getpid()) + "-" +
+                  ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(folder);
+        fs::create_directories(folder);
+        ResetProject(project, view);
+        commands.LoadRecentFiles();
+    }
+    void TearDown() override {
+        fs::permissions(folder, fs::perms::owner_all, fs::perm_options::add);
+        fs::remove_all(folder);
+    }
+
+    // A project file of the box culvert with the description given.
+    std::string PutProject(const std::string& name, const std::string& desc = "Mill Lane") {
+        Project p = BoxProject();
+        p.ProjectDesc = desc;
+        const std::string path = (folder / name).string();
+        EXPECT_TRUE(WriteProjectFile(p, path));
+        return path;
+    }
+    void Open(const std::string& path) {
+        host.answers.push_back(path);
+        commands.OpenProject();
+    }
+    std::array<std::string, RecentFileEntries> Listed() const {
+        return commands.RecentMenu().captions;
+    }
+    std::string DefaultProjectText() const {
+        Project fresh;
+        ViewState v;
+        ResetProject(fresh, v);
+        return ProjectFileText(fresh);
+    }
+
+    fs::path folder;
+    Project project;
+    ViewState view;
+    MemorySettingsStore settings;
+    FakeHost host{view};
+    FileCommands commands{project, view, settings, host};
+};
+
+TEST_F(FileCommandsTest, OpenThenSaveWritesToTheOpenedFileWithoutADialog) {
+    const std::string path = PutProject("mill.bpf");
+    Open(path);
+    ASSERT_TRUE(host.stops.empty());
+    EXPECT_EQ(host.asked[0].use, FileDialogUse::Open);
+    EXPECT_EQ(host.asked[0].proposed, "");
+    EXPECT_EQ(project.ProjectDesc, "Mill Lane");
+    EXPECT_EQ(project.Span, 2.4);
+    EXPECT_EQ(view.CurFileName, path);
+    EXPECT_EQ(host.captions, std::vector<std::string>{path});
+    EXPECT_EQ(host.reopened, 1);
+    EXPECT_EQ(Listed()[0], path);
+    EXPECT_TRUE(host.shownMenu.visible[0]);
+
+    host.form->TextDesc = "Mill Lane, widened";
+    host.form->TextSpan = "3";
+    commands.SaveProject();
+    EXPECT_EQ(host.asked.size(), 1u) << "no dialog for a file that exists";
+    EXPECT_TRUE(host.stops.empty());
+    Project back = BoxProject();
+    ViewState v;
+    ASSERT_TRUE(ReadProjectFile(path, back, v));
+    EXPECT_EQ(back.ProjectDesc, "Mill Lane, widened");
+    EXPECT_EQ(back.Span, 3);
+    EXPECT_EQ(host.captions.size(), 1u);
+    EXPECT_EQ(settings.values.size(), 1u);
+}
+
+TEST_F(FileCommandsTest, SaveOfANewProjectAsksButLeavesCaptionAndListAlone) {
+    const std::string path = (folder / "new.bpf").string();
+    host.answers.push_back(path);
+    commands.SaveProject();
+    ASSERT_EQ(host.asked.size(), 1u);
+    EXPECT_EQ(host.asked[0].use, FileDialogUse::Save);
+    EXPECT_EQ(host.asked[0].proposed, "") << "the dialog has not been used yet";
+    EXPECT_EQ(Contents(path), ProjectFileText(project));
+    EXPECT_EQ(project.ProjectDesc, "Culvert Geometry") << "the form was taken in";
+    EXPECT_EQ(view.CurFileName, path);
+    EXPECT_TRUE(host.captions.empty());
+    EXPECT_TRUE(settings.values.empty());
+    EXPECT_FALSE(host.shownMenu.separatorVisible);
+
+    commands.SaveProject();  // the second Save knows the file
+    EXPECT_EQ(host.asked.size(), 1u);
+
+    // Save As proposes the current file and names the new one everywhere.
+    const std::string other = (folder / "other.bpf").string();
+    host.answers.push_back(other);
+    commands.SaveProjectAs();
+    EXPECT_EQ(host.asked[1].proposed, path);
+    EXPECT_EQ(view.CurFileName, other);
+    EXPECT_EQ(host.captions, std::vector<std::string>{other});
+    EXPECT_EQ(Listed()[0], other);
+    EXPECT_TRUE(host.shownMenu.separatorVisible);
+    EXPECT_EQ(Contents(other), ProjectFileText(project));
+}
+
+TEST_F(FileCommandsTest, SaveProposesTheNameOfTheDialogsLastUse) {
+    const std::string path = PutProject("mill.bpf");
+    Open(path);
+    commands.NewProject();
+    EXPECT_EQ(view.CurFileName, "");
+    EXPECT_EQ(host.captions.back(), "");
+    EXPECT_EQ(host.inputModes, 1);
+    EXPECT_EQ(host.reopened, 2);
+    EXPECT_EQ(ProjectFileText(project), DefaultProjectText());
+
+    host.answers.push_back(std::nullopt);  // cancelled
+    commands.SaveProject();
+    EXPECT_EQ(host.asked.back().proposed, path);
+    EXPECT_EQ(view.CurFileName, "");
+
+    // A current file deleted since it was opened makes Save ask again.
+    Open(path);
+    fs::remove(path);
+    host.answers.push_back(std::nullopt);
+    commands.SaveProject();
+    EXPECT_EQ(host.asked.size(), 4u);
+    EXPECT_FALSE(fs::exists(path));
+}
+
+TEST_F(FileCommandsTest, FiveFilesOpenedInTurnLeaveTheLastFourNewestFirst) {
+    std::vector<std::string> paths;
+    for (const char* name : {"A", "B", "C", "D", "E"}) {
+        paths.push_back(PutProject(name, name));
+        Open(paths.back());
+    }
+    using List = std::array<std::string, RecentFileEntries>;
+    const List newestFirst{paths[4], paths[3], paths[2], paths[1]};
+    EXPECT_EQ(Listed(), newestFirst);
+    EXPECT_EQ(host.shownMenu.captions, newestFirst);
+
+    // B again, from the list and through Open: it keeps its place.
+    commands.OpenRecentFile(3);
+    EXPECT_EQ(project.ProjectDesc, "B");
+    EXPECT_EQ(view.CurFileName, paths[1]);
+    EXPECT_EQ(host.captions.back(), paths[1]);
+    EXPECT_EQ(host.reopened, 6);
+    Open(paths[1]);
+    EXPECT_EQ(Listed(), newestFirst);
+    EXPECT_EQ(settings.values.size(), 4u);
+    EXPECT_EQ(host.asked.size(), 6u) << "a recent file opens without the dialog";
+}
+
+TEST_F(FileCommandsTest, AFileThatFailsToReadLeavesTheDefaultProject) {
+    const std::string good = PutProject("good.bpf");
+    Open(good);
+    const std::string bad = (folder / "bad.bpf").string();
+    std::ofstream(bad, std::ios::binary) << "\"Half a project\",4\r\n100.5,100.25\r\n";
+    Open(bad);
+    EXPECT_EQ(host.stops,
+              (std::vector<Box>{{msg::FileErrorTitle, "Error reading from the selected file"}}));
+    EXPECT_EQ(ProjectFileText(project), DefaultProjectText()) << "not a partly read one";
+    EXPECT_EQ(view.CurFileName, "");
+    EXPECT_EQ(host.captions.back(), "");
+    EXPECT_EQ(Listed()[0], good);
+    EXPECT_FALSE(host.shownMenu.visible[1]);
+
+    // A listed file that has gone stays listed.
+    fs::remove(good);
+    commands.OpenRecentFile(0);
+    EXPECT_EQ(host.stops.size(), 2u);
+    EXPECT_EQ(ProjectFileText(project), DefaultProjectText());
+    EXPECT_EQ(view.CurFileName, "");
+    EXPECT_EQ(Listed()[0], good);
+}
+
+TEST_F(FileCommandsTest, CancellingChangesNothing) {
+    const std::string path = PutProject("mill.bpf");
+    Open(path);
+    const std::string before = ProjectFileText(project);
+    host.answers.push_back(std::nullopt);
+    commands.OpenProject();
+    EXPECT_EQ(ProjectFileText(project), before);
+    EXPECT_EQ(view.CurFileName, path);
+    host.answers.push_back(std::nullopt);
+    commands.SaveProjectAs();
+    EXPECT_EQ(view.CurFileName, path);
+    EXPECT_EQ(host.captions.size(), 1u);
+    EXPECT_EQ(host.reopened, 1);
+    EXPECT_EQ(std::distance(fs::directory_iterator(folder), fs::directory_iterator()), 1);
+    commands.OpenRecentFile(1);  // an entry that is not shown
+    EXPECT_EQ(host.reopened, 1);
+}
+
+// A save that fails says so, and the project keeps the file it had: the
+// caption, the recent files and any file of the chosen name stay as they were.
+TEST_F(FileCommandsTest, AFailedSaveReportsAndLosesNothing) {
+    const std::string path = PutProject("mill.bpf");
+    Open(path);
+    const std::string saved = Contents(path);
+    fs::create_directories(folder / "taken");
+    std::ofstream(folder / "taken" / "inside") << "kept";
+    std::ofstream(folder / "notes.txt") << "notes";
+    const Box writeError{msg::FileErrorTitle, "Error writing to the selected file"};
+
+    for (const fs::path& target : {folder / "taken", folder / "notes.txt" / "x.bpf"}) {
+        host.stops.clear();
+        host.answers.push_back(target.string());
+        commands.SaveProjectAs();
+        EXPECT_EQ(host.stops, std::vector<Box>{writeError}) << target;
+        EXPECT_EQ(view.CurFileName, path);
+        EXPECT_EQ(host.captions.size(), 1u);
+        EXPECT_EQ(settings.values.size(), 1u);
+    }
+    EXPECT_EQ(Contents(folder / "taken" / "inside"), "kept");
+    EXPECT_EQ(Contents(folder / "notes.txt"), "notes");
+
+    // Save of a new project into a place that cannot hold it keeps no name.
+    commands.NewProject();
+    host.stops.clear();
+    host.answers.push_back((folder / "notes.txt" / "y.bpf").string());
+    commands.SaveProject();
+    EXPECT_EQ(host.stops, std::vector<Box>{writeError});
+    EXPECT_EQ(view.CurFileName, "");
+
+    // A folder that cannot be written, for a user whom permissions bind.
+    if (::geteuid() != 0) {
+        Open(path);
+        fs::permissions(folder,
+                        fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write,
+                        fs::perm_options::remove);
+        host.stops.clear();
+        host.form->TextDesc = "never written";
+        commands.SaveProject();
+        EXPECT_EQ(host.stops, std::vector<Box>{writeError});
+        EXPECT_EQ(Contents(path), saved);
+    }
+}
+
+TEST_F(FileCommandsTest, AFormBoxThatIsNotANumberStopsTheSave) {
+    host.form->Textlength = "3O";
+    commands.SaveProject();
+    commands.SaveProjectAs();
+    EXPECT_TRUE(host.asked.empty());
+    ASSERT_EQ(host.stops.size(), 2u);
+    EXPECT_EQ(host.stops[0],
+              (Box{msg::InputErrorTitle, "Entry for Culvert Length is not a number"}));
+    EXPECT_EQ(std::distance(fs::directory_iterator(folder), fs::directory_iterator()), 0);
+}
+
+}  // namespace
+}  // namespace brookpass
