@@ -9,7 +9,6 @@
 #include <QTest>
 #include <algorithm>
 #include <chrono>
-#include <clocale>
 #include <cstdio>
 #include <fstream>
 #include <memory>
@@ -21,7 +20,6 @@
 #include "app/AppState.h"
 #include "app/CulvGeometry.h"
 #include "app/MainWindow.h"
-#include "app/Pictures.h"
 #include "app/Platform.h"
 #include "app/ResTab.h"
 #include "app/Splash.h"
@@ -80,10 +78,7 @@ int main(int argc, char* argv[]) {
     QElapsedTimer clock;
     clock.start();
     QApplication app(argc, argv);
-    std::setlocale(LC_NUMERIC, "C");
-    QApplication::setApplicationName("Brookpass");
-    QApplication::setWindowIcon(ProgramIcon());
-    InstallFontSubstitutes();
+    SetUpApplication();
 
     AppState state;
     QtPlatform platform;

@@ -21,6 +21,7 @@
 #include "app/Printing.h"
 #include "app/ResTab.h"
 #include "app/XSPropTb.h"
+#include "files/RecentFiles.h"
 #include "model/Calculate.h"
 #include "model/Messages.h"
 #include "output/ClipboardText.h"
@@ -34,7 +35,6 @@ namespace {
 constexpr int ToolbarHeight = 495;
 constexpr int CapPanelHeight = 420;
 constexpr int ButtonSize = 375;  // twips, square
-constexpr int RecentFileSlots = 4;
 constexpr int MinimumRatingDischarges = 2;
 
 struct ButtonPlace {
@@ -164,7 +164,7 @@ void MainWindow::BuildMenus() {
     QAction* recentSeparator = fileMenu_->addSeparator();
     recentSeparator->setObjectName("mnuRecentSeparator");
     recentSeparator->setVisible(false);
-    for (int slot = 0; slot < RecentFileSlots; ++slot) {
+    for (int slot = 0; slot < RecentFileEntries; ++slot) {
         QAction* recent = fileMenu_->addAction(QString());
         recent->setObjectName(QString("SavedFiles%1").arg(slot));
         recent->setVisible(false);

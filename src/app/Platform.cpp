@@ -9,8 +9,11 @@
 #include <QMessageBox>
 #include <QScreen>
 #include <QSettings>
+#include <clocale>
 
+#include "app/Pictures.h"
 #include "app/Printing.h"
+#include "app/Twips.h"
 #include "model/Messages.h"
 
 namespace brookpass {
@@ -129,6 +132,16 @@ std::optional<QString> QtPlatform::AskFileName(QWidget* parent, FileDialogUse us
     const QString chosen = dialog->selectedFiles().constFirst();
     dialogFolder_ = QFileInfo(chosen).absolutePath();
     return chosen;
+}
+
+void SetUpApplication() {
+    // Qt takes the C library's locale from the environment; numbers are
+    // always read and written with a decimal point.
+    std::setlocale(LC_NUMERIC, "C");
+    QApplication::setApplicationName("Brookpass");
+    QApplication::setDesktopFileName("brookpass");
+    QApplication::setWindowIcon(ProgramIcon());
+    InstallFontSubstitutes();
 }
 
 }  // namespace brookpass

@@ -87,6 +87,11 @@ class QtPlatform : public Platform {
     QString dialogFolder_;
 };
 
+// What every run of the desktop program sets up once the application
+// exists: the C locale for numbers, the program's names and icon, and the
+// substitutes for the forms' fonts.
+void SetUpApplication();
+
 // Shows the busy pointer for as long as it lives.
 class BusyPointer {
   public:

@@ -16,7 +16,6 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
-#include <clocale>
 #include <cstdio>
 #include <deque>
 #include <functional>
@@ -26,7 +25,6 @@
 #include "app/HelpViewer.h"
 #include "app/MainWindow.h"
 #include "app/PictureButton.h"
-#include "app/Pictures.h"
 #include "app/Platform.h"
 #include "app/PlotViews.h"
 #include "app/Printing.h"
@@ -305,15 +303,13 @@ void Session(MainWindow& main, PicturingPlatform& platform) {
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
-    std::setlocale(LC_NUMERIC, "C");
     if (argc < 2) {
         std::fprintf(stderr, "usage: brookpass-screenshots FOLDER\n");
         return 2;
     }
     outputFolder = QString::fromLocal8Bit(argv[1]);
     QDir().mkpath(outputFolder);
-    QApplication::setWindowIcon(ProgramIcon());
-    InstallFontSubstitutes();
+    SetUpApplication();
 
     AppState state;
     PicturingPlatform platform;

@@ -1,24 +1,16 @@
 // The desktop program: the splash screen, then the main window.
 #include <QApplication>
-#include <clocale>
 #include <memory>
 
 #include "app/AppState.h"
 #include "app/MainWindow.h"
-#include "app/Pictures.h"
 #include "app/Platform.h"
 #include "app/Splash.h"
 #include "app/Twips.h"
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
-    // Qt takes the C library's locale from the environment; numbers are
-    // always read and written with a decimal point.
-    std::setlocale(LC_NUMERIC, "C");
-    QApplication::setApplicationName("Brookpass");
-    QApplication::setDesktopFileName("brookpass");
-    QApplication::setWindowIcon(brookpass::ProgramIcon());
-    brookpass::InstallFontSubstitutes();
+    brookpass::SetUpApplication();
 
     brookpass::AppState state;
     brookpass::QtPlatform platform;
