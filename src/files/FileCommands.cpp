@@ -123,13 +123,13 @@ bool FileCommands::TakeCulvertForm() {
 }
 
 // The file is written whole or not at all, so a failed save leaves any
-// earlier file of that name as it was.
+// earlier file of that name as it was. The box says why on its second line.
 bool FileCommands::WriteTo(const std::string& path) {
-    if (WriteProjectFile(project_, path)) {
-        return true;
+    const SaveOutcome saved = WriteProjectFile(project_, path);
+    if (!saved) {
+        host_.ShowStop(msg::FileErrorTitle, std::string(msg::FileWriteError) + "\n" + saved.reason);
     }
-    host_.ShowStop(msg::FileErrorTitle, msg::FileWriteError);
-    return false;
+    return saved.ok;
 }
 
 // The project becomes the file's, or the default new project when the file

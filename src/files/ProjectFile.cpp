@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <optional>
@@ -11,10 +10,6 @@
 #include "forms/FormReaders.h"
 #include "forms/NumberReading.h"
 #include "model/NumberText.h"
-
-#if defined(__unix__) || defined(__APPLE__)
-#include <unistd.h>
-#endif
 
 namespace brookpass {
 namespace {
@@ -26,8 +21,6 @@ constexpr double Int16Min = -32768;
 constexpr double Int16Max = 32767;
 // A project file is a few hundred bytes; anything this large is not one.
 constexpr std::uintmax_t MaxFileBytes = 1 << 20;
-// Names tried for the temporary file before the save gives up.
-constexpr int TempNameTries = 100;
 
 // ---- Writing ----
 
@@ -306,27 +299,6 @@ std::optional<std::string> FileBytes(const std::string& path) {
     return bytes;
 }
 
-// Writes the bytes to a new file and flushes them to the disk; false, with
-// the file removed again, when any step fails.
-bool WriteNewFile(const fs::path& path, const std::string& bytes) {
-    // "x": fail rather than open a file that already exists.
-    std::FILE* file = std::fopen(path.string().c_str(), "wbx");
-    if (file == nullptr) {
-        return false;
-    }
-    bool ok =
-        std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size() && std::fflush(file) == 0;
-#if defined(__unix__) || defined(__APPLE__)
-    ok = ok && fsync(fileno(file)) == 0;
-#endif
-    ok = std::fclose(file) == 0 && ok;
-    if (!ok) {
-        std::error_code ec;
-        fs::remove(path, ec);
-    }
-    return ok;
-}
-
 }  // namespace
 
 std::string ProjectFileText(const Project& p) {
@@ -403,41 +375,8 @@ bool ReadProjectText(std::string_view text, Project& p) {
            r.Integer(p.ChnRoughType, RoughManning, RoughHeight);
 }
 
-bool WriteProjectFile(const Project& project, const std::string& path) {
-    std::error_code ec;
-    fs::path target = path;
-    // Replace what a link points to, not the link itself.
-    const fs::path resolved = fs::weakly_canonical(target, ec);
-    if (!ec) {
-        target = resolved;
-    }
-    const fs::path folder = target.parent_path();
-    const std::string bytes = ProjectFileText(project);
-    for (int attempt = 0; attempt < TempNameTries; ++attempt) {
-        const fs::path temp =
-            folder / ("." + target.filename().string() + ".saving" + std::to_string(attempt));
-        if (fs::exists(temp, ec)) {
-            continue;
-        }
-        if (!WriteNewFile(temp, bytes)) {
-            if (fs::exists(temp, ec)) {
-                continue;  // taken between the check and the open
-            }
-            return false;
-        }
-        // The saved file keeps the permissions of the one it replaces.
-        const fs::file_status old = fs::status(target, ec);
-        if (!ec && fs::exists(old)) {
-            fs::permissions(temp, old.permissions(), ec);
-        }
-        fs::rename(temp, target, ec);
-        if (ec) {
-            fs::remove(temp, ec);
-            return false;
-        }
-        return true;
-    }
-    return false;
+SaveOutcome WriteProjectFile(const Project& project, const std::string& path) {
+    return SaveFileWhole(path, ProjectFileText(project));
 }
 
 bool ReadProjectFile(const std::string& path, Project& project, ViewState& view) {

@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "files/SafeSave.h"
 #include "model/Project.h"
 
 namespace brookpass {
@@ -22,10 +23,9 @@ std::string ProjectFileText(const Project& project);
 // pair count 20, or a User Defined culvert has no pair.
 bool ReadProjectText(std::string_view text, Project& project);
 
-// Writes the project to the path without ever leaving it half written: the
-// text goes to a new file in the same folder, which then replaces the target.
-// Returns false, leaving any existing file as it was, when that fails.
-bool WriteProjectFile(const Project& project, const std::string& path);
+// Writes the project to the path whole or not at all (SaveFileWhole); on a
+// failure any existing file stays as it was.
+SaveOutcome WriteProjectFile(const Project& project, const std::string& path);
 
 // Reads the file at the path: InputErrCount is 0 on success, 1 on a failure
 // (the file cannot be read, or its content as for ReadProjectText). The

@@ -98,6 +98,9 @@ inline constexpr const char* FailTailwater =
 // The project file.
 inline constexpr const char* FileReadError = "Error reading from the selected file";
 inline constexpr const char* FileWriteError = "Error writing to the selected file";
+// Why a save failed, when the system has no word for it; it stands on the
+// error box's second line.
+inline constexpr const char* SaveNotRegularFile = "Not a regular file";
 
 // ---- Desktop program: main window, menus, toolbar hints, quit question ----
 

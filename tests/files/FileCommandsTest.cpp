@@ -272,13 +272,19 @@ TEST_F(FileCommandsTest, AFailedSaveReportsAndLosesNothing) {
     fs::create_directories(folder / "taken");
     std::ofstream(folder / "taken" / "inside") << "kept";
     std::ofstream(folder / "notes.txt") << "notes";
-    const Box writeError{msg::FileErrorTitle, "Error writing to the selected file"};
+    // The box's second line gives the system's reason.
+    const auto writeError = [](const std::string& reason) {
+        return std::vector<Box>{
+            {msg::FileErrorTitle, "Error writing to the selected file\n" + reason}};
+    };
 
-    for (const fs::path& target : {folder / "taken", folder / "notes.txt" / "x.bpf"}) {
+    const std::pair<fs::path, const char*> targets[] = {
+        {folder / "taken", "Is a directory"}, {folder / "notes.txt" / "x.bpf", "Not a directory"}};
+    for (const auto& [target, reason] : targets) {
         host.stops.clear();
         host.answers.push_back(target.string());
         commands.SaveProjectAs();
-        EXPECT_EQ(host.stops, std::vector<Box>{writeError}) << target;
+        EXPECT_EQ(host.stops, writeError(reason)) << target;
         EXPECT_EQ(view.CurFileName, path);
         EXPECT_EQ(host.captions.size(), 1u);
         EXPECT_EQ(settings.values.size(), 1u);
@@ -286,24 +292,32 @@ TEST_F(FileCommandsTest, AFailedSaveReportsAndLosesNothing) {
     EXPECT_EQ(Contents(folder / "taken" / "inside"), "kept");
     EXPECT_EQ(Contents(folder / "notes.txt"), "notes");
 
+    // An opened file made read-only since: Save keeps it.
+    fs::permissions(path, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+    host.stops.clear();
+    host.form->TextDesc = "never written";
+    commands.SaveProject();
+    EXPECT_EQ(host.stops, writeError("Permission denied"));
+    EXPECT_EQ(Contents(path), saved);
+
     // Save of a new project into a place that cannot hold it keeps no name.
     commands.NewProject();
     host.stops.clear();
     host.answers.push_back((folder / "notes.txt" / "y.bpf").string());
     commands.SaveProject();
-    EXPECT_EQ(host.stops, std::vector<Box>{writeError});
+    EXPECT_EQ(host.stops, writeError("Not a directory"));
     EXPECT_EQ(view.CurFileName, "");
 
     // A folder that cannot be written, for a user whom permissions bind.
     if (::geteuid() != 0) {
+        fs::permissions(path, fs::perms::owner_write, fs::perm_options::add);
         Open(path);
         fs::permissions(folder,
                         fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write,
                         fs::perm_options::remove);
         host.stops.clear();
-        host.form->TextDesc = "never written";
         commands.SaveProject();
-        EXPECT_EQ(host.stops, std::vector<Box>{writeError});
+        EXPECT_EQ(host.stops, writeError("Permission denied"));
         EXPECT_EQ(Contents(path), saved);
     }
 }

@@ -32,7 +32,7 @@ int Usage() {
 bool WriteProject(const std::filesystem::path& folder, std::uint64_t seed, std::uint64_t index) {
     char name[64];
     std::snprintf(name, sizeof name, "random-%" PRIu64 "-%06" PRIu64 ".bpf", seed, index);
-    return WriteProjectFile(RandomProject(seed, index), (folder / name).string());
+    return WriteProjectFile(RandomProject(seed, index), (folder / name).string()).ok;
 }
 
 void PrintCases(const char* heading, const std::map<std::string, SoakCase>& cases,
