@@ -29,8 +29,13 @@ std::string CheckProjectFileBytes(std::string_view bytes) {
     }
     const std::string firstText = ProjectFileText(first);
     Project second = FreshProject();
-    if (!ReadProjectText(firstText, second)) {
+    FileWarnings warnings;
+    if (!ReadProjectText(firstText, second, warnings)) {
         return "a written project cannot be read back:\n" + firstText;
+    }
+    if (!warnings.empty()) {
+        return "a written project reads back with a repair (" + FileWarningText(warnings[0]) +
+               "):\n" + firstText;
     }
     const std::string secondText = ProjectFileText(second);
     if (secondText != firstText) {

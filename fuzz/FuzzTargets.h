@@ -10,8 +10,8 @@
 namespace brookpass::fuzz {
 
 // A project file's bytes: read; when read, written and read again, the
-// second text written must equal the first (a saved project reopens as it
-// was saved).
+// second read repairs nothing and the second text written equals the first
+// (a saved project reopens as it was saved).
 std::string CheckProjectFileBytes(std::string_view bytes);
 
 // A box's text: either not a number or a finite number; blanks around a

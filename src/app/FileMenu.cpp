@@ -46,6 +46,10 @@ void FileMenu::ShowStop(const std::string& title, const std::string& text) {
     platform_.ShowStop(&main_, QString::fromStdString(title), QString::fromStdString(text));
 }
 
+void FileMenu::ShowWarning(const std::string& title, const std::string& text) {
+    platform_.ShowWarning(&main_, QString::fromStdString(title), QString::fromStdString(text));
+}
+
 std::optional<CulvertFormText> FileMenu::CulvertFormTexts() {
     const CulvGeometryForm* form = main_.CulvertForm();
     if (form == nullptr) {

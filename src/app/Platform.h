@@ -26,6 +26,8 @@ class Platform {
 
     // An error box: stop icon, one OK button.
     virtual void ShowStop(QWidget* parent, const QString& title, const QString& text) = 0;
+    // A warning box: warning icon, one OK button.
+    virtual void ShowWarning(QWidget* parent, const QString& title, const QString& text) = 0;
     // A question box: question icon, Yes and No; true for Yes.
     virtual bool AskYesNo(QWidget* parent, const QString& title, const QString& text) = 0;
     // The busy pointer over the whole screen, on or off.
@@ -68,6 +70,7 @@ std::unique_ptr<QFileDialog> MakeFileDialog(QWidget* parent, FileDialogUse use,
 class QtPlatform : public Platform {
   public:
     void ShowStop(QWidget* parent, const QString& title, const QString& text) override;
+    void ShowWarning(QWidget* parent, const QString& title, const QString& text) override;
     bool AskYesNo(QWidget* parent, const QString& title, const QString& text) override;
     void SetBusy(bool busy) override;
     QSize ScreenSize() const override;

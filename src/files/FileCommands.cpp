@@ -3,18 +3,32 @@
 #include <filesystem>
 #include <system_error>
 
-#include "files/ProjectFile.h"
 #include "model/Messages.h"
 
 namespace brookpass {
 
 namespace {
 
+// Repairs listed in the warning box; the rest are counted.
+constexpr std::size_t ShownFileWarnings = 10;
+
 // A current file that was deleted or moved, or that is no longer a plain
 // file, makes Save ask for a name as for a new project.
 bool IsUsableFile(const std::string& path) {
     std::error_code ec;
     return std::filesystem::is_regular_file(path, ec);
+}
+
+std::string FileWarningsText(const FileWarnings& warnings) {
+    std::string text = msg::FileWarningHeading;
+    for (std::size_t i = 0; i < warnings.size() && i < ShownFileWarnings; ++i) {
+        text += "\n" + FileWarningText(warnings[i]);
+    }
+    if (warnings.size() > ShownFileWarnings) {
+        text += "\n" + std::string(msg::FileWarningMorePrefix) +
+                std::to_string(warnings.size() - ShownFileWarnings) + msg::FileWarningMoreSuffix;
+    }
+    return text;
 }
 
 }  // namespace
@@ -44,6 +58,7 @@ void FileCommands::OpenProject() {
     }
     host_.ShowFileCaption();
     host_.ReopenCulvertForm();
+    ShowFileWarnings();
 }
 
 void FileCommands::OpenRecentFile(int index) {
@@ -58,6 +73,7 @@ void FileCommands::OpenRecentFile(int index) {
     LoadRecentFiles();
     host_.ShowFileCaption();
     host_.ReopenCulvertForm();
+    ShowFileWarnings();
 }
 
 void FileCommands::SaveProject() {
@@ -137,9 +153,19 @@ bool FileCommands::WriteTo(const std::string& path) {
 void FileCommands::ReadFile(const std::string& path) {
     ResetProject(project_, view_);
     view_.CurFileName = path;
-    if (!ReadProjectFile(path, project_, view_)) {
+    warnings_.clear();
+    if (!ReadProjectFile(path, project_, view_, warnings_)) {
         host_.ShowStop(msg::FileErrorTitle, msg::FileReadError);
         ResetProject(project_, view_);
+        warnings_.clear();
+    }
+}
+
+// A file opened with repairs says so once the project is shown: its numbers
+// may not be the ones that were saved.
+void FileCommands::ShowFileWarnings() {
+    if (!warnings_.empty()) {
+        host_.ShowWarning(msg::FileWarningTitle, FileWarningsText(warnings_));
     }
 }
 

@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 
+#include "files/ProjectFile.h"
 #include "files/RecentFiles.h"
 #include "forms/FormReaders.h"
 #include "model/Project.h"
@@ -24,6 +25,8 @@ class FileCommandHost {
                                                    const std::string& proposed) = 0;
     // An error box: stop icon, one OK button.
     virtual void ShowStop(const std::string& title, const std::string& text) = 0;
+    // A warning box: warning icon, one OK button.
+    virtual void ShowWarning(const std::string& title, const std::string& text) = 0;
     // The culvert geometry form's boxes, or nothing when the form is not open.
     virtual std::optional<CulvertFormText> CulvertFormTexts() = 0;
     // Input mode.
@@ -60,6 +63,7 @@ class FileCommands {
     bool TakeCulvertForm();
     bool WriteTo(const std::string& path);
     void ReadFile(const std::string& path);
+    void ShowFileWarnings();
 
     Project& project_;
     ViewState& view_;
@@ -68,6 +72,8 @@ class FileCommands {
     RecentFilesMenu menu_;
     // The one file dialog keeps its file name from one use to the next.
     std::string dialogFileName_;
+    // What the reader repaired in the file opened last.
+    FileWarnings warnings_;
 };
 
 }  // namespace brookpass

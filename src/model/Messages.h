@@ -98,6 +98,32 @@ inline constexpr const char* FailTailwater =
 // The project file.
 inline constexpr const char* FileReadError = "Error reading from the selected file";
 inline constexpr const char* FileWriteError = "Error writing to the selected file";
+// What the project file reader repaired, each shown as "line 7: " and the
+// text; a quoted item stands before the first two.
+inline constexpr const char* FileWarningTitle = "File Warning";
+inline constexpr const char* FileWarningHeading =
+    "The file was opened with these repairs of its layout:";
+// After the first ten: "and 3 more".
+inline constexpr const char* FileWarningMorePrefix = "and ";
+inline constexpr const char* FileWarningMoreSuffix = " more";
+inline constexpr const char* FileWarnLinePrefix = "line ";
+inline constexpr const char* FileWarnLineSeparator = ": ";
+inline constexpr const char* FileWarnNotNumber = " is not a number, read as 0";
+// Followed by the whole number it was rounded to.
+inline constexpr const char* FileWarnNotWhole = " is not a whole number, read as ";
+inline constexpr const char* FileWarnExtraItems = "more items than this line should hold";
+inline constexpr const char* FileWarnMissingItems = "fewer items than this line should hold";
+inline constexpr const char* FileWarnUnquoted = "the description is not in double quotes";
+inline constexpr const char* FileWarnTextLines = "the description runs over more than one line";
+inline constexpr const char* FileWarnAfterQuote =
+    "text after the description's closing quote is ignored";
+inline constexpr const char* FileWarnNoRoughKinds =
+    "no line of roughness kinds, both read as Manning n";
+inline constexpr const char* FileWarnTrailing = "text after the last item is ignored";
+inline constexpr const char* FileWarnNoLineEnd =
+    "the last line has no line end, the file may have been cut short";
+inline constexpr const char* FileWarnByteOrderMark = "a UTF-8 byte-order mark is skipped";
+
 // Why a save failed, when the system has no word for it; it stands on the
 // error box's second line.
 inline constexpr const char* SaveNotRegularFile = "Not a regular file";

@@ -40,6 +40,9 @@ class ScriptedPlatform : public Platform {
     void ShowStop(QWidget*, const QString& title, const QString& text) override {
         stops.push_back({title, text});
     }
+    void ShowWarning(QWidget*, const QString& title, const QString& text) override {
+        warnings.push_back({title, text});
+    }
     bool AskYesNo(QWidget*, const QString& title, const QString& text) override {
         questions.push_back({title, text});
         return answer;
@@ -96,6 +99,7 @@ class ScriptedPlatform : public Platform {
     SettingsStore& Settings() override { return settings; }
 
     std::vector<ShownBox> stops;
+    std::vector<ShownBox> warnings;
     std::vector<ShownBox> questions;
     std::vector<bool> busyCalls;
     bool isBusy = false;

@@ -49,6 +49,10 @@ struct FakeHost : FileCommandHost {
     void ShowStop(const std::string& title, const std::string& text) override {
         stops.push_back({title, text});
     }
+    void ShowWarning(const std::string& title, const std::string& text) override {
+        warnings.push_back({title, text});
+        reopenedBeforeWarning = reopened;
+    }
     std::optional<CulvertFormText> CulvertFormTexts() override { return form; }
     void SetInputMode() override { ++inputModes; }
     void ShowFileCaption() override { captions.push_back(view.CurFileName); }
@@ -59,6 +63,8 @@ struct FakeHost : FileCommandHost {
     std::deque<std::optional<std::string>> answers;
     std::vector<Asked> asked;
     std::vector<Box> stops;
+    std::vector<Box> warnings;
+    int reopenedBeforeWarning = 0;
     std::optional<CulvertFormText> form = BoxForm();
     int inputModes = 0;
     std::vector<std::string> captions;  // CurFileName each time the caption was set
@@ -122,6 +128,7 @@ TEST_F(FileCommandsTest, OpenThenSaveWritesToTheOpenedFileWithoutADialog) {
     const std::string path = PutProject("mill.bpf");
     Open(path);
     ASSERT_TRUE(host.stops.empty());
+    EXPECT_TRUE(host.warnings.empty());
     EXPECT_EQ(host.asked[0].use, FileDialogUse::Open);
     EXPECT_EQ(host.asked[0].proposed, "");
     EXPECT_EQ(project.ProjectDesc, "Mill Lane");
@@ -243,6 +250,43 @@ TEST_F(FileCommandsTest, AFileThatFailsToReadLeavesTheDefaultProject) {
     EXPECT_EQ(ProjectFileText(project), DefaultProjectText());
     EXPECT_EQ(view.CurFileName, "");
     EXPECT_EQ(Listed()[0], good);
+}
+
+// A file the reader had to repair opens as it reads, and then one box lists
+// the first ten repairs and counts the rest.
+TEST_F(FileCommandsTest, AFileOpenedWithRepairsSaysSoInOneBox) {
+    const std::string path = (folder / "damaged.bpf").string();
+    std::ofstream(path, std::ios::binary) << "\"Mill Lane\",4\r\n"
+                                             "a,b,c,d,e,f\r\n"
+                                             "1.5,2.4\r\n"
+                                             "1,3\r\n"
+                                             "g\r\nh\r\ni\r\n"
+                                             "2,j,k,l\r\n"
+                                             "3,2\r\n"
+                                             "1,1";
+    std::string expected = "The file was opened with these repairs of its layout:";
+    for (const char* item : {"a", "b", "c", "d", "e", "f"}) {
+        expected += "\nline 2: \"" + std::string(item) + "\" is not a number, read as 0";
+    }
+    for (const auto& [line, item] : {std::pair{5, "g"}, {6, "h"}, {7, "i"}, {8, "j"}}) {
+        expected +=
+            "\nline " + std::to_string(line) + ": \"" + item + "\" is not a number, read as 0";
+    }
+    expected += "\nand 3 more";
+
+    Open(path);
+    EXPECT_TRUE(host.stops.empty());
+    EXPECT_EQ(host.warnings, (std::vector<Box>{{"File Warning", expected}}));
+    EXPECT_EQ(host.reopenedBeforeWarning, 1) << "the box comes once the project is shown";
+    EXPECT_EQ(project.ProjectDesc, "Mill Lane");
+    EXPECT_EQ(project.ChnSideSlope, 2);
+    EXPECT_EQ(view.CurFileName, path);
+    EXPECT_EQ(Listed()[0], path);
+
+    commands.OpenRecentFile(0);
+    EXPECT_EQ(host.warnings.size(), 2u);
+    commands.NewProject();
+    EXPECT_EQ(host.warnings.size(), 2u);
 }
 
 TEST_F(FileCommandsTest, CancellingChangesNothing) {
