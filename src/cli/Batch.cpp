@@ -66,14 +66,29 @@ std::string CsvField(const std::string& text) {
 
 }  // namespace
 
-FileRun RunProjectFile(const std::string& path) {
+FileRun RunProjectFile(const std::string& path, bool strict) {
     FileRun run;
     run.file = path;
     ViewState view;
     ResetProject(run.project, view);
-    if (!ReadProjectFile(path, run.project, view)) {
+    FileWarnings warnings;
+    const bool read = ReadProjectFile(path, run.project, view, warnings);
+    for (const FileWarning& warning : warnings) {
+        run.warnings.push_back(FileWarningText(warning));
+    }
+    if (!read || (strict && !warnings.empty())) {
         run.failure = FileFailure::File;
-        run.error = msg::FileReadError;
+        // Strict, the repairs are the error, after the read error if there is one.
+        std::vector<std::string> lines;
+        if (!read) {
+            lines.push_back(msg::FileReadError);
+        }
+        if (strict) {
+            lines.insert(lines.end(), run.warnings.begin(), run.warnings.end());
+        }
+        for (const std::string& line : lines) {
+            run.error += (run.error.empty() ? "" : "\n") + line;
+        }
         return run;
     }
     const RunOutcome outcome = RunProject(run.project, run.results, view);
@@ -94,7 +109,7 @@ std::string ResultsText(const FileRun& run) {
 std::string ResultsJson(const std::vector<FileRun>& runs) {
     json files = json::array();
     for (const FileRun& run : runs) {
-        json entry = {{"file", run.file}, {"ok", run.ok()}};
+        json entry = {{"file", run.file}, {"ok", run.ok()}, {"warnings", run.warnings}};
         if (!run.ok()) {
             entry["kind"] = FailureKind(run.failure);
             entry["error"] = run.error;

@@ -16,12 +16,16 @@ struct FileRun {
     std::string file;
     FileFailure failure = FileFailure::None;
     std::string error;  // the message a user would be shown
+    // What the reader repaired, each as "line 7: ...".
+    std::vector<std::string> warnings;
     Project project;
     RunResults results;
     bool ok() const { return failure == FileFailure::None; }
 };
 
-FileRun RunProjectFile(const std::string& path);
+// Strict, any repair the reader made is a failed read, the repairs being the
+// error.
+FileRun RunProjectFile(const std::string& path, bool strict = false);
 
 // The clipboard text with a line feed in place of each carriage return.
 std::string ResultsText(const FileRun& run);

@@ -70,6 +70,13 @@ void ReportFailure(const FileRun& run) {
     std::cerr << run.file << ": " << TerminalText(run.error) << "\n";
 }
 
+// What the reader repaired in the file, a line each.
+void ReportWarnings(const FileRun& run) {
+    for (const std::string& warning : run.warnings) {
+        std::cerr << run.file << ": warning: " << warning << "\n";
+    }
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -80,21 +87,25 @@ int main(int argc, char** argv) {
     bool json = false;
     bool csv = false;
     bool example = false;
+    bool strict = false;
     app.add_option("files", files, "Project files to solve");
     auto* jsonFlag = app.add_flag("--json", json, "Print one JSON document for all files");
     app.add_flag("--csv", csv, "Print one CSV row per discharge")->excludes(jsonFlag);
     app.add_flag("--example", example, "Solve the built-in example culvert");
+    app.add_flag("--strict", strict,
+                 "Fail to read a file that had to be repaired: a number item that is not a "
+                 "number, items off their lines, a cut-off last line, text after the end");
     try {
         app.parse(argc, argv);
     } catch (const CLI::ParseError& e) {
         const int code = app.exit(e);
         return code == 0 ? ExitSolved : ExitUsage;
     }
-    if (example && (json || csv || !files.empty())) {
+    if (example && (json || csv || strict || !files.empty())) {
         std::cerr << "--example takes no project files and prints no table\n";
         return ExitUsage;
     }
-    if (files.empty() && (json || csv)) {
+    if (files.empty() && (json || csv || strict)) {
         std::cerr << "No project file given\n";
         return ExitUsage;
     }
@@ -105,7 +116,7 @@ int main(int argc, char** argv) {
     std::vector<FileRun> runs;
     runs.reserve(files.size());
     for (const std::string& file : files) {
-        runs.push_back(RunProjectFile(file));
+        runs.push_back(RunProjectFile(file, strict));
     }
     const bool allSolved =
         std::all_of(runs.begin(), runs.end(), [](const FileRun& run) { return run.ok(); });
@@ -115,12 +126,19 @@ int main(int argc, char** argv) {
         std::cout << ResultsCsv(runs);
         std::cout.flush();
         for (const FileRun& run : runs) {
+            if (!strict) {
+                ReportWarnings(run);
+            }
             if (!run.ok()) {
                 ReportFailure(run);
             }
         }
     } else {
         for (const FileRun& run : runs) {
+            if (!strict && !run.warnings.empty()) {
+                std::cout.flush();
+                ReportWarnings(run);
+            }
             if (!run.ok()) {
                 std::cout.flush();
                 ReportFailure(run);

@@ -90,6 +90,7 @@ TEST_F(BatchRunTest, JsonSolvesEveryExample) {
     ASSERT_EQ(doc["files"].size(), files.size());
     for (const auto& entry : doc["files"]) {
         EXPECT_TRUE(entry["ok"].get<bool>()) << entry.dump();
+        EXPECT_EQ(entry["warnings"], nlohmann::json::array()) << entry.dump();
         ASSERT_FALSE(entry["discharges"].empty());
         for (const auto& q : entry["discharges"]) {
             for (const char* key : {"q", "tw_head_el", "hw_el", "freeboard", "head_loss", "vel_us",
@@ -172,6 +173,40 @@ TEST_F(BatchRunTest, FailuresAreReportedPerFileAndInTheStatus) {
     const Output errors = RunCalc(Quoted({refused}), true);
     EXPECT_EQ(errors.status, 1);
     EXPECT_EQ(errors.out, refused + ": Culvert length must be greater than 0.\n");
+}
+
+// Repairs the reader made are listed per file; --strict refuses such files.
+TEST_F(BatchRunTest, RepairedFilesAreReportedAndRefusedWhenStrict) {
+    const std::string tail = "1.2\r\n2,1\r\n1,101.2\r\n1,1";
+    const std::string cutShort = Put("cut.bpf", "\"d\",1\r\n101,100,30,.013,.5,1\r\n" + tail);
+    const std::string misread =
+        Put("misread.bpf", "\"d\",1\r\n1O1,100,30,.013,.5,1\r\n" + tail + "\r\n");
+    const std::string cutWarning =
+        "line 6: the last line has no line end, the file may have been cut short";
+    const std::string misreadWarning = "line 2: \"1O1\" is not a number, read as 0";
+
+    const Output json = RunCalc("--json" + Quoted({cutShort, misread}));
+    EXPECT_EQ(json.status, 1) << "an U/S invert read as 0 breaks a rule";
+    auto files = nlohmann::json::parse(json.out)["files"];
+    EXPECT_TRUE(files[0]["ok"].get<bool>());
+    EXPECT_EQ(files[0]["warnings"], nlohmann::json::array({cutWarning}));
+    EXPECT_EQ(files[1]["kind"], "input");
+    EXPECT_EQ(files[1]["warnings"], nlohmann::json::array({misreadWarning}));
+
+    const Output strict = RunCalc("--json --strict" + Quoted({cutShort, misread}));
+    EXPECT_EQ(strict.status, 1);
+    files = nlohmann::json::parse(strict.out)["files"];
+    for (int i = 0; i < 2; ++i) {
+        EXPECT_EQ(files[i]["kind"], "file");
+        EXPECT_EQ(files[i]["error"], (i == 0 ? cutWarning : misreadWarning));
+    }
+
+    const Output text = RunCalc(Quoted({cutShort}), true);
+    EXPECT_EQ(text.status, 0);
+    EXPECT_EQ(text.out, cutShort + ": warning: " + cutWarning + "\n");
+    const Output csv = RunCalc("--csv --strict" + Quoted({cutShort}), true);
+    EXPECT_EQ(csv.status, 1);
+    EXPECT_EQ(csv.out, cutShort + ": " + cutWarning + "\n");
 }
 
 TEST_F(BatchRunTest, UsageAndHelp) {
