@@ -8,6 +8,9 @@
 namespace brookpass {
 namespace {
 
+// The rounding that the checks of a solved discharge allow.
+constexpr double RoundingAllowance = 1e-9;  // m
+
 RunOutcome InputFailure(const ViewState& view) {
     return {RunFailure::Input, msg::InputErrorTitle, view.InputErrMsg};
 }
@@ -17,6 +20,29 @@ RunOutcome CalculationFailure(std::string message) {
 }
 
 }  // namespace
+
+const char* FailedPhysicalCheck(const Project& p, const RunResults& r) {
+    if (r.HWEl < p.UsInvertEl - RoundingAllowance) {
+        return msg::FailHeadwaterBelowInvert;
+    }
+    for (int i = 1; i <= r.ProfCount; ++i) {
+        if (r.ProfY[i] < -RoundingAllowance || r.ProfY[i] > p.Rise + RoundingAllowance) {
+            return msg::FailProfileDepthRange;
+        }
+    }
+    if (!(r.NormDepth > 0)) {
+        return msg::FailNormalDepthNotPositive;
+    }
+    if (!(r.CritDepth > 0)) {
+        return msg::FailCriticalDepthNotPositive;
+    }
+    for (int i = 1; i <= r.ProfCount; ++i) {
+        if (!(r.ProfV[i] > 0)) {
+            return msg::FailVelocityNotPositive;
+        }
+    }
+    return nullptr;
+}
 
 RunOutcome CalculateResults(const CulvertFormText& form, Project& project, RunResults& results,
                             ViewState& view) {
@@ -48,6 +74,9 @@ RunOutcome RunProject(Project& project, RunResults& results, ViewState& view) {
         const SolveOutcome outcome = engine.SolveDischarge();
         if (!outcome.ok) {
             return CalculationFailure(outcome.message);
+        }
+        if (const char* what = FailedPhysicalCheck(project, solved)) {
+            return CalculationFailure(DischargeFailureText(q, project.Discharge[q], what));
         }
         RecordResults(solved);
     }

@@ -21,6 +21,14 @@ struct RunOutcome {
     bool ok() const { return failure == RunFailure::None; }
 };
 
+// What physics guarantees of any solved discharge, whatever the method's
+// iterations did: water enters over the inlet invert (the headwater is not
+// below it), the profile depths lie between 0 and the rise, the normal and
+// critical depths and the profile velocities are above 0; a rounding of
+// 1e-9 m is allowed. The first check the current discharge of the results
+// fails, or nothing.
+const char* FailedPhysicalCheck(const Project& project, const RunResults& results);
+
 // Reads the culvert geometry form into the project, then runs the project.
 // A box that is not a number stops the run before the project is checked.
 RunOutcome CalculateResults(const CulvertFormText& form, Project& project, RunResults& results,
@@ -30,9 +38,12 @@ RunOutcome CalculateResults(const CulvertFormText& form, Project& project, RunRe
 // validation, then the tailwater when it is calculated, then every discharge
 // in turn. On success the results hold every discharge, RatYType and
 // ProfPlotQ are 1, and the caller switches to output mode and shows the
-// results table. A failure leaves the results as they were before the run,
-// so nothing half-solved can be shown; the message names the first
-// discharge that failed.
+// results table. A discharge whose solution breaks what physics guarantees
+// (a headwater below the inlet invert, a profile depth outside the barrel, a
+// normal or critical depth or a velocity that is not above 0) is a failure
+// as much as one the engine could not solve. A failure leaves the results as
+// they were before the run, so nothing half-solved can be shown; the message
+// names the first discharge that failed and what failed.
 RunOutcome RunProject(Project& project, RunResults& results, ViewState& view);
 
 }  // namespace brookpass

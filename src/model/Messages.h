@@ -15,6 +15,13 @@ inline constexpr const char* FailCriticalDepth = "the critical depth is not a fi
 inline constexpr const char* FailProfile = "the water-surface profile is not a finite number";
 inline constexpr const char* FailVelocity = "a profile velocity is not a finite number";
 inline constexpr const char* FailHeadwater = "the headwater is not a finite number";
+// A solved discharge that breaks what physics guarantees.
+inline constexpr const char* FailHeadwaterBelowInvert = "the headwater is below the inlet invert";
+inline constexpr const char* FailProfileDepthRange =
+    "a profile depth is below 0 or above the culvert rise";
+inline constexpr const char* FailNormalDepthNotPositive = "the normal depth is not above 0";
+inline constexpr const char* FailCriticalDepthNotPositive = "the critical depth is not above 0";
+inline constexpr const char* FailVelocityNotPositive = "a profile velocity is not above 0";
 inline constexpr const char* FailJumpSearch =
     "the barrel is too long to search for the hydraulic jump";
 
@@ -71,6 +78,8 @@ inline constexpr const char* RuleCulvPairs = "At least 2 pairs of other geometry
 inline constexpr const char* RuleCulvFirstDepth =
     "The first depth in other data geometry must be 0.0";
 inline constexpr const char* RuleCulvDepthsRise = "Depths in other geometry data must increase";
+inline constexpr const char* RuleCulvWidths = "Widths in other geometry data must be 0 or more";
+inline constexpr const char* RuleCulvArea = "The culvert section must have an area";
 inline constexpr const char* RuleNumQ = "At least 1 discharge value must be entered";
 inline constexpr const char* RuleDischarge =
     "Discharge values must be greater than or equal to 0.0";
@@ -86,6 +95,8 @@ inline constexpr const char* RuleChnFirstDepth =
     "The first depth in user defined channel data must be 0.0";
 inline constexpr const char* RuleChnDepthsRise =
     "Depths in user defined channel data must increase";
+inline constexpr const char* RuleChnWidths =
+    "Widths in user defined channel data must be 0 or more";
 inline constexpr const char* RuleTailwater =
     "Tailwater Head values should be greater than or equal to 0.0";
 
