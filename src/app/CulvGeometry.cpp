@@ -120,19 +120,23 @@ void CulvGeometryForm::BuildControls() {
 
 void CulvGeometryForm::FillCulvertForm() {
     const Project& p = state_.project;
+    // The boxes whose rules accept 0 show a stored 0 once the project holds
+    // the user's values, so that it can be read again as it is; the top
+    // radius is the project's only for the Ellipse.
+    const bool zeros = state_.view.StoredZerosShown;
     textDesc_->setText(QString::fromStdString(p.ProjectDesc));
-    textUsel_->setText(BoxText(p.UsInvertEl));
-    textDsel_->setText(BoxText(p.DsInvertEl));
+    textUsel_->setText(BoxText(p.UsInvertEl, zeros));
+    textDsel_->setText(BoxText(p.DsInvertEl, zeros));
     textLength_->setText(BoxText(p.CulvLength));
     textRoughness_->setText(BoxText(p.CulvRough));
     // A kind outside 1..3 (only a damaged file brings one) shows no item.
     roughList_->setCurrentIndex(p.CulvRoughType >= 1 && p.CulvRoughType <= 3 ? p.CulvRoughType - 1
                                                                              : -1);
-    textEntLoss_->setText(BoxText(p.EntLossCoeff));
-    textExLoss_->setText(BoxText(p.ExitLossCoeff));
+    textEntLoss_->setText(BoxText(p.EntLossCoeff, zeros));
+    textExLoss_->setText(BoxText(p.ExitLossCoeff, zeros));
     textRise_->setText(BoxText(p.Rise));
     textSpan_->setText(BoxText(p.Span));
-    textTop_->setText(BoxText(p.TopRadius));
+    textTop_->setText(BoxText(p.TopRadius, zeros && p.ShapeCode == ShapeEllipse));
     // A shape outside 1..5 selects no option and shows the Round fields.
     const bool knownShape = p.ShapeCode >= ShapeRound && p.ShapeCode <= ShapeUser;
     for (int i = 0; i < 5; ++i) {

@@ -555,6 +555,7 @@ bool ReadProjectFile(const std::string& path, Project& project, ViewState& view,
         view.InputErrCount = 1;
         return false;
     }
+    view.StoredZerosShown = true;
     return true;
 }
 

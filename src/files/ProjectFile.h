@@ -50,7 +50,8 @@ SaveOutcome WriteProjectFile(const Project& project, const std::string& path);
 
 // Reads the file at the path: InputErrCount is 0 on success, 1 on a failure
 // (the file cannot be read, or its content as for ReadProjectText). The
-// caller resets the project first and again after a failure.
+// caller resets the project first and again after a failure. A project read
+// shows its stored zeros.
 bool ReadProjectFile(const std::string& path, Project& project, ViewState& view,
                      FileWarnings& warnings);
 bool ReadProjectFile(const std::string& path, Project& project, ViewState& view);

@@ -79,6 +79,13 @@ bool ReadShapeSteps(const CulvertFormText& form, Project& project, ViewState& vi
            ReadBox(form.TextTop, project.TopRadius, msg::FieldTopRadius, view);
 }
 
+// A form read whole: the project's zeros are the user's from now on.
+void MarkValuesEntered(ViewState& view) {
+    if (view.InputErrCount == 0) {
+        view.StoredZerosShown = true;
+    }
+}
+
 }  // namespace
 
 const char* ShapeNameOf(Int16 shapeCode) {
@@ -111,6 +118,7 @@ void ReadCulvertForm(const CulvertFormText& form, Project& project, ViewState& v
     if (read) {
         ReadRoughKind(form.PipRoughComb, project.CulvRoughType, view);
     }
+    MarkValuesEntered(view);
 }
 
 void ReadShapeFields(const CulvertFormText& form, Project& project, ViewState& view) {
@@ -139,6 +147,7 @@ void ReadSpecifiedHeads(const BoundaryFormText& form, Project& project, ViewStat
             return;
         }
     }
+    MarkValuesEntered(view);
 }
 
 void ReadUserSection(const UserSectionFormText& form, Project& project, ViewState& view) {
@@ -204,6 +213,7 @@ void ReadChannelFields(const BoundaryFormText& form, Project& project, ViewState
         return;
     }
     ReadBox(form.Textbedel, project.ChnBedEl, msg::FieldBedEl, view);
+    MarkValuesEntered(view);
 }
 
 }  // namespace brookpass

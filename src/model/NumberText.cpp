@@ -143,8 +143,8 @@ std::string PatternText(double value, int decimals) {
     return form.negative && !zero ? "-" + text : text;
 }
 
-std::string BoxNumberText(double value) {
-    return value == 0 ? std::string() : PaddedNumberText(value);
+std::string BoxNumberText(double value, bool zeroShown) {
+    return value == 0 && !zeroShown ? std::string() : PaddedNumberText(value);
 }
 
 }  // namespace brookpass

@@ -34,8 +34,9 @@ std::string PaddedNumberText(double value);
 // the rounded value is not zero.
 std::string PatternText(double value, int decimals);
 
-// An input box's text for a stored value: empty for exactly 0, since a new
-// project's boxes start blank, otherwise the padded number text.
-std::string BoxNumberText(double value);
+// An input box's text for a stored value: the padded number text, but empty
+// for exactly 0 unless zeros are shown, since a new project's boxes start
+// blank.
+std::string BoxNumberText(double value, bool zeroShown = false);
 
 }  // namespace brookpass

@@ -50,6 +50,7 @@ void ResetProject(Project& project, ViewState& view) {
                       "Normal Depth",
                       "Critical Depth"};
     view.CurFileName.clear();
+    view.StoredZerosShown = false;
 }
 
 void RecordResults(RunResults& results) {

@@ -115,10 +115,15 @@ struct ViewState {
     Int16 RatYType = 0;    // 1..8
     Int16 ProfPlotQ = 0;   // 1..5
     std::array<std::string, RatingQuantities + 1> RatYNames{};
+    // Set once the project was opened from a file or read from a form: its
+    // zeros are values, and the boxes whose rules accept 0 show one as " 0".
+    // A new project's boxes stay blank.
+    bool StoredZerosShown = false;
 };
 
-// Gives a new project its defaults. Leaves RunResults and the view fields
-// ActiveView, UserDataTarget and InputErrMsg as they are. TopRadius is cleared
+// Gives a new project its defaults, its zeros shown as blank boxes. Leaves
+// RunResults and the view fields ActiveView, UserDataTarget and InputErrMsg
+// as they are. TopRadius is cleared
 // with Rise and Span, so a new project never shows an old top radius.
 void ResetProject(Project& project, ViewState& view);
 

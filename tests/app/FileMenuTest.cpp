@@ -136,6 +136,39 @@ class FileMenuTest : public QObject {
         QVERIFY(!Action(main, "SavedFiles0")->isVisible());
     }
 
+    // A file the reader repaired opens, then one box lists the repairs; the
+    // repaired U/S invert and the stored exit loss show as " 0", and Save
+    // writes them back without a word.
+    void aRepairedFileOpensWithAWarningAndItsZeros() {
+        const QString path = folder.filePath("repaired.bpf");
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("\"Mill Lane\",1\r\n1O1,100,20,.013,.5,0\r\n.9\r\n2,1\r\n1,101\r\n1,1\r\n");
+        file.close();
+        Program program;
+        program.Start();
+        program.platform.fileAnswers = {path};
+        Trigger(program.main.get(), "mnuOpen");
+        QVERIFY(program.platform.stops.empty());
+        QCOMPARE(program.platform.warnings.size(), size_t{1});
+        QCOMPARE(program.platform.warnings[0].title, QString("File Warning"));
+        QCOMPARE(program.platform.warnings[0].text,
+                 QString("The file was opened with these repairs of its layout:\n"
+                         "line 2: \"1O1\" is not a number, read as 0"));
+        MainWindow& main = *program.main;
+        QCOMPARE(main.windowTitle(), "Brookpass - " + path);
+        QCOMPARE(FormText(main, "TextDesc"), QString("Mill Lane"));
+        QCOMPARE(FormText(main, "Textusel"), QString(" 0"));
+        QCOMPARE(FormText(main, "Textexloss"), QString(" 0"));
+        Trigger(&main, "mnuSave");
+        QVERIFY(program.platform.stops.empty());
+        Project back;
+        ViewState view;
+        QVERIFY(ReadProjectFile(path.toStdString(), back, view));
+        QCOMPARE(back.UsInvertEl, 0.0);
+        QCOMPARE(back.ExitLossCoeff, 0.0);
+    }
+
     // The dialog's one file type reads "All Files (*.*)" and lists every
     // file, names without a dot too; saving asks nothing before replacing.
     void theFileDialogListsEveryFile() {

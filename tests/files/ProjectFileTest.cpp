@@ -427,6 +427,7 @@ TEST_F(ProjectFileTest, SaveAndOpenThroughTheDisk) {
     view.InputErrMsg = "untouched";
     EXPECT_TRUE(ReadProjectFile(path.string(), p, view));
     EXPECT_EQ(view.InputErrCount, 0);
+    EXPECT_TRUE(view.StoredZerosShown);
     ExpectSameStoredFields(p, BoxProject());
 
     EXPECT_FALSE(ReadProjectFile((folder / "missing.bpf").string(), p, view));

@@ -230,6 +230,32 @@ TEST_F(FormReadersTest, ACulvertSectionWithoutPairsIsRefused) {
     EXPECT_EQ(project.UserChnCount, 0);
 }
 
+// A form read whole makes the project's zeros values to show; a read that
+// stops, or a new project, leaves them blank.
+TEST_F(FormReadersTest, AWholeReadMarksTheStoredZerosAsValues) {
+    CulvertFormText culvert = BoxForm();
+    culvert.Textexloss = "x";
+    ReadCulvertForm(culvert, project, view);
+    EXPECT_FALSE(view.StoredZerosShown);
+    ReadCulvertForm(BoxForm(), project, view);
+    EXPECT_TRUE(view.StoredZerosShown);
+    ResetProject(project, view);
+    EXPECT_FALSE(view.StoredZerosShown);
+
+    BoundaryFormText heads;
+    heads.Textq = {"1", "", "", "", ""};
+    heads.Texttw = {"0", "", "", "", ""};
+    ReadSpecifiedHeads(heads, project, view);
+    EXPECT_TRUE(view.StoredZerosShown);
+    ResetProject(project, view);
+    BoundaryFormText channel = ChannelForm();
+    channel.Textbedel = "";
+    ReadChannelFields(channel, project, view);
+    EXPECT_FALSE(view.StoredZerosShown);
+    ReadChannelFields(ChannelForm(), project, view);
+    EXPECT_TRUE(view.StoredZerosShown);
+}
+
 TEST_F(FormReadersTest, CalcTWReadsDischargesUpToAnExactlyEmptyBox) {
     BoundaryFormText form = ChannelForm();
     form.Textq = {"2", "4.5", "", "7", ""};
