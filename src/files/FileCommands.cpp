@@ -25,8 +25,7 @@ std::string FileWarningsText(const FileWarnings& warnings) {
         text += "\n" + FileWarningText(warnings[i]);
     }
     if (warnings.size() > ShownFileWarnings) {
-        text += "\n" + std::string(msg::FileWarningMorePrefix) +
-                std::to_string(warnings.size() - ShownFileWarnings) + msg::FileWarningMoreSuffix;
+        text += "\n" + msg::FileWarningsMore(warnings.size() - ShownFileWarnings);
     }
     return text;
 }
@@ -143,7 +142,7 @@ bool FileCommands::TakeCulvertForm() {
 bool FileCommands::WriteTo(const std::string& path) {
     const SaveOutcome saved = WriteProjectFile(project_, path);
     if (!saved) {
-        host_.ShowStop(msg::FileErrorTitle, std::string(msg::FileWriteError) + "\n" + saved.reason);
+        host_.ShowStop(msg::FileErrorTitle, msg::FileWriteErrorBecause(saved.reason));
     }
     return saved.ok;
 }

@@ -228,11 +228,10 @@ class ItemReader {
     bool lineStart_ = true;
 };
 
-// An item's text as a warning quotes it.
+// An item's text as a warning quotes it, long ones cut short.
 std::string QuotedItem(std::string_view text) {
     const bool cut = text.size() > QuotedItemBytes;
-    return "\"" + DescriptionFromFileBytes(text.substr(0, QuotedItemBytes)) + (cut ? "..." : "") +
-           "\"";
+    return DescriptionFromFileBytes(text.substr(0, QuotedItemBytes)) + (cut ? "..." : "");
 }
 
 // Reads the fields in the order the writer wrote them. NewLine marks where
@@ -281,7 +280,7 @@ class FieldReader {
         const double rounded = std::round(value);
         if (rounded != value) {
             Warn(item->line,
-                 QuotedItem(item->text) + msg::FileWarnNotWhole + CompactNumberText(rounded));
+                 msg::FileWarnNotWhole(QuotedItem(item->text), CompactNumberText(rounded)));
         }
         if (rounded < Int16Min || rounded > Int16Max) {
             return false;
@@ -341,7 +340,7 @@ class FieldReader {
         }
         const std::optional<double> value = ReadNumberText(item->text);
         if (!value) {
-            Warn(item->line, QuotedItem(item->text) + msg::FileWarnNotNumber);
+            Warn(item->line, msg::FileWarnNotNumber(QuotedItem(item->text)));
         }
         field = value.value_or(0);
         return item;
@@ -518,8 +517,7 @@ std::string ProjectFileText(const Project& p) {
 }
 
 std::string FileWarningText(const FileWarning& warning) {
-    return msg::FileWarnLinePrefix + std::to_string(warning.line) + msg::FileWarnLineSeparator +
-           warning.text;
+    return msg::FileWarningLine(warning.line, warning.text);
 }
 
 bool ReadProjectText(std::string_view text, Project& p, FileWarnings& warnings) {

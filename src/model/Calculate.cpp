@@ -75,7 +75,7 @@ RunOutcome RunProject(Project& project, RunResults& results, ViewState& view) {
             return CalculationFailure(outcome.message);
         }
         if (const char* what = FailedPhysicalCheck(project, solved)) {
-            return CalculationFailure(DischargeFailureText(q, project.Discharge[q], what));
+            return CalculationFailure(msg::DischargeFailure(q, project.Discharge[q], what));
         }
         RecordResults(solved);
     }

@@ -13,6 +13,26 @@ std::string NotANumber(const std::string& field) {
     return "Entry for " + field + " is not a number";
 }
 
+std::string FileWriteErrorBecause(const std::string& reason) {
+    return std::string(FileWriteError) + "\n" + reason;
+}
+
+std::string FileWarningsMore(std::size_t count) {
+    return "and " + std::to_string(count) + " more";
+}
+
+std::string FileWarningLine(int line, const std::string& text) {
+    return "line " + std::to_string(line) + ": " + text;
+}
+
+std::string FileWarnNotNumber(const std::string& item) {
+    return "\"" + item + "\" is not a number, read as 0";
+}
+
+std::string FileWarnNotWhole(const std::string& item, const std::string& rounded) {
+    return "\"" + item + "\" is not a whole number, read as " + rounded;
+}
+
 std::string SettingsFileKey(int k) {
     return "File" + std::to_string(k);
 }

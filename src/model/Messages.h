@@ -5,6 +5,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <string>
 
 namespace brookpass::msg {
@@ -156,19 +157,24 @@ inline constexpr const char* RuleTailwater =
 
 inline constexpr const char* FileReadError = "Error reading from the selected file";
 inline constexpr const char* FileWriteError = "Error writing to the selected file";
-// What the project file reader repaired, each shown as "line 7: " and the
-// text; a quoted item stands before the first two.
+// The same with the system's reason on a second line: "Error writing to the
+// selected file" and "Permission denied".
+std::string FileWriteErrorBecause(const std::string& reason);
+// Why a save failed, when the system has no word for it.
+inline constexpr const char* SaveNotRegularFile = "Not a regular file";
+
+// What the project file reader repaired, each on its line: "line 7: " and
+// the text. The box that lists them after a file was opened shows the
+// heading, the first ten and "and 3 more" for the rest.
 inline constexpr const char* FileWarningTitle = "File Warning";
 inline constexpr const char* FileWarningHeading =
     "The file was opened with these repairs of its layout:";
-// After the first ten: "and 3 more".
-inline constexpr const char* FileWarningMorePrefix = "and ";
-inline constexpr const char* FileWarningMoreSuffix = " more";
-inline constexpr const char* FileWarnLinePrefix = "line ";
-inline constexpr const char* FileWarnLineSeparator = ": ";
-inline constexpr const char* FileWarnNotNumber = " is not a number, read as 0";
-// Followed by the whole number it was rounded to.
-inline constexpr const char* FileWarnNotWhole = " is not a whole number, read as ";
+std::string FileWarningsMore(std::size_t count);
+std::string FileWarningLine(int line, const std::string& text);
+// "\"1O1.5\" is not a number, read as 0", the item quoted as it stands.
+std::string FileWarnNotNumber(const std::string& item);
+// "\"3.4\" is not a whole number, read as 3".
+std::string FileWarnNotWhole(const std::string& item, const std::string& rounded);
 inline constexpr const char* FileWarnExtraItems = "more items than this line should hold";
 inline constexpr const char* FileWarnMissingItems = "fewer items than this line should hold";
 inline constexpr const char* FileWarnUnquoted = "the description is not in double quotes";
@@ -181,10 +187,6 @@ inline constexpr const char* FileWarnTrailing = "text after the last item is ign
 inline constexpr const char* FileWarnNoLineEnd =
     "the last line has no line end, the file may have been cut short";
 inline constexpr const char* FileWarnByteOrderMark = "a UTF-8 byte-order mark is skipped";
-
-// Why a save failed, when the system has no word for it; it stands on the
-// error box's second line.
-inline constexpr const char* SaveNotRegularFile = "Not a regular file";
 
 // The recent files: application "Brookpass", section "Files", keys "File1" to "File4".
 inline constexpr const char* SettingsApplication = "Brookpass";
