@@ -196,6 +196,7 @@ void FileCommandsSession(MainWindow& main, PicturingPlatform& platform) {
     }
     platform.fileAnswers = {damaged.fileName()};
     TriggerMenu(&main, "mnuOpen");
+    Save(&main, "30-main-window-repaired-file");
     platform.fileAnswers = {path};
     TriggerMenu(&main, "mnuOpen");
     // A path under a plain file: no folder there to write into.
