@@ -28,6 +28,12 @@ QString FormText(MainWindow& main, const char* name) {
     return Control<QLineEdit>(main.CulvertForm(), name)->text();
 }
 
+void PutFile(const QString& path, const QByteArray& bytes) {
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+}
+
 }  // namespace
 
 class FileMenuTest : public QObject {
@@ -118,10 +124,7 @@ class FileMenuTest : public QObject {
     // A file that cannot be read leaves the default project in the form.
     void aFileThatFailsToReadShowsTheErrorAndTheDefaults() {
         const QString path = folder.filePath("broken.bpf");
-        QFile broken(path);
-        QVERIFY(broken.open(QIODevice::WriteOnly));
-        broken.write("\"Half\",4\r\n1,2\r\n");
-        broken.close();
+        PutFile(path, "\"Half\",4\r\n1,2\r\n");
         Program program;
         program.Start();
         MainWindow& main = *program.main;
@@ -141,10 +144,7 @@ class FileMenuTest : public QObject {
     // writes them back without a word.
     void aRepairedFileOpensWithAWarningAndItsZeros() {
         const QString path = folder.filePath("repaired.bpf");
-        QFile file(path);
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write("\"Mill Lane\",1\r\n1O1,100,20,.013,.5,0\r\n.9\r\n2,1\r\n1,101\r\n1,1\r\n");
-        file.close();
+        PutFile(path, "\"Mill Lane\",1\r\n1O1,100,20,.013,.5,0\r\n.9\r\n2,1\r\n1,101\r\n1,1\r\n");
         Program program;
         program.Start();
         program.platform.fileAnswers = {path};
