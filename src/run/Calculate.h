@@ -3,23 +3,11 @@
 // program wraps it with its busy pointer, mode switch and message box.
 #pragma once
 
-#include <string>
-
 #include "forms/FormReaders.h"
 #include "model/Project.h"
+#include "run/Outcome.h"
 
 namespace brookpass {
-
-enum class RunFailure { None, Input, Calculation };
-
-// What the run ended with: on a failure, the message and the title of the
-// box that shows it.
-struct RunOutcome {
-    RunFailure failure = RunFailure::None;
-    std::string title;
-    std::string message;
-    bool ok() const { return failure == RunFailure::None; }
-};
 
 // What physics guarantees of any solved discharge, whatever the method's
 // iterations did: water enters over the inlet invert (the headwater is not
@@ -29,21 +17,26 @@ struct RunOutcome {
 // fails, or nothing.
 const char* FailedPhysicalCheck(const Project& project, const RunResults& results);
 
+// Reads the culvert geometry form into the project: an "Input Error" naming
+// the first box that is not a number. The run and the file commands' Save
+// both begin with it.
+CommandOutcome ReadCulvertFormCommand(const CulvertFormText& form, Project& project,
+                                      ViewState& view);
+
 // Reads the culvert geometry form into the project, then runs the project.
 // A box that is not a number stops the run before the project is checked.
-RunOutcome CalculateResults(const CulvertFormText& form, Project& project, RunResults& results,
-                            ViewState& view);
+CommandOutcome CalculateResults(const CulvertFormText& form, Project& project, RunResults& results,
+                                ViewState& view);
 
 // Runs the project as it stands (the batch runner has no form to read):
 // validation, then the tailwater when it is calculated, then every discharge
 // in turn. On success the results hold every discharge, RatYType and
-// ProfPlotQ are 1, and the caller switches to output mode and shows the
-// results table. A discharge whose solution breaks what physics guarantees
-// (a headwater below the inlet invert, a profile depth outside the barrel, a
-// normal or critical depth or a velocity that is not above 0) is a failure
-// as much as one the engine could not solve. A failure leaves the results as
-// they were before the run, so nothing half-solved can be shown; the message
-// names the first discharge that failed and what failed.
-RunOutcome RunProject(Project& project, RunResults& results, ViewState& view);
+// ProfPlotQ are the first of each, and the caller switches to output mode
+// and shows the results table. A discharge whose solution breaks what
+// physics guarantees (FailedPhysicalCheck) is a failure as much as one the
+// engine could not solve. A failure leaves the results as they were before
+// the run, so nothing half-solved can be shown; the message names the first
+// discharge that failed and what failed.
+CommandOutcome RunProject(Project& project, RunResults& results, ViewState& view);
 
 }  // namespace brookpass
