@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <filesystem>
 #include <random>
@@ -28,7 +29,6 @@ constexpr int TempNameCharCount = 36;
 // almost never take even the first.
 constexpr int TempNameTries = 100;
 constexpr mode_t PermissionBits = 07777;
-constexpr mode_t AccessBits = 0777;
 constexpr mode_t AnyWrite = S_IWUSR | S_IWGRP | S_IWOTH;
 // A new file's permissions, narrowed by the user's umask as for any program.
 constexpr mode_t NewFileMode = 0666;
@@ -55,16 +55,38 @@ int FollowLinks(fs::path& target) {
     return ELOOP;
 }
 
-// Writes every byte at the descriptor's offset; 0 or the error.
-int WriteAll(int fd, std::string_view bytes) {
+// Writes every byte from the file's start on; 0 or the error.
+int WriteFromStart(int fd, std::string_view bytes) {
     std::size_t done = 0;
     while (done < bytes.size()) {
-        const ssize_t n = write(fd, bytes.data() + done, bytes.size() - done);
+        const ssize_t n =
+            pwrite(fd, bytes.data() + done, bytes.size() - done, static_cast<off_t>(done));
         if (n < 0) {
             if (errno == EINTR) {
                 continue;
             }
             return errno;
+        }
+        done += static_cast<std::size_t>(n);
+    }
+    return 0;
+}
+
+// The file's first bytes, as many as the string holds; 0 or the error.
+int ReadFromStart(int fd, std::string& bytes) {
+    std::size_t done = 0;
+    while (done < bytes.size()) {
+        const ssize_t n =
+            pread(fd, bytes.data() + done, bytes.size() - done, static_cast<off_t>(done));
+        if (n < 0) {
+            if (errno == EINTR) {
+                continue;
+            }
+            return errno;
+        }
+        if (n == 0) {
+            bytes.resize(done);  // shorter than it was a moment ago
+            break;
         }
         done += static_cast<std::size_t>(n);
     }
@@ -114,7 +136,7 @@ class TempFile {
     }
 
     int Write(std::string_view bytes) {
-        if (const int error = WriteAll(fd_, bytes)) {
+        if (const int error = WriteFromStart(fd_, bytes)) {
             return error;
         }
         return fsync(fd_) == 0 ? 0 : errno;
@@ -156,9 +178,17 @@ class TempFile {
 };
 
 // Overwrites the file's content, keeping its inode and with it its hard links,
-// owner, group and permissions; 0 or the error.
+// owner, group and permissions; 0 or the error. When the new bytes cannot all
+// be written (a full disk), the old ones they overwrote are put back into the
+// blocks they held, so a failed save leaves the old file, if the user may
+// read it.
 int WriteInPlace(const fs::path& target, std::string_view bytes) {
-    const int fd = open(target.c_str(), O_WRONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    constexpr int Flags = O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC;
+    int fd = open(target.c_str(), O_RDWR | Flags);
+    const bool readable = fd >= 0;
+    if (!readable && errno == EACCES) {
+        fd = open(target.c_str(), O_WRONLY | Flags);
+    }
     if (fd < 0) {
         return errno;
     }
@@ -167,8 +197,19 @@ int WriteInPlace(const fs::path& target, std::string_view bytes) {
     if (error == 0 && !S_ISREG(st.st_mode)) {
         error = EINVAL;
     }
+    const off_t oldSize = st.st_size;
+    std::string overwritten;
+    if (error == 0 && readable) {
+        overwritten.resize(std::min(static_cast<std::size_t>(oldSize), bytes.size()));
+        error = ReadFromStart(fd, overwritten);
+    }
     if (error == 0) {
-        error = WriteAll(fd, bytes);
+        error = WriteFromStart(fd, bytes);
+        if (error != 0 && readable) {
+            WriteFromStart(fd, overwritten);
+            ftruncate(fd, oldSize);
+            fsync(fd);
+        }
     }
     if (error == 0 && ftruncate(fd, static_cast<off_t>(bytes.size())) != 0) {
         error = errno;
@@ -222,8 +263,10 @@ SaveOutcome SaveFileWhole(const std::string& path, std::string_view bytes) {
     }
     const fs::path folder = target.has_parent_path() ? target.parent_path() : fs::path(".");
 
+    // Until it has the old file's owner and group, the new file is open to
+    // its owner alone: the old file's group may not be the saving user's.
     TempFile temp;
-    if (const int error = temp.Create(folder, exists ? old.st_mode & AccessBits : NewFileMode)) {
+    if (const int error = temp.Create(folder, exists ? old.st_mode & S_IRWXU : NewFileMode)) {
         return Failed(error);
     }
     if (const int error = temp.Write(bytes)) {

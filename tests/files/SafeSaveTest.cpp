@@ -1,9 +1,12 @@
 #include "files/SafeSave.h"
 
+#include <fcntl.h>
 #include <grp.h>
 #include <gtest/gtest.h>
 #include <pwd.h>
+#include <sched.h>
 #include <signal.h>
+#include <sys/mount.h>
 #include <sys/resource.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
@@ -261,19 +264,36 @@ TEST_F(SafeSaveTest, AFailedWriteKeepsTheOldFileAndRemovesTheTemporaryOne) {
 
 // Cases that need a user whom permissions bind: run as "nobody" in a child
 // process when the tests run as root, skipped otherwise.
-TEST_F(SafeSaveTest, AnotherUsersFileWithoutWritePermissionIsNotReplaced) {
+TEST_F(SafeSaveTest, AFileTheUserMayNotWriteIsNotReplaced) {
     fs::permissions(folder, fs::perms::all);  // the user may add files here
-    const fs::path path = folder / "theirs.bpf";
-    Put(path, "old");
-    ASSERT_EQ(chmod(path.c_str(), 0644), 0);
-    const std::optional<int> status = AsUnprivilegedUser([&] { return SaveExit(path, "new"); });
-    if (!status) {
-        GTEST_SKIP() << "needs root to run as an unprivileged user";
+    const Unprivileged nobody = NobodyUser();
+    struct Case {
+        const char* name;
+        uid_t owner;
+        mode_t mode;
+    };
+    const Case cases[] = {
+        {"own-read-only.bpf", nobody.uid, 0444},
+        {"theirs.bpf", 0, 0644},
+    };
+    for (const Case& c : cases) {
+        const fs::path path = folder / c.name;
+        Put(path, "old");
+        ASSERT_EQ(chown(path.c_str(), c.owner, c.owner == 0 ? 0 : nobody.gid), 0);
+        ASSERT_EQ(chmod(path.c_str(), c.mode), 0);
     }
-    EXPECT_EQ(*status, ExitNotSaved);
-    EXPECT_EQ(Contents(path), "old");
-    EXPECT_EQ(StatOf(path).st_uid, 0u);
-    EXPECT_EQ(Entries(folder), std::set<std::string>{"theirs.bpf"});
+    for (const Case& c : cases) {
+        const fs::path path = folder / c.name;
+        const std::optional<int> status = AsUnprivilegedUser([&] { return SaveExit(path, "new"); });
+        if (!status) {
+            GTEST_SKIP() << "needs root to run as an unprivileged user";
+        }
+        EXPECT_EQ(*status, ExitNotSaved) << c.name;
+        EXPECT_EQ(Contents(path), "old") << c.name;
+        EXPECT_EQ(StatOf(path).st_uid, c.owner) << c.name;
+        EXPECT_EQ(StatOf(path).st_mode & 07777, c.mode) << c.name;
+    }
+    EXPECT_EQ(Entries(folder), (std::set<std::string>{"own-read-only.bpf", "theirs.bpf"}));
 }
 
 TEST_F(SafeSaveTest, AWritableFileInAStickyFolderIsWrittenInPlace) {
@@ -297,12 +317,17 @@ TEST_F(SafeSaveTest, AWritableFileInAStickyFolderIsWrittenInPlace) {
 
 // A child saves two texts in turn until it is killed at a random moment: the
 // file is always one of them, whole, and no temporary file it leaves is
-// readable by more users than the file itself.
+// readable by more users than the file itself, whose group (as root, one
+// that is not the saving user's) may read it.
 TEST_F(SafeSaveTest, KilledAtAnyMomentASaveLeavesTheOldOrTheNewFile) {
     const fs::path path = folder / "box.bpf";
     const std::string texts[] = {std::string(200 * 1024, 'a'), std::string(150 * 1024, 'b')};
     Put(path, texts[0]);
-    ASSERT_EQ(chmod(path.c_str(), 0600), 0);
+    if (geteuid() == 0) {
+        ASSERT_EQ(chown(path.c_str(), 0, NobodyUser().gid), 0);
+    }
+    ASSERT_EQ(chmod(path.c_str(), 0640), 0);
+    const gid_t group = StatOf(path).st_gid;
     std::mt19937 random(2024);
     std::uniform_int_distribution<int> delay(0, 3000);  // microseconds
     for (int round = 0; round < 60; ++round) {
@@ -320,11 +345,61 @@ TEST_F(SafeSaveTest, KilledAtAnyMomentASaveLeavesTheOldOrTheNewFile) {
         const std::string now = Contents(path);
         ASSERT_TRUE(now == texts[0] || now == texts[1])
             << "round " << round << ": " << now.size() << " bytes";
-        EXPECT_EQ(StatOf(path).st_mode & 07777, 0600u);
+        EXPECT_EQ(StatOf(path).st_mode & 07777, 0640u);
+        EXPECT_EQ(StatOf(path).st_gid, group);
     }
     for (const std::string& name : Entries(folder)) {
-        EXPECT_EQ(StatOf(folder / name).st_mode & 077, 0u) << name;
+        const struct stat st = StatOf(folder / name);
+        EXPECT_EQ(st.st_mode & 07, 0u) << name;
+        EXPECT_TRUE((st.st_mode & 070) == 0 || st.st_gid == group) << name;
     }
+}
+
+// A full disk while a hard-linked file is written in place: the old text is
+// put back. In a small file system of its own, mounted in a child process
+// where the system allows it.
+TEST_F(SafeSaveTest, ANewTextThatDoesNotFitInPlaceLeavesTheOldOne) {
+    constexpr int ExitCannotMount = 98;
+    constexpr std::size_t Page = 4096;
+    const fs::path small = folder / "small";
+    fs::create_directory(small);
+    const fs::path path = small / "a.bpf";
+    const std::string oldText(Page, 'o');
+    const std::string newText(6 * Page, 'n');
+    const pid_t child = fork();
+    if (child == 0) {
+        if (unshare(CLONE_NEWNS) != 0 ||
+            mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
+            mount("tmpfs", small.c_str(), "tmpfs", 0, "size=64k") != 0) {
+            _exit(ExitCannotMount);
+        }
+        Put(path, oldText);
+        fs::create_hard_link(path, small / "b.bpf");
+        // Fill the disk, then free room for the temporary file alone.
+        const int filler = open((small / "filler").c_str(), O_WRONLY | O_CREAT, 0600);
+        const std::string page(Page, 'f');
+        off_t filled = 0;
+        while (write(filler, page.data(), Page) == static_cast<ssize_t>(Page)) {
+            filled += static_cast<off_t>(Page);
+        }
+        if (ftruncate(filler, filled - static_cast<off_t>(newText.size())) != 0) {
+            _exit(ExitCannotMount);
+        }
+        close(filler);
+        const SaveOutcome saved = SaveFileWhole(path.string(), newText);
+        const bool kept = !saved && saved.reason == "No space left on device" &&
+                          Contents(path) == oldText && Contents(small / "b.bpf") == oldText &&
+                          Entries(small) == std::set<std::string>{"a.bpf", "b.bpf", "filler"};
+        _exit(kept ? ExitNotSaved : ExitSaved);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status));
+    if (WEXITSTATUS(status) == ExitCannotMount) {
+        GTEST_SKIP() << "needs the right to mount a small file system";
+    }
+    EXPECT_EQ(WEXITSTATUS(status), ExitNotSaved)
+        << "the save must fail for want of space and leave the old text, whole";
 }
 
 }  // namespace
