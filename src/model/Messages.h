@@ -389,3 +389,95 @@ inline constexpr const char* PdfDialogTitle = "Save Pages as PDF";
 inline constexpr const char* PdfFilter = "PDF Files (*.pdf)";
 
 }  // namespace brookpass::msg
+
+namespace brookpass::msg {
+
+// The summary of each discharge: what governs and what to watch.
+inline constexpr const char* SummaryCaption = "Summary";
+inline constexpr const char* SummaryLabelText = "Summary";
+inline constexpr const char* WarningsLabelText = "Warnings";
+inline constexpr const char* SumRowQ = "Q (cms)";
+inline constexpr const char* SumRowFlowDesc = "Flow Description";
+inline constexpr const char* SumRowControl = "Governing Control";
+inline constexpr const char* SumRowHwDepth = "HW Depth (m)";
+inline constexpr const char* SumRowHwOverD = "HW/D";
+inline constexpr const char* SumRowOutletDepth = "Outlet Depth (m)";
+inline constexpr const char* SumRowOutletVelocity = "Outlet Vel. (m/s)";
+inline constexpr const char* SumRowOutletFroude = "Outlet Froude No.";
+inline constexpr const char* SumRowFreeboard = "Freeboard (m)";
+inline constexpr const char* ControlInlet = "inlet";
+inline constexpr const char* ControlOutlet = "outlet";
+// The Froude number of a barrel flowing full at the outlet: no free surface.
+inline constexpr const char* FroudeFull = "full";
+inline constexpr const char* NoWarnings = "No warnings";
+inline constexpr const char* SumPageTitle = "SUMMARY :";
+inline constexpr const char* SumWarningsTitle = "WARNINGS :";
+inline constexpr const char* InletControlSuffix = " Inlet Control";
+
+// The warnings, each a whole sentence after the discharge it concerns,
+// "Discharge 2 (3.9 cms)"; numbers come already written.
+inline std::string WarnAboveCapacity(const std::string& discharge) {
+    return discharge +
+           ": the discharge exceeds the barrel's full-flow capacity, so the normal depth is "
+           "held at the rise.";
+}
+inline std::string WarnOrificeCoeffOne(const std::string& discharge, const std::string& lowest) {
+    return discharge + ": the entrance loss is below " + lowest +
+           ", so the orifice coefficient is taken as 1.";
+}
+inline std::string WarnFallingHeadwater(const std::string& discharge, const std::string& desc,
+                                        const std::string& drop, const std::string& smallerQ,
+                                        const std::string& smallerDesc) {
+    return discharge + ": the headwater (" + desc + ") is " + drop +
+           " m lower than at the smaller discharge of " + smallerQ + " cms (" + smallerDesc + ").";
+}
+inline std::string WarnTailwaterBelowOutlet(const std::string& discharge,
+                                            const std::string& tailwater,
+                                            const std::string& invert) {
+    return discharge + ": the tailwater, " + tailwater + " m, lies below the outlet invert, " +
+           invert + " m (free outfall).";
+}
+inline std::string WarnTailwaterAboveSoffit(const std::string& discharge,
+                                            const std::string& tailwater,
+                                            const std::string& soffit) {
+    return discharge + ": the tailwater, " + tailwater + " m, lies above the inlet soffit, " +
+           soffit + " m.";
+}
+inline std::string WarnHighHeadwaterRatio(const std::string& discharge, const std::string& ratio,
+                                          const std::string& limit, const std::string& above) {
+    return discharge + ": HW/D is " + ratio + ", above " + limit + "; the headwater stands " +
+           above + " m above the inlet soffit.";
+}
+inline std::string WarnAboveSoffit(const std::string& discharge, const std::string& above) {
+    return discharge + ": the headwater stands " + above + " m above the inlet soffit.";
+}
+
+}  // namespace brookpass::msg
+
+namespace brookpass::msg {
+
+// The performance curve.
+inline constexpr const char* CurvePlotCaption = "Performance Curve";
+inline constexpr const char* CurvePlotLabel = "Performance";
+inline constexpr const char* CapAllowableHW = "Allowable HW (m)";
+inline constexpr const char* CapSaveCurveCsv = "Save as CSV...";
+inline constexpr const char* HeadwaterAxisTitle = "U/S Head Elev.";
+inline constexpr const char* LegendSoffit = "Inlet soffit";
+inline constexpr const char* LegendRunDischarges = "Discharges of the run";
+inline constexpr const char* LegendAllowable = "Allowable HW";
+inline constexpr const char* CurveCsvHeader = "q,tw_head_el,hw_el,flow_desc,control";
+inline constexpr const char* AllowableNotNumber = "Allowable HW is not a number";
+inline constexpr const char* CurveCsvSuffix = "-curve.csv";
+inline std::string CapacityReached(const std::string& level, const std::string& q) {
+    return "The headwater reaches " + level + " m at Q = " + q + " cms.";
+}
+inline std::string CapacityAtFirstPoint(const std::string& level, const std::string& q) {
+    return "The headwater reaches " + level +
+           " m already at the curve's first discharge, Q = " + q + " cms.";
+}
+inline std::string CapacityNotReached(const std::string& level, const std::string& q) {
+    return "The headwater stays below " + level + " m up to Q = " + q + " cms.";
+}
+inline constexpr const char* CapacityNoCurve = "No discharge of the curve could be solved.";
+
+}  // namespace brookpass::msg

@@ -37,6 +37,8 @@ void ResetProject(Project& project, ViewState& view) {
     view.ResTabOpen = 0;
     view.ProfPlotOpen = 0;
     view.RatPlotOpen = 0;
+    view.SummaryOpen = 0;
+    view.CurvePlotOpen = 0;
     view.RatYType = 1;
     view.ProfPlotQ = 1;
     view.InputErrCount = 0;
@@ -50,6 +52,7 @@ void ResetProject(Project& project, ViewState& view) {
                       "Normal Depth",
                       "Critical Depth"};
     view.CurFileName.clear();
+    view.AllowableHWText.clear();
 }
 
 void RecordResults(RunResults& results) {

@@ -1,5 +1,7 @@
 #include "output/Plots.h"
 
+#include <algorithm>
+#include <cmath>
 #include <cstdlib>
 
 #include "model/Messages.h"
@@ -84,40 +86,26 @@ RatingSeries RatingPoints(const Project& p, const RunResults& r, int k) {
     return s;
 }
 
-using LabelText = std::string (*)(double);
-
 // Axes, labels, curve and titles of a rating curve.
 void DrawRatingFrame(DrawSurface& s, const RatingSeries& c, const std::string& title, int k,
-                     LabelText yLabel, LabelText qLabel, Colour curve) {
+                     AxisLabelText yLabel, AxisLabelText qLabel, Colour curve) {
     const RatAxes& a = c.axes;
-    s.SetLineWidth(4);
-    s.SetLineStyle(LineStyle::Solid);
-    s.SetColour(colours::Black);
-    s.Line(RatMapX(a, 0), RatMapY(a, a.RatAxisYMin), RatMapX(a, a.RatAxisQMax),
-           RatMapY(a, a.RatAxisYMin));
-    s.Line(RatMapX(a, 0), RatMapY(a, a.RatAxisYMin), RatMapX(a, 0), RatMapY(a, a.RatAxisYMax));
-    for (int i = 1; i <= 6; ++i) {
-        const double v = a.RatAxisYMin + (i - 1) * a.RatAxisYStep;
-        const std::string text = yLabel(v);
-        s.Text(190 - s.TextWidth(text), RatMapY(a, v) - s.TextHeight(text) / 2, text);
-    }
-    for (int i = 1; i <= 6; ++i) {
-        const double q = (i - 1) * a.RatAxisQStep;
-        const std::string text = qLabel(q);
-        s.Text(RatMapX(a, q) - s.TextWidth(text) / 2, 810 + s.TextHeight(text) / 2, text);
-    }
+    DrawRatingAxes(s, a, yLabel, qLabel);
     s.SetLineWidth(2);
     s.SetColour(curve);
     for (int i = 2; i <= c.n; ++i) {
         s.Line(RatMapX(a, c.q[i - 1]), RatMapY(a, c.v[i - 1]), RatMapX(a, c.q[i]),
                RatMapY(a, c.v[i]));
     }
-    s.SetColour(colours::Black);
-    const std::string unit = RatingUnitLine(k);
-    s.Text(100 - s.TextWidth(title) / 2, 450 - s.TextHeight(title) / 2, title);
-    s.Text(100 - s.TextWidth(unit) / 2, 450 + s.TextHeight(unit), unit);
-    const std::string qTitle = msg::DischargeAxisTitle;
-    s.Text(500 - s.TextWidth(qTitle) / 2, 940 - s.TextHeight(qTitle) / 2, qTitle);
+    DrawRatingTitles(s, title, RatingUnitLine(k));
+}
+
+// The number of whole steps from one end of an axis to the other.
+int AxisSteps(double from, double to, double step) {
+    constexpr int MostSteps = 20;
+    const double steps = (to - from) / step;
+    return std::isfinite(steps) ? std::clamp(static_cast<int>(std::lround(steps)), 0, MostSteps)
+                                : 0;
 }
 
 // The grid of the profile plot, seven elevation lines and six distance
@@ -146,6 +134,35 @@ void DrawProfGrid(DrawSurface& s, const ProfAxes& a, double offset,
 }
 
 }  // namespace
+
+void DrawRatingAxes(DrawSurface& s, const RatAxes& a, AxisLabelText yLabel, AxisLabelText qLabel) {
+    s.SetLineWidth(4);
+    s.SetLineStyle(LineStyle::Solid);
+    s.SetColour(colours::Black);
+    s.Line(RatMapX(a, 0), RatMapY(a, a.RatAxisYMin), RatMapX(a, a.RatAxisQMax),
+           RatMapY(a, a.RatAxisYMin));
+    s.Line(RatMapX(a, 0), RatMapY(a, a.RatAxisYMin), RatMapX(a, 0), RatMapY(a, a.RatAxisYMax));
+    const int ySteps = AxisSteps(a.RatAxisYMin, a.RatAxisYMax, a.RatAxisYStep);
+    for (int i = 1; i <= ySteps + 1; ++i) {
+        const double v = a.RatAxisYMin + (i - 1) * a.RatAxisYStep;
+        const std::string text = yLabel(v);
+        s.Text(190 - s.TextWidth(text), RatMapY(a, v) - s.TextHeight(text) / 2, text);
+    }
+    const int qSteps = AxisSteps(0, a.RatAxisQMax, a.RatAxisQStep);
+    for (int i = 1; i <= qSteps + 1; ++i) {
+        const double q = (i - 1) * a.RatAxisQStep;
+        const std::string text = qLabel(q);
+        s.Text(RatMapX(a, q) - s.TextWidth(text) / 2, 810 + s.TextHeight(text) / 2, text);
+    }
+}
+
+void DrawRatingTitles(DrawSurface& s, const std::string& title, const std::string& unit) {
+    s.SetColour(colours::Black);
+    s.Text(100 - s.TextWidth(title) / 2, 450 - s.TextHeight(title) / 2, title);
+    s.Text(100 - s.TextWidth(unit) / 2, 450 + s.TextHeight(unit), unit);
+    const std::string qTitle = msg::DischargeAxisTitle;
+    s.Text(500 - s.TextWidth(qTitle) / 2, 940 - s.TextHeight(qTitle) / 2, qTitle);
+}
 
 double LegendTop(const ProfAxes& axes, double tailwater) {
     if (tailwater > axes.ProfAxisYMin + (axes.ProfAxisYMax - axes.ProfAxisYMin) / 2) {

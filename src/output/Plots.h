@@ -37,6 +37,15 @@ double RatingValue(const Project& project, const RunResults& results, int k, int
 // "(m/s)" for the velocities, "(m)" otherwise.
 const char* RatingUnitLine(int k);
 
+// The frame of the rating curve, which the performance curve shares: the
+// discharge axis from x 200 to 900 and the value axis from y 800 up to 100,
+// each labelled at every step from one end to the other.
+using AxisLabelText = std::string (*)(double);
+void DrawRatingAxes(DrawSurface& surface, const RatAxes& axes, AxisLabelText yLabel,
+                    AxisLabelText qLabel);
+// The value axis's title and unit line at its left, "Discharge (cms)" below.
+void DrawRatingTitles(DrawSurface& surface, const std::string& title, const std::string& unit);
+
 // Clears the surface and draws quantity k against discharge, the blue
 // markers last so that they lie above the curve. Returns the markers.
 RatingMarkers DrawRatingCurve(DrawSurface& surface, const Project& project,

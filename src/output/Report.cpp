@@ -6,13 +6,11 @@
 
 #include "model/Messages.h"
 #include "model/NumberText.h"
+#include "output/PerformancePlot.h"
 #include "output/Plots.h"
+#include "output/Summary.h"
 
 namespace brookpass {
-namespace {
-
-constexpr int ThickLine = 4;  // printer dots
-constexpr int ThinLine = 2;
 
 void HorizontalLine(DrawSurface& page, int width, double y, double x1, double x2) {
     page.SetLineWidth(width);
@@ -35,6 +33,8 @@ void ReportHeader(DrawSurface& page, const Project& p, const std::string& date, 
     page.Text(990 - page.TextWidth(dated), 50, dated);
     page.Text(50, 80, pageTitle);
 }
+
+namespace {
 
 void LabelledValue(DrawSurface& page, double top, double labelLeft, const char* label,
                    double valueLeft, const std::string& value) {
@@ -265,6 +265,17 @@ void PrintCurrentView(PrintDevice& printer, const Project& p, const RunResults& 
             PrintRatingCurve(printer.BeginPage(2000), p, r, view, view.RatYType, date);
             printer.EndPage();
             break;
+        case ViewSummary:
+            PrintSummaryReport(printer, p, SummarizeRun(p, r), date);
+            break;
+        case ViewPerformanceCurve: {
+            // The curve as the view shows it, computed again from the project.
+            const PerformanceCurve curve = ComputePerformanceCurve(p, CurvePoints);
+            PrintPerformanceCurve(printer.BeginPage(2000), p, r, curve,
+                                  AllowableLevelOf(p, curve, view.AllowableHWText), date);
+            printer.EndPage();
+            break;
+        }
         default:
             break;
     }

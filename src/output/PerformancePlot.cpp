@@ -1,0 +1,288 @@
+#include "output/PerformancePlot.h"
+
+#include <algorithm>
+#include <cmath>
+#include <iterator>
+
+#include "forms/NumberReading.h"
+#include "model/Messages.h"
+#include "model/NumberText.h"
+#include "output/CsvText.h"
+#include "output/Plots.h"
+#include "output/Summary.h"
+
+namespace brookpass {
+namespace {
+
+// Colours of the flow descriptions, taken in turn.
+constexpr Colour DescriptionColours[] = {
+    {0, 0, 255},   {200, 0, 0},   {0, 150, 0},   {230, 120, 0},
+    {128, 0, 160}, {0, 140, 140}, {140, 80, 20}, {220, 0, 180},
+};
+constexpr Colour AllowableColour = colours::Maroon;
+constexpr double MarkerSize = 20;  // plot units, as the rating curve's markers
+constexpr int LengthDecimals = 3;
+
+// A line of the legend: a sample of the line (or a marker) and its name.
+struct LegendEntry {
+    std::string name;
+    Colour colour;
+    LineStyle style = LineStyle::Solid;
+    int width = 2;
+    bool marker = false;
+};
+
+double Level(const std::optional<AllowableLevel>& allowable) {
+    return allowable ? allowable->hwEl : NAN;
+}
+
+// The legend box at the top left inside the axes, where a rising curve
+// leaves room.
+void DrawLegend(DrawSurface& s, const std::vector<LegendEntry>& entries) {
+    constexpr double Left = 215, Top = 110, SampleLeft = 10, SampleRight = 40, TextLeft = 50,
+                     Margin = 8;
+    double width = 0;
+    double lineHeight = 0;
+    for (const LegendEntry& entry : entries) {
+        width = std::max(width, s.TextWidth(entry.name));
+        lineHeight = std::max(lineHeight, 1.3 * s.TextHeight(entry.name));
+    }
+    double top = Top + Margin;
+    for (const LegendEntry& entry : entries) {
+        const double middle = top + lineHeight / 2;
+        if (entry.marker) {
+            const double centre = Left + (SampleLeft + SampleRight) / 2;
+            s.FilledCircle(centre - MarkerSize / 2, middle - MarkerSize / 2, MarkerSize, MarkerSize,
+                           entry.colour);
+        } else {
+            s.SetLineWidth(entry.width);
+            s.SetLineStyle(entry.style);
+            s.SetColour(entry.colour);
+            s.Line(Left + SampleLeft, middle, Left + SampleRight, middle);
+        }
+        s.SetColour(colours::Black);
+        s.Text(Left + TextLeft, middle - s.TextHeight(entry.name) / 2, entry.name);
+        top += lineHeight;
+    }
+    s.SetLineWidth(1);
+    s.SetLineStyle(LineStyle::Solid);
+    s.SetColour(colours::Black);
+    s.RectangleOutline(Left, Top, Left + TextLeft + width + Margin, top + Margin);
+}
+
+// Everything but the axes' labels, which differ between screen and paper.
+void DrawCurveContent(DrawSurface& s, const Project& p, const RunResults& r, const RatAxes& a,
+                      const std::vector<CurveSeries>& series,
+                      const std::optional<AllowableLevel>& allowable, AxisLabelText qLabel) {
+    std::vector<LegendEntry> legend;
+    const double soffit = p.UsInvertEl + p.Rise;
+    s.SetLineWidth(1);
+    s.SetLineStyle(LineStyle::Dashed);
+    s.SetColour(colours::Black);
+    s.Line(RatMapX(a, 0), RatMapY(a, soffit), RatMapX(a, a.RatAxisQMax), RatMapY(a, soffit));
+    legend.push_back({msg::LegendSoffit, colours::Black, LineStyle::Dashed, 1});
+
+    for (const CurveSeries& line : series) {
+        s.SetLineWidth(line.width);
+        s.SetLineStyle(line.style);
+        s.SetColour(line.colour);
+        for (const auto& stretch : line.stretches) {
+            for (std::size_t i = 1; i < stretch.size(); ++i) {
+                s.Line(RatMapX(a, stretch[i - 1].first), RatMapY(a, stretch[i - 1].second),
+                       RatMapX(a, stretch[i].first), RatMapY(a, stretch[i].second));
+            }
+        }
+        legend.push_back({line.name, line.colour, line.style, line.width});
+    }
+
+    if (allowable) {
+        const double y = RatMapY(a, allowable->hwEl);
+        s.SetLineWidth(2);
+        s.SetLineStyle(LineStyle::Solid);
+        s.SetColour(AllowableColour);
+        s.Line(RatMapX(a, 0), y, RatMapX(a, a.RatAxisQMax), y);
+        legend.push_back({msg::LegendAllowable, AllowableColour, LineStyle::Solid, 2});
+        if (allowable->capacity.kind == CapacityKind::Reached) {
+            // The capacity: a dotted drop to the discharge axis, its value above.
+            const double x = RatMapX(a, allowable->capacity.q);
+            s.SetLineWidth(1);
+            s.SetLineStyle(LineStyle::Dotted);
+            s.Line(x, y, x, RatMapY(a, a.RatAxisYMin));
+            const std::string text = msg::DischargeLabelLead + qLabel(allowable->capacity.q);
+            s.SetColour(colours::Black);
+            s.Text(x + 5, y - 5 - s.TextHeight(text), text);
+        }
+    }
+
+    // The run's own discharges above everything else, as on the rating curve.
+    for (int q = 1; q <= std::min<int>(p.NumQ, MaxDischarges); ++q) {
+        s.FilledCircle(RatMapX(a, p.Discharge[q]) - MarkerSize / 2,
+                       RatMapY(a, r.ResHWEl[q]) - MarkerSize / 2, MarkerSize, MarkerSize,
+                       colours::PureBlue);
+    }
+    legend.push_back({msg::LegendRunDischarges, colours::PureBlue, LineStyle::Solid, 1, true});
+    DrawLegend(s, legend);
+}
+
+void DrawCurvePlot(DrawSurface& s, const Project& p, const RunResults& r,
+                   const PerformanceCurve& curve, const std::optional<AllowableLevel>& allowable,
+                   AxisLabelText yLabel, AxisLabelText qLabel) {
+    const std::vector<CurveSeries> series = FlowDescriptionSeries(curve);
+    const RatAxes axes = ScalePerformanceCurve(p, r, series, allowable);
+    DrawRatingAxes(s, axes, yLabel, qLabel);
+    DrawCurveContent(s, p, r, axes, series, allowable, qLabel);
+    DrawRatingTitles(s, msg::HeadwaterAxisTitle, msg::UnitLineMetres);
+}
+
+}  // namespace
+
+std::vector<CurveSeries> FlowDescriptionSeries(const PerformanceCurve& curve) {
+    std::vector<CurveSeries> series;
+    const auto seriesOf = [&](const std::string& desc) -> CurveSeries& {
+        for (CurveSeries& line : series) {
+            if (line.name == desc) {
+                return line;
+            }
+        }
+        const Colour colour = DescriptionColours[series.size() % std::size(DescriptionColours)];
+        series.push_back({desc, colour, LineStyle::Solid, 2, {}});
+        return series.back();
+    };
+    const CurvePoint* previous = nullptr;  // the last point drawn, while no gap follows it
+    for (const CurvePoint& point : curve.points) {
+        if (!point.solved) {
+            previous = nullptr;
+            continue;
+        }
+        const std::pair<double, double> here{point.q, point.hwEl};
+        if (previous == nullptr) {
+            seriesOf(point.flowDesc).stretches.push_back({here});
+        } else if (previous->flowDesc == point.flowDesc) {
+            seriesOf(point.flowDesc).stretches.back().push_back(here);
+        } else {
+            const std::pair<double, double> half{(previous->q + point.q) / 2,
+                                                 (previous->hwEl + point.hwEl) / 2};
+            seriesOf(previous->flowDesc).stretches.back().push_back(half);
+            seriesOf(point.flowDesc).stretches.push_back({half, here});
+        }
+        previous = &point;
+    }
+    return series;
+}
+
+std::optional<AllowableLevel> AllowableLevelOf(const Project& project,
+                                               const PerformanceCurve& curve,
+                                               const std::string& text) {
+    const std::optional<double> level = ReadNumberText(text);
+    if (!level) {
+        return std::nullopt;
+    }
+    return AllowableLevel{*level, CapacityAtHeadwater(project, curve, *level)};
+}
+
+std::string CapacityText(const AllowableLevel& allowable) {
+    const CurveCapacity& c = allowable.capacity;
+    const std::string level = PatternText(allowable.hwEl, LengthDecimals);
+    const std::string q = PatternText(c.q, LengthDecimals);
+    switch (c.kind) {
+        case CapacityKind::Reached:
+            return msg::CapacityReached(level, q);
+        case CapacityKind::AtFirstPoint:
+            return msg::CapacityAtFirstPoint(level, q);
+        case CapacityKind::NotReached:
+            return msg::CapacityNotReached(level, q);
+        default:
+            return msg::CapacityNoCurve;
+    }
+}
+
+RatAxes ScalePerformanceCurve(const Project& p, const RunResults& r,
+                              const std::vector<CurveSeries>& series,
+                              const std::optional<AllowableLevel>& allowable) {
+    double qEnd = 0;
+    double low = p.UsInvertEl;
+    double high = p.UsInvertEl + p.Rise;
+    const auto take = [&](double q, double z) {
+        if (std::isfinite(q) && std::isfinite(z)) {
+            qEnd = std::max(qEnd, q);
+            low = std::min(low, z);
+            high = std::max(high, z);
+        }
+    };
+    for (const CurveSeries& line : series) {
+        for (const auto& stretch : line.stretches) {
+            for (const auto& [q, z] : stretch) {
+                take(q, z);
+            }
+        }
+    }
+    for (int q = 1; q <= std::min<int>(p.NumQ, MaxDischarges); ++q) {
+        take(p.Discharge[q], r.ResHWEl[q]);
+    }
+    take(0, Level(allowable));
+    RatAxes axes;
+    axes.RatAxisQMax = qEnd;
+    axes.RatAxisYMax = high;
+    axes.RatAxisYMin = low;
+    ScaleRatingY(axes);
+    ScaleRatingQ(axes);
+    // The tidy steps can end an axis short of the data: add steps until
+    // every point lies within it.
+    while (axes.RatAxisQMax < qEnd && axes.RatAxisQStep > 0) {
+        axes.RatAxisQMax += axes.RatAxisQStep;
+    }
+    while (axes.RatAxisYMax < high && axes.RatAxisYStep > 0) {
+        axes.RatAxisYMax += axes.RatAxisYStep;
+    }
+    return axes;
+}
+
+void DrawPerformanceCurve(DrawSurface& s, const Project& p, const RunResults& r,
+                          const PerformanceCurve& curve,
+                          const std::optional<AllowableLevel>& allowable) {
+    s.Clear();
+    s.SetFont(PlotScreenFont);
+    DrawCurvePlot(
+        s, p, r, curve, allowable, [](double v) { return PatternText(v, 3); },
+        [](double q) { return PatternText(q, 2); });
+}
+
+void PrintPerformanceCurve(DrawSurface& page, const Project& p, const RunResults& r,
+                           const PerformanceCurve& curve,
+                           const std::optional<AllowableLevel>& allowable,
+                           const std::string& date) {
+    page.SetFont(PrintPlotFont);
+    DrawCurvePlot(
+        page, p, r, curve, allowable, [](double v) { return PaddedNumberText(v); },
+        [](double q) { return PaddedNumberText(q); });
+    if (allowable) {
+        page.SetColour(colours::Black);
+        page.Text(100, 1000, CapacityText(*allowable));
+    }
+    PrintPageHeader(page, p, date, 50);
+}
+
+std::string CurveCsvFields(const CurvePoint& point) {
+    std::string fields = FullPrecisionText(point.q) + ",";
+    if (point.twHeadEl) {
+        fields += FullPrecisionText(*point.twHeadEl);
+    }
+    fields += ",";
+    if (point.solved) {
+        fields += FullPrecisionText(point.hwEl) + "," + CsvField(point.flowDesc) + "," +
+                  ControlText(ControlOf(point.flowDesc));
+    } else {
+        fields += ",,";
+    }
+    return fields;
+}
+
+std::string PerformanceCurveCsv(const PerformanceCurve& curve) {
+    std::string text = std::string(msg::CurveCsvHeader) + "\n";
+    for (const CurvePoint& point : curve.points) {
+        text += CurveCsvFields(point) + "\n";
+    }
+    return text;
+}
+
+}  // namespace brookpass
