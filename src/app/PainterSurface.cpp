@@ -71,6 +71,11 @@ void PainterSurface::RectangleOutline(double x1, double y1, double x2, double y2
     painter_.drawRect(QRectF(Map(x1, y1), Map(x2, y2)).normalized());
 }
 
+void PainterSurface::FilledRectangle(double x1, double y1, double x2, double y2, Colour colour) {
+    painter_.fillRect(QRectF(Map(x1, y1), Map(x2, y2)).normalized(),
+                      QColor(colour.red, colour.green, colour.blue));
+}
+
 void PainterSurface::FilledCircle(double left, double top, double width, double height,
                                   Colour colour) {
     const QColor fill(colour.red, colour.green, colour.blue);

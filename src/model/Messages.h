@@ -393,6 +393,9 @@ inline constexpr const char* PdfFilter = "PDF Files (*.pdf)";
 namespace brookpass::msg {
 
 // The summary of each discharge: what governs and what to watch.
+inline constexpr const char* MenuSummary = "&Summary";
+inline constexpr const char* HintSummary = "View Summary - what governs and what to watch";
+inline constexpr const char* HintPrintSummary = "Print Summary";
 inline constexpr const char* SummaryCaption = "Summary";
 inline constexpr const char* SummaryLabelText = "Summary";
 inline constexpr const char* WarningsLabelText = "Warnings";
@@ -457,6 +460,10 @@ inline std::string WarnAboveSoffit(const std::string& discharge, const std::stri
 namespace brookpass::msg {
 
 // The performance curve.
+inline constexpr const char* MenuPerformanceCurve = "Performance &Curve";
+inline constexpr const char* HintPerformanceCurve =
+    "View Performance Curve - HW Elev vs. Q over the whole range";
+inline constexpr const char* HintPrintCurve = "Print Performance Curve Plot";
 inline constexpr const char* CurvePlotCaption = "Performance Curve";
 inline constexpr const char* CurvePlotLabel = "Performance";
 inline constexpr const char* CapAllowableHW = "Allowable HW (m)";
@@ -468,6 +475,7 @@ inline constexpr const char* LegendAllowable = "Allowable HW";
 inline constexpr const char* CurveCsvHeader = "q,tw_head_el,hw_el,flow_desc,control";
 inline constexpr const char* AllowableNotNumber = "Allowable HW is not a number";
 inline constexpr const char* CurveCsvSuffix = "-curve.csv";
+inline constexpr const char* CurveCsvDefaultName = "curve.csv";
 inline std::string CapacityReached(const std::string& level, const std::string& q) {
     return "The headwater reaches " + level + " m at Q = " + q + " cms.";
 }

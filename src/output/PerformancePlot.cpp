@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
 #include <iterator>
 
 #include "forms/NumberReading.h"
@@ -16,10 +17,11 @@ namespace {
 
 // Colours of the flow descriptions, taken in turn.
 constexpr Colour DescriptionColours[] = {
-    {0, 0, 255},   {200, 0, 0},   {0, 150, 0},   {230, 120, 0},
-    {128, 0, 160}, {0, 140, 140}, {140, 80, 20}, {220, 0, 180},
+    {0, 0, 255},   {0, 150, 0},   {230, 120, 0}, {128, 0, 160},
+    {0, 140, 140}, {140, 80, 20}, {220, 0, 180}, {128, 128, 0},
 };
-constexpr Colour AllowableColour = colours::Maroon;
+// Red is kept for the allowable headwater alone.
+constexpr Colour AllowableColour{220, 0, 0};
 constexpr double MarkerSize = 20;  // plot units, as the rating curve's markers
 constexpr int LengthDecimals = 3;
 
@@ -36,44 +38,71 @@ double Level(const std::optional<AllowableLevel>& allowable) {
     return allowable ? allowable->hwEl : NAN;
 }
 
-// The legend box at the top left inside the axes, where a rising curve
-// leaves room.
-void DrawLegend(DrawSurface& s, const std::vector<LegendEntry>& entries) {
-    constexpr double Left = 215, Top = 110, SampleLeft = 10, SampleRight = 40, TextLeft = 50,
-                     Margin = 8;
-    double width = 0;
+// The legend box in the corner inside the axes that the curve crosses
+// least (the top left first: a rising curve leaves room there), covering
+// the lines under it.
+void DrawLegend(DrawSurface& s, const RatAxes& a, const std::vector<CurveSeries>& series,
+                const std::vector<LegendEntry>& entries) {
+    constexpr double Inset = 15, SampleLeft = 10, SampleRight = 40, TextLeft = 50, Margin = 8;
+    double textWidth = 0;
     double lineHeight = 0;
     for (const LegendEntry& entry : entries) {
-        width = std::max(width, s.TextWidth(entry.name));
+        textWidth = std::max(textWidth, s.TextWidth(entry.name));
         lineHeight = std::max(lineHeight, 1.3 * s.TextHeight(entry.name));
     }
-    double top = Top + Margin;
+    const double width = TextLeft + textWidth + Margin;
+    const double height = 2 * Margin + lineHeight * static_cast<double>(entries.size());
+    const double left = RatMapX(a, 0) + Inset;
+    const double right = RatMapX(a, a.RatAxisQMax) - Inset - width;
+    const double top = RatMapY(a, a.RatAxisYMax) + Inset;
+    const double bottom = RatMapY(a, a.RatAxisYMin) - Inset - height;
+    const std::pair<double, double> corners[] = {
+        {left, top}, {right, bottom}, {right, top}, {left, bottom}};
+    const auto pointsUnder = [&](const std::pair<double, double>& corner) {
+        int count = 0;
+        for (const CurveSeries& line : series) {
+            for (const auto& stretch : line.stretches) {
+                for (const auto& [q, z] : stretch) {
+                    const double x = RatMapX(a, q), y = RatMapY(a, z);
+                    count += x >= corner.first && x <= corner.first + width && y >= corner.second &&
+                             y <= corner.second + height;
+                }
+            }
+        }
+        return count;
+    };
+    const auto [x0, y0] = *std::min_element(
+        std::begin(corners), std::end(corners),
+        [&](const auto& c1, const auto& c2) { return pointsUnder(c1) < pointsUnder(c2); });
+
+    s.FilledRectangle(x0, y0, x0 + width, y0 + height, colours::White);
+    double row = y0 + Margin;
     for (const LegendEntry& entry : entries) {
-        const double middle = top + lineHeight / 2;
+        const double middle = row + lineHeight / 2;
         if (entry.marker) {
-            const double centre = Left + (SampleLeft + SampleRight) / 2;
+            const double centre = x0 + (SampleLeft + SampleRight) / 2;
             s.FilledCircle(centre - MarkerSize / 2, middle - MarkerSize / 2, MarkerSize, MarkerSize,
                            entry.colour);
         } else {
             s.SetLineWidth(entry.width);
             s.SetLineStyle(entry.style);
             s.SetColour(entry.colour);
-            s.Line(Left + SampleLeft, middle, Left + SampleRight, middle);
+            s.Line(x0 + SampleLeft, middle, x0 + SampleRight, middle);
         }
         s.SetColour(colours::Black);
-        s.Text(Left + TextLeft, middle - s.TextHeight(entry.name) / 2, entry.name);
-        top += lineHeight;
+        s.Text(x0 + TextLeft, middle - s.TextHeight(entry.name) / 2, entry.name);
+        row += lineHeight;
     }
     s.SetLineWidth(1);
     s.SetLineStyle(LineStyle::Solid);
     s.SetColour(colours::Black);
-    s.RectangleOutline(Left, Top, Left + TextLeft + width + Margin, top + Margin);
+    s.RectangleOutline(x0, y0, x0 + width, y0 + height);
 }
 
 // Everything but the axes' labels, which differ between screen and paper.
 void DrawCurveContent(DrawSurface& s, const Project& p, const RunResults& r, const RatAxes& a,
                       const std::vector<CurveSeries>& series,
-                      const std::optional<AllowableLevel>& allowable, AxisLabelText qLabel) {
+                      const std::optional<AllowableLevel>& allowable) {
     std::vector<LegendEntry> legend;
     const double soffit = p.UsInvertEl + p.Rise;
     s.SetLineWidth(1);
@@ -103,14 +132,17 @@ void DrawCurveContent(DrawSurface& s, const Project& p, const RunResults& r, con
         s.Line(RatMapX(a, 0), y, RatMapX(a, a.RatAxisQMax), y);
         legend.push_back({msg::LegendAllowable, AllowableColour, LineStyle::Solid, 2});
         if (allowable->capacity.kind == CapacityKind::Reached) {
-            // The capacity: a dotted drop to the discharge axis, its value above.
+            // The capacity: a dotted drop to the discharge axis, its value at
+            // the foot, below the curve.
             const double x = RatMapX(a, allowable->capacity.q);
+            const double axis = RatMapY(a, a.RatAxisYMin);
             s.SetLineWidth(1);
             s.SetLineStyle(LineStyle::Dotted);
-            s.Line(x, y, x, RatMapY(a, a.RatAxisYMin));
-            const std::string text = msg::DischargeLabelLead + qLabel(allowable->capacity.q);
+            s.Line(x, y, x, axis);
+            const std::string text =
+                msg::DischargeLabelLead + PatternText(allowable->capacity.q, LengthDecimals);
             s.SetColour(colours::Black);
-            s.Text(x + 5, y - 5 - s.TextHeight(text), text);
+            s.Text(x + 5, axis - 5 - s.TextHeight(text), text);
         }
     }
 
@@ -121,7 +153,7 @@ void DrawCurveContent(DrawSurface& s, const Project& p, const RunResults& r, con
                        colours::PureBlue);
     }
     legend.push_back({msg::LegendRunDischarges, colours::PureBlue, LineStyle::Solid, 1, true});
-    DrawLegend(s, legend);
+    DrawLegend(s, a, series, legend);
 }
 
 void DrawCurvePlot(DrawSurface& s, const Project& p, const RunResults& r,
@@ -130,7 +162,7 @@ void DrawCurvePlot(DrawSurface& s, const Project& p, const RunResults& r,
     const std::vector<CurveSeries> series = FlowDescriptionSeries(curve);
     const RatAxes axes = ScalePerformanceCurve(p, r, series, allowable);
     DrawRatingAxes(s, axes, yLabel, qLabel);
-    DrawCurveContent(s, p, r, axes, series, allowable, qLabel);
+    DrawCurveContent(s, p, r, axes, series, allowable);
     DrawRatingTitles(s, msg::HeadwaterAxisTitle, msg::UnitLineMetres);
 }
 
@@ -283,6 +315,15 @@ std::string PerformanceCurveCsv(const PerformanceCurve& curve) {
         text += CurveCsvFields(point) + "\n";
     }
     return text;
+}
+
+std::string CurveCsvFileName(const std::string& projectPath) {
+    if (projectPath.empty()) {
+        return msg::CurveCsvDefaultName;
+    }
+    std::filesystem::path path = projectPath;
+    path.replace_extension();
+    return path.string() + msg::CurveCsvSuffix;
 }
 
 }  // namespace brookpass

@@ -69,5 +69,8 @@ void PrintPerformanceCurve(DrawSurface& page, const Project& project, const RunR
 std::string PerformanceCurveCsv(const PerformanceCurve& curve);
 // The fields of one point, without the line end.
 std::string CurveCsvFields(const CurvePoint& point);
+// The name proposed for the curve's CSV file: the project file's path with
+// "-curve.csv" in place of its extension; "curve.csv" without a file.
+std::string CurveCsvFileName(const std::string& projectPath);
 
 }  // namespace brookpass

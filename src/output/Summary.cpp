@@ -150,16 +150,16 @@ std::vector<std::string> WrapText(DrawSurface& page, const std::string& text, do
 
 }  // namespace
 
-Control ControlOf(const std::string& flowDesc) {
+GoverningControl ControlOf(const std::string& flowDesc) {
     const std::string_view suffix = msg::InletControlSuffix;
     return flowDesc.size() >= suffix.size() &&
                    flowDesc.compare(flowDesc.size() - suffix.size(), suffix.size(), suffix) == 0
-               ? Control::Inlet
-               : Control::Outlet;
+               ? GoverningControl::Inlet
+               : GoverningControl::Outlet;
 }
 
-const char* ControlText(Control control) {
-    return control == Control::Inlet ? msg::ControlInlet : msg::ControlOutlet;
+const char* ControlText(GoverningControl control) {
+    return control == GoverningControl::Inlet ? msg::ControlInlet : msg::ControlOutlet;
 }
 
 std::optional<double> FroudeNumberAt(const Project& project, double depth, double velocity) {

@@ -14,12 +14,12 @@
 
 namespace brookpass {
 
-enum class Control { Inlet, Outlet };
+enum class GoverningControl { Inlet, Outlet };
 
 struct DischargeSummary {
     double q = 0;  // cms
     std::string flowDesc;
-    Control control = Control::Outlet;
+    GoverningControl control = GoverningControl::Outlet;
     double hwDepth = 0;         // m, headwater above the inlet invert
     double hwOverD = 0;         // headwater depth over the rise
     double outletDepth = 0;     // m, at the downstream profile point
@@ -32,9 +32,9 @@ struct DischargeSummary {
 };
 
 // Inlet control governs when the description ends in " Inlet Control".
-Control ControlOf(const std::string& flowDesc);
+GoverningControl ControlOf(const std::string& flowDesc);
 // "inlet" or "outlet".
-const char* ControlText(Control control);
+const char* ControlText(GoverningControl control);
 
 // The Froude number of the flow at a depth (m) and velocity (m/s) in the
 // culvert section; none for a depth within the full tolerance of the rise.

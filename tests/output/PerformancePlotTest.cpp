@@ -87,7 +87,7 @@ TEST_F(PerformancePlotDrawTest, EveryPointLiesWithinTheAxes) {
         EXPECT_NE(s.FindText(name), nullptr) << name;
     }
     ASSERT_EQ(allowable->capacity.kind, CapacityKind::Reached);
-    EXPECT_NE(s.FindText("Q = " + PatternText(allowable->capacity.q, 2)), nullptr);
+    EXPECT_NE(s.FindText("Q = " + PatternText(allowable->capacity.q, 3)), nullptr);
 }
 
 TEST_F(PerformancePlotDrawTest, PrintedOnTheUpperHalfWithTheCapacity) {

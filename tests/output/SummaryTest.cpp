@@ -47,8 +47,8 @@ class SummaryTest : public ::testing::Test {
 TEST_F(SummaryTest, EachDischargeHasItsControlDepthsAndOutletFlow) {
     const std::vector<DischargeSummary> summary = SummarizeRun(project, results);
     ASSERT_EQ(summary.size(), 3u);
-    EXPECT_EQ(summary[0].control, Control::Outlet);
-    EXPECT_EQ(summary[2].control, Control::Inlet);
+    EXPECT_EQ(summary[0].control, GoverningControl::Outlet);
+    EXPECT_EQ(summary[2].control, GoverningControl::Inlet);
     EXPECT_NEAR(summary[0].hwDepth, 0.8, 1e-9);
     EXPECT_NEAR(summary[2].hwOverD, 2.5 / 1.5, 1e-9);
     EXPECT_DOUBLE_EQ(summary[2].outletDepth, 1.2);
@@ -114,8 +114,8 @@ TEST(SummaryRunTest, APipeWhoseHeadwaterFallsAsTheDischargeRisesIsWarnedOf) {
     ASSERT_EQ(results.ResFlowDesc[1], "S2 Inlet Control");
     ASSERT_EQ(results.ResFlowDesc[2], "M2 - Full");
     const std::vector<DischargeSummary> summary = SummarizeRun(project, results);
-    EXPECT_EQ(summary[0].control, Control::Inlet);
-    EXPECT_EQ(summary[1].control, Control::Outlet);
+    EXPECT_EQ(summary[0].control, GoverningControl::Inlet);
+    EXPECT_EQ(summary[1].control, GoverningControl::Outlet);
     const std::vector<std::string>& warnings = summary[1].warnings;
     ASSERT_FALSE(warnings.empty());
     EXPECT_EQ(warnings[0].rfind("Discharge 2 (3.9 cms): the headwater (M2 - Full) is 0.10", 0), 0u)
@@ -123,6 +123,19 @@ TEST(SummaryRunTest, APipeWhoseHeadwaterFallsAsTheDischargeRisesIsWarnedOf) {
     EXPECT_NE(warnings[0].find("lower than at the smaller discharge of 3.8 cms (S2 Inlet Control)"),
               std::string::npos)
         << warnings[0];
+}
+
+TEST(SummaryRunTest, AFreeOutfallOnAMildSlopeLeavesTheOutletAtCriticalFlow) {
+    // A flat box discharging freely: the M2 curve ends at critical depth at
+    // the outlet, where the Froude number is 1 by definition.
+    Project project = testing::BoxBarrel(1.5, 2, 100, 100.05, 100, 2, 99);
+    RunResults results;
+    ViewState view;
+    ASSERT_TRUE(RunProject(project, results, view).ok());
+    ASSERT_EQ(results.ResFlowDesc[1].substr(0, 2), "M2");
+    const DischargeSummary s = SummarizeRun(project, results)[0];
+    ASSERT_TRUE(s.outletFroude.has_value());
+    EXPECT_NEAR(*s.outletFroude, 1, 0.005);
 }
 
 TEST(FroudeNumberTest, RoundPipeAtHalfDepthAndFull) {
