@@ -140,7 +140,7 @@ void DrawCurveContent(DrawSurface& s, const Project& p, const RunResults& r, con
             s.SetLineStyle(LineStyle::Dotted);
             s.Line(x, y, x, axis);
             const std::string text =
-                msg::DischargeLabelLead + PatternText(allowable->capacity.q, LengthDecimals);
+                msg::ClipDischargeHeading(PatternText(allowable->capacity.q, LengthDecimals));
             s.SetColour(colours::Black);
             s.Text(x + 5, axis - 5 - s.TextHeight(text), text);
         }
@@ -163,7 +163,7 @@ void DrawCurvePlot(DrawSurface& s, const Project& p, const RunResults& r,
     const RatAxes axes = ScalePerformanceCurve(p, r, series, allowable);
     DrawRatingAxes(s, axes, yLabel, qLabel);
     DrawCurveContent(s, p, r, axes, series, allowable);
-    DrawRatingTitles(s, msg::HeadwaterAxisTitle, msg::UnitLineMetres);
+    DrawRatingTitles(s, msg::RatingNames[1], msg::UnitLineMetres);
 }
 
 }  // namespace

@@ -24,21 +24,28 @@ std::string Number(double value, int decimals) {
     return std::isfinite(value) ? PatternText(value, decimals) : std::string();
 }
 
-// "Discharge 2 (3.9 cms)", as the failure messages name a discharge.
-std::string DischargeName(int index, double q) {
-    return std::string(msg::FailDischargePrefix) + PaddedNumberText(index) + " (" +
-           PlainNumberText(q) + " cms)";
-}
-
 // Discharge q of the run and the project around it, for the warning rules.
 struct RunDischarge {
     const Project& p;
     const RunResults& r;
     int q;
-    std::string name() const { return DischargeName(q, p.Discharge[q]); }
+    std::string name() const { return msg::DischargeName(q, p.Discharge[q]); }
 };
 
 using WarningRule = void (*)(const RunDischarge&, std::vector<std::string>& warnings);
+
+// More than the open barrel carries at uniform flow: normal depth at the rise.
+void AboveCapacity(const RunDischarge& d, std::vector<std::string>& warnings) {
+    if (d.r.ResFallbacks[d.q].Has(Fallback::NormalDepthAtRise)) {
+        warnings.push_back(msg::WarnAboveCapacity(d.name()));
+    }
+}
+
+void OrificeCoeffOne(const RunDischarge& d, std::vector<std::string>& warnings) {
+    if (d.r.ResFallbacks[d.q].Has(Fallback::OrificeCoeffOne)) {
+        warnings.push_back(msg::WarnOrificeCoeffOne(d.name(), PlainNumberText(OrificeKeOffset)));
+    }
+}
 
 // A headwater lower than at a smaller discharge: the method changes regime
 // between them. The smaller discharge named is the one with the highest
@@ -57,6 +64,28 @@ void FallingHeadwater(const RunDischarge& d, std::vector<std::string>& warnings)
         warnings.push_back(msg::WarnFallingHeadwater(
             d.name(), d.r.ResFlowDesc[d.q], PatternText(d.r.ResHWEl[highest] - hw, LengthDecimals),
             PlainNumberText(d.p.Discharge[highest]), d.r.ResFlowDesc[highest]));
+    }
+}
+
+// Where the engine left its method's ordinary way to reach a result.
+void EngineFallbacks(const RunDischarge& d, std::vector<std::string>& warnings) {
+    const FallbackSet taken = d.r.ResFallbacks[d.q];
+    const std::string name = d.name();
+    if (taken.Has(Fallback::FreeOutfall)) {
+        warnings.push_back(msg::WarnFreeOutfallTaken(name));
+    }
+    if (taken.Has(Fallback::NormalDepthBisected)) {
+        warnings.push_back(msg::WarnNormalDepthBisected(name));
+    }
+    if (taken.Has(Fallback::CriticalDepthBisected)) {
+        warnings.push_back(msg::WarnCriticalDepthBisected(name));
+    }
+    if (taken.Has(Fallback::SteepAtNormalDepth)) {
+        const double percent = (DepthBandAbove - 1) * 100;
+        warnings.push_back(msg::WarnNearCriticalSteep(name, PlainNumberText(percent) + " %"));
+    }
+    if (taken.Has(Fallback::StepStoppedFull)) {
+        warnings.push_back(msg::WarnStepStopped(name));
     }
 }
 
@@ -88,9 +117,8 @@ void HeadwaterAboveSoffit(const RunDischarge& d, std::vector<std::string>& warni
 
 // The rules in the order their warnings are listed.
 constexpr WarningRule WarningRules[] = {
-    FallingHeadwater,
-    TailwaterOutsideBarrel,
-    HeadwaterAboveSoffit,
+    AboveCapacity,   OrificeCoeffOne,        FallingHeadwater,
+    EngineFallbacks, TailwaterOutsideBarrel, HeadwaterAboveSoffit,
 };
 
 // A row of the summary: its title and the text of one discharge's value.
@@ -151,7 +179,7 @@ std::vector<std::string> WrapText(DrawSurface& page, const std::string& text, do
 }  // namespace
 
 GoverningControl ControlOf(const std::string& flowDesc) {
-    const std::string_view suffix = msg::InletControlSuffix;
+    const std::string_view suffix = msg::FlowInletControl;
     return flowDesc.size() >= suffix.size() &&
                    flowDesc.compare(flowDesc.size() - suffix.size(), suffix.size(), suffix) == 0
                ? GoverningControl::Inlet
@@ -270,14 +298,14 @@ void PrintSummaryReport(PrintDevice& printer, const Project& p,
     const double right = TitleRight + ColumnWidth * n;
     const TextTable grid = SummaryGridTexts(summary);
     DrawSurface* page = &printer.BeginPage(1000);
-    ReportHeader(*page, p, date, msg::RptResultsTitle, msg::SumPageTitle);
+    ReportHeader(*page, p, date, msg::PrintHeaderTitle, msg::SumPageTitle);
 
     constexpr double HeaderTop = 100, FirstRowTop = 130;
     HorizontalLine(*page, ThickLine, HeaderTop, Left, right);
     for (int i = 1; i <= n; ++i) {
         page->Text(
             TitleRight + 10 + ColumnWidth * (i - 1), 105,
-            msg::ClipDischargePrefix + PatternText(summary[i - 1].q, 2) + msg::RptDischargeUnit);
+            msg::DischargeLabel(PatternText(summary[i - 1].q, 2)));
     }
     HorizontalLine(*page, ThickLine, 125, Left, right);
     page->SetFont(ReportFont);
@@ -323,7 +351,7 @@ void PrintSummaryReport(PrintDevice& printer, const Project& p,
             if (top + LineHeight > PageBottom) {
                 printer.EndPage();
                 page = &printer.BeginPage(1000);
-                ReportHeader(*page, p, date, msg::RptResultsTitle, msg::SumPageTitle);
+                ReportHeader(*page, p, date, msg::PrintHeaderTitle, msg::SumPageTitle);
                 page->SetFont(ReportFont);
                 top = FirstRowTop;
             }

@@ -66,8 +66,7 @@ CurvePoint SolveCurvePoint(const Project& project, double q) {
     one.TWHeadEl[1] = *point.twHeadEl;
     RunResults results;
     results.CurQ = 1;
-    CulvertEngine engine(one, results);
-    if (!engine.SolveDischarge().ok) {
+    if (!SolveDischarge(one, results).ok) {
         return point;
     }
     point.solved = true;

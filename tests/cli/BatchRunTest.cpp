@@ -166,14 +166,16 @@ TEST_F(BatchRunTest, CsvHasAHeaderAndOneRowPerDischarge) {
               "critical_depth,flow_desc,control,hw_depth,hw_over_d,outlet_depth,outlet_velocity,"
               "outlet_froude,warnings");
     // The arch's third discharge runs full at the outlet under a tailwater
-    // above the soffit: no Froude number, two warnings in one field.
+    // above the soffit: no Froude number, three warnings in one field.
     const std::string arch = std::string(BROOKPASS_EXAMPLES) + "/arch.bpf";
     const Output one = RunCalc("--csv '" + arch + "'");
     const std::string last = one.out.substr(one.out.rfind('\n', one.out.size() - 2) + 1);
     EXPECT_NE(last.find(",Full Flow,outlet,"), std::string::npos) << last;
-    EXPECT_NE(last.find(",1.5,1.623709135486498,,\"Discharge 3 (5 cms): the tailwater, 22.000 m, "
-                        "lies above the inlet soffit, 21.900 m.; Discharge 3 (5 cms): the "
-                        "headwater stands 0.382 m above the inlet soffit.\"\n"),
+    EXPECT_NE(last.find(",1.5,1.623709135486498,,\"Discharge 3 (5 cms): the discharge exceeds the "
+                        "barrel's full-flow capacity, so the normal depth is held at the rise.; "
+                        "Discharge 3 (5 cms): the tailwater, 22.000 m, lies above the inlet "
+                        "soffit, 21.900 m.; Discharge 3 (5 cms): the headwater stands 0.382 m "
+                        "above the inlet soffit.\"\n"),
               std::string::npos)
         << last;
 }

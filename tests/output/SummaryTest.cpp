@@ -116,13 +116,65 @@ TEST(SummaryRunTest, APipeWhoseHeadwaterFallsAsTheDischargeRisesIsWarnedOf) {
     const std::vector<DischargeSummary> summary = SummarizeRun(project, results);
     EXPECT_EQ(summary[0].control, GoverningControl::Inlet);
     EXPECT_EQ(summary[1].control, GoverningControl::Outlet);
+    // 3.9 cms is more than the barrel carries at uniform flow, and its
+    // headwater lies below that of 3.8 cms.
     const std::vector<std::string>& warnings = summary[1].warnings;
-    ASSERT_FALSE(warnings.empty());
-    EXPECT_EQ(warnings[0].rfind("Discharge 2 (3.9 cms): the headwater (M2 - Full) is 0.10", 0), 0u)
-        << warnings[0];
-    EXPECT_NE(warnings[0].find("lower than at the smaller discharge of 3.8 cms (S2 Inlet Control)"),
+    ASSERT_GE(warnings.size(), 2u);
+    EXPECT_EQ(warnings[0],
+              "Discharge 2 (3.9 cms): the discharge exceeds the barrel's full-flow capacity, so "
+              "the normal depth is held at the rise.");
+    EXPECT_EQ(warnings[1].rfind("Discharge 2 (3.9 cms): the headwater (M2 - Full) is 0.10", 0), 0u)
+        << warnings[1];
+    EXPECT_NE(warnings[1].find("lower than at the smaller discharge of 3.8 cms (S2 Inlet Control)"),
               std::string::npos)
-        << warnings[0];
+        << warnings[1];
+    for (const std::string& warning : summary[0].warnings) {
+        EXPECT_EQ(warning.find("full-flow capacity"), std::string::npos) << warning;
+    }
+}
+
+TEST_F(SummaryTest, EachFallbackOfTheEngineIsWarnedOf) {
+    const std::pair<Fallback, const char*> cases[] = {
+        {Fallback::NormalDepthAtRise,
+         "Discharge 1 (2 cms): the discharge exceeds the barrel's full-flow capacity, so the "
+         "normal depth is held at the rise."},
+        {Fallback::OrificeCoeffOne,
+         "Discharge 1 (2 cms): the entrance loss is below 0.04, so the orifice coefficient is "
+         "taken as 1."},
+        {Fallback::FreeOutfall,
+         "Discharge 1 (2 cms): no outlet depth balances the tailwater, so a free outfall is "
+         "taken."},
+        {Fallback::NormalDepthBisected,
+         "Discharge 1 (2 cms): Newton's method found no normal depth; it was found by bisection."},
+        {Fallback::CriticalDepthBisected,
+         "Discharge 1 (2 cms): Newton's method found no critical depth; it was found by "
+         "bisection."},
+        {Fallback::SteepAtNormalDepth,
+         "Discharge 1 (2 cms): the critical depth lies within 1 % above the normal depth, so the "
+         "steep profile is taken at normal depth from the inlet to the outlet."},
+        {Fallback::StepStoppedFull,
+         "Discharge 1 (2 cms): a step profile stopped where the surface could rise no further, "
+         "and the barrel is taken as full from there."},
+    };
+    project.TWHeadEl[1] = 100.2;  // no warning of its own
+    for (const auto& [fallback, warning] : cases) {
+        results.ResFallbacks[1] = {};
+        results.ResFallbacks[1].Add(fallback);
+        EXPECT_EQ(SummarizeRun(project, results)[0].warnings, std::vector<std::string>{warning});
+    }
+}
+
+TEST(SummaryRunTest, AnEntranceLossBelowTheOrificeOffsetIsWarnedOfWhereTheOrificeRates) {
+    // A steep box whose inlet check rates the entrance as an orifice.
+    Project project = testing::BoxBarrel(1.5, 2, 40, 12, 10, 9.5, 9);
+    project.EntLossCoeff = 0;
+    RunResults results;
+    ViewState view;
+    ASSERT_TRUE(RunProject(project, results, view).ok());
+    ASSERT_EQ(results.ResFlowDesc[1].substr(0, 2), "S2");
+    EXPECT_EQ(SummarizeRun(project, results)[0].warnings.front(),
+              "Discharge 1 (9.5 cms): the entrance loss is below 0.04, so the orifice "
+              "coefficient is taken as 1.");
 }
 
 TEST(SummaryRunTest, AFreeOutfallOnAMildSlopeLeavesTheOutletAtCriticalFlow) {
