@@ -94,8 +94,8 @@ std::string CapacityReached(const std::string& level, const std::string& q) {
 }
 
 std::string CapacityAtFirstPoint(const std::string& level, const std::string& q) {
-    return "The headwater reaches " + level + " m already at the curve's first discharge, Q = " +
-           q + " cms.";
+    return "The headwater reaches " + level +
+           " m already at the curve's first discharge, Q = " + q + " cms.";
 }
 
 std::string CapacityNotReached(const std::string& level, const std::string& q) {

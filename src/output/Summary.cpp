@@ -303,9 +303,8 @@ void PrintSummaryReport(PrintDevice& printer, const Project& p,
     constexpr double HeaderTop = 100, FirstRowTop = 130;
     HorizontalLine(*page, ThickLine, HeaderTop, Left, right);
     for (int i = 1; i <= n; ++i) {
-        page->Text(
-            TitleRight + 10 + ColumnWidth * (i - 1), 105,
-            msg::DischargeLabel(PatternText(summary[i - 1].q, 2)));
+        page->Text(TitleRight + 10 + ColumnWidth * (i - 1), 105,
+                   msg::DischargeLabel(PatternText(summary[i - 1].q, 2)));
     }
     HorizontalLine(*page, ThickLine, 125, Left, right);
     page->SetFont(ReportFont);
