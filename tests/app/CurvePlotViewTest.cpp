@@ -15,28 +15,6 @@
 
 namespace brookpass {
 
-namespace {
-
-void CalculateFallingHeadwaterPipe(Program& program) {
-    program.state.project = testing::FallingHeadwaterPipe();
-    program.main->CulvertForm()->FillCulvertForm();
-    Trigger(program.main.get(), "mnuCalculate");
-    QCOMPARE(program.state.view.OutputMode, Int16{1});
-}
-
-// Pixels that are not white.
-int DrawnPixels(const QImage& image) {
-    int drawn = 0;
-    for (int y = 0; y < image.height(); ++y) {
-        for (int x = 0; x < image.width(); ++x) {
-            drawn += image.pixel(x, y) != qRgb(255, 255, 255);
-        }
-    }
-    return drawn;
-}
-
-}  // namespace
-
 class CurvePlotViewTest : public QObject {
     Q_OBJECT
 
@@ -44,7 +22,7 @@ class CurvePlotViewTest : public QObject {
     void drawsTheCurveOfTheRun() {
         Program program;
         program.Start();
-        CalculateFallingHeadwaterPipe(program);
+        CalculateProject(program, testing::FallingHeadwaterPipe());
         MainWindow& main = *program.main;
         main.ClickButton(ButtonCurve);
         CurvePlotView* view = main.CurveOutput();
@@ -66,7 +44,7 @@ class CurvePlotViewTest : public QObject {
     void theAllowableHeadwaterIsReportedAndKeptForTheNextRun() {
         Program program;
         program.Start();
-        CalculateFallingHeadwaterPipe(program);
+        CalculateProject(program, testing::FallingHeadwaterPipe());
         MainWindow& main = *program.main;
         Trigger(&main, "mnuPerformanceCurve");
         CurvePlotView* view = main.CurveOutput();
@@ -102,7 +80,7 @@ class CurvePlotViewTest : public QObject {
     void savesTheCurveAsCsv() {
         Program program;
         program.Start();
-        CalculateFallingHeadwaterPipe(program);
+        CalculateProject(program, testing::FallingHeadwaterPipe());
         MainWindow& main = *program.main;
         main.ClickButton(ButtonCurve);
         CurvePlotView* view = main.CurveOutput();
@@ -131,7 +109,7 @@ class CurvePlotViewTest : public QObject {
     void copyAndPrintActOnTheCurve() {
         Program program;
         program.Start();
-        CalculateFallingHeadwaterPipe(program);
+        CalculateProject(program, testing::FallingHeadwaterPipe());
         MainWindow& main = *program.main;
         main.ClickButton(ButtonCurve);
         Type(main.CurveOutput(), "AllowableHW", "102.45");

@@ -17,18 +17,6 @@
 
 namespace brookpass {
 
-namespace {
-
-// The pipe whose headwater falls between its two discharges, calculated.
-void CalculateFallingHeadwaterPipe(Program& program) {
-    program.state.project = testing::FallingHeadwaterPipe();
-    program.main->CulvertForm()->FillCulvertForm();
-    Trigger(program.main.get(), "mnuCalculate");
-    QCOMPARE(program.state.view.OutputMode, Int16{1});
-}
-
-}  // namespace
-
 class SummaryViewTest : public QObject {
     Q_OBJECT
 
@@ -36,7 +24,7 @@ class SummaryViewTest : public QObject {
     void showsTheGridAndTheWarningsOfTheRun() {
         Program program;
         program.Start();
-        CalculateFallingHeadwaterPipe(program);
+        CalculateProject(program, testing::FallingHeadwaterPipe());
         MainWindow& main = *program.main;
         QVERIFY(!main.Button(ButtonSummary)->isHidden());
         main.ClickButton(ButtonSummary);
@@ -89,7 +77,7 @@ class SummaryViewTest : public QObject {
     void copyAndPrintActOnTheSummary() {
         Program program;
         program.Start();
-        CalculateFallingHeadwaterPipe(program);
+        CalculateProject(program, testing::FallingHeadwaterPipe());
         MainWindow& main = *program.main;
         Trigger(&main, "mnuSummary");
         emit main.Button(ButtonPrint)->hovered();
@@ -111,7 +99,7 @@ class SummaryViewTest : public QObject {
     void backToInputClosesTheSummary() {
         Program program;
         program.Start();
-        CalculateFallingHeadwaterPipe(program);
+        CalculateProject(program, testing::FallingHeadwaterPipe());
         MainWindow& main = *program.main;
         main.ClickButton(ButtonSummary);
         Trigger(&main, "mnuBackToInput");
