@@ -6,6 +6,7 @@
 #include "files/ProjectFile.h"
 #include "model/Calculate.h"
 #include "model/Messages.h"
+#include "model/Quantity.h"
 #include "output/ClipboardText.h"
 #include "output/CsvText.h"
 #include "output/PerformancePlot.h"
@@ -44,12 +45,13 @@ constexpr const char* SummaryKeys[] = {"control",      "hw_depth",        "hw_ov
 constexpr const char* WarningSeparator = "; ";
 
 DischargeRow RowOf(const FileRun& run, int q) {
-    const Project& p = run.project;
-    const RunResults& r = run.results;
-    const int last = static_cast<int>(r.ResProfCount[q]);
-    return {p.Discharge[q],    p.TWHeadEl[q],       r.ResHWEl[q],     r.ResFreeboard[q],
-            r.ResHeadLoss[q],  r.ResProfV[last][q], r.ResProfV[1][q], r.ResNormDepth[q],
-            r.ResCritDepth[q], r.ResFlowDesc[q]};
+    const auto value = [&](Quantity quantity) {
+        return QuantityValue(run.project, run.results, quantity, q);
+    };
+    return {run.project.Discharge[q],    value(Quantity::TWHeadEl),  value(Quantity::HWEl),
+            value(Quantity::Freeboard),  value(Quantity::HeadLoss),  value(Quantity::VelocityUs),
+            value(Quantity::VelocityDs), value(Quantity::NormDepth), value(Quantity::CritDepth),
+            run.results.ResFlowDesc[q]};
 }
 
 }  // namespace

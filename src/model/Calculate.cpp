@@ -51,7 +51,7 @@ RunOutcome RunProject(Project& project, RunResults& results, ViewState& view) {
         RecordResults(solved);
     }
     results = solved;
-    view.RatYType = 1;
+    view.RatYType = Quantity::HWEl;
     view.ProfPlotQ = 1;
     return {};
 }

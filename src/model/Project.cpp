@@ -41,7 +41,7 @@ void ResetProject(Project& project, ViewState& view) {
     view.RatPlotOpen = 0;
     view.SummaryOpen = 0;
     view.CurvePlotOpen = 0;
-    view.RatYType = 1;
+    view.RatYType = Quantity::HWEl;
     view.ProfPlotQ = 1;
     view.InputErrCount = 0;
     for (int k = 1; k <= RatingQuantities; ++k) {

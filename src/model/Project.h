@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <string>
 
+#include "model/Quantity.h"
+
 namespace brookpass {
 
 using Int16 = std::int16_t;
@@ -127,7 +129,7 @@ enum ActiveViews : Int16 {
     ViewSummary = 4,
     ViewPerformanceCurve = 5
 };
-constexpr int RatingQuantities = 8;
+constexpr int RatingQuantities = Quantities.size();
 
 struct ViewState {
     Int16 ResTabOpen = 0;
@@ -141,7 +143,7 @@ struct ViewState {
     std::string InputErrMsg;
     Int16 OutputMode = 0;  // 1 output, 0 input
     Int16 ActiveView = 0;  // ActiveViews
-    Int16 RatYType = 0;    // 1..8
+    Quantity RatYType{};   // the rating curve's, 1..8
     Int16 ProfPlotQ = 0;   // 1..5
     std::array<std::string, RatingQuantities + 1> RatYNames{};
     // The performance curve's "Allowable HW" box as typed: kept from run to

@@ -8,6 +8,7 @@
 #include "forms/NumberReading.h"
 #include "model/Messages.h"
 #include "model/NumberText.h"
+#include "model/Quantity.h"
 #include "output/CsvText.h"
 #include "output/Plots.h"
 #include "output/Summary.h"
@@ -163,7 +164,8 @@ void DrawCurvePlot(DrawSurface& s, const Project& p, const RunResults& r,
     const RatAxes axes = ScalePerformanceCurve(p, r, series, allowable);
     DrawRatingAxes(s, axes, yLabel, qLabel);
     DrawCurveContent(s, p, r, axes, series, allowable);
-    DrawRatingTitles(s, msg::RatingNames[1], msg::UnitLineMetres);
+    DrawRatingTitles(s, msg::RatingNames[QuantityNumber(Quantity::HWEl)],
+                     NamesOf(Quantity::HWEl).unitLine);
 }
 
 }  // namespace

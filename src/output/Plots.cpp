@@ -70,7 +70,7 @@ struct RatingSeries {
     RatAxes axes;
 };
 
-RatingSeries RatingPoints(const Project& p, const RunResults& r, int k) {
+RatingSeries RatingPoints(const Project& p, const RunResults& r, Quantity k) {
     RatingSeries s;
     s.n = p.NumQ;
     for (int i = 1; i <= s.n; ++i) {
@@ -87,7 +87,7 @@ RatingSeries RatingPoints(const Project& p, const RunResults& r, int k) {
 }
 
 // Axes, labels, curve and titles of a rating curve.
-void DrawRatingFrame(DrawSurface& s, const RatingSeries& c, const std::string& title, int k,
+void DrawRatingFrame(DrawSurface& s, const RatingSeries& c, const std::string& title, Quantity k,
                      AxisLabelText yLabel, AxisLabelText qLabel, Colour curve) {
     const RatAxes& a = c.axes;
     DrawRatingAxes(s, a, yLabel, qLabel);
@@ -97,7 +97,7 @@ void DrawRatingFrame(DrawSurface& s, const RatingSeries& c, const std::string& t
         s.Line(RatMapX(a, c.q[i - 1]), RatMapY(a, c.v[i - 1]), RatMapX(a, c.q[i]),
                RatMapY(a, c.v[i]));
     }
-    DrawRatingTitles(s, title, RatingUnitLine(k));
+    DrawRatingTitles(s, title, NamesOf(k).unitLine);
 }
 
 // The number of whole steps from one end of an axis to the other.
@@ -208,51 +208,18 @@ void DrawProfile(DrawSurface& s, const Project& p, const RunResults& r, int q) {
     s.Text(50, 30, msg::FlowDescriptionLine(r.ResFlowDesc[q]));
 }
 
-double RatingValue(const Project& p, const RunResults& r, int k, int q) {
-    double value = 0;
-    switch (k) {
-        case 1:
-            value = r.ResHWEl[q];
-            break;
-        case 2:
-            value = p.TWHeadEl[q];
-            break;
-        case 3:
-            value = r.ResFreeboard[q];
-            break;
-        case 4:
-            value = r.ResHeadLoss[q];
-            break;
-        case 5:
-            value = r.ResProfV[static_cast<int>(r.ResProfCount[q])][q];
-            break;
-        case 6:
-            value = r.ResProfV[1][q];
-            break;
-        case 7:
-            value = r.ResNormDepth[q];
-            break;
-        case 8:
-            value = r.ResCritDepth[q];
-            break;
-        default:
-            break;
-    }
-    return std::strtod(PatternText(value, 3).c_str(), nullptr);
-}
-
-const char* RatingUnitLine(int k) {
-    return k == 5 || k == 6 ? msg::UnitLineVelocity : msg::UnitLineMetres;
+double RatingValue(const Project& p, const RunResults& r, Quantity k, int q) {
+    return std::strtod(PatternText(QuantityValue(p, r, k, q), 3).c_str(), nullptr);
 }
 
 RatingMarkers DrawRatingCurve(DrawSurface& s, const Project& p, const RunResults& r,
-                              const ViewState& view, int k) {
+                              const ViewState& view, Quantity k) {
     RatingMarkers markers{};
     const RatingSeries c = RatingPoints(p, r, k);
     s.Clear();
     s.SetFont(PlotScreenFont);
     DrawRatingFrame(
-        s, c, view.RatYNames[k], k, [](double v) { return PatternText(v, 3); },
+        s, c, view.RatYNames[QuantityNumber(k)], k, [](double v) { return PatternText(v, 3); },
         [](double q) { return PatternText(q, 2); }, colours::BrightGreen);
     // The markers lie above everything else, each centred on its point.
     for (int i = 1; i <= c.n; ++i) {
@@ -276,11 +243,11 @@ void PrintPageHeader(DrawSurface& s, const Project& p, const std::string& date, 
 }
 
 void PrintRatingCurve(DrawSurface& s, const Project& p, const RunResults& r, const ViewState& view,
-                      int k, const std::string& date) {
+                      Quantity k, const std::string& date) {
     const RatingSeries c = RatingPoints(p, r, k);
     s.SetFont(PrintPlotFont);
     DrawRatingFrame(
-        s, c, view.RatYNames[k], k, [](double v) { return PaddedNumberText(v); },
+        s, c, view.RatYNames[QuantityNumber(k)], k, [](double v) { return PaddedNumberText(v); },
         [](double q) { return PaddedNumberText(q); }, colours::Black);
     PrintPageHeader(s, p, date, 50);
 }

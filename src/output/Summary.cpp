@@ -7,6 +7,7 @@
 #include "hydraulics/Section.h"
 #include "model/Messages.h"
 #include "model/NumberText.h"
+#include "model/Quantity.h"
 
 namespace brookpass {
 namespace {
@@ -213,7 +214,7 @@ std::vector<DischargeSummary> SummarizeRun(const Project& p, const RunResults& r
         s.hwDepth = r.ResHWEl[q] - p.UsInvertEl;
         s.hwOverD = s.hwDepth / p.Rise;
         s.outletDepth = r.ResProfY[1][q];
-        s.outletVelocity = DsEndVelocity(r, q);
+        s.outletVelocity = QuantityValue(p, r, Quantity::VelocityDs, q);
         s.outletFroude = FroudeNumberAt(p, s.outletDepth, s.outletVelocity);
         s.freeboard = r.ResFreeboard[q];
         const RunDischarge discharge{p, r, q};
