@@ -10,10 +10,10 @@
 
 #include "app/FormBuilder.h"
 #include "app/Userdat.h"
-#include "forms/CalcTW.h"
 #include "forms/FormReaders.h"
 #include "model/Messages.h"
 #include "model/NumberText.h"
+#include "run/CalcTW.h"
 
 namespace brookpass {
 
@@ -22,9 +22,8 @@ namespace {
 // Outer size of the dialog, twips.
 constexpr int DialogWidth = 6585;
 constexpr int DialogHeight = 4890;
-constexpr int HeadDecimals = 3;  // tailwater heads show as "0.000"
-constexpr int RowTop = 2400;     // twips, first discharge row
-constexpr int RowStep = 360;     // twips between rows
+constexpr int RowTop = 2400;  // twips, first discharge row
+constexpr int RowStep = 360;  // twips between rows
 const QColor Blue(0, 0, 255);
 
 }  // namespace
@@ -121,8 +120,7 @@ void BoundConDialog::FillBoundaryForm() {
             textTW_[i - 1]->clear();
         } else {
             textQ_[i - 1]->setText(BoxText(p.Discharge[i]));
-            textTW_[i - 1]->setText(
-                QString::fromStdString(PatternText(p.TWHeadEl[i], HeadDecimals)));
+            textTW_[i - 1]->setText(QString::fromStdString(TailwaterHeadText(p.TWHeadEl[i])));
         }
     }
     // A shape or method outside the known ones (only a damaged file brings
@@ -196,9 +194,8 @@ BoundaryFormText BoundConDialog::Texts() const {
 // Calc TW: reads the discharges and the channel into the project, computes
 // the heads and shows them; a failure is shown once, here.
 void BoundConDialog::CalcTWClicked() {
-    const auto heads = CalcTWCommand(Texts(), state_.project, state_.view);
-    if (state_.view.InputErrCount != 0) {
-        ShowInputError(platform_, this, state_.view);
+    std::array<std::string, MaxDischarges> heads;
+    if (ShowFailure(platform_, this, CalcTWCommand(Texts(), state_.project, state_.view, heads))) {
         return;
     }
     for (int k = 0; k < MaxDischarges; ++k) {
@@ -221,9 +218,7 @@ void BoundConDialog::OkClicked() {
     } else {
         state_.project.TWMethod = TWSpecified;
         ReadSpecifiedHeads(Texts(), state_.project, state_.view);
-        if (state_.view.InputErrCount != 0) {
-            ShowInputError(platform_, this, state_.view);
-        }
+        ShowFailure(platform_, this, InputOutcome(state_.view));
     }
     if (state_.view.InputErrCount == 0) {
         accept();

@@ -15,6 +15,7 @@
 #include "app/CulvGeometry.h"
 #include "app/CurvePlotView.h"
 #include "app/FileMenu.h"
+#include "app/FormBuilder.h"
 #include "app/HelpViewer.h"
 #include "app/PictureButton.h"
 #include "app/Pictures.h"
@@ -24,11 +25,11 @@
 #include "app/SummaryView.h"
 #include "app/XSPropTb.h"
 #include "files/RecentFiles.h"
-#include "model/Calculate.h"
 #include "model/Messages.h"
 #include "output/ClipboardText.h"
 #include "output/Report.h"
 #include "output/Summary.h"
+#include "run/Calculate.h"
 
 namespace brookpass {
 
@@ -153,7 +154,7 @@ MainWindow::MainWindow(AppState& state, Platform& platform, QWidget* parent)
     BuildMenus();
     BuildToolbar();
     help_ = new HelpViewer(this);
-    files_ = new FileMenu(*this, state_, platform_);
+    files_ = new FileMenu(*this, state_, platform_, recentFiles_);
     connect(this, &MainWindow::shapePropertiesRequested, this, [this] {
         if (CulvGeometryForm* form = CulvertForm()) {
             ShowShapeProperties(this, state_, platform_, twips_, form->Texts());
@@ -181,10 +182,12 @@ void MainWindow::BuildMenus() {
     QAction* recentSeparator = fileMenu_->addSeparator();
     recentSeparator->setObjectName("mnuRecentSeparator");
     recentSeparator->setVisible(false);
+    recentFiles_.separator = recentSeparator;
     for (int slot = 0; slot < RecentFileEntries; ++slot) {
         QAction* recent = fileMenu_->addAction(QString());
         recent->setObjectName(QString("SavedFiles%1").arg(slot));
         recent->setVisible(false);
+        recentFiles_.entries[slot] = recent;
     }
     fileMenu_->addSeparator();
     addItem(fileMenu_, "mnuExit", msg::MenuExit, &MainWindow::QuitPrompt);
@@ -388,15 +391,13 @@ void MainWindow::CalculateResults() {
     if (form == nullptr) {
         return;
     }
-    RunOutcome outcome;
+    CommandOutcome outcome;
     {
         BusyPointer busy(platform_);
         outcome =
             brookpass::CalculateResults(form->Texts(), state_.project, state_.results, state_.view);
     }
-    if (!outcome.ok()) {
-        platform_.ShowStop(this, QString::fromStdString(outcome.title),
-                           QString::fromStdString(outcome.message));
+    if (ShowFailure(platform_, this, outcome)) {
         return;
     }
     CloseChild(culvertWindow_);

@@ -8,6 +8,7 @@
 #include <array>
 
 #include "app/AppState.h"
+#include "app/FileMenu.h"
 #include "app/Platform.h"
 #include "app/Twips.h"
 
@@ -21,7 +22,6 @@ namespace brookpass {
 
 class CulvGeometryForm;
 class CurvePlotView;
-class FileMenu;
 class HelpViewer;
 class PictureButton;
 class RatPlotView;
@@ -124,6 +124,7 @@ class MainWindow : public QMainWindow {
     QLabel* capPanel_ = nullptr;
     std::array<PictureButton*, ToolbarButtonCount> buttons_{};
     QMenu* fileMenu_ = nullptr;
+    RecentFileActions recentFiles_;
     QMenu* viewMenu_ = nullptr;
     QAction* calculate_ = nullptr;
     QAction* backToInput_ = nullptr;

@@ -10,8 +10,6 @@
 
 namespace brookpass {
 
-struct CulvertFormText;
-
 constexpr int XSMaxRows = 30;
 
 struct XSTable {
@@ -23,20 +21,10 @@ struct XSTable {
     double XSStep = 0;                  // m
 };
 
-// Depth step of the table: finer for low culverts, about a 25th of the rise
-// for high ones.
-double XSStepFor(double rise);
-
 // Rows at 0, XSStep, 2 XSStep ... below the rise, then the full section at
 // the rise. Returns false when a property is not a finite number (a shape
 // whose geometry is undefined), leaving the table as it was.
 bool ComputeXSTable(const Project& project, XSTable& table);
-
-// The "Shape Properties" command: reads the shape fields of the culvert form
-// into the project and computes the table. On a failure the error slot holds
-// the message for the "Input Error" box and the table is left as it was.
-bool ShapePropertiesCommand(const CulvertFormText& form, Project& project, ViewState& view,
-                            XSTable& table);
 
 // " XS Properties for  1.5 Diameter Round Culvert" and the like.
 std::string XSCaption(const Project& project);

@@ -2,9 +2,9 @@
 
 #include <gtest/gtest.h>
 
-#include "model/Calculate.h"
 #include "model/NumberText.h"
 #include "output/RecordingSurface.h"
+#include "run/Calculate.h"
 #include "support/TestProjects.h"
 
 namespace brookpass {

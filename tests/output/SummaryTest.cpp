@@ -5,9 +5,9 @@
 #include <cmath>
 #include <string>
 
-#include "hydraulics/CulvertFixtures.h"
-#include "model/Calculate.h"
 #include "output/RecordingSurface.h"
+#include "run/Calculate.h"
+#include "support/TestProjects.h"
 
 namespace brookpass {
 namespace {

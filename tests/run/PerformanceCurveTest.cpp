@@ -4,8 +4,8 @@
 
 #include <cmath>
 
-#include "hydraulics/CulvertFixtures.h"
-#include "model/Calculate.h"
+#include "run/Calculate.h"
+#include "support/TestProjects.h"
 
 namespace brookpass {
 namespace {

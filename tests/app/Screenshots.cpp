@@ -4,23 +4,18 @@
 // table, the plots, the summary and the performance curve, the About box,
 // the help viewer and the message boxes. Run under a virtual X server by
 // scripts/screenshots, with the folder for the pictures as its argument.
-#include <QAbstractButton>
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
-#include <QLineEdit>
 #include <QMenu>
 #include <QMessageBox>
-#include <QRadioButton>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QTimer>
-#include <cstdio>
 #include <deque>
-#include <functional>
 
+#include "GuiTestSupport.h"
 #include "app/AppState.h"
 #include "app/CulvGeometry.h"
 #include "app/CurvePlotView.h"
@@ -38,7 +33,6 @@ namespace {
 using namespace brookpass;
 
 QString outputFolder;
-int failures = 0;
 
 void Settle() {
     for (int i = 0; i < 10; ++i) {
@@ -50,10 +44,7 @@ void Settle() {
 void Save(QWidget* widget, const QString& name) {
     Settle();
     const QString path = QDir(outputFolder).filePath(name + ".png");
-    if (widget == nullptr || !widget->grab().save(path)) {
-        std::fprintf(stderr, "could not save %s\n", qPrintable(path));
-        ++failures;
-    }
+    QVERIFY2(widget != nullptr && widget->grab().save(path), qPrintable("could not save " + path));
 }
 
 // Message boxes are shown for real, pictured and closed.
@@ -108,51 +99,10 @@ class PicturingPlatform : public QtPlatform {
     int jobs_ = 0;
 };
 
-// Runs a command that opens a modal dialog; `inside` works the dialog while
-// it is up and must close it.
-void WithModal(const std::function<void()>& open, const std::function<void(QWidget*)>& inside) {
-    QTimer::singleShot(200, [inside] { inside(QApplication::activeModalWidget()); });
-    open();
-}
-
-template <typename T>
-T* Find(QWidget* root, const char* name) {
-    T* found = root->findChild<T*>(name);
-    if (found == nullptr) {
-        std::fprintf(stderr, "no control %s\n", name);
-        ++failures;
-    }
-    return found;
-}
-
-void Type(QWidget* root, const char* name, const QString& text) {
-    if (auto* box = Find<QLineEdit>(root, name)) {
-        box->setText(text);
-    }
-}
-
-void Click(QWidget* root, const char* name) {
-    if (auto* button = Find<QAbstractButton>(root, name)) {
-        button->click();
-    }
-}
-
-void TriggerMenu(QWidget* main, const char* name) {
-    if (auto* action = main->findChild<QAction*>(name)) {
-        action->trigger();
-    } else {
-        std::fprintf(stderr, "no menu item %s\n", name);
-        ++failures;
-    }
-}
-
 // The File menu dropped down, pictured with the main window behind it.
 void SaveFileMenu(MainWindow& main, const QString& name) {
-    auto* menu = main.findChild<QMenu*>("mnuFile");
-    if (menu == nullptr) {
-        ++failures;
-        return;
-    }
+    auto* menu = Control<QMenu>(&main, "mnuFile");
+    QVERIFY(menu != nullptr);
     menu->popup(main.mapToGlobal(QPoint(0, 0)));
     Save(menu, name);
     menu->close();
@@ -175,15 +125,15 @@ void FileCommandsSession(MainWindow& main, PicturingPlatform& platform) {
     const QString path = folder.filePath("mill-lane");
     QFile(folder.filePath("old-road.bpf")).open(QIODevice::WriteOnly);
     platform.fileAnswers = {path};
-    TriggerMenu(&main, "mnuSaveAs");
+    Trigger(&main, "mnuSaveAs");
     SaveFileMenu(main, "27-file-menu-recent-files");
-    TriggerMenu(&main, "mnuNew");
+    Trigger(&main, "mnuNew");
     platform.fileAnswers = {path};
-    TriggerMenu(&main, "mnuOpen");
+    Trigger(&main, "mnuOpen");
     Save(&main, "29-main-window-opened-file");
     // A path under a plain file: no folder there to write into.
     platform.fileAnswers = {folder.filePath("old-road.bpf") + "/copy"};
-    TriggerMenu(&main, "mnuSaveAs");
+    Trigger(&main, "mnuSaveAs");
 }
 
 // A pipe whose headwater falls where the method changes regime: its summary
@@ -192,17 +142,14 @@ void FallingHeadwaterSession(MainWindow& main, PicturingPlatform& platform) {
     QTemporaryDir folder;
     const QString path = folder.filePath("falling-headwater.bpf");
     QFile file(path);
-    if (!file.open(QIODevice::WriteOnly) ||
-        file.write("\"Pipe at 1 %: the headwater falls from 3.8 to 3.9 cms\",1\r\n"
-                   "100.3,100,30,.013,.5,1\r\n1.2\r\n2,3\r\n2,99\r\n3.8,99\r\n3.9,99\r\n"
-                   "1,1\r\n") < 0) {
-        ++failures;
-        return;
-    }
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    QVERIFY(file.write("\"Pipe at 1 %: the headwater falls from 3.8 to 3.9 cms\",1\r\n"
+                       "100.3,100,30,.013,.5,1\r\n1.2\r\n2,3\r\n2,99\r\n3.8,99\r\n3.9,99\r\n"
+                       "1,1\r\n") > 0);
     file.close();
     platform.fileAnswers = {path};
-    TriggerMenu(&main, "mnuOpen");
-    TriggerMenu(&main, "mnuCalculate");
+    Trigger(&main, "mnuOpen");
+    Trigger(&main, "mnuCalculate");
     main.ClickButton(ButtonSummary);
     Save(&main, "34-summary-falling-headwater");
     main.ClickButton(ButtonCurve);
@@ -210,10 +157,10 @@ void FallingHeadwaterSession(MainWindow& main, PicturingPlatform& platform) {
         Type(view, "AllowableHW", "102.45");
     }
     Save(&main, "35-performance-curve-falling-headwater");
-    TriggerMenu(&main, "mnuBackToInput");
+    Trigger(&main, "mnuBackToInput");
 }
 
-void Session(MainWindow& main, PicturingPlatform& platform) {
+void Pictures(MainWindow& main, PicturingPlatform& platform) {
     Save(&main, "02-main-window-new-project");
     CulvGeometryForm* form = main.CulvertForm();
     Type(form, "TextDesc", "Mill Lane box culvert");
@@ -226,7 +173,7 @@ void Session(MainWindow& main, PicturingPlatform& platform) {
     Click(form, "Shape3");
     Type(form, "TextRise", "1.5");
     Type(form, "TextSpan", "2");
-    QTest::mouseMove(Find<QWidget>(form, "Textlength"));
+    QTest::mouseMove(Control(form, "Textlength"));
     Save(&main, "03-culvert-geometry-box");
 
     SaveShapeProperties(main, "24-xs-properties-box");
@@ -285,10 +232,10 @@ void Session(MainWindow& main, PicturingPlatform& platform) {
 
     // A box that is not a number stops the run with its message.
     Type(form, "Textlength", "5O");
-    TriggerMenu(&main, "mnuCalculate");
+    Trigger(&main, "mnuCalculate");
     Type(form, "Textlength", "50");
 
-    TriggerMenu(&main, "mnuCalculate");
+    Trigger(&main, "mnuCalculate");
     QTest::mouseMove(main.Button(ButtonCalcBack));
     Save(&main, "12-results-table");
     main.resize(main.width() * 3 / 4, main.height() * 3 / 4);
@@ -322,12 +269,12 @@ void Session(MainWindow& main, PicturingPlatform& platform) {
     Save(&main, "32-performance-curve-allowable-hw");
     main.PrintCurrentView();  // the performance curve with the allowable headwater
 
-    WithModal([&] { TriggerMenu(&main, "mnuAbout"); },
+    WithModal([&] { Trigger(&main, "mnuAbout"); },
               [&](QWidget* about) {
                   Save(about, "14-about");
                   Click(about, "Command1");
               });
-    TriggerMenu(&main, "mnuContents");
+    Trigger(&main, "mnuContents");
     Save(main.Help(), "15-help-contents");
     main.Help()->ShowSearch("m");
     Save(main.Help(), "16-help-search");
@@ -335,11 +282,31 @@ void Session(MainWindow& main, PicturingPlatform& platform) {
     Save(main.Help(), "33-help-reading-the-results");
     main.Help()->close();
 
-    TriggerMenu(&main, "mnuBackToInput");
+    Trigger(&main, "mnuBackToInput");
     Save(&main, "17-back-to-input");
     FallingHeadwaterSession(main, platform);
-    TriggerMenu(&main, "mnuExit");
+    Trigger(&main, "mnuExit");
 }
+
+// The session as a Qt Test, so that the desktop tests' helpers can report
+// a control they do not find.
+class ScreenshotSession : public QObject {
+    Q_OBJECT
+
+  private slots:
+    void everyWindow() {
+        SetUpApplication();
+        AppState state;
+        PicturingPlatform platform;
+        const Twips twips(platform.LogicalDpi());
+        TitleScreen splash(platform, twips);
+        splash.show();
+        Save(&splash, "01-splash");
+        MainWindow main(state, platform);
+        main.Load(&splash);
+        Pictures(main, platform);
+    }
+};
 
 }  // namespace
 
@@ -351,16 +318,8 @@ int main(int argc, char* argv[]) {
     }
     outputFolder = QString::fromLocal8Bit(argv[1]);
     QDir().mkpath(outputFolder);
-    SetUpApplication();
-
-    AppState state;
-    PicturingPlatform platform;
-    const Twips twips(platform.LogicalDpi());
-    TitleScreen splash(platform, twips);
-    splash.show();
-    Save(&splash, "01-splash");
-    MainWindow main(state, platform);
-    main.Load(&splash);
-    Session(main, platform);
-    return failures == 0 ? 0 : 1;
+    ScreenshotSession session;
+    return QTest::qExec(&session, 1, argv);
 }
+
+#include "Screenshots.moc"
