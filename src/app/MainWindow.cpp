@@ -492,7 +492,7 @@ void MainWindow::ShowProfileView() {
         // Created on discharge 1, laid out and drawn by its first resize.
         profileWindow_ = AddOutputWindow(new ResPlotView(state_, twips_), "ResPlotWindow");
     } else {
-        // Shown again: the same discharge drawn over its own picture.
+        // Shown again: the same discharge drawn afresh.
         static_cast<ResPlotView*>(profileWindow_->widget())->ShowAgain();
     }
     profileWindow_->show();

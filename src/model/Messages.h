@@ -267,6 +267,10 @@ inline constexpr const char* UnitLineMetres = "(m)";
 inline constexpr const char* UnitLineVelocity = "(m/s)";
 inline constexpr const char* PrintHeaderTitle = "Brookpass v1.0 Output for Project :";
 inline constexpr const char* PrintHeaderDate = "Date : ";
+inline constexpr const char* ElevationAxisTitle = "Elevation (m)";
+inline constexpr const char* DistanceAxisTitle = "Distance from outlet (m)";
+// Where a printed text is cut short to leave room for the next one.
+inline constexpr const char* TextCutMark = "\u2026";
 
 }  // namespace brookpass::msg
 
@@ -304,6 +308,8 @@ inline constexpr const char* RptLength = "Culvert Length (m) :";
 inline constexpr const char* RptEntranceLoss = "Entrance Loss Coeff. :";
 inline constexpr const char* RptExitLoss = "Exit Loss Coeff. :";
 inline constexpr const char* RptRoughness = "Manning Roughness Coeff. :";
+inline constexpr const char* RptRoughnessDarcy = "Darcy Friction Factor f :";
+inline constexpr const char* RptRoughnessHeight = "Roughness Height k (m) :";
 inline constexpr const char* RptShape = "Culvert Shape :";
 inline constexpr const char* RptHeight = "Culvert Height (m) :";
 inline constexpr const char* RptWidth = "Culvert Width (m) :";
@@ -324,6 +330,8 @@ inline constexpr const char* RptChannelUser = "D/S Channel Data - User Defined";
 inline constexpr const char* RptBedElevation = "Bed Elevation (m) :";
 inline constexpr const char* RptChannelSlope = "Channel Slope :";
 inline constexpr const char* RptChannelRoughness = "Channel Manning Coeff. :";
+inline constexpr const char* RptChannelDarcy = "Channel Darcy f :";
+inline constexpr const char* RptChannelHeight = "Channel Rough. k (m) :";
 inline constexpr const char* RptBedWidth = "Bed Width (m) :";
 inline constexpr const char* RptSideSlope = "Side Slope (Hor:Ver) :";
 inline constexpr const char* RptDischargeUnit = " cms";

@@ -1,8 +1,10 @@
 #include "output/PlotScaling.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "hydraulics/Stations.h"
+#include "model/NumberText.h"
 
 namespace brookpass {
 namespace {
@@ -15,6 +17,47 @@ Int16 PlotUnits(double x) {
     if (whole > 32767)
         return 32767;
     return static_cast<Int16>(whole);
+}
+
+// Top and bottom of the plot frames, plot units.
+constexpr double ProfTop = 200, ProfBottom = 800, ProfLeft = 200;
+constexpr double RatTop = 100, RatBottom = 800, RatRight = 900;
+
+// The whole steps from `start` needed to reach `value`, or nothing when the
+// value is not a finite number.
+double StepsToReach(double start, double value, double step) {
+    const double steps = std::ceil(std::fabs(value - start) / step);
+    return std::isfinite(steps) ? steps : 0;
+}
+
+// Moves the top of an axis up by whole steps until it reaches `value`.
+double TopReaching(double min, double max, double step, double value) {
+    return min + std::max(std::round((max - min) / step), StepsToReach(min, value, step)) * step;
+}
+
+// The lowest and highest elevation the profile plot of discharge q draws.
+struct Extent {
+    double low, high;
+    void Take(double z) {
+        low = std::min(low, z);
+        high = std::max(high, z);
+    }
+};
+
+Extent ProfileExtent(const Project& p, const RunResults& r, int q) {
+    Extent e{p.DsInvertEl, p.DsInvertEl};
+    for (double z : {p.UsInvertEl, p.UsInvertEl + p.Rise, p.DsInvertEl + p.Rise, r.ResHWEl[q],
+                     p.TWHeadEl[q]}) {
+        e.Take(z);
+    }
+    for (double depth : {r.ResNormDepth[q], r.ResCritDepth[q]}) {
+        e.Take(p.DsInvertEl + depth);
+        e.Take(p.UsInvertEl + depth);
+    }
+    for (int i = 1; i <= r.ProfCount && i <= MaxStations; ++i) {
+        e.Take(p.DsInvertEl + r.ProfX[i] * r.CulvSlope + r.ResProfY[i][q]);
+    }
+    return e;
 }
 
 }  // namespace
@@ -63,12 +106,31 @@ ProfAxes ScaleProfile(const Project& project, const RunResults& results, int q) 
     axes.ProfAxisYMax = axes.ProfAxisYMin + 6 * axes.ProfAxisYStep;
     axes.ProfAxisXStep = NiceStep(project.CulvLength / 5, Ladder::B);
     axes.ProfAxisXMax = 5 * axes.ProfAxisXStep;
+
+    // Whatever maps beyond the frame extends its axis by whole steps.
+    const Extent drawn = ProfileExtent(project, results, q);
+    if (ProfMapY(axes, drawn.low) > ProfBottom) {
+        axes.ProfAxisYMin -=
+            StepsToReach(axes.ProfAxisYMin, drawn.low, axes.ProfAxisYStep) * axes.ProfAxisYStep;
+    }
+    if (ProfMapY(axes, drawn.high) < ProfTop) {
+        axes.ProfAxisYMax =
+            TopReaching(axes.ProfAxisYMin, axes.ProfAxisYMax, axes.ProfAxisYStep, drawn.high);
+    }
+    if (ProfMapX(axes, project.CulvLength) < ProfLeft) {
+        axes.ProfAxisXMax =
+            TopReaching(0, axes.ProfAxisXMax, axes.ProfAxisXStep, project.CulvLength);
+    }
     return axes;
 }
 
 void ScaleRatingQ(RatAxes& axes) {
-    axes.RatAxisQStep = NiceStep(axes.RatAxisQMax / 5, Ladder::A);
+    const double largest = axes.RatAxisQMax;
+    axes.RatAxisQStep = NiceStep(largest / 5, Ladder::A);
     axes.RatAxisQMax = 5 * axes.RatAxisQStep;
+    if (RatMapX(axes, largest) > RatRight) {
+        axes.RatAxisQMax = TopReaching(0, axes.RatAxisQMax, axes.RatAxisQStep, largest);
+    }
 }
 
 void ScaleRatingY(RatAxes& axes) {
@@ -91,6 +153,22 @@ void ScaleRatingY(RatAxes& axes) {
         axes.RatAxisYMin = max > 0 ? 0 : -5 * axes.RatAxisYStep;
     }
     axes.RatAxisYMax = axes.RatAxisYMin + 5 * axes.RatAxisYStep;
+    if (RatMapY(axes, min) > RatBottom) {
+        axes.RatAxisYMin -=
+            StepsToReach(axes.RatAxisYMin, min, axes.RatAxisYStep) * axes.RatAxisYStep;
+    }
+    if (RatMapY(axes, max) < RatTop) {
+        axes.RatAxisYMax = TopReaching(axes.RatAxisYMin, axes.RatAxisYMax, axes.RatAxisYStep, max);
+    }
+}
+
+int AxisIntervals(double min, double max, double step) {
+    const double intervals = std::round((max - min) / step);
+    return std::isfinite(intervals) && intervals >= 1 ? static_cast<int>(intervals) : 1;
+}
+
+std::string AxisLabelText(double value, double step, int decimals) {
+    return PatternText(value, std::max(decimals, DecimalPlaces(step)));
 }
 
 void SortPairs(int n, SeriesArray& q, SeriesArray& v) {

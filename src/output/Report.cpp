@@ -11,29 +11,55 @@
 namespace brookpass {
 namespace {
 
-constexpr int ThickLine = 4;  // printer dots
-constexpr int ThinLine = 2;
+// Rules of the report's tables, millimetres.
+constexpr double ThickLine = 0.35;
+constexpr double ThinLine = 0.18;
 
-void HorizontalLine(DrawSurface& page, int width, double y, double x1, double x2) {
+void HorizontalLine(DrawSurface& page, double width, double y, double x1, double x2) {
     page.SetLineWidth(width);
     page.Line(x1, y, x2, y);
 }
 
-void VerticalLine(DrawSurface& page, int width, double x, double y1, double y2) {
+void VerticalLine(DrawSurface& page, double width, double x, double y1, double y2) {
     page.SetLineWidth(width);
     page.Line(x, y1, x, y2);
 }
 
 void ReportHeader(DrawSurface& page, const Project& p, const std::string& date, const char* title,
                   const char* pageTitle) {
-    page.SetFont(ReportBoldFont);
-    page.SetColour(colours::Black);
     page.SetLineStyle(LineStyle::Solid);
-    page.Text(50, 50, title);
-    page.Text(60 + page.TextWidth(title), 50, p.ProjectDesc);
-    const std::string dated = std::string(msg::PrintHeaderDate) + date;
-    page.Text(990 - page.TextWidth(dated), 50, dated);
+    PrintPageHeader(page, title, p.ProjectDesc, date, 50);
+    page.SetFont(ReportBoldFont);
     page.Text(50, 80, pageTitle);
+}
+
+// The roughness line names the kind of roughness entered; a Manning n and
+// a Darcy f are coefficients, a roughness height k is a length.
+struct RoughnessLine {
+    const char* label;
+    std::string value;
+};
+
+RoughnessLine CulvertRoughnessLine(const Project& p) {
+    switch (p.CulvRoughType) {
+        case RoughDarcy:
+            return {msg::RptRoughnessDarcy, FullPatternText(p.CulvRough, 3)};
+        case RoughHeight:
+            return {msg::RptRoughnessHeight, FullPatternText(p.CulvRough, 3)};
+        default:
+            return {msg::RptRoughness, PatternText(p.CulvRough, 3)};
+    }
+}
+
+RoughnessLine ChannelRoughnessLine(const Project& p) {
+    switch (p.ChnRoughType) {
+        case RoughDarcy:
+            return {msg::RptChannelDarcy, FullPatternText(p.ChnRough, 3)};
+        case RoughHeight:
+            return {msg::RptChannelHeight, FullPatternText(p.ChnRough, 3)};
+        default:
+            return {msg::RptChannelRoughness, PatternText(p.ChnRough, 3)};
+    }
 }
 
 void LabelledValue(DrawSurface& page, double top, double labelLeft, const char* label,
@@ -53,8 +79,13 @@ const char* ChannelHeading(Int16 chnShape) {
     }
 }
 
+// A printed discharge shows every digit it was entered with.
+std::string DischargeText(double q) {
+    return FullPatternText(q, 2);
+}
+
 std::string DischargeHeading(double q) {
-    return msg::ClipDischargePrefix + PatternText(q, 2) + msg::RptDischargeUnit;
+    return msg::ClipDischargePrefix + DischargeText(q) + msg::RptDischargeUnit;
 }
 
 }  // namespace
@@ -79,7 +110,8 @@ void PrintInputReport(DrawSurface& page, const Project& p, const std::string& da
     left(195, msg::RptLength, PatternText(p.CulvLength, 1));
     left(220, msg::RptEntranceLoss, PatternText(p.EntLossCoeff, 1));
     left(245, msg::RptExitLoss, PatternText(p.ExitLossCoeff, 1));
-    left(270, msg::RptRoughness, PatternText(p.CulvRough, 3));
+    const RoughnessLine roughness = CulvertRoughnessLine(p);
+    left(270, roughness.label, roughness.value);
     left(295, msg::RptShape, p.ShapeName);
     left(320, msg::RptHeight, PatternText(p.Rise, 3));
     double endLeft = 345;
@@ -116,7 +148,7 @@ void PrintInputReport(DrawSurface& page, const Project& p, const std::string& da
     for (int i = 1; i <= p.NumQ; ++i) {
         const double top = 170 + 25 * i;
         page.Text(550, top, " " + std::to_string(i));
-        page.Text(625, top, PatternText(p.Discharge[i], 2));
+        page.Text(625, top, DischargeText(p.Discharge[i]));
         page.Text(800, top, PatternText(p.TWHeadEl[i], 3));
     }
     double endRight = 195 + 25 * p.NumQ;
@@ -125,7 +157,8 @@ void PrintInputReport(DrawSurface& page, const Project& p, const std::string& da
         page.Text(550, 400, ChannelHeading(p.ChnShape));
         LabelledValue(page, 425, 550, msg::RptBedElevation, 775, PatternText(p.ChnBedEl, 3));
         LabelledValue(page, 450, 575, msg::RptChannelSlope, 775, PatternText(p.ChnSlope, 4));
-        LabelledValue(page, 475, 550, msg::RptChannelRoughness, 775, PatternText(p.ChnRough, 3));
+        const RoughnessLine channelRoughness = ChannelRoughnessLine(p);
+        LabelledValue(page, 475, 550, channelRoughness.label, 775, channelRoughness.value);
         if (p.ChnShape == ChnRectangular || p.ChnShape == ChnTrapezoidal) {
             LabelledValue(page, 500, 550, msg::RptBedWidth, 775, PatternText(p.ChnBedWidth, 1));
             endRight = 525;
