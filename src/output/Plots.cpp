@@ -98,6 +98,18 @@ double LeftClearOf(const std::vector<TextBox>& taken, const TextBox& text) {
     return left;
 }
 
+// Where the headwater's value goes: where the layout puts it, unless that
+// overprints an elevation label or their title; then right of them, and
+// where that would run it into the inlet face (the line would cross its
+// digits), just downstream of the face instead.
+double HeadValueLeft(const std::vector<TextBox>& column, const TextBox& value, double inletX) {
+    const double left = LeftClearOf(column, value);
+    if (left != value.left && left + (value.right - value.left) > inletX - TextGap) {
+        return std::max(left, inletX + TextGap);
+    }
+    return left;
+}
+
 // The points of a rating curve in order of discharge, with its axes.
 struct RatingSeries {
     int n = 0;
@@ -258,16 +270,16 @@ void DrawProfile(DrawSurface& s, const Project& p, const RunResults& r, int q) {
     s.Text(870, legendTop + 70, msg::LegendCritical);
 
     // Headwater and tailwater levels as short blue lines with their values;
-    // the headwater value keeps clear of the elevation labels.
+    // the headwater's line and value keep clear of the elevation labels.
+    const double xIn = f.x(p.CulvLength);
     const auto level = [&](double x1, double x2, double y, double textLeft, double value) {
         s.SetLineWidth(ScreenLines.waterSurface);
         s.SetColour(colours::Navy);
-        s.Line(x1, y, x2, y);
+        s.Line(std::min(LeftClearOf(elevationColumn, {x1, y - 1, x2, y + 1}), x2), y, x2, y);
         s.SetColour(colours::Black);
         const std::string text = PatternText(value, 3);
-        s.Text(LeftClearOf(elevationColumn, BoxOf(s, textLeft, y - 45, text)), y - 45, text);
+        s.Text(HeadValueLeft(elevationColumn, BoxOf(s, textLeft, y - 45, text), xIn), y - 45, text);
     };
-    const double xIn = f.x(p.CulvLength);
     level(xIn - 70, xIn - 10, f.y(r.ResHWEl[q]), xIn - 90, r.ResHWEl[q]);
     level(810, 870, f.y(p.TWHeadEl[q]), 810, p.TWHeadEl[q]);
     s.SetColour(colours::Navy);
@@ -402,15 +414,17 @@ void PrintProfile(DrawSurface& s, const Project& p, const RunResults& r, int q, 
     s.Text(870, b + 90 - s.TextHeight(critical) / 2, critical);
 
     // Headwater and tailwater values, each underlined by its level line; the
-    // headwater value ends 10 units before the inlet face unless that would
-    // put it over the elevation labels.
+    // headwater's ends 10 units before the inlet face unless that would put
+    // it over the elevation labels.
     s.SetLineWidth(PaperLines.waterSurface);
     const double xIn = f.x(p.CulvLength);
     const std::string head = PatternText(r.ResHWEl[q], 3);
     const double yHead = f.y(r.ResHWEl[q]);
     const double wHead = s.TextWidth(head);
     const double headTop = yHead - 10 - s.TextHeight(head);
-    const double headLeft = LeftClearOf(elevationColumn, BoxOf(s, xIn - 10 - wHead, headTop, head));
+    TextBox mark = BoxOf(s, xIn - 10 - wHead, headTop, head);
+    mark.bottom = yHead + 1;  // the value and the line under it move as one
+    const double headLeft = HeadValueLeft(elevationColumn, mark, xIn);
     s.Line(headLeft, yHead, headLeft + wHead, yHead);
     s.Text(headLeft, headTop, head);
     const std::string tail = PatternText(p.TWHeadEl[q], 3);

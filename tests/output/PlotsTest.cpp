@@ -376,10 +376,34 @@ TEST_F(ProfilePlotTest, TheHeadwaterValueKeepsClearOfTheLabels) {
                 }
                 const DrawnItem* mark = surface.FindText(value);
                 ASSERT_NE(mark, nullptr) << length << " " << head;
+                // the inlet face never runs through its digits
+                const double barrel = printed ? 0.5 : 4;
+                for (const DrawnItem& line : surface.OfKind(DrawnItem::Line)) {
+                    if (line.x1 != line.x2 || line.width != barrel)
+                        continue;
+                    const bool through = line.x1 > mark->x1 &&
+                                         line.x1 < mark->x1 + 10.0 * value.size() &&
+                                         std::min(line.y1, line.y2) < mark->y1 + 20 &&
+                                         mark->y1 < std::max(line.y1, line.y2);
+                    EXPECT_FALSE(through)
+                        << (printed ? "paper " : "screen ") << length << " " << head;
+                }
                 for (const DrawnItem& other : surface.OfKind(DrawnItem::Text)) {
                     EXPECT_TRUE(other.text == value || !Overlap(*mark, other))
                         << (printed ? "paper " : "screen ") << length << " " << head << ": "
                         << other.text;
+                    // nor does the headwater's line cross a text left of the grid
+                    for (const DrawnItem& line : surface.OfKind(DrawnItem::Line)) {
+                        if (other.text == value || other.x1 >= 200 || line.y1 != line.y2 ||
+                            line.x1 == line.x2)
+                            continue;
+                        const bool crosses =
+                            line.y1 > other.y1 && line.y1 < other.y1 + 20 &&
+                            std::min(line.x1, line.x2) < other.x1 + 10.0 * other.text.size() &&
+                            other.x1 < std::max(line.x1, line.x2);
+                        EXPECT_FALSE(crosses) << (printed ? "paper " : "screen ") << length << " "
+                                              << head << ": " << other.text;
+                    }
                 }
             }
         }
