@@ -20,14 +20,14 @@ class CalculateTest : public ::testing::Test {
         // An earlier run's results, which a refused run must leave alone.
         results.ResHWEl = {0, 11, 22, 33, 44, 55};
         results.ResFlowDesc[5] = "earlier";
-        view.RatYType = 4;
+        view.RatYType = Quantity::HeadLoss;
         view.ProfPlotQ = 2;
     }
 
     void ExpectResultsUntouched() const {
         EXPECT_EQ(results.ResHWEl[1], 11);
         EXPECT_EQ(results.ResHWEl[3], 33);
-        EXPECT_EQ(view.RatYType, 4);
+        EXPECT_EQ(view.RatYType, Quantity::HeadLoss);
     }
 
     Project project;
@@ -50,7 +50,7 @@ TEST_F(CalculateTest, ASolvedRunFillsEveryDischargeAndResetsThePlotChoices) {
     }
     EXPECT_EQ(results.ResHWEl[4], 44);  // slots above NumQ keep the earlier run's
     EXPECT_EQ(results.ResFlowDesc[5], "earlier");
-    EXPECT_EQ(view.RatYType, 1);
+    EXPECT_EQ(view.RatYType, Quantity::HWEl);
     EXPECT_EQ(view.ProfPlotQ, 1);
     // Three discharges rising give headwaters that rise.
     EXPECT_LT(results.ResHWEl[1], results.ResHWEl[2]);
