@@ -19,14 +19,14 @@ Int16 PlotUnits(double x) {
     return static_cast<Int16>(whole);
 }
 
-// Top and bottom of the plot frames, plot units.
-constexpr double ProfTop = 200, ProfBottom = 800, ProfLeft = 200;
-constexpr double RatTop = 100, RatBottom = 800, RatRight = 900;
+// Edges of the plot frames, plot units.
+constexpr double ProfTop = 200, ProfLeft = 200;
+constexpr double RatTop = 100, RatRight = 900;
 
 // The whole steps from `start` needed to reach `value`, or nothing when the
 // value is not a finite number.
 double StepsToReach(double start, double value, double step) {
-    const double steps = std::ceil(std::fabs(value - start) / step);
+    const double steps = std::ceil((value - start) / step);
     return std::isfinite(steps) ? steps : 0;
 }
 
@@ -35,29 +35,22 @@ double TopReaching(double min, double max, double step, double value) {
     return min + std::max(std::round((max - min) / step), StepsToReach(min, value, step)) * step;
 }
 
-// The lowest and highest elevation the profile plot of discharge q draws.
-struct Extent {
-    double low, high;
-    void Take(double z) {
-        low = std::min(low, z);
-        high = std::max(high, z);
-    }
-};
-
-Extent ProfileExtent(const Project& p, const RunResults& r, int q) {
-    Extent e{p.DsInvertEl, p.DsInvertEl};
-    for (double z : {p.UsInvertEl, p.UsInvertEl + p.Rise, p.DsInvertEl + p.Rise, r.ResHWEl[q],
-                     p.TWHeadEl[q]}) {
-        e.Take(z);
+// The highest elevation the profile plot of discharge q draws: the soffit,
+// the headwater and tailwater, the depth lines and the water surface.
+double ProfileTop(const Project& p, const RunResults& r, int q) {
+    double top = p.UsInvertEl + p.Rise;
+    const auto take = [&top](double z) { top = std::max(top, z); };  // a NaN is passed over
+    for (double z : {p.DsInvertEl + p.Rise, r.ResHWEl[q], p.TWHeadEl[q]}) {
+        take(z);
     }
     for (double depth : {r.ResNormDepth[q], r.ResCritDepth[q]}) {
-        e.Take(p.DsInvertEl + depth);
-        e.Take(p.UsInvertEl + depth);
+        take(p.DsInvertEl + depth);
+        take(p.UsInvertEl + depth);
     }
     for (int i = 1; i <= r.ProfCount && i <= MaxStations; ++i) {
-        e.Take(p.DsInvertEl + r.ProfX[i] * r.CulvSlope + r.ResProfY[i][q]);
+        take(p.DsInvertEl + r.ProfX[i] * r.CulvSlope + r.ResProfY[i][q]);
     }
-    return e;
+    return top;
 }
 
 }  // namespace
@@ -107,15 +100,13 @@ ProfAxes ScaleProfile(const Project& project, const RunResults& results, int q) 
     axes.ProfAxisXStep = NiceStep(project.CulvLength / 5, Ladder::B);
     axes.ProfAxisXMax = 5 * axes.ProfAxisXStep;
 
-    // Whatever maps beyond the frame extends its axis by whole steps.
-    const Extent drawn = ProfileExtent(project, results, q);
-    if (ProfMapY(axes, drawn.low) > ProfBottom) {
-        axes.ProfAxisYMin -=
-            StepsToReach(axes.ProfAxisYMin, drawn.low, axes.ProfAxisYStep) * axes.ProfAxisYStep;
-    }
-    if (ProfMapY(axes, drawn.high) < ProfTop) {
+    // Whatever maps beyond the frame extends its axis by whole steps. The
+    // bottom is the lowest thing drawn, the outlet invert or the tailwater,
+    // rounded down to a step: nothing lies below it.
+    const double drawnTop = ProfileTop(project, results, q);
+    if (ProfMapY(axes, drawnTop) < ProfTop) {
         axes.ProfAxisYMax =
-            TopReaching(axes.ProfAxisYMin, axes.ProfAxisYMax, axes.ProfAxisYStep, drawn.high);
+            TopReaching(axes.ProfAxisYMin, axes.ProfAxisYMax, axes.ProfAxisYStep, drawnTop);
     }
     if (ProfMapX(axes, project.CulvLength) < ProfLeft) {
         axes.ProfAxisXMax =
@@ -153,10 +144,7 @@ void ScaleRatingY(RatAxes& axes) {
         axes.RatAxisYMin = max > 0 ? 0 : -5 * axes.RatAxisYStep;
     }
     axes.RatAxisYMax = axes.RatAxisYMin + 5 * axes.RatAxisYStep;
-    if (RatMapY(axes, min) > RatBottom) {
-        axes.RatAxisYMin -=
-            StepsToReach(axes.RatAxisYMin, min, axes.RatAxisYStep) * axes.RatAxisYStep;
-    }
+    // The bottom, rounded down from the smallest value, lies below them all.
     if (RatMapY(axes, max) < RatTop) {
         axes.RatAxisYMax = TopReaching(axes.RatAxisYMin, axes.RatAxisYMax, axes.RatAxisYStep, max);
     }

@@ -35,16 +35,16 @@ struct RatAxes {
 
 // Axes of the profile of discharge q: six elevation intervals from below the
 // outlet invert and tailwater to above the inlet soffit and headwater, five
-// distance intervals. Where that leaves anything the plot draws (the barrel,
-// the depth lines, the water surface, the headwater and the tailwater)
-// beyond an axis, the axis grows by whole steps at that end.
+// distance intervals. Where that leaves anything the plot draws (the depth
+// lines, the water surface, the headwater, the inlet) above the elevation
+// axis or beyond the distance axis, the axis grows by whole steps.
 ProfAxes ScaleProfile(const Project& project, const RunResults& results, int q);
 
 // On entry RatAxisQMax holds the largest discharge; five intervals, or more
 // where the largest discharge would lie beyond five.
 void ScaleRatingQ(RatAxes& axes);
 // On entry RatAxisYMax and RatAxisYMin hold the largest and smallest value;
-// five intervals, or more where a value would lie beyond five.
+// five intervals, or more where the largest would lie above five.
 void ScaleRatingY(RatAxes& axes);
 
 // The number of steps an axis spans.

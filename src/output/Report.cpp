@@ -41,25 +41,16 @@ struct RoughnessLine {
     std::string value;
 };
 
-RoughnessLine CulvertRoughnessLine(const Project& p) {
-    switch (p.CulvRoughType) {
+// Manning's n keeps its three decimals; f and k show every digit entered.
+RoughnessLine RoughnessLineOf(Int16 kind, double value, const char* manning, const char* darcy,
+                              const char* height) {
+    switch (kind) {
         case RoughDarcy:
-            return {msg::RptRoughnessDarcy, FullPatternText(p.CulvRough, 3)};
+            return {darcy, FullPatternText(value, 3)};
         case RoughHeight:
-            return {msg::RptRoughnessHeight, FullPatternText(p.CulvRough, 3)};
+            return {height, FullPatternText(value, 3)};
         default:
-            return {msg::RptRoughness, PatternText(p.CulvRough, 3)};
-    }
-}
-
-RoughnessLine ChannelRoughnessLine(const Project& p) {
-    switch (p.ChnRoughType) {
-        case RoughDarcy:
-            return {msg::RptChannelDarcy, FullPatternText(p.ChnRough, 3)};
-        case RoughHeight:
-            return {msg::RptChannelHeight, FullPatternText(p.ChnRough, 3)};
-        default:
-            return {msg::RptChannelRoughness, PatternText(p.ChnRough, 3)};
+            return {manning, PatternText(value, 3)};
     }
 }
 
@@ -111,7 +102,9 @@ void PrintInputReport(DrawSurface& page, const Project& p, const std::string& da
     left(195, msg::RptLength, PatternText(p.CulvLength, 1));
     left(220, msg::RptEntranceLoss, PatternText(p.EntLossCoeff, 1));
     left(245, msg::RptExitLoss, PatternText(p.ExitLossCoeff, 1));
-    const RoughnessLine roughness = CulvertRoughnessLine(p);
+    const RoughnessLine roughness =
+        RoughnessLineOf(p.CulvRoughType, p.CulvRough, msg::RptRoughness, msg::RptRoughnessDarcy,
+                        msg::RptRoughnessHeight);
     left(270, roughness.label, roughness.value);
     left(295, msg::RptShape, p.ShapeName);
     left(320, msg::RptHeight, PatternText(p.Rise, 3));
@@ -158,7 +151,9 @@ void PrintInputReport(DrawSurface& page, const Project& p, const std::string& da
         page.Text(550, 400, ChannelHeading(p.ChnShape));
         LabelledValue(page, 425, 550, msg::RptBedElevation, 775, PatternText(p.ChnBedEl, 3));
         LabelledValue(page, 450, 575, msg::RptChannelSlope, 775, PatternText(p.ChnSlope, 4));
-        const RoughnessLine channelRoughness = ChannelRoughnessLine(p);
+        const RoughnessLine channelRoughness =
+            RoughnessLineOf(p.ChnRoughType, p.ChnRough, msg::RptChannelRoughness,
+                            msg::RptChannelDarcy, msg::RptChannelHeight);
         LabelledValue(page, 475, 550, channelRoughness.label, 775, channelRoughness.value);
         if (p.ChnShape == ChnRectangular || p.ChnShape == ChnTrapezoidal) {
             LabelledValue(page, 500, 550, msg::RptBedWidth, 775, PatternText(p.ChnBedWidth, 1));

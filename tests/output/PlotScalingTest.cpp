@@ -94,8 +94,7 @@ TEST(ScaleProfileTest, AxesAroundBarrelHeadwaterAndTailwater) {
 }
 
 // Bottom 20.96 and top 22.255 give steps of 0.25 from 20.75: six of them end
-// at 22.25, short of the headwater, and a seventh reaches it. A water
-// surface below the rule's bottom lowers the axis by whole steps as well.
+// at 22.25, short of the headwater, and a seventh reaches it.
 TEST(ScaleProfileTest, AxesGrowToReachWhatThePlotDraws) {
     Project p;
     RunResults r;

@@ -46,6 +46,16 @@ class ProfilePlotTest : public ::testing::Test {
         r.ResCritDepth = {0, 0.5, 0.5};
         r.ResFlowDesc = {"", "M1 - Normal", "S2"};
     }
+
+    // Discharge 1 as the screen shows it, or as the upper half of a page.
+    void DrawOrPrint(bool printed) {
+        surface.Clear();
+        if (printed) {
+            PrintProfile(surface, p, r, 1, 0, "26-12-13");
+        } else {
+            DrawProfile(surface, p, r, 1);
+        }
+    }
 };
 
 TEST_F(ProfilePlotTest, GridAxesAndLabels) {
@@ -368,12 +378,7 @@ TEST_F(ProfilePlotTest, TheHeadwaterValueKeepsClearOfTheLabels) {
             r.ResHWEl[1] = head;
             const std::string value = PatternText(head, 3);
             for (bool printed : {false, true}) {
-                surface.Clear();
-                if (printed) {
-                    PrintProfile(surface, p, r, 1, 0, "26-12-13");
-                } else {
-                    DrawProfile(surface, p, r, 1);
-                }
+                DrawOrPrint(printed);
                 const DrawnItem* mark = surface.FindText(value);
                 ASSERT_NE(mark, nullptr) << length << " " << head;
                 // the inlet face never runs through its digits
@@ -430,12 +435,7 @@ TEST_F(ProfilePlotTest, EveryPointLiesInsideItsAxes) {
     r.ResNormDepth = {0, 1.2, 1.2};  // above the soffit
     r.ResCritDepth = {0, 0.5, 0.5};
     for (bool printed : {false, true}) {
-        surface.Clear();
-        if (printed) {
-            PrintProfile(surface, p, r, 1, 0, "26-12-13");
-        } else {
-            DrawProfile(surface, p, r, 1);
-        }
+        DrawOrPrint(printed);
         for (const DrawnItem& line : surface.OfKind(DrawnItem::Line)) {
             if (line.x1 >= 810 || line.x2 >= 810)
                 continue;  // legend and tailwater mark, right of the outlet
