@@ -13,7 +13,7 @@
 #include "cli/Example.h"
 #include "files/ProjectFile.h"
 #include "hydraulics/Engine.h"
-#include "model/Calculate.h"
+#include "run/Calculate.h"
 #include "support/RandomProjects.h"
 
 namespace {

@@ -5,10 +5,10 @@
 #include <nlohmann/json.hpp>
 
 #include "files/ProjectFile.h"
-#include "model/Calculate.h"
 #include "model/Messages.h"
 #include "model/Quantity.h"
 #include "output/ClipboardText.h"
+#include "run/Calculate.h"
 
 namespace brookpass {
 namespace {
@@ -78,10 +78,10 @@ FileRun RunProjectFile(const std::string& path) {
         run.error = msg::FileReadError;
         return run;
     }
-    const RunOutcome outcome = RunProject(run.project, run.results, view);
+    const CommandOutcome outcome = RunProject(run.project, run.results, view);
     if (!outcome.ok()) {
         run.failure =
-            outcome.failure == RunFailure::Input ? FileFailure::Input : FileFailure::Calculation;
+            outcome.kind == OutcomeKind::Input ? FileFailure::Input : FileFailure::Calculation;
         run.error = outcome.message;
     }
     return run;

@@ -10,7 +10,7 @@
 
 #include "cli/Batch.h"
 #include "cli/Example.h"
-#include "model/Calculate.h"
+#include "run/Calculate.h"
 
 namespace {
 
@@ -27,7 +27,7 @@ int PrintExample(Int16 shapeCode) {
     std::printf("%s culvert: rise %.3f m, span %.3f m, length %.3f m, invert %.3f to %.3f m\n",
                 project.ShapeName.c_str(), project.Rise, project.Span, project.CulvLength,
                 project.UsInvertEl, project.DsInvertEl);
-    const RunOutcome outcome = RunProject(project, results, view);
+    const CommandOutcome outcome = RunProject(project, results, view);
     if (!outcome.ok()) {
         std::printf("  %s\n\n", outcome.message.c_str());
         return 1;
