@@ -31,9 +31,14 @@ struct LegendEntry {
     std::string name;
     Colour colour;
     LineStyle style = LineStyle::Solid;
-    int width = 2;
     bool marker = false;
 };
+
+// The weight of a line of the plot: patterned lines are drawn thin, since
+// a wider line shows solid.
+double LineWeight(LineStyle style, const PlotLines& lines) {
+    return style == LineStyle::Solid ? lines.ratingCurve : lines.depthLines;
+}
 
 double Level(const std::optional<AllowableLevel>& allowable) {
     return allowable ? allowable->hwEl : NAN;
@@ -42,8 +47,8 @@ double Level(const std::optional<AllowableLevel>& allowable) {
 // The legend box in the corner inside the axes that the curve crosses
 // least (the top left first: a rising curve leaves room there), covering
 // the lines under it.
-void DrawLegend(DrawSurface& s, const RatAxes& a, const std::vector<CurveSeries>& series,
-                const std::vector<LegendEntry>& entries) {
+void DrawLegend(DrawSurface& s, const RatAxes& a, const PlotLines& lines,
+                const std::vector<CurveSeries>& series, const std::vector<LegendEntry>& entries) {
     constexpr double Inset = 15, SampleLeft = 10, SampleRight = 40, TextLeft = 50, Margin = 8;
     double textWidth = 0;
     double lineHeight = 0;
@@ -81,11 +86,9 @@ void DrawLegend(DrawSurface& s, const RatAxes& a, const std::vector<CurveSeries>
     for (const LegendEntry& entry : entries) {
         const double middle = row + lineHeight / 2;
         if (entry.marker) {
-            const double centre = x0 + (SampleLeft + SampleRight) / 2;
-            s.FilledCircle(centre - MarkerSize / 2, middle - MarkerSize / 2, MarkerSize, MarkerSize,
-                           entry.colour);
+            s.FilledCircle(x0 + (SampleLeft + SampleRight) / 2, middle, MarkerSize, entry.colour);
         } else {
-            s.SetLineWidth(entry.width);
+            s.SetLineWidth(LineWeight(entry.style, lines));
             s.SetLineStyle(entry.style);
             s.SetColour(entry.colour);
             s.Line(x0 + SampleLeft, middle, x0 + SampleRight, middle);
@@ -94,7 +97,7 @@ void DrawLegend(DrawSurface& s, const RatAxes& a, const std::vector<CurveSeries>
         s.Text(x0 + TextLeft, middle - s.TextHeight(entry.name) / 2, entry.name);
         row += lineHeight;
     }
-    s.SetLineWidth(1);
+    s.SetLineWidth(lines.legendBox);
     s.SetLineStyle(LineStyle::Solid);
     s.SetColour(colours::Black);
     s.RectangleOutline(x0, y0, x0 + width, y0 + height);
@@ -102,18 +105,18 @@ void DrawLegend(DrawSurface& s, const RatAxes& a, const std::vector<CurveSeries>
 
 // Everything but the axes' labels, which differ between screen and paper.
 void DrawCurveContent(DrawSurface& s, const Project& p, const RunResults& r, const RatAxes& a,
-                      const std::vector<CurveSeries>& series,
+                      const PlotLines& lines, const std::vector<CurveSeries>& series,
                       const std::optional<AllowableLevel>& allowable) {
     std::vector<LegendEntry> legend;
     const double soffit = p.UsInvertEl + p.Rise;
-    s.SetLineWidth(1);
+    s.SetLineWidth(LineWeight(LineStyle::Dashed, lines));
     s.SetLineStyle(LineStyle::Dashed);
     s.SetColour(colours::Black);
     s.Line(RatMapX(a, 0), RatMapY(a, soffit), RatMapX(a, a.RatAxisQMax), RatMapY(a, soffit));
-    legend.push_back({msg::LegendSoffit, colours::Black, LineStyle::Dashed, 1});
+    legend.push_back({msg::LegendSoffit, colours::Black, LineStyle::Dashed});
 
     for (const CurveSeries& line : series) {
-        s.SetLineWidth(line.width);
+        s.SetLineWidth(LineWeight(line.style, lines));
         s.SetLineStyle(line.style);
         s.SetColour(line.colour);
         for (const auto& stretch : line.stretches) {
@@ -122,22 +125,22 @@ void DrawCurveContent(DrawSurface& s, const Project& p, const RunResults& r, con
                        RatMapX(a, stretch[i].first), RatMapY(a, stretch[i].second));
             }
         }
-        legend.push_back({line.name, line.colour, line.style, line.width});
+        legend.push_back({line.name, line.colour, line.style});
     }
 
     if (allowable) {
         const double y = RatMapY(a, allowable->hwEl);
-        s.SetLineWidth(2);
+        s.SetLineWidth(LineWeight(LineStyle::Solid, lines));
         s.SetLineStyle(LineStyle::Solid);
         s.SetColour(AllowableColour);
         s.Line(RatMapX(a, 0), y, RatMapX(a, a.RatAxisQMax), y);
-        legend.push_back({msg::LegendAllowable, AllowableColour, LineStyle::Solid, 2});
+        legend.push_back({msg::LegendAllowable, AllowableColour, LineStyle::Solid});
         if (allowable->capacity.kind == CapacityKind::Reached) {
             // The capacity: a dotted drop to the discharge axis, its value at
             // the foot, below the curve.
             const double x = RatMapX(a, allowable->capacity.q);
             const double axis = RatMapY(a, a.RatAxisYMin);
-            s.SetLineWidth(1);
+            s.SetLineWidth(LineWeight(LineStyle::Dotted, lines));
             s.SetLineStyle(LineStyle::Dotted);
             s.Line(x, y, x, axis);
             const std::string text =
@@ -149,21 +152,20 @@ void DrawCurveContent(DrawSurface& s, const Project& p, const RunResults& r, con
 
     // The run's own discharges above everything else, as on the rating curve.
     for (int q = 1; q <= std::min<int>(p.NumQ, MaxDischarges); ++q) {
-        s.FilledCircle(RatMapX(a, p.Discharge[q]) - MarkerSize / 2,
-                       RatMapY(a, r.ResHWEl[q]) - MarkerSize / 2, MarkerSize, MarkerSize,
+        s.FilledCircle(RatMapX(a, p.Discharge[q]), RatMapY(a, r.ResHWEl[q]), MarkerSize,
                        colours::PureBlue);
     }
-    legend.push_back({msg::LegendRunDischarges, colours::PureBlue, LineStyle::Solid, 1, true});
-    DrawLegend(s, a, series, legend);
+    legend.push_back({msg::LegendRunDischarges, colours::PureBlue, LineStyle::Solid, true});
+    DrawLegend(s, a, lines, series, legend);
 }
 
 void DrawCurvePlot(DrawSurface& s, const Project& p, const RunResults& r,
                    const PerformanceCurve& curve, const std::optional<AllowableLevel>& allowable,
-                   AxisLabelText yLabel, AxisLabelText qLabel) {
+                   LabelText yLabel, LabelText qLabel, const PlotLines& lines) {
     const std::vector<CurveSeries> series = FlowDescriptionSeries(curve);
     const RatAxes axes = ScalePerformanceCurve(p, r, series, allowable);
-    DrawRatingAxes(s, axes, yLabel, qLabel);
-    DrawCurveContent(s, p, r, axes, series, allowable);
+    DrawRatingAxes(s, axes, yLabel, qLabel, lines);
+    DrawCurveContent(s, p, r, axes, lines, series, allowable);
     DrawRatingTitles(s, msg::RatingNames[QuantityNumber(Quantity::HWEl)],
                      NamesOf(Quantity::HWEl).unitLine);
 }
@@ -179,7 +181,7 @@ std::vector<CurveSeries> FlowDescriptionSeries(const PerformanceCurve& curve) {
             }
         }
         const Colour colour = DescriptionColours[series.size() % std::size(DescriptionColours)];
-        series.push_back({desc, colour, LineStyle::Solid, 2, {}});
+        series.push_back({desc, colour, LineStyle::Solid, {}});
         return series.back();
     };
     const CurvePoint* previous = nullptr;  // the last point drawn, while no gap follows it
@@ -258,16 +260,9 @@ RatAxes ScalePerformanceCurve(const Project& p, const RunResults& r,
     axes.RatAxisQMax = qEnd;
     axes.RatAxisYMax = high;
     axes.RatAxisYMin = low;
+    // The shared scaling adds whole steps until every point lies on the axes.
     ScaleRatingY(axes);
     ScaleRatingQ(axes);
-    // The tidy steps can end an axis short of the data: add steps until
-    // every point lies within it.
-    while (axes.RatAxisQMax < qEnd && axes.RatAxisQStep > 0) {
-        axes.RatAxisQMax += axes.RatAxisQStep;
-    }
-    while (axes.RatAxisYMax < high && axes.RatAxisYStep > 0) {
-        axes.RatAxisYMax += axes.RatAxisYStep;
-    }
     return axes;
 }
 
@@ -277,8 +272,8 @@ void DrawPerformanceCurve(DrawSurface& s, const Project& p, const RunResults& r,
     s.Clear();
     s.SetFont(PlotScreenFont);
     DrawCurvePlot(
-        s, p, r, curve, allowable, [](double v) { return PatternText(v, 3); },
-        [](double q) { return PatternText(q, 2); });
+        s, p, r, curve, allowable, [](double v, double step) { return AxisLabelText(v, step, 3); },
+        [](double q, double step) { return AxisLabelText(q, step, 2); }, ScreenLines);
 }
 
 void PrintPerformanceCurve(DrawSurface& page, const Project& p, const RunResults& r,
@@ -287,13 +282,13 @@ void PrintPerformanceCurve(DrawSurface& page, const Project& p, const RunResults
                            const std::string& date) {
     page.SetFont(PrintPlotFont);
     DrawCurvePlot(
-        page, p, r, curve, allowable, [](double v) { return PaddedNumberText(v); },
-        [](double q) { return PaddedNumberText(q); });
+        page, p, r, curve, allowable, [](double v, double) { return PaddedNumberText(v); },
+        [](double q, double) { return PaddedNumberText(q); }, PaperLines);
     if (allowable) {
         page.SetColour(colours::Black);
         page.Text(100, 1000, CapacityText(*allowable));
     }
-    PrintPageHeader(page, p, date, 50);
+    PrintPageHeader(page, msg::PrintHeaderTitle, p.ProjectDesc, date, 50);
 }
 
 std::string CurveCsvFields(const CurvePoint& point) {

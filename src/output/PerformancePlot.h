@@ -19,12 +19,13 @@ namespace brookpass {
 
 // One line of the plot with its name in the legend: stretches of points
 // (discharge in cms, elevation in m), each drawn as a polyline; a gap in
-// the curve ends a stretch.
+// the curve ends a stretch. A solid line has the rating curve's weight, a
+// dashed or dotted one the depth lines' weight, thin enough to show its
+// pattern.
 struct CurveSeries {
     std::string name;
     Colour colour;
     LineStyle style = LineStyle::Solid;
-    int width = 2;
     std::vector<std::vector<std::pair<double, double>>> stretches;
 };
 

@@ -14,12 +14,12 @@ inline const FontSpec ReportFont{"Arial", 10, false};
 inline const FontSpec ReportBoldFont{"Arial", 10, true};
 inline const FontSpec ReportSmallFont{"Arial", 8, false};
 
-// Line widths of the report pages, printer dots.
-constexpr int ThickLine = 4;
-constexpr int ThinLine = 2;
+// Rules of the report's tables, millimetres.
+constexpr double ThickLine = 0.35;
+constexpr double ThinLine = 0.18;
 
-void HorizontalLine(DrawSurface& page, int width, double y, double x1, double x2);
-void VerticalLine(DrawSurface& page, int width, double x, double y1, double y2);
+void HorizontalLine(DrawSurface& page, double width, double y, double x1, double x2);
+void VerticalLine(DrawSurface& page, double width, double x, double y1, double y2);
 // The header of a report page: the program's title and the project's
 // description, the date at the right, the page's title below.
 void ReportHeader(DrawSurface& page, const Project& project, const std::string& date,
