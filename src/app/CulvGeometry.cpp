@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+#include "app/AccessKeys.h"
 #include "app/BoundCon.h"
 #include "app/FormBuilder.h"
 #include "app/Userdat.h"
@@ -37,6 +38,8 @@ CulvGeometryForm::CulvGeometryForm(AppState& state, Platform& platform, const Tw
     PaintFormGrey(this);
     setMouseTracking(true);
     BuildControls();
+    // Its captions' access letters come before the main window's menus.
+    new FormAccessKeys(this);
     FitForm(this, twips_, FormWidth, FormHeight);
     // Load: the roughness kinds, then the project.
     roughList_->addItems({msg::RoughItemN, msg::RoughItemF, msg::RoughItemK});
@@ -124,6 +127,8 @@ void CulvGeometryForm::FillCulvertForm() {
     // radius is the project's only for the Ellipse.
     const bool zeros = state_.view.StoredZerosShown;
     textDesc_->setText(QString::fromStdString(p.ProjectDesc));
+    // A description longer than the box shows its beginning.
+    textDesc_->setCursorPosition(0);
     textUsel_->setText(BoxText(p.UsInvertEl, zeros));
     textDsel_->setText(BoxText(p.DsInvertEl, zeros));
     textLength_->setText(BoxText(p.CulvLength));

@@ -4,15 +4,21 @@
 #include <QCloseEvent>
 #include <QDate>
 #include <QFrame>
+#include <QGuiApplication>
+#include <QKeySequence>
 #include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenuBar>
 #include <QMouseEvent>
+#include <QShortcut>
+#include <QStyleHints>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "app/About.h"
 #include "app/CulvGeometry.h"
+#include "app/CurvePlotView.h"
 #include "app/FileMenu.h"
 #include "app/FormBuilder.h"
 #include "app/HelpViewer.h"
@@ -21,11 +27,13 @@
 #include "app/PlotViews.h"
 #include "app/Printing.h"
 #include "app/ResTab.h"
+#include "app/SummaryView.h"
 #include "app/XSPropTb.h"
 #include "files/RecentFiles.h"
 #include "model/Messages.h"
 #include "output/ClipboardText.h"
 #include "output/Report.h"
+#include "output/Summary.h"
 #include "run/Calculate.h"
 
 namespace brookpass {
@@ -37,6 +45,14 @@ constexpr int ToolbarHeight = 495;
 constexpr int CapPanelHeight = 420;
 constexpr int ButtonSize = 375;  // twips, square
 constexpr int MinimumRatingDischarges = 2;
+// The smallest client area, twips. Across: the strip of controls above the
+// profile plot, which ends with its discharge label at 6495, and so the
+// toolbar's buttons too. Down: the culvert geometry form's outer height,
+// which also leaves the results labels (at 0.02 and 0.5 of the height,
+// 255 high) clear of the grids below them (at 0.08 and 0.56), and the plots'
+// strip (495 high) clear of the picture at 0.12.
+constexpr int MinClientWidth = 6615;
+constexpr int MinClientHeight = 4335;
 
 struct ButtonPlace {
     int index;
@@ -56,7 +72,24 @@ constexpr ButtonPlace ButtonPlaces[] = {
     {ButtonPrint, 5160, 45, Picture::Printer},
     {ButtonCalcPicture, 6720, 0, Picture::CalcArrows},
     {ButtonEditPicture, 7080, 0, Picture::EditArrows},
+    // The summary and the performance curve, a group of their own after Print.
+    {ButtonSummary, 5880, 45, Picture::Summary},
+    {ButtonCurve, 6240, 45, Picture::PerformanceCurve},
 };
+// The buttons shown in output mode only.
+constexpr int OutputButtons[] = {ButtonResults, ButtonProfile, ButtonRating, ButtonCopy,
+                                 ButtonPrint,   ButtonSummary, ButtonCurve};
+
+// Where a child window opens in the client area: wholly inside where it
+// fits, and with its title bar never above or left of the area where it
+// does not; the workspace's scroll bars reach the rest.
+QPoint KeptInside(const QSize& area, const QRect& window) {
+    const auto along = [](int at, int length, int room) {
+        return std::max(0, std::min(at, room - length));
+    };
+    return {along(window.x(), window.width(), area.width()),
+            along(window.y(), window.height(), area.height())};
+}
 
 // Closes a child window at once rather than at the next turn of the event
 // loop, so that the command that closed it sees it gone.
@@ -83,6 +116,10 @@ const char* ButtonHint(int button, int activeView) {
             return msg::HintProfilePlot;
         case ButtonRating:
             return msg::HintRatingCurve;
+        case ButtonSummary:
+            return msg::HintSummary;
+        case ButtonCurve:
+            return msg::HintPerformanceCurve;
         case ButtonCopy:
             return msg::HintCopy;
         case ButtonPrint:
@@ -93,6 +130,10 @@ const char* ButtonHint(int button, int activeView) {
                     return msg::HintPrintProfiles;
                 case ViewRatingCurve:
                     return msg::HintPrintRating;
+                case ViewSummary:
+                    return msg::HintPrintSummary;
+                case ViewPerformanceCurve:
+                    return msg::HintPrintCurve;
                 default:
                     return nullptr;
             }
@@ -122,6 +163,10 @@ MainWindow::MainWindow(AppState& state, Platform& platform, QWidget* parent)
     workspace_ = new QMdiArea(frame);
     workspace_->setObjectName("Workspace");
     workspace_->setBackground(palette().brush(QPalette::Dark));
+    // A form larger than the client area can be scrolled into view.
+    workspace_->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    workspace_->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    workspace_->setMinimumSize(twips_.Size(MinClientWidth, MinClientHeight));
     workspace_->viewport()->installEventFilter(this);
     capPanel_ = new QLabel(frame);
     capPanel_->setObjectName("CapPanel");
@@ -185,6 +230,9 @@ void MainWindow::BuildMenus() {
     addItem(viewMenu_, "mnuResultsTable", msg::MenuResultsTable, &MainWindow::ShowResultsView);
     addItem(viewMenu_, "mnuProfilePlot", msg::MenuProfilePlot, &MainWindow::ShowProfileView);
     addItem(viewMenu_, "mnuRatingCurve", msg::MenuRatingCurve, &MainWindow::ShowRatingView);
+    addItem(viewMenu_, "mnuSummary", msg::MenuSummary, &MainWindow::ShowSummaryView);
+    addItem(viewMenu_, "mnuPerformanceCurve", msg::MenuPerformanceCurve,
+            &MainWindow::ShowCurveView);
 
     QMenu* help = menuBar()->addMenu(msg::MenuHelp);
     help->setObjectName("mnuHelp");
@@ -194,6 +242,18 @@ void MainWindow::BuildMenus() {
     addItem(help, "mnuAbout", msg::MenuAbout, [this] {
         AboutBox about(twips_, this);
         about.exec();
+    });
+
+    // F10 opens the first menu that is available, as Alt alone selects it:
+    // the way to the menus when a form's control claims a menu's letter.
+    auto* menuKey = new QShortcut(QKeySequence(Qt::Key_F10), this);
+    connect(menuKey, &QShortcut::activated, this, [this] {
+        for (QAction* menu : menuBar()->actions()) {
+            if (menu->isEnabled() && menu->isVisible()) {
+                menuBar()->setActiveAction(menu);
+                return;
+            }
+        }
     });
 }
 
@@ -224,9 +284,21 @@ void MainWindow::ClickButton(int button) {
         case ButtonSave:
             emit saveProjectRequested();
             break;
-        case ButtonCalcBack:
+        case ButtonCalcBack: {
+            // The second click of a double click would undo the change of
+            // mode that the first one made.
+            if (modeChangedByClick_.isValid() &&
+                modeChangedByClick_.elapsed() <
+                    QGuiApplication::styleHints()->mouseDoubleClickInterval()) {
+                break;
+            }
+            const Int16 mode = state_.view.OutputMode;
             CalcBackButton();
+            if (state_.view.OutputMode != mode) {
+                modeChangedByClick_.start();
+            }
             break;
+        }
         case ButtonResults:
             ShowResultsView();
             break;
@@ -238,6 +310,12 @@ void MainWindow::ClickButton(int button) {
             if (state_.project.NumQ >= MinimumRatingDischarges) {
                 ShowRatingView();
             }
+            break;
+        case ButtonSummary:
+            ShowSummaryView();
+            break;
+        case ButtonCurve:
+            ShowCurveView();
             break;
         case ButtonCopy:
             CopyCurrentView();
@@ -291,7 +369,7 @@ void MainWindow::SetMode(int mode) {
     buttons_[ButtonCalcBack]->SetPicture(
         buttons_[output ? ButtonEditPicture : ButtonCalcPicture]->CurrentPicture());
     buttons_[ButtonCalcBack]->show();
-    for (int button : {ButtonResults, ButtonProfile, ButtonRating, ButtonCopy, ButtonPrint}) {
+    for (int button : OutputButtons) {
         buttons_[button]->setVisible(output);
     }
     fileMenu_->setEnabled(!output);
@@ -327,7 +405,8 @@ void MainWindow::ShowCulvertForm() {
     window->setSystemMenu(nullptr);
     window->adjustSize();
     window->setFixedSize(window->size());
-    window->setGeometry(CentredIn(workspace_->viewport()->size(), window->size()));
+    const QSize client = workspace_->viewport()->size();
+    window->move(KeptInside(client, CentredIn(client, window->size())));
     window->show();
     culvertWindow_ = window;
 }
@@ -345,6 +424,15 @@ CulvGeometryForm* MainWindow::CulvertForm() const {
 ResTabView* MainWindow::ResultsView() const {
     return resultsWindow_ != nullptr ? qobject_cast<ResTabView*>(resultsWindow_->widget())
                                      : nullptr;
+}
+
+SummaryView* MainWindow::SummaryOutput() const {
+    return summaryWindow_ != nullptr ? qobject_cast<SummaryView*>(summaryWindow_->widget())
+                                     : nullptr;
+}
+
+CurvePlotView* MainWindow::CurveOutput() const {
+    return curveWindow_ != nullptr ? qobject_cast<CurvePlotView*>(curveWindow_->widget()) : nullptr;
 }
 
 // The run: read and check the form, solve every discharge with the busy
@@ -390,9 +478,17 @@ void MainWindow::BackToInput() {
     if (state_.view.RatPlotOpen == 1) {
         CloseChild(ratingWindow_);
     }
+    if (state_.view.SummaryOpen == 1) {
+        CloseChild(summaryWindow_);
+    }
+    if (state_.view.CurvePlotOpen == 1) {
+        CloseChild(curveWindow_);
+    }
     state_.view.ResTabOpen = 0;
     state_.view.ProfPlotOpen = 0;
     state_.view.RatPlotOpen = 0;
+    state_.view.SummaryOpen = 0;
+    state_.view.CurvePlotOpen = 0;
     state_.view.ActiveView = ViewNone;
     SetMode(0);
     ShowCulvertForm();
@@ -437,7 +533,7 @@ void MainWindow::ShowProfileView() {
         // Created on discharge 1, laid out and drawn by its first resize.
         profileWindow_ = AddOutputWindow(new ResPlotView(state_, twips_), "ResPlotWindow");
     } else {
-        // Shown again: the same discharge drawn over its own picture.
+        // Shown again: the same discharge drawn afresh.
         static_cast<ResPlotView*>(profileWindow_->widget())->ShowAgain();
     }
     profileWindow_->show();
@@ -458,6 +554,33 @@ void MainWindow::ShowRatingView() {
     workspace_->setActiveSubWindow(ratingWindow_);
 }
 
+void MainWindow::ShowSummaryView() {
+    state_.view.SummaryOpen = 1;
+    state_.view.ActiveView = ViewSummary;
+    if (summaryWindow_ == nullptr) {
+        auto* view = new SummaryView(state_, twips_);
+        summaryWindow_ = AddOutputWindow(view, "SummaryWindow");
+        view->LayoutSummary();
+        view->FillSummary();
+    }
+    summaryWindow_->show();
+    summaryWindow_->raise();
+    workspace_->setActiveSubWindow(summaryWindow_);
+}
+
+void MainWindow::ShowCurveView() {
+    state_.view.CurvePlotOpen = 1;
+    state_.view.ActiveView = ViewPerformanceCurve;
+    if (curveWindow_ == nullptr) {
+        // The curve is computed once, here; the view draws it on its resize.
+        curveWindow_ =
+            AddOutputWindow(new CurvePlotView(state_, platform_, twips_), "PerfPlotWindow");
+    }
+    curveWindow_->show();
+    curveWindow_->raise();
+    workspace_->setActiveSubWindow(curveWindow_);
+}
+
 void MainWindow::CopyCurrentView() {
     switch (state_.view.ActiveView) {
         case ViewResultsTable:
@@ -476,13 +599,23 @@ void MainWindow::CopyCurrentView() {
                     static_cast<RatPlotView*>(ratingWindow_->widget())->Picture()->Image());
             }
             break;
+        case ViewSummary:
+            platform_.SetClipboardText(QString::fromStdString(
+                SummaryClipboardText(SummarizeRun(state_.project, state_.results))));
+            break;
+        case ViewPerformanceCurve:
+            if (CurvePlotView* view = CurveOutput()) {
+                platform_.SetClipboardImage(view->Picture()->Image());
+            }
+            break;
         default:
             break;
     }
 }
 
 void MainWindow::PrintCurrentView() {
-    if (state_.view.ActiveView < ViewResultsTable || state_.view.ActiveView > ViewRatingCurve) {
+    if (state_.view.ActiveView < ViewResultsTable ||
+        state_.view.ActiveView > ViewPerformanceCurve) {
         return;
     }
     const QDate today = QDate::currentDate();
@@ -530,6 +663,12 @@ void MainWindow::LayoutOutputViews() {
     if (state_.view.RatPlotOpen == 1 && ratingWindow_ != nullptr) {
         ratingWindow_->setGeometry(client);
     }
+    if (state_.view.SummaryOpen == 1 && summaryWindow_ != nullptr) {
+        summaryWindow_->setGeometry(client);
+    }
+    if (state_.view.CurvePlotOpen == 1 && curveWindow_ != nullptr) {
+        curveWindow_->setGeometry(client);
+    }
 }
 
 bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
@@ -554,8 +693,10 @@ void MainWindow::EndProgram() {
     emit programEnded();
 }
 
-// Closing the window closes its child windows first, then asks. No keeps the
-// program, back in input mode with the culvert form open.
+// Closing the window closes the output views first, then asks. No keeps the
+// program, back in input mode with the culvert form open. The form stays
+// open meanwhile, as for File > Exit: what was typed into it since the last
+// Calculate, Save or Open is not in the project yet and would be lost.
 void MainWindow::closeEvent(QCloseEvent* event) {
     // Ending the program closes its windows, this one too: the question has
     // been answered already.
@@ -563,9 +704,9 @@ void MainWindow::closeEvent(QCloseEvent* event) {
         event->accept();
         return;
     }
-    CloseChild(culvertWindow_);
     CloseChild(resultsWindow_);
-    workspace_->closeAllSubWindows();
+    CloseChild(profileWindow_);
+    CloseChild(ratingWindow_);
     if (platform_.AskYesNo(this, msg::QuitTitle, msg::QuitText)) {
         event->accept();
         EndProgram();

@@ -5,6 +5,7 @@
 #include <QAbstractScrollArea>
 #include <QString>
 #include <QVector>
+#include <vector>
 
 namespace brookpass {
 
@@ -16,8 +17,13 @@ class TextGrid : public QAbstractScrollArea {
     TextGrid(int fixedRows, int fixedCols, QWidget* parent = nullptr);
 
     void SetTable(const TextTable& table);
+    // A column is never narrower than its widest text: a number cut to the
+    // digits that fit would read as another number.
     void SetColumnWidth(int col, int width);
     void SetColumnAlignment(int col, Qt::Alignment alignment);
+    // The width of every column; the title column keeps the grid's left
+    // alignment, the data columns are centred.
+    void SetDataColumns(const std::vector<int>& widths);
 
     int RowCount() const { return rows_; }
     int ColumnCount() const { return cols_; }
@@ -31,8 +37,10 @@ class TextGrid : public QAbstractScrollArea {
   protected:
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
   private:
+    void FitColumns();
     void UpdateScrollBars();
     int FixedWidth() const;
     int FixedHeight() const;
@@ -43,7 +51,8 @@ class TextGrid : public QAbstractScrollArea {
     int rows_ = 0;
     int cols_ = 0;
     QVector<QString> cells_;
-    QVector<int> widths_;
+    QVector<int> setWidths_;  // as the owner set them
+    QVector<int> widths_;     // widened to the texts
     QVector<Qt::Alignment> alignments_;
 };
 

@@ -125,7 +125,9 @@ enum ActiveViews : Int16 {
     ViewNone = 0,
     ViewResultsTable = 1,
     ViewProfilePlot = 2,
-    ViewRatingCurve = 3
+    ViewRatingCurve = 3,
+    ViewSummary = 4,
+    ViewPerformanceCurve = 5
 };
 constexpr int RatingQuantities = Quantities.size();
 
@@ -133,6 +135,8 @@ struct ViewState {
     Int16 ResTabOpen = 0;
     Int16 ProfPlotOpen = 0;
     Int16 RatPlotOpen = 0;
+    Int16 SummaryOpen = 0;
+    Int16 CurvePlotOpen = 0;
     std::string CurFileName;  // empty for a new project
     Int16 InputErrCount = 0;
     Int16 UserDataTarget = 0;  // 0 culvert, 1 D/S channel
@@ -146,6 +150,9 @@ struct ViewState {
     // zeros are values, and the boxes whose rules accept 0 show one as " 0".
     // A new project's boxes stay blank.
     bool StoredZerosShown = false;
+    // The performance curve's "Allowable HW" box as typed: kept from run to
+    // run of one project, never stored in the project file.
+    std::string AllowableHWText;
 };
 
 // Gives a new project its defaults, its zeros shown as blank boxes. Leaves

@@ -31,17 +31,6 @@ void CalculateThreeDischarges(Program& program) {
     QCOMPARE(program.state.view.OutputMode, Int16{1});
 }
 
-// Pixels that are not white.
-int DrawnPixels(const QImage& image) {
-    int drawn = 0;
-    for (int y = 0; y < image.height(); ++y) {
-        for (int x = 0; x < image.width(); ++x) {
-            drawn += image.pixel(x, y) != qRgb(255, 255, 255);
-        }
-    }
-    return drawn;
-}
-
 }  // namespace
 
 class PlotViewsTest : public QObject {
@@ -80,6 +69,24 @@ class PlotViewsTest : public QObject {
         QCOMPARE(view->Picture()->geometry(), QRect(0, int(0.12 * client.height()), client.width(),
                                                     int(0.88 * client.height())));
         QCOMPARE(view->Picture()->Image().size(), view->Picture()->size());
+    }
+
+    // Shown again, a discharge is the same picture: not drawn over itself,
+    // which darkens every blended edge.
+    void aProfileShownAgainIsTheSamePicture() {
+        Program program;
+        program.Start();
+        CalculateThreeDischarges(program);
+        MainWindow& main = *program.main;
+        main.ClickButton(ButtonProfile);
+        auto* view = main.findChild<ResPlotView*>();
+        const QImage first = view->Picture()->Image().copy();
+        main.ClickButton(ButtonResults);
+        main.ClickButton(ButtonProfile);
+        QCOMPARE(view->Picture()->Image(), first);
+        view->Push(1)->click();
+        view->Push(0)->click();
+        QCOMPARE(view->Picture()->Image(), first);
     }
 
     void ratingCurveListsTheEightQuantities() {
