@@ -305,7 +305,7 @@ void PrintSummaryReport(PrintDevice& printer, const Project& p,
     HorizontalLine(*page, ThickLine, HeaderTop, Left, right);
     for (int i = 1; i <= n; ++i) {
         page->Text(TitleRight + 10 + ColumnWidth * (i - 1), 105,
-                   msg::DischargeLabel(PatternText(summary[i - 1].q, 2)));
+                   DischargeHeading(summary[i - 1].q));
     }
     HorizontalLine(*page, ThickLine, 125, Left, right);
     page->SetFont(ReportFont);
