@@ -23,8 +23,8 @@
 #include <set>
 #include <string>
 
-#include "CulvertFixtures.h"
 #include "hydraulics/InletCheck.h"
+#include "support/TestProjects.h"
 
 namespace brookpass {
 namespace {
