@@ -17,6 +17,16 @@ std::string SettingsFileKey(int k) {
     return "File" + std::to_string(k);
 }
 
+std::string UnknownInletConfig(int line, const std::string& key) {
+    return "line " + std::to_string(line) + ": unknown inlet configuration \"" + key +
+           "\"; the inlet check is off";
+}
+
+std::string UnfitInletConfig(int line, const std::string& key, const std::string& shapeName) {
+    return "line " + std::to_string(line) + ": inlet configuration \"" + key +
+           "\" does not fit a " + shapeName + " culvert; the inlet check is off";
+}
+
 std::string ClipDischargeHeading(const std::string& q) {
     return "Q = " + q;
 }

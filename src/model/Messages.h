@@ -145,6 +145,15 @@ inline constexpr const char* RuleTailwater =
 
 inline constexpr const char* FileReadError = "Error reading from the selected file";
 inline constexpr const char* FileWriteError = "Error writing to the selected file";
+// The word that begins the optional last line of a project file, followed by
+// the key of the inlet configuration.
+inline constexpr const char* InletLineWord = "inlet";
+// What the reader says of an inlet configuration it cannot use:
+// "line 11: unknown inlet configuration "box-x"; the inlet check is off".
+std::string UnknownInletConfig(int line, const std::string& key);
+// "line 11: inlet configuration "box-wingwall-0" does not fit a Round
+// culvert; the inlet check is off".
+std::string UnfitInletConfig(int line, const std::string& key, const std::string& shapeName);
 
 // The recent files: application "Brookpass", section "Files", keys "File1" to "File4".
 inline constexpr const char* SettingsApplication = "Brookpass";
