@@ -6,6 +6,8 @@
 #include "hydraulics/Constants.h"
 #include "hydraulics/Friction.h"
 #include "hydraulics/Section.h"
+#include "model/Messages.h"
+#include "model/NumberText.h"
 
 namespace brookpass {
 namespace {
@@ -213,6 +215,28 @@ std::optional<double> InletControlDepth(const Project& project, double slope, do
         return std::nullopt;
     }
     return depth;
+}
+
+std::optional<double> InletCheckHWEl(const Project& project, int q) {
+    const InletConfig* config = InletConfigFor(project.InletConfig, project.ShapeCode);
+    if (config == nullptr || !(project.CulvLength > 0)) {
+        return std::nullopt;
+    }
+    const double slope = (project.UsInvertEl - project.DsInvertEl) / project.CulvLength;
+    const std::optional<double> depth =
+        InletControlDepth(project, slope, project.Discharge[q], *config);
+    if (!depth) {
+        return std::nullopt;
+    }
+    return project.UsInvertEl + *depth;
+}
+
+std::optional<std::string> InletCheckWarning(const Project& project, int q, double hwEl) {
+    const std::optional<double> check = InletCheckHWEl(project, q);
+    if (!check || !(*check - hwEl > InletCheckWarnMargin)) {
+        return std::nullopt;
+    }
+    return msg::InletCheckHigher(ThreeDecimals(*check), ThreeDecimals(*check - hwEl));
 }
 
 }  // namespace brookpass

@@ -5,6 +5,7 @@
 
 #include <optional>
 #include <span>
+#include <string>
 #include <string_view>
 
 #include "model/Project.h"
@@ -53,5 +54,18 @@ double InletDischargeIntensity(const Project& project, double q);
 // is not a finite number.
 std::optional<double> InletControlDepth(const Project& project, double slope, double q,
                                         const InletConfig& config);
+
+// m: the check warns when its headwater lies more than this above the
+// method's own.
+constexpr double InletCheckWarnMargin = 0.05;
+
+// The check of discharge q (1..NumQ) of the project: the headwater
+// elevation, m, that its inlet configuration needs on the barrel's slope;
+// none without a configuration that fits the shape.
+std::optional<double> InletCheckHWEl(const Project& project, int q);
+
+// The warning for discharge q when the check's headwater lies more than the
+// margin above the method's headwater hwEl (m); none otherwise.
+std::optional<std::string> InletCheckWarning(const Project& project, int q, double hwEl);
 
 }  // namespace brookpass

@@ -17,6 +17,11 @@ std::string SettingsFileKey(int k) {
     return "File" + std::to_string(k);
 }
 
+std::string InletCheckHigher(const std::string& hw, const std::string& above) {
+    return "Inlet control by the standard equations gives HW = " + hw + " m, " + above +
+           " m above this result";
+}
+
 std::string UnknownInletConfig(int line, const std::string& key) {
     return "line " + std::to_string(line) + ": unknown inlet configuration \"" + key +
            "\"; the inlet check is off";

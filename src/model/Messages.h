@@ -73,6 +73,11 @@ inline constexpr std::array<const char*, 9> MildFlowDescriptions = {
 inline constexpr std::array<const char*, 5> SteepFlowDescriptions = {
     FlowS2Normal, FlowS2, FlowFullS1, FlowS1, FlowS1JumpS2};
 
+// The independent inlet-control check, where it lies above the method's
+// headwater: "Inlet control by the standard equations gives HW = 34.619 m,
+// 0.351 m above this result".
+std::string InletCheckHigher(const std::string& hw, const std::string& above);
+
 // ---- Reading the input forms ----
 
 // "Entry for Culvert Length is not a number".
