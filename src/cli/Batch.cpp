@@ -73,7 +73,7 @@ FileRun RunProjectFile(const std::string& path) {
     run.file = path;
     ViewState view;
     ResetProject(run.project, view);
-    if (!ReadProjectFile(path, run.project, view)) {
+    if (!ReadProjectFile(path, run.project, view, &run.warnings)) {
         run.failure = FileFailure::File;
         run.error = msg::FileReadError;
         return run;

@@ -15,7 +15,8 @@ enum class FileFailure { None, File, Input, Calculation };
 struct FileRun {
     std::string file;
     FileFailure failure = FileFailure::None;
-    std::string error;  // the message a user would be shown
+    std::string error;                  // the message a user would be shown
+    std::vector<std::string> warnings;  // what the reader read past, each naming its line
     Project project;
     RunResults results;
     bool ok() const { return failure == FileFailure::None; }

@@ -67,6 +67,12 @@ void ReportFailure(const FileRun& run) {
     std::cerr << run.file << ": " << TerminalText(run.error) << "\n";
 }
 
+void ReportWarnings(const FileRun& run) {
+    for (const std::string& warning : run.warnings) {
+        std::cerr << run.file << ": " << warning << "\n";
+    }
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -103,6 +109,7 @@ int main(int argc, char** argv) {
     runs.reserve(files.size());
     for (const std::string& file : files) {
         runs.push_back(RunProjectFile(file));
+        ReportWarnings(runs.back());
     }
     const bool allSolved =
         std::all_of(runs.begin(), runs.end(), [](const FileRun& run) { return run.ok(); });

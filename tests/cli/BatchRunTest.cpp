@@ -174,6 +174,20 @@ TEST_F(BatchRunTest, FailuresAreReportedPerFileAndInTheStatus) {
     EXPECT_EQ(errors.out, refused + ": Culvert length must be greater than 0.\n");
 }
 
+// An inlet configuration the reader cannot use is said on standard error;
+// the file solves as one without it.
+TEST_F(BatchRunTest, AnUnusableInletLineIsReportedAndTheFileSolves) {
+    std::ifstream in(std::string(BROOKPASS_EXAMPLES) + "/inlet-control.bpf", std::ios::binary);
+    const std::string example((std::istreambuf_iterator<char>(in)),
+                              std::istreambuf_iterator<char>());
+    const std::string file = Put("unknown.bpf", example + "\"inlet\",\"box-wingwall-9\"\r\n");
+    const Output errors = RunCalc("--json '" + file + "'", true);
+    EXPECT_EQ(errors.status, 0);
+    EXPECT_EQ(errors.out, file +
+                              ": line 9: unknown inlet configuration \"box-wingwall-9\"; the inlet "
+                              "check is off\n");
+}
+
 TEST_F(BatchRunTest, UsageAndHelp) {
     EXPECT_EQ(RunCalc("--bogus").status, 2);
     EXPECT_EQ(RunCalc("--json --csv '" + ExampleFiles().front() + "'").status, 2);
