@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include "files/ProjectFile.h"
+#include "hydraulics/InletCheck.h"
 #include "model/Messages.h"
 #include "model/Quantity.h"
 #include "output/ClipboardText.h"
@@ -12,6 +13,10 @@
 
 namespace brookpass {
 namespace {
+
+// Characters of the shape column of the inlet list: the longest shape name
+// that has configurations, "Ellipse", and two blanks.
+constexpr std::size_t ShapeColumnWidth = 9;
 
 using nlohmann::json;
 
@@ -68,7 +73,7 @@ std::string CsvField(const std::string& text) {
 
 }  // namespace
 
-FileRun RunProjectFile(const std::string& path) {
+FileRun RunProjectFile(const std::string& path, const std::string& inletConfig) {
     FileRun run;
     run.file = path;
     ViewState view;
@@ -78,6 +83,14 @@ FileRun RunProjectFile(const std::string& path) {
         run.error = msg::FileReadError;
         return run;
     }
+    if (run.project.InletConfig.empty() && !inletConfig.empty()) {
+        const std::string problem = InletConfigProblem(inletConfig, run.project);
+        if (problem.empty()) {
+            run.project.InletConfig = inletConfig;
+        } else {
+            run.warnings.push_back(problem);
+        }
+    }
     const CommandOutcome outcome = RunProject(run.project, run.results, view);
     if (!outcome.ok()) {
         run.failure =
@@ -85,6 +98,22 @@ FileRun RunProjectFile(const std::string& path) {
         run.error = outcome.message;
     }
     return run;
+}
+
+std::string InletCatalogueText() {
+    std::size_t keyWidth = 0;
+    for (const InletConfig& config : InletCatalogue()) {
+        keyWidth = std::max(keyWidth, config.key.size());
+    }
+    std::string text;
+    for (const InletConfig& config : InletCatalogue()) {
+        std::string line(config.key);
+        line.resize(keyWidth + 2, ' ');
+        line += msg::ShapeNames[config.shapeCode];
+        line.resize(keyWidth + 2 + ShapeColumnWidth, ' ');
+        text += line + std::string(config.words) + "\n";
+    }
+    return text;
 }
 
 std::string ResultsText(const FileRun& run) {

@@ -10,6 +10,7 @@
 
 #include "cli/Batch.h"
 #include "cli/Example.h"
+#include "hydraulics/InletCheck.h"
 #include "run/Calculate.h"
 
 namespace {
@@ -87,11 +88,26 @@ int main(int argc, char** argv) {
     auto* jsonFlag = app.add_flag("--json", json, "Print one JSON document for all files");
     app.add_flag("--csv", csv, "Print one CSV row per discharge")->excludes(jsonFlag);
     app.add_flag("--example", example, "Solve the built-in example culvert");
+    std::string inlet;
+    bool listInlets = false;
+    app.add_option("--inlet", inlet,
+                   "Check inlet control with this inlet configuration in files that store none");
+    app.add_flag("--list-inlets", listInlets,
+                 "List the inlet configurations: key, shape and description");
     try {
         app.parse(argc, argv);
     } catch (const CLI::ParseError& e) {
         const int code = app.exit(e);
         return code == 0 ? ExitSolved : ExitUsage;
+    }
+    if (listInlets) {
+        std::cout << InletCatalogueText();
+        return ExitSolved;
+    }
+    if (!inlet.empty() && FindInletConfig(inlet) == nullptr) {
+        std::cerr << "--inlet: no inlet configuration \"" << inlet
+                  << "\"; --list-inlets lists them\n";
+        return ExitUsage;
     }
     if (example && (json || csv || !files.empty())) {
         std::cerr << "--example takes no project files and prints no table\n";
@@ -108,7 +124,7 @@ int main(int argc, char** argv) {
     std::vector<FileRun> runs;
     runs.reserve(files.size());
     for (const std::string& file : files) {
-        runs.push_back(RunProjectFile(file));
+        runs.push_back(RunProjectFile(file, inlet));
         ReportWarnings(runs.back());
     }
     const bool allSolved =

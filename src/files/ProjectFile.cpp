@@ -313,9 +313,7 @@ void ReadInletLine(FieldReader& r, Project& p, std::vector<std::string>* warning
         return;
     }
     if (warnings != nullptr) {
-        warnings->push_back(FindInletConfig(key) == nullptr
-                                ? msg::UnknownInletConfig(r.ItemLine(), key)
-                                : msg::UnfitInletConfig(r.ItemLine(), key, p.ShapeName));
+        warnings->push_back(msg::FileLineNote(r.ItemLine(), InletConfigProblem(key, p)));
     }
 }
 

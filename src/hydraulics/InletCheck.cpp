@@ -182,6 +182,17 @@ const InletConfig* InletConfigFor(std::string_view key, Int16 shapeCode) {
     return config != nullptr && config->shapeCode == shapeCode ? config : nullptr;
 }
 
+std::string InletConfigProblem(std::string_view key, const Project& project) {
+    const InletConfig* config = FindInletConfig(key);
+    if (config == nullptr) {
+        return msg::UnknownInletConfig(std::string(key));
+    }
+    if (config->shapeCode != project.ShapeCode) {
+        return msg::UnfitInletConfig(std::string(key), project.ShapeName);
+    }
+    return {};
+}
+
 double InletSlopeCoeff(const InletConfig& config) {
     return config.mitered ? InletSlopeCorrectionMitered : InletSlopeCorrection;
 }

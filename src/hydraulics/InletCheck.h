@@ -40,6 +40,10 @@ const InletConfig* FindInletConfig(std::string_view key);
 // Defined barrel fits no configuration.
 const InletConfig* InletConfigFor(std::string_view key, Int16 shapeCode);
 
+// Why the key gives the project no configuration: not in the catalogue, or
+// of another shape; empty when it fits.
+std::string InletConfigProblem(std::string_view key, const Project& project);
+
 // Slope correction Ks of the configuration: -0.5, or +0.7 when mitered.
 double InletSlopeCoeff(const InletConfig& config);
 

@@ -22,14 +22,17 @@ std::string InletCheckHigher(const std::string& hw, const std::string& above) {
            " m above this result";
 }
 
-std::string UnknownInletConfig(int line, const std::string& key) {
-    return "line " + std::to_string(line) + ": unknown inlet configuration \"" + key +
-           "\"; the inlet check is off";
+std::string UnknownInletConfig(const std::string& key) {
+    return "unknown inlet configuration \"" + key + "\"; the inlet check is off";
 }
 
-std::string UnfitInletConfig(int line, const std::string& key, const std::string& shapeName) {
-    return "line " + std::to_string(line) + ": inlet configuration \"" + key +
-           "\" does not fit a " + shapeName + " culvert; the inlet check is off";
+std::string UnfitInletConfig(const std::string& key, const std::string& shapeName) {
+    return "inlet configuration \"" + key + "\" does not fit a " + shapeName +
+           " culvert; the inlet check is off";
+}
+
+std::string FileLineNote(int line, const std::string& note) {
+    return "line " + std::to_string(line) + ": " + note;
 }
 
 std::string ClipDischargeHeading(const std::string& q) {

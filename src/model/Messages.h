@@ -153,12 +153,14 @@ inline constexpr const char* FileWriteError = "Error writing to the selected fil
 // The word that begins the optional last line of a project file, followed by
 // the key of the inlet configuration.
 inline constexpr const char* InletLineWord = "inlet";
-// What the reader says of an inlet configuration it cannot use:
-// "line 11: unknown inlet configuration "box-x"; the inlet check is off".
-std::string UnknownInletConfig(int line, const std::string& key);
-// "line 11: inlet configuration "box-wingwall-0" does not fit a Round
-// culvert; the inlet check is off".
-std::string UnfitInletConfig(int line, const std::string& key, const std::string& shapeName);
+// An inlet configuration that cannot be used, from a file or the command
+// line: "unknown inlet configuration "box-x"; the inlet check is off",
+// "inlet configuration "box-wingwall-0" does not fit a Round culvert; the
+// inlet check is off".
+std::string UnknownInletConfig(const std::string& key);
+std::string UnfitInletConfig(const std::string& key, const std::string& shapeName);
+// What the project reader read past, with its line: "line 11: ...".
+std::string FileLineNote(int line, const std::string& note);
 
 // The recent files: application "Brookpass", section "Files", keys "File1" to "File4".
 inline constexpr const char* SettingsApplication = "Brookpass";

@@ -10,6 +10,7 @@
 #include <nlohmann/json.hpp>
 
 #include "cli/Batch.h"
+#include "hydraulics/InletCheck.h"
 #include "output/ClipboardText.h"
 
 namespace brookpass {
@@ -186,6 +187,31 @@ TEST_F(BatchRunTest, AnUnusableInletLineIsReportedAndTheFileSolves) {
     EXPECT_EQ(errors.out, file +
                               ": line 9: unknown inlet configuration \"box-wingwall-9\"; the inlet "
                               "check is off\n");
+}
+
+// --inlet gives files without a configuration one; a file of another shape
+// keeps none and says so; --list-inlets names every key with its shape.
+TEST_F(BatchRunTest, InletOptionsListAndSetTheConfiguration) {
+    const Output list = RunCalc("--list-inlets");
+    EXPECT_EQ(list.status, 0);
+    EXPECT_NE(list.out.find("box-wingwall-90-15"), std::string::npos);
+    EXPECT_NE(list.out.find("\nround-cmp-mitered "), std::string::npos);
+    EXPECT_EQ(list.out.find("User Defined"), std::string::npos);
+    for (const InletConfig& config : InletCatalogue()) {
+        EXPECT_NE(list.out.find(std::string(config.key) + " "), std::string::npos) << config.key;
+    }
+    EXPECT_EQ(RunCalc("--inlet box-x '" + ExampleFiles().front() + "'").status, 2);
+
+    const std::string box = std::string(BROOKPASS_EXAMPLES) + "/inlet-control.bpf";
+    const std::string round = std::string(BROOKPASS_EXAMPLES) + "/round-steep-jump.bpf";
+    const Output errors =
+        RunCalc("--inlet box-wingwall-0 --json '" + box + "' '" + round + "'", true);
+    EXPECT_EQ(errors.status, 0);
+    EXPECT_EQ(errors.out, round +
+                              ": inlet configuration \"box-wingwall-0\" does not fit a Round "
+                              "culvert; the inlet check is off\n");
+    EXPECT_EQ(RunProjectFile(box, "box-wingwall-0").project.InletConfig, "box-wingwall-0");
+    EXPECT_EQ(RunProjectFile(round, "box-wingwall-0").project.InletConfig, "");
 }
 
 TEST_F(BatchRunTest, UsageAndHelp) {
