@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 #include <nlohmann/json.hpp>
+#include <optional>
 
 #include "files/ProjectFile.h"
 #include "hydraulics/InletCheck.h"
@@ -37,16 +38,23 @@ const char* FailureKind(FileFailure failure) {
 struct DischargeRow {
     double q, twHeadEl, hwEl, freeboard, headLoss, velUs, velDs, normalDepth, criticalDepth;
     std::string flowDesc;
+    std::optional<double> inletCheckHWEl;  // none without an inlet configuration
 };
 
 DischargeRow RowOf(const FileRun& run, int q) {
     const auto value = [&](Quantity quantity) {
         return QuantityValue(run.project, run.results, quantity, q);
     };
-    return {run.project.Discharge[q],    value(Quantity::TWHeadEl),  value(Quantity::HWEl),
-            value(Quantity::Freeboard),  value(Quantity::HeadLoss),  value(Quantity::VelocityUs),
-            value(Quantity::VelocityDs), value(Quantity::NormDepth), value(Quantity::CritDepth),
-            run.results.ResFlowDesc[q]};
+    return {run.project.Discharge[q],    value(Quantity::TWHeadEl),     value(Quantity::HWEl),
+            value(Quantity::Freeboard),  value(Quantity::HeadLoss),     value(Quantity::VelocityUs),
+            value(Quantity::VelocityDs), value(Quantity::NormDepth),    value(Quantity::CritDepth),
+            run.results.ResFlowDesc[q],  InletCheckHWEl(run.project, q)};
+}
+
+// The key of the file's inlet configuration; empty without one that fits.
+std::string InletConfigKey(const Project& project) {
+    return InletConfigFor(project.InletConfig, project.ShapeCode) != nullptr ? project.InletConfig
+                                                                             : std::string();
 }
 
 // Shortest text that reads back as the same double.
@@ -152,11 +160,15 @@ std::string ResultsJson(const std::vector<FileRun>& runs) {
                                   {"normal_depth", row.normalDepth},
                                   {"critical_depth", row.criticalDepth},
                                   {"flow_desc", row.flowDesc},
+                                  {"inlet_check_hw_el",
+                                   row.inletCheckHWEl ? json(*row.inletCheckHWEl) : json(nullptr)},
                                   {"stations", std::move(stations)},
                                   {"depths", std::move(depths)},
                                   {"velocities", std::move(velocities)}});
         }
         entry["discharges"] = std::move(discharges);
+        const std::string inletKey = InletConfigKey(run.project);
+        entry["inlet_config"] = inletKey.empty() ? json(nullptr) : json(inletKey);
         files.push_back(std::move(entry));
     }
     json document;
@@ -168,7 +180,7 @@ std::string ResultsJson(const std::vector<FileRun>& runs) {
 std::string ResultsCsv(const std::vector<FileRun>& runs) {
     std::string text =
         "file,q,tw_head_el,hw_el,freeboard,head_loss,vel_us,vel_ds,normal_depth,"
-        "critical_depth,flow_desc\n";
+        "critical_depth,flow_desc,inlet_config,inlet_check_hw_el\n";
     for (const FileRun& run : runs) {
         if (!run.ok()) {
             continue;
@@ -180,7 +192,12 @@ std::string ResultsCsv(const std::vector<FileRun>& runs) {
                                  row.velUs, row.velDs, row.normalDepth, row.criticalDepth}) {
                 text += "," + FullPrecision(value);
             }
-            text += "," + CsvField(row.flowDesc) + "\n";
+            text +=
+                "," + CsvField(row.flowDesc) + "," + CsvField(InletConfigKey(run.project)) + ",";
+            if (row.inletCheckHWEl) {
+                text += FullPrecision(*row.inletCheckHWEl);
+            }
+            text += "\n";
         }
     }
     return text;

@@ -105,7 +105,9 @@ TEST_F(BatchRunTest, JsonSolvesEveryExample) {
             EXPECT_EQ(stations.front().get<double>(), 0);
             EXPECT_EQ(q["vel_ds"], q["velocities"].front());
             EXPECT_EQ(q["vel_us"], q["velocities"].back());
+            EXPECT_TRUE(q["inlet_check_hw_el"].is_null());
         }
+        EXPECT_TRUE(entry["inlet_config"].is_null());
     }
 }
 
@@ -149,7 +151,7 @@ TEST_F(BatchRunTest, CsvHasAHeaderAndOneRowPerDischarge) {
               discharges + 1);
     EXPECT_EQ(run.out.substr(0, run.out.find('\n')),
               "file,q,tw_head_el,hw_el,freeboard,head_loss,vel_us,vel_ds,normal_depth,"
-              "critical_depth,flow_desc");
+              "critical_depth,flow_desc,inlet_config,inlet_check_hw_el");
 }
 
 TEST_F(BatchRunTest, FailuresAreReportedPerFileAndInTheStatus) {
@@ -212,6 +214,22 @@ TEST_F(BatchRunTest, InletOptionsListAndSetTheConfiguration) {
                               "culvert; the inlet check is off\n");
     EXPECT_EQ(RunProjectFile(box, "box-wingwall-0").project.InletConfig, "box-wingwall-0");
     EXPECT_EQ(RunProjectFile(round, "box-wingwall-0").project.InletConfig, "");
+}
+
+// The check in JSON and CSV: the example's 1 m x 1.2 m box at 10 % passes
+// 4.5 cms submerged with 90 and 15 degree flares: intensity 1.811 x 4.5 /
+// (1.2 x 1^0.5) = 6.7913, HW/D = 0.04 x 6.7913^2 + 0.80 - 0.5 x 0.1 = 2.5948.
+TEST_F(BatchRunTest, TheInletCheckInJsonAndCsv) {
+    const std::string box = std::string(BROOKPASS_EXAMPLES) + "/inlet-control.bpf";
+    const std::string args = " --inlet box-wingwall-90-15 '" + box + "'";
+    const nlohmann::json file = nlohmann::json::parse(RunCalc("--json" + args).out)["files"][0];
+    EXPECT_EQ(file["inlet_config"], "box-wingwall-90-15");
+    const auto& last = file["discharges"][2];
+    EXPECT_NEAR(last["inlet_check_hw_el"].get<double>(), 64 + 2.5948, 0.0001);
+    const std::string csv = RunCalc("--csv" + args).out;
+    const std::string lastRow = csv.substr(csv.rfind('\n', csv.size() - 2) + 1);
+    const std::string cells = ",box-wingwall-90-15," + last["inlet_check_hw_el"].dump() + "\n";
+    EXPECT_EQ(lastRow.substr(lastRow.size() - cells.size()), cells);
 }
 
 TEST_F(BatchRunTest, UsageAndHelp) {
