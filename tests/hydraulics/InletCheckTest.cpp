@@ -20,10 +20,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <set>
 #include <string>
 
 #include "hydraulics/InletCheck.h"
+#include "hydraulics/Section.h"
 #include "support/TestProjects.h"
 
 namespace brookpass {
@@ -145,6 +147,38 @@ TEST(InletCheckTest, ProjectCheckWarnsWhereItLiesAboveTheMethod) {
     EXPECT_FALSE(InletCheckWarning(box, 1, check - 0.049).has_value());
     EXPECT_TRUE(InletCheckWarning(box, 1, check - 0.051).has_value());
     EXPECT_FALSE(InletCheckWarning(box, 1, 32.968).has_value()) << "the method lies higher";
+}
+
+// Over the whole range of discharges, on one barrel of each shape, every
+// configuration's headwater rises with the discharge and has no step where
+// the transition joins the two equations: a constant copied wrongly from the
+// table shows up as a fall or a jump at an intensity of 3.5 or 4.0.
+TEST(InletCheckTest, EveryConfigurationRisesSmoothlyWithTheDischarge) {
+    Project ellipse = BoxCulvert(1.5, 2.2);
+    ellipse.ShapeCode = ShapeEllipse;
+    ellipse.TopRadius = 1.6;
+    Project arch = BoxCulvert(1.5, 2.0);
+    arch.ShapeCode = ShapeArch;
+    const Project barrels[] = {RoundCulvert(1.5), ellipse, arch, BoxCulvert(1.5, 2.0)};
+    for (const Project& barrel : barrels) {
+        const double qPerIntensity = AreaAt(barrel, 1.5) * std::sqrt(1.5) / 1.811;
+        for (const InletConfig& config : InletCatalogue()) {
+            if (config.shapeCode != barrel.ShapeCode) {
+                continue;
+            }
+            double previous = 0;
+            for (int i = 1; i <= 1600; ++i) {
+                const double x = i * 0.005;  // up to an intensity of 8
+                const auto depth = InletControlDepth(barrel, 0.02, x * qPerIntensity, config);
+                ASSERT_TRUE(depth.has_value()) << config.key << " at " << x;
+                if (i > 1) {
+                    EXPECT_GE(*depth, previous) << config.key << " at " << x;
+                    EXPECT_LT(*depth - previous, 0.05) << config.key << " at " << x;
+                }
+                previous = *depth;
+            }
+        }
+    }
 }
 
 // A configuration applies to the barrel shape it was measured on only; a
