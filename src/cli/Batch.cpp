@@ -1,7 +1,6 @@
 #include "cli/Batch.h"
 
 #include <algorithm>
-#include <charconv>
 #include <nlohmann/json.hpp>
 #include <optional>
 
@@ -10,7 +9,11 @@
 #include "model/Messages.h"
 #include "model/Quantity.h"
 #include "output/ClipboardText.h"
+#include "output/CsvText.h"
+#include "output/PerformancePlot.h"
+#include "output/Summary.h"
 #include "run/Calculate.h"
+#include "run/PerformanceCurve.h"
 
 namespace brookpass {
 namespace {
@@ -41,6 +44,13 @@ struct DischargeRow {
     std::optional<double> inletCheckHWEl;  // none without an inlet configuration
 };
 
+// The summary's fields of a discharge beside the headline results: JSON keys
+// and CSV columns in this order.
+constexpr const char* SummaryKeys[] = {"control",      "hw_depth",        "hw_over_d",
+                                       "outlet_depth", "outlet_velocity", "outlet_froude",
+                                       "warnings"};
+constexpr const char* WarningSeparator = "; ";
+
 DischargeRow RowOf(const FileRun& run, int q) {
     const auto value = [&](Quantity quantity) {
         return QuantityValue(run.project, run.results, quantity, q);
@@ -55,28 +65,6 @@ DischargeRow RowOf(const FileRun& run, int q) {
 std::string InletConfigKey(const Project& project) {
     return InletConfigFor(project.InletConfig, project.ShapeCode) != nullptr ? project.InletConfig
                                                                              : std::string();
-}
-
-// Shortest text that reads back as the same double.
-std::string FullPrecision(double value) {
-    char buffer[32];
-    const auto end = std::to_chars(buffer, buffer + sizeof buffer, value).ptr;
-    return std::string(buffer, end);
-}
-
-// A CSV field, quoted when it holds a separator, a quote or a line break.
-std::string CsvField(const std::string& text) {
-    if (text.find_first_of(",\"\r\n") == std::string::npos) {
-        return text;
-    }
-    std::string quoted = "\"";
-    for (char c : text) {
-        quoted += c;
-        if (c == '"') {
-            quoted += '"';
-        }
-    }
-    return quoted + "\"";
 }
 
 }  // namespace
@@ -142,8 +130,10 @@ std::string ResultsJson(const std::vector<FileRun>& runs) {
         }
         json discharges = json::array();
         const RunResults& r = run.results;
+        const std::vector<DischargeSummary> summary = SummarizeRun(run.project, r);
         for (int q = 1; q <= run.project.NumQ; ++q) {
             const DischargeRow row = RowOf(run, q);
+            const DischargeSummary& s = summary[static_cast<std::size_t>(q - 1)];
             json stations = json::array(), depths = json::array(), velocities = json::array();
             for (int i = 1; i <= static_cast<int>(r.ResProfCount[q]); ++i) {
                 stations.push_back(r.ProfX[i]);
@@ -164,7 +154,14 @@ std::string ResultsJson(const std::vector<FileRun>& runs) {
                                    row.inletCheckHWEl ? json(*row.inletCheckHWEl) : json(nullptr)},
                                   {"stations", std::move(stations)},
                                   {"depths", std::move(depths)},
-                                  {"velocities", std::move(velocities)}});
+                                  {"velocities", std::move(velocities)},
+                                  {SummaryKeys[0], ControlText(s.control)},
+                                  {SummaryKeys[1], s.hwDepth},
+                                  {SummaryKeys[2], s.hwOverD},
+                                  {SummaryKeys[3], s.outletDepth},
+                                  {SummaryKeys[4], s.outletVelocity},
+                                  {SummaryKeys[5], s.outletFroude ? json(*s.outletFroude) : json()},
+                                  {SummaryKeys[6], s.warnings}});
         }
         entry["discharges"] = std::move(discharges);
         const std::string inletKey = InletConfigKey(run.project);
@@ -180,27 +177,72 @@ std::string ResultsJson(const std::vector<FileRun>& runs) {
 std::string ResultsCsv(const std::vector<FileRun>& runs) {
     std::string text =
         "file,q,tw_head_el,hw_el,freeboard,head_loss,vel_us,vel_ds,normal_depth,"
-        "critical_depth,flow_desc,inlet_config,inlet_check_hw_el\n";
+        "critical_depth,flow_desc";
+    for (const char* key : SummaryKeys) {
+        text += std::string(",") + key;
+    }
+    text += ",inlet_config,inlet_check_hw_el\n";
     for (const FileRun& run : runs) {
         if (!run.ok()) {
             continue;
         }
+        const std::vector<DischargeSummary> summary = SummarizeRun(run.project, run.results);
         for (int q = 1; q <= run.project.NumQ; ++q) {
             const DischargeRow row = RowOf(run, q);
+            const DischargeSummary& s = summary[static_cast<std::size_t>(q - 1)];
             text += CsvField(run.file);
             for (double value : {row.q, row.twHeadEl, row.hwEl, row.freeboard, row.headLoss,
                                  row.velUs, row.velDs, row.normalDepth, row.criticalDepth}) {
-                text += "," + FullPrecision(value);
+                text += "," + FullPrecisionText(value);
             }
-            text +=
-                "," + CsvField(row.flowDesc) + "," + CsvField(InletConfigKey(run.project)) + ",";
+            text += "," + CsvField(row.flowDesc) + "," + ControlText(s.control);
+            for (double value : {s.hwDepth, s.hwOverD, s.outletDepth, s.outletVelocity}) {
+                text += "," + FullPrecisionText(value);
+            }
+            text += "," + (s.outletFroude ? FullPrecisionText(*s.outletFroude) : std::string());
+            std::string warnings;
+            for (const std::string& warning : s.warnings) {
+                warnings += (warnings.empty() ? "" : WarningSeparator) + warning;
+            }
+            text += "," + CsvField(warnings) + "," + CsvField(InletConfigKey(run.project)) + ",";
             if (row.inletCheckHWEl) {
-                text += FullPrecision(*row.inletCheckHWEl);
+                text += FullPrecisionText(*row.inletCheckHWEl);
             }
             text += "\n";
         }
     }
     return text;
+}
+
+std::string SummaryText(const FileRun& run) {
+    std::string text = SummaryClipboardText(SummarizeRun(run.project, run.results));
+    std::replace(text.begin(), text.end(), '\r', '\n');
+    return text;
+}
+
+std::string CurveCsvHeader(bool withCapacity) {
+    return std::string("file,") + msg::CurveCsvHeader +
+           (withCapacity ? ",allowable_hw,capacity_q\n" : "\n");
+}
+
+CurveRows CurveCsvRows(const FileRun& run, int points, std::optional<double> allowableHw) {
+    CurveRows rows;
+    const PerformanceCurve curve = ComputePerformanceCurve(run.project, points);
+    std::string capacityFields;
+    if (allowableHw) {
+        const AllowableLevel allowable{*allowableHw,
+                                       CapacityAtHeadwater(run.project, curve, *allowableHw)};
+        capacityFields = "," + FullPrecisionText(allowable.hwEl) + ",";
+        if (allowable.capacity.kind == CapacityKind::Reached) {
+            capacityFields += FullPrecisionText(allowable.capacity.q);
+        } else {
+            rows.note = CapacityText(allowable);
+        }
+    }
+    for (const CurvePoint& point : curve.points) {
+        rows.csv += CsvField(run.file) + "," + CurveCsvFields(point) + capacityFields + "\n";
+    }
+    return rows;
 }
 
 }  // namespace brookpass
