@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <nlohmann/json.hpp>
+#include <optional>
 
 #include "files/ProjectFile.h"
+#include "hydraulics/InletCheck.h"
 #include "model/Messages.h"
 #include "model/Quantity.h"
 #include "output/ClipboardText.h"
@@ -15,6 +17,10 @@
 
 namespace brookpass {
 namespace {
+
+// Characters of the shape column of the inlet list: the longest shape name
+// that has configurations, "Ellipse", and two blanks.
+constexpr std::size_t ShapeColumnWidth = 9;
 
 using nlohmann::json;
 
@@ -35,6 +41,7 @@ const char* FailureKind(FileFailure failure) {
 struct DischargeRow {
     double q, twHeadEl, hwEl, freeboard, headLoss, velUs, velDs, normalDepth, criticalDepth;
     std::string flowDesc;
+    std::optional<double> inletCheckHWEl;  // none without an inlet configuration
 };
 
 // The summary's fields of a discharge beside the headline results: JSON keys
@@ -48,23 +55,37 @@ DischargeRow RowOf(const FileRun& run, int q) {
     const auto value = [&](Quantity quantity) {
         return QuantityValue(run.project, run.results, quantity, q);
     };
-    return {run.project.Discharge[q],    value(Quantity::TWHeadEl),  value(Quantity::HWEl),
-            value(Quantity::Freeboard),  value(Quantity::HeadLoss),  value(Quantity::VelocityUs),
-            value(Quantity::VelocityDs), value(Quantity::NormDepth), value(Quantity::CritDepth),
-            run.results.ResFlowDesc[q]};
+    return {run.project.Discharge[q],    value(Quantity::TWHeadEl),     value(Quantity::HWEl),
+            value(Quantity::Freeboard),  value(Quantity::HeadLoss),     value(Quantity::VelocityUs),
+            value(Quantity::VelocityDs), value(Quantity::NormDepth),    value(Quantity::CritDepth),
+            run.results.ResFlowDesc[q],  InletCheckHWEl(run.project, q)};
+}
+
+// The key of the file's inlet configuration; empty without one that fits.
+std::string InletConfigKey(const Project& project) {
+    return InletConfigFor(project.InletConfig, project.ShapeCode) != nullptr ? project.InletConfig
+                                                                             : std::string();
 }
 
 }  // namespace
 
-FileRun RunProjectFile(const std::string& path) {
+FileRun RunProjectFile(const std::string& path, const std::string& inletConfig) {
     FileRun run;
     run.file = path;
     ViewState view;
     ResetProject(run.project, view);
-    if (!ReadProjectFile(path, run.project, view)) {
+    if (!ReadProjectFile(path, run.project, view, &run.warnings)) {
         run.failure = FileFailure::File;
         run.error = msg::FileReadError;
         return run;
+    }
+    if (run.project.InletConfig.empty() && !inletConfig.empty()) {
+        const std::string problem = InletConfigProblem(inletConfig, run.project);
+        if (problem.empty()) {
+            run.project.InletConfig = inletConfig;
+        } else {
+            run.warnings.push_back(problem);
+        }
     }
     const CommandOutcome outcome = RunProject(run.project, run.results, view);
     if (!outcome.ok()) {
@@ -73,6 +94,22 @@ FileRun RunProjectFile(const std::string& path) {
         run.error = outcome.message;
     }
     return run;
+}
+
+std::string InletCatalogueText() {
+    std::size_t keyWidth = 0;
+    for (const InletConfig& config : InletCatalogue()) {
+        keyWidth = std::max(keyWidth, config.key.size());
+    }
+    std::string text;
+    for (const InletConfig& config : InletCatalogue()) {
+        std::string line(config.key);
+        line.resize(keyWidth + 2, ' ');
+        line += msg::ShapeNames[config.shapeCode];
+        line.resize(keyWidth + 2 + ShapeColumnWidth, ' ');
+        text += line + std::string(config.words) + "\n";
+    }
+    return text;
 }
 
 std::string ResultsText(const FileRun& run) {
@@ -113,6 +150,8 @@ std::string ResultsJson(const std::vector<FileRun>& runs) {
                                   {"normal_depth", row.normalDepth},
                                   {"critical_depth", row.criticalDepth},
                                   {"flow_desc", row.flowDesc},
+                                  {"inlet_check_hw_el",
+                                   row.inletCheckHWEl ? json(*row.inletCheckHWEl) : json(nullptr)},
                                   {"stations", std::move(stations)},
                                   {"depths", std::move(depths)},
                                   {"velocities", std::move(velocities)},
@@ -125,6 +164,8 @@ std::string ResultsJson(const std::vector<FileRun>& runs) {
                                   {SummaryKeys[6], s.warnings}});
         }
         entry["discharges"] = std::move(discharges);
+        const std::string inletKey = InletConfigKey(run.project);
+        entry["inlet_config"] = inletKey.empty() ? json(nullptr) : json(inletKey);
         files.push_back(std::move(entry));
     }
     json document;
@@ -140,7 +181,7 @@ std::string ResultsCsv(const std::vector<FileRun>& runs) {
     for (const char* key : SummaryKeys) {
         text += std::string(",") + key;
     }
-    text += "\n";
+    text += ",inlet_config,inlet_check_hw_el\n";
     for (const FileRun& run : runs) {
         if (!run.ok()) {
             continue;
@@ -163,7 +204,11 @@ std::string ResultsCsv(const std::vector<FileRun>& runs) {
             for (const std::string& warning : s.warnings) {
                 warnings += (warnings.empty() ? "" : WarningSeparator) + warning;
             }
-            text += "," + CsvField(warnings) + "\n";
+            text += "," + CsvField(warnings) + "," + CsvField(InletConfigKey(run.project)) + ",";
+            if (row.inletCheckHWEl) {
+                text += FullPrecisionText(*row.inletCheckHWEl);
+            }
+            text += "\n";
         }
     }
     return text;

@@ -17,13 +17,19 @@ enum class FileFailure { None, File, Input, Calculation };
 struct FileRun {
     std::string file;
     FileFailure failure = FileFailure::None;
-    std::string error;  // the message a user would be shown
+    std::string error;                  // the message a user would be shown
+    std::vector<std::string> warnings;  // what the reader read past, each naming its line
     Project project;
     RunResults results;
     bool ok() const { return failure == FileFailure::None; }
 };
 
-FileRun RunProjectFile(const std::string& path);
+// Reads and runs the file; a file that stores no inlet configuration takes
+// the one given, when that fits its shape (a warning says when it does not).
+FileRun RunProjectFile(const std::string& path, const std::string& inletConfig = {});
+
+// The inlet configurations, one line each: key, shape and words.
+std::string InletCatalogueText();
 
 // The clipboard text with a line feed in place of each carriage return.
 std::string ResultsText(const FileRun& run);

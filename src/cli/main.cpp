@@ -13,6 +13,7 @@
 #include "cli/Batch.h"
 #include "cli/Example.h"
 #include "forms/NumberReading.h"
+#include "hydraulics/InletCheck.h"
 #include "run/Calculate.h"
 
 namespace {
@@ -72,6 +73,12 @@ std::string TerminalText(std::string text) {
 
 void ReportFailure(const FileRun& run) {
     std::cerr << run.file << ": " << TerminalText(run.error) << "\n";
+}
+
+void ReportWarnings(const FileRun& run) {
+    for (const std::string& warning : run.warnings) {
+        std::cerr << run.file << ": " << warning << "\n";
+    }
 }
 
 // One block of text for each solved file, headed by its name when there are
@@ -141,11 +148,26 @@ int main(int argc, char** argv) {
         ->type_name("EL")
         ->needs(curveOption);
     app.add_flag("--example", example, "Solve the built-in example culvert");
+    std::string inlet;
+    bool listInlets = false;
+    app.add_option("--inlet", inlet,
+                   "Check inlet control with this inlet configuration in files that store none");
+    app.add_flag("--list-inlets", listInlets,
+                 "List the inlet configurations: key, shape and description");
     try {
         app.parse(argc, argv);
     } catch (const CLI::ParseError& e) {
         const int code = app.exit(e);
         return code == 0 ? ExitSolved : ExitUsage;
+    }
+    if (listInlets) {
+        std::cout << InletCatalogueText();
+        return ExitSolved;
+    }
+    if (!inlet.empty() && FindInletConfig(inlet) == nullptr) {
+        std::cerr << "--inlet: no inlet configuration \"" << inlet
+                  << "\"; --list-inlets lists them\n";
+        return ExitUsage;
     }
     const bool curve = curvePoints > 0;
     if (example && (json || csv || summary || curve || !files.empty())) {
@@ -171,7 +193,8 @@ int main(int argc, char** argv) {
     std::vector<FileRun> runs;
     runs.reserve(files.size());
     for (const std::string& file : files) {
-        runs.push_back(RunProjectFile(file));
+        runs.push_back(RunProjectFile(file, inlet));
+        ReportWarnings(runs.back());
     }
     const bool allSolved =
         std::all_of(runs.begin(), runs.end(), [](const FileRun& run) { return run.ok(); });

@@ -10,6 +10,8 @@
 #include "files/CodePage.h"
 #include "forms/FormReaders.h"
 #include "forms/NumberReading.h"
+#include "hydraulics/InletCheck.h"
+#include "model/Messages.h"
 #include "model/NumberText.h"
 
 #if defined(__unix__) || defined(__APPLE__)
@@ -92,6 +94,7 @@ class ItemReader {
         if (!SkipToItem()) {
             return std::nullopt;
         }
+        itemLine_ = line_;
         if (AtSeparator()) {
             EndItem();
             return std::string();  // an empty item between separators
@@ -117,6 +120,9 @@ class ItemReader {
         EndItem();
         return item;
     }
+
+    // The line, counted from 1, of the item read last.
+    int ItemLine() const { return itemLine_; }
 
     // Whether only blanks and line ends are left.
     bool AtEnd() const {
@@ -152,6 +158,7 @@ class ItemReader {
         }
         ++pos_;
         lineStart_ = true;
+        ++line_;
     }
 
     // Consumes the separator after an item: blanks, then a comma or a line
@@ -175,6 +182,8 @@ class ItemReader {
     std::string_view text_;
     std::size_t pos_ = 0;
     bool lineStart_ = true;
+    int line_ = 1;
+    int itemLine_ = 0;
 };
 
 class FieldReader {
@@ -232,6 +241,7 @@ class FieldReader {
     }
 
     bool AtEnd() const { return items_.AtEnd(); }
+    int ItemLine() const { return items_.ItemLine(); }
 
   private:
     ItemReader items_;
@@ -285,6 +295,25 @@ bool ReadBoundaryBlock(FieldReader& r, Project& p) {
             return r.Real(p.ChnBedWidth) && r.Real(p.ChnSideSlope);
         default:
             return r.Pairs(p.UserChnCount, p.UserChnDepth, p.UserChnTopWidth);
+    }
+}
+
+// The optional last line: the word "inlet" and the key of the inlet
+// configuration. A key the catalogue does not hold, or one that does not fit
+// the culvert's shape, leaves the check off and is reported. Anything else
+// after the roughness kinds is left unread, as before the line existed.
+void ReadInletLine(FieldReader& r, Project& p, std::vector<std::string>* warnings) {
+    std::string word;
+    std::string key;
+    if (r.AtEnd() || !r.Text(word) || word != msg::InletLineWord || !r.Text(key)) {
+        return;
+    }
+    if (InletConfigFor(key, p.ShapeCode) != nullptr) {
+        p.InletConfig = key;
+        return;
+    }
+    if (warnings != nullptr) {
+        warnings->push_back(msg::FileLineNote(r.ItemLine(), InletConfigProblem(key, p)));
     }
 }
 
@@ -379,10 +408,15 @@ std::string ProjectFileText(const Project& p) {
         }
     }
     w.Integer(p.CulvRoughType).Integer(p.ChnRoughType).EndLine();
+    // Only a configuration that fits the shape is kept; without one the file
+    // is exactly what it was before the line existed.
+    if (InletConfigFor(p.InletConfig, p.ShapeCode) != nullptr) {
+        w.Text(msg::InletLineWord).Text(p.InletConfig).EndLine();
+    }
     return w.Result();
 }
 
-bool ReadProjectText(std::string_view text, Project& p) {
+bool ReadProjectText(std::string_view text, Project& p, std::vector<std::string>* warnings) {
     FieldReader r(text);
     if (!r.Text(p.ProjectDesc) || !r.Integer(p.ShapeCode, ShapeRound, ShapeUser)) {
         return false;
@@ -399,8 +433,12 @@ bool ReadProjectText(std::string_view text, Project& p) {
         p.ChnRoughType = RoughManning;
         return true;
     }
-    return r.Integer(p.CulvRoughType, RoughManning, RoughHeight) &&
-           r.Integer(p.ChnRoughType, RoughManning, RoughHeight);
+    if (!r.Integer(p.CulvRoughType, RoughManning, RoughHeight) ||
+        !r.Integer(p.ChnRoughType, RoughManning, RoughHeight)) {
+        return false;
+    }
+    ReadInletLine(r, p, warnings);
+    return true;
 }
 
 bool WriteProjectFile(const Project& project, const std::string& path) {
@@ -440,10 +478,11 @@ bool WriteProjectFile(const Project& project, const std::string& path) {
     return false;
 }
 
-bool ReadProjectFile(const std::string& path, Project& project, ViewState& view) {
+bool ReadProjectFile(const std::string& path, Project& project, ViewState& view,
+                     std::vector<std::string>* warnings) {
     view.InputErrCount = 0;
     const std::optional<std::string> bytes = FileBytes(path);
-    if (!bytes || !ReadProjectText(*bytes, project)) {
+    if (!bytes || !ReadProjectText(*bytes, project, warnings)) {
         view.InputErrCount = 1;
         return false;
     }

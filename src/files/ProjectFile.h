@@ -4,6 +4,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "model/Project.h"
 
@@ -19,8 +20,11 @@ std::string ProjectFileText(const Project& project);
 // item the project needs is missing, an integer lies outside -32768..32767,
 // a code lies outside its range (shape 1..5, tailwater method 1..2, channel
 // shape 1..3, roughness kinds 1..3), a count is negative, NumQ exceeds 5 or a
-// pair count 20, or a User Defined culvert has no pair.
-bool ReadProjectText(std::string_view text, Project& project);
+// pair count 20, or a User Defined culvert has no pair. What the reader read
+// past without failing (an inlet configuration it cannot use) is added to the
+// warnings, each naming its line, when the caller asks for them.
+bool ReadProjectText(std::string_view text, Project& project,
+                     std::vector<std::string>* warnings = nullptr);
 
 // Writes the project to the path without ever leaving it half written: the
 // text goes to a new file in the same folder, which then replaces the target.
@@ -30,6 +34,7 @@ bool WriteProjectFile(const Project& project, const std::string& path);
 // Reads the file at the path: InputErrCount is 0 on success, 1 on a failure
 // (the file cannot be read, or its content as for ReadProjectText). The
 // caller resets the project first and again after a failure.
-bool ReadProjectFile(const std::string& path, Project& project, ViewState& view);
+bool ReadProjectFile(const std::string& path, Project& project, ViewState& view,
+                     std::vector<std::string>* warnings = nullptr);
 
 }  // namespace brookpass

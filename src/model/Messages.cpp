@@ -17,6 +17,24 @@ std::string SettingsFileKey(int k) {
     return "File" + std::to_string(k);
 }
 
+std::string InletCheckHigher(const std::string& hw, const std::string& above) {
+    return "Inlet control by the standard equations gives HW = " + hw + " m, " + above +
+           " m above this result";
+}
+
+std::string UnknownInletConfig(const std::string& key) {
+    return "unknown inlet configuration \"" + key + "\"; the inlet check is off";
+}
+
+std::string UnfitInletConfig(const std::string& key, const std::string& shapeName) {
+    return "inlet configuration \"" + key + "\" does not fit a " + shapeName +
+           " culvert; the inlet check is off";
+}
+
+std::string FileLineNote(int line, const std::string& note) {
+    return "line " + std::to_string(line) + ": " + note;
+}
+
 std::string ClipDischargeHeading(const std::string& q) {
     return "Q = " + q;
 }

@@ -73,6 +73,11 @@ inline constexpr std::array<const char*, 9> MildFlowDescriptions = {
 inline constexpr std::array<const char*, 5> SteepFlowDescriptions = {
     FlowS2Normal, FlowS2, FlowFullS1, FlowS1, FlowS1JumpS2};
 
+// The independent inlet-control check, where it lies above the method's
+// headwater: "Inlet control by the standard equations gives HW = 34.619 m,
+// 0.351 m above this result".
+std::string InletCheckHigher(const std::string& hw, const std::string& above);
+
 // ---- Reading the input forms ----
 
 // "Entry for Culvert Length is not a number".
@@ -145,6 +150,17 @@ inline constexpr const char* RuleTailwater =
 
 inline constexpr const char* FileReadError = "Error reading from the selected file";
 inline constexpr const char* FileWriteError = "Error writing to the selected file";
+// The word that begins the optional last line of a project file, followed by
+// the key of the inlet configuration.
+inline constexpr const char* InletLineWord = "inlet";
+// An inlet configuration that cannot be used, from a file or the command
+// line: "unknown inlet configuration "box-x"; the inlet check is off",
+// "inlet configuration "box-wingwall-0" does not fit a Round culvert; the
+// inlet check is off".
+std::string UnknownInletConfig(const std::string& key);
+std::string UnfitInletConfig(const std::string& key, const std::string& shapeName);
+// What the project reader read past, with its line: "line 11: ...".
+std::string FileLineNote(int line, const std::string& note);
 
 // The recent files: application "Brookpass", section "Files", keys "File1" to "File4".
 inline constexpr const char* SettingsApplication = "Brookpass";

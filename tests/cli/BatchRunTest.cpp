@@ -11,6 +11,7 @@
 #include <sstream>
 
 #include "cli/Batch.h"
+#include "hydraulics/InletCheck.h"
 #include "output/ClipboardText.h"
 #include "output/CsvText.h"
 #include "output/PerformancePlot.h"
@@ -119,7 +120,9 @@ TEST_F(BatchRunTest, JsonSolvesEveryExample) {
                         q["hw_depth"].get<double>() + q["freeboard"].get<double>(), 1e-9);
             EXPECT_TRUE(q["outlet_froude"].is_null() || q["outlet_froude"].get<double>() > 0);
             ASSERT_TRUE(q["warnings"].is_array());
+            EXPECT_TRUE(q["inlet_check_hw_el"].is_null());
         }
+        EXPECT_TRUE(entry["inlet_config"].is_null());
     }
 }
 
@@ -164,7 +167,7 @@ TEST_F(BatchRunTest, CsvHasAHeaderAndOneRowPerDischarge) {
     EXPECT_EQ(run.out.substr(0, run.out.find('\n')),
               "file,q,tw_head_el,hw_el,freeboard,head_loss,vel_us,vel_ds,normal_depth,"
               "critical_depth,flow_desc,control,hw_depth,hw_over_d,outlet_depth,outlet_velocity,"
-              "outlet_froude,warnings");
+              "outlet_froude,warnings,inlet_config,inlet_check_hw_el");
     // The arch's third discharge runs full at the outlet under a tailwater
     // above the soffit: no Froude number, three warnings in one field.
     const std::string arch = std::string(BROOKPASS_EXAMPLES) + "/arch.bpf";
@@ -175,7 +178,7 @@ TEST_F(BatchRunTest, CsvHasAHeaderAndOneRowPerDischarge) {
                         "barrel's full-flow capacity, so the normal depth is held at the rise.; "
                         "Discharge 3 (5 cms): the tailwater, 22.000 m, lies above the inlet "
                         "soffit, 21.900 m.; Discharge 3 (5 cms): the headwater stands 0.382 m "
-                        "above the inlet soffit.\"\n"),
+                        "above the inlet soffit.\",,\n"),
               std::string::npos)
         << last;
 }
@@ -242,6 +245,61 @@ TEST_F(BatchRunTest, FailuresAreReportedPerFileAndInTheStatus) {
     const Output errors = RunCalc(Quoted({refused}), true);
     EXPECT_EQ(errors.status, 1);
     EXPECT_EQ(errors.out, refused + ": Culvert length must be greater than 0.\n");
+}
+
+// An inlet configuration the reader cannot use is said on standard error;
+// the file solves as one without it.
+TEST_F(BatchRunTest, AnUnusableInletLineIsReportedAndTheFileSolves) {
+    std::ifstream in(std::string(BROOKPASS_EXAMPLES) + "/inlet-control.bpf", std::ios::binary);
+    const std::string example((std::istreambuf_iterator<char>(in)),
+                              std::istreambuf_iterator<char>());
+    const std::string file = Put("unknown.bpf", example + "\"inlet\",\"box-wingwall-9\"\r\n");
+    const Output errors = RunCalc("--json '" + file + "'", true);
+    EXPECT_EQ(errors.status, 0);
+    EXPECT_EQ(errors.out, file +
+                              ": line 9: unknown inlet configuration \"box-wingwall-9\"; the inlet "
+                              "check is off\n");
+}
+
+// --inlet gives files without a configuration one; a file of another shape
+// keeps none and says so; --list-inlets names every key with its shape.
+TEST_F(BatchRunTest, InletOptionsListAndSetTheConfiguration) {
+    const Output list = RunCalc("--list-inlets");
+    EXPECT_EQ(list.status, 0);
+    EXPECT_NE(list.out.find("box-wingwall-90-15"), std::string::npos);
+    EXPECT_NE(list.out.find("\nround-cmp-mitered "), std::string::npos);
+    EXPECT_EQ(list.out.find("User Defined"), std::string::npos);
+    for (const InletConfig& config : InletCatalogue()) {
+        EXPECT_NE(list.out.find(std::string(config.key) + " "), std::string::npos) << config.key;
+    }
+    EXPECT_EQ(RunCalc("--inlet box-x '" + ExampleFiles().front() + "'").status, 2);
+
+    const std::string box = std::string(BROOKPASS_EXAMPLES) + "/inlet-control.bpf";
+    const std::string round = std::string(BROOKPASS_EXAMPLES) + "/round-steep-jump.bpf";
+    const Output errors =
+        RunCalc("--inlet box-wingwall-0 --json '" + box + "' '" + round + "'", true);
+    EXPECT_EQ(errors.status, 0);
+    EXPECT_EQ(errors.out, round +
+                              ": inlet configuration \"box-wingwall-0\" does not fit a Round "
+                              "culvert; the inlet check is off\n");
+    EXPECT_EQ(RunProjectFile(box, "box-wingwall-0").project.InletConfig, "box-wingwall-0");
+    EXPECT_EQ(RunProjectFile(round, "box-wingwall-0").project.InletConfig, "");
+}
+
+// The check in JSON and CSV: the example's 1 m x 1.2 m box at 10 % passes
+// 4.5 cms submerged with 90 and 15 degree flares: intensity 1.811 x 4.5 /
+// (1.2 x 1^0.5) = 6.7913, HW/D = 0.04 x 6.7913^2 + 0.80 - 0.5 x 0.1 = 2.5948.
+TEST_F(BatchRunTest, TheInletCheckInJsonAndCsv) {
+    const std::string box = std::string(BROOKPASS_EXAMPLES) + "/inlet-control.bpf";
+    const std::string args = " --inlet box-wingwall-90-15 '" + box + "'";
+    const nlohmann::json file = nlohmann::json::parse(RunCalc("--json" + args).out)["files"][0];
+    EXPECT_EQ(file["inlet_config"], "box-wingwall-90-15");
+    const auto& last = file["discharges"][2];
+    EXPECT_NEAR(last["inlet_check_hw_el"].get<double>(), 64 + 2.5948, 0.0001);
+    const std::string csv = RunCalc("--csv" + args).out;
+    const std::string lastRow = csv.substr(csv.rfind('\n', csv.size() - 2) + 1);
+    const std::string cells = ",box-wingwall-90-15," + last["inlet_check_hw_el"].dump() + "\n";
+    EXPECT_EQ(lastRow.substr(lastRow.size() - cells.size()), cells);
 }
 
 TEST_F(BatchRunTest, UsageAndHelp) {
