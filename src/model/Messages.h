@@ -99,6 +99,22 @@ inline constexpr const char* FailTailwater =
 inline constexpr const char* FileReadError = "Error reading from the selected file";
 inline constexpr const char* FileWriteError = "Error writing to the selected file";
 
+// A culvert table read by brookpass-calc: the options the forms offer as
+// buttons and lists, and the rows of the user-defined section form.
+inline constexpr const char* TailwaterMethodSelectError = "Error selecting the tailwater method";
+inline constexpr const char* ChannelShapeSelectError = "Error selecting the channel shape";
+inline constexpr const char* TooManyPairsError = "More than 20 pairs of depth and width";
+// "The row has 12 fields, the header 14"
+inline constexpr const char* RowFieldsPrefix = "The row has ";
+inline constexpr const char* RowFieldsMiddle = " fields, the header ";
+// The table as a whole, after "culverts.csv: ".
+inline constexpr const char* TableNoHeader = "the table has no header row";
+inline constexpr const char* TableNoColumns = "the first row names none of the table's columns";
+inline constexpr const char* TableColumnTwicePrefix = "the header names the column ";
+inline constexpr const char* TableColumnTwiceSuffix = " twice";
+inline constexpr const char* TableColumnUnusedPrefix = "the column ";
+inline constexpr const char* TableColumnUnusedSuffix = " is not one of the table's and is not read";
+
 // ---- Desktop program: main window, menus, toolbar hints, quit question ----
 
 inline constexpr const char* ProgramName = "Brookpass";
