@@ -1,6 +1,7 @@
 #include "cli/BatchRun.h"
 
 #include <sched.h>
+#include <sys/stat.h>
 
 #include <cerrno>
 #include <cstdlib>
@@ -77,6 +78,8 @@ class ResultsDocument {
         return out_.ok();
     }
 
+    void Flush() { out_.Flush(); }
+
     BatchOutcome End() {
         if (format_ == OutputFormat::Json) {
             out_.Write(JsonClosing);
@@ -94,21 +97,34 @@ class ResultsDocument {
     bool allSolved_ = true;
 };
 
+// Solves the items on `jobs` threads and writes their pieces in order. When
+// the input may keep the program waiting (a list or table from a pipe), what
+// is done is flushed before each wait, so it shows as soon as it is done.
 template <class Item>
-BatchOutcome WriteInOrder(int jobs, ResultsDocument& document,
+BatchOutcome WriteInOrder(int jobs, bool inputMayWait, ResultsDocument& document,
                           const std::function<std::optional<Item>()>& next,
                           const std::function<OutputPiece(Item&)>& work) {
     document.Begin();
     const bool written = RunInOrder<Item, OutputPiece>(
-        jobs, next, work, [&](OutputPiece& piece) { return document.Add(piece); });
+        jobs, next, work, [&](OutputPiece& piece) { return document.Add(piece); },
+        [&] {
+            if (inputMayWait) {
+                document.Flush();
+            }
+        });
     const BatchOutcome outcome = document.End();
     return {outcome.allSolved, written && outcome.written};
 }
 
 }  // namespace
 
+bool IsPipeOrTerminal(std::FILE* file) {
+    struct stat status;
+    return file != nullptr && fstat(fileno(file), &status) == 0 && !S_ISREG(status.st_mode);
+}
+
 FileNames::FileNames(std::vector<std::string> arguments, std::FILE* list)
-    : arguments_(std::move(arguments)), list_(list) {}
+    : arguments_(std::move(arguments)), list_(list), listMayWait_(IsPipeOrTerminal(list)) {}
 
 std::optional<std::string> FileNames::Next() {
     if (nextArgument_ < arguments_.size()) {
@@ -185,7 +201,7 @@ BatchOutcome SolveFiles(FileNames& names, const BatchSettings& settings, OutputS
     const bool headed = settings.format == OutputFormat::Text && names.MoreThanOne();
     ResultsDocument document(settings.format, false, out, err);
     return WriteInOrder<std::string>(
-        settings.jobs, document, [&] { return names.Next(); },
+        settings.jobs, names.InputMayWait(), document, [&] { return names.Next(); },
         [&](std::string& file) { return PieceOf(RunProjectFile(file), settings.format, headed); });
 }
 
@@ -195,7 +211,7 @@ BatchOutcome SolveTable(CulvertTable& table, const std::string& projectFolder,
         settings.format == OutputFormat::Json ? OutputFormat::Json : OutputFormat::Csv;
     ResultsDocument document(format, true, out, err);
     return WriteInOrder<TableRow>(
-        settings.jobs, document, [&] { return table.Next(); },
+        settings.jobs, table.InputMayWait(), document, [&] { return table.Next(); },
         [&](TableRow& row) {
             return PieceOf(RunTableRow(table.columns(), table.path(), row, projectFolder), format,
                            false);

@@ -42,6 +42,8 @@ class FileNames {
     bool MoreThanOne();
     // Why the list could not be read to its end; empty when it could.
     const std::string& error() const { return error_; }
+    // Whether reading the list may wait for a writer (a pipe, a terminal).
+    bool InputMayWait() const { return listMayWait_; }
 
   private:
     std::optional<std::string> ReadListLine();
@@ -49,9 +51,14 @@ class FileNames {
     std::vector<std::string> arguments_;
     std::size_t nextArgument_ = 0;
     std::FILE* list_;
+    bool listMayWait_;
     std::vector<std::string> readAhead_;  // taken from the list, not yet handed out
     std::string error_;
 };
+
+// Whether the file is a pipe, a terminal or a device rather than a file on a
+// disk: reading it may wait for whoever writes it.
+bool IsPipeOrTerminal(std::FILE* file);
 
 // The number of processors this process may run on.
 int AvailableCores();

@@ -22,12 +22,20 @@ constexpr std::size_t PiecesAheadPerThread = 4;
 // none, makes a piece of each with `work` on `threads` threads, and gives the
 // pieces to `emit` on the calling thread in the order of their items. When
 // `emit` returns false nothing more is taken or emitted; returns whether
-// every piece was emitted. With one thread everything runs on the caller's.
+// every piece was emitted. `beforeWait` runs on the calling thread whenever
+// it is about to wait for the next piece (with one thread, before `next`).
+// With one thread everything runs on the caller's.
 template <class Item, class Piece>
 bool RunInOrder(int threads, const std::function<std::optional<Item>()>& next,
-                const std::function<Piece(Item&)>& work, const std::function<bool(Piece&)>& emit) {
+                const std::function<Piece(Item&)>& work, const std::function<bool(Piece&)>& emit,
+                const std::function<void()>& beforeWait) {
     if (threads <= 1) {
-        while (std::optional<Item> item = next()) {
+        for (;;) {
+            beforeWait();
+            std::optional<Item> item = next();
+            if (!item) {
+                break;
+            }
             Piece piece = work(*item);
             if (!emit(piece)) {
                 return false;
@@ -90,6 +98,11 @@ bool RunInOrder(int threads, const std::function<std::optional<Item>()>& next,
         std::optional<Piece> piece;
         {
             std::unique_lock<std::mutex> lock(state);
+            if (!slots[emitted % window]) {
+                lock.unlock();
+                beforeWait();
+                lock.lock();
+            }
             pieceDone.wait(lock, [&] {
                 return slots[emitted % window].has_value() || (exhausted && emitted == taken);
             });

@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <string_view>
 
+#include "cli/BatchRun.h"
 #include "cli/Output.h"
 #include "files/ProjectFile.h"
 #include "forms/FormReaders.h"
@@ -332,6 +333,7 @@ CulvertTable::CulvertTable(const std::string& path) : path_(path), buffer_(ReadB
         }
         ownsFile_ = true;
     }
+    inputMayWait_ = IsPipeOrTerminal(file_);
     parser_ = new csv_parser;
     // Every line end is reported, so that empty lines count as rows the way a
     // spreadsheet numbers them.

@@ -98,6 +98,8 @@ class CulvertTable {
     // Why the table cannot be read (or read on) as a table; empty while it can.
     const std::string& error() const { return error_; }
     std::optional<TableRow> Next();
+    // Whether reading on may wait for whoever writes the table (a pipe).
+    bool InputMayWait() const { return inputMayWait_; }
 
     // The parser's callbacks: a field read, a row ended by `end`.
     void AddField(const char* text, std::size_t length);
@@ -110,6 +112,7 @@ class CulvertTable {
     std::string path_;
     std::FILE* file_ = nullptr;
     bool ownsFile_ = false;
+    bool inputMayWait_ = false;
     csv_parser* parser_ = nullptr;
     bool atEnd_ = false;
     TableColumns columns_;

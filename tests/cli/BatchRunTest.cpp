@@ -10,37 +10,13 @@
 #include <nlohmann/json.hpp>
 
 #include "cli/Batch.h"
+#include "cli/CalcProcess.h"
 #include "output/ClipboardText.h"
 
 namespace brookpass {
 namespace {
 
 namespace fs = std::filesystem;
-
-struct Output {
-    int status = -1;
-    std::string out;
-};
-
-// Runs brookpass-calc with the arguments; standard error is dropped unless
-// asked for in place of standard output.
-Output RunCalc(const std::string& args, bool errorsOnly = false) {
-    const std::string command = std::string("'") + BROOKPASS_CALC + "' " + args +
-                                (errorsOnly ? " 2>&1 >/dev/null" : " 2>/dev/null");
-    Output result;
-    FILE* pipe = popen(command.c_str(), "r");
-    if (pipe == nullptr) {
-        return result;
-    }
-    char buffer[4096];
-    std::size_t n;
-    while ((n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0) {
-        result.out.append(buffer, n);
-    }
-    const int status = pclose(pipe);
-    result.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    return result;
-}
 
 std::vector<std::string> ExampleFiles() {
     std::vector<std::string> files;
@@ -51,14 +27,6 @@ std::vector<std::string> ExampleFiles() {
     }
     std::sort(files.begin(), files.end());
     return files;
-}
-
-std::string Quoted(const std::vector<std::string>& files) {
-    std::string args;
-    for (const std::string& f : files) {
-        args += " '" + f + "'";
-    }
-    return args;
 }
 
 class BatchRunTest : public ::testing::Test {
@@ -84,7 +52,7 @@ class BatchRunTest : public ::testing::Test {
 TEST_F(BatchRunTest, JsonSolvesEveryExample) {
     const std::vector<std::string> files = ExampleFiles();
     ASSERT_GE(files.size(), 6u);
-    const Output run = RunCalc("--json" + Quoted(files));
+    const CalcRun run = RunCalc("--json" + Quoted(files));
     EXPECT_EQ(run.status, 0);
     const nlohmann::json doc = nlohmann::json::parse(run.out);
     ASSERT_EQ(doc["files"].size(), files.size());
@@ -112,7 +80,7 @@ TEST_F(BatchRunTest, JsonKeepsFullPrecision) {
     const std::string file = ExampleFiles().front();
     const FileRun inProcess = RunProjectFile(file);
     ASSERT_TRUE(inProcess.ok());
-    const nlohmann::json doc = nlohmann::json::parse(RunCalc("--json '" + file + "'").out);
+    const nlohmann::json doc = nlohmann::json::parse(RunCalc("--json" + Quoted({file})).out);
     const auto& first = doc["files"][0]["discharges"][0];
     EXPECT_EQ(first["hw_el"].get<double>(), inProcess.results.ResHWEl[1]);
     EXPECT_EQ(first["depths"][1].get<double>(), inProcess.results.ResProfY[2][1]);
@@ -120,7 +88,7 @@ TEST_F(BatchRunTest, JsonKeepsFullPrecision) {
 
 TEST_F(BatchRunTest, TextIsTheClipboardTextWithLineFeeds) {
     const std::vector<std::string> files = ExampleFiles();
-    const Output one = RunCalc("'" + files[0] + "'");
+    const CalcRun one = RunCalc(Quoted({files[0]}));
     EXPECT_EQ(one.status, 0);
     EXPECT_EQ(one.out.find('\r'), std::string::npos);
     EXPECT_EQ(one.out.substr(0, 4), "Q = ");
@@ -131,14 +99,14 @@ TEST_F(BatchRunTest, TextIsTheClipboardTextWithLineFeeds) {
     std::replace(clipboard.begin(), clipboard.end(), '\n', '\r');
     EXPECT_EQ(clipboard, ResultsClipboardText(run.project, run.results));
 
-    const Output two = RunCalc(Quoted({files[0], files[1]}));
+    const CalcRun two = RunCalc(Quoted({files[0], files[1]}));
     EXPECT_EQ(two.out, "==> " + files[0] + " <==\n" + one.out + "==> " + files[1] + " <==\n" +
-                           RunCalc("'" + files[1] + "'").out);
+                           RunCalc(Quoted({files[1]})).out);
 }
 
 TEST_F(BatchRunTest, CsvHasAHeaderAndOneRowPerDischarge) {
     const std::vector<std::string> files = ExampleFiles();
-    const Output run = RunCalc("--csv" + Quoted(files));
+    const CalcRun run = RunCalc("--csv" + Quoted(files));
     EXPECT_EQ(run.status, 0);
     std::size_t discharges = 0;
     for (const std::string& f : files) {
@@ -159,7 +127,7 @@ TEST_F(BatchRunTest, FailuresAreReportedPerFileAndInTheStatus) {
         Put("refused.bpf", "\"d\",1\r\n100,99,0,.013,.5,1\r\n1\r\n2,1\r\n1,99.5\r\n1,1\r\n");
     const std::string missing = (folder / "missing.bpf").string();
 
-    const Output json = RunCalc("--json" + Quoted({good, corrupt, refused, missing}));
+    const CalcRun json = RunCalc("--json" + Quoted({good, corrupt, refused, missing}));
     EXPECT_EQ(json.status, 1);
     const auto files = nlohmann::json::parse(json.out)["files"];
     EXPECT_TRUE(files[0]["ok"].get<bool>());
@@ -169,19 +137,19 @@ TEST_F(BatchRunTest, FailuresAreReportedPerFileAndInTheStatus) {
     EXPECT_EQ(files[2]["error"], "Culvert length must be greater than 0.");
     EXPECT_EQ(files[3]["kind"], "file");
 
-    const Output errors = RunCalc(Quoted({refused}), true);
+    const CalcRun errors = RunCalc(Quoted({refused}));
     EXPECT_EQ(errors.status, 1);
-    EXPECT_EQ(errors.out, refused + ": Culvert length must be greater than 0.\n");
+    EXPECT_EQ(errors.err, refused + ": Culvert length must be greater than 0.\n");
 }
 
 TEST_F(BatchRunTest, UsageAndHelp) {
     EXPECT_EQ(RunCalc("--bogus").status, 2);
-    EXPECT_EQ(RunCalc("--json --csv '" + ExampleFiles().front() + "'").status, 2);
+    EXPECT_EQ(RunCalc("--json --csv" + Quoted({ExampleFiles().front()})).status, 2);
     EXPECT_EQ(RunCalc("--json").status, 2);
-    const Output help = RunCalc("--help");
+    const CalcRun help = RunCalc("--help");
     EXPECT_EQ(help.status, 0);
     EXPECT_NE(help.out.find("--json"), std::string::npos);
-    const Output example = RunCalc("--example");
+    const CalcRun example = RunCalc("--example");
     EXPECT_EQ(example.status, 0);
     EXPECT_NE(example.out.find("Round culvert"), std::string::npos);
 }
