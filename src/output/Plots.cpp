@@ -1,6 +1,7 @@
 #include "output/Plots.h"
 
-#include <cstdlib>
+#include <charconv>
+#include <string>
 
 #include "model/Messages.h"
 #include "model/NumberText.h"
@@ -221,7 +222,11 @@ double RatingValue(const Project& p, const RunResults& r, int k, int q) {
         default:
             break;
     }
-    return std::strtod(PatternText(value, 3).c_str(), nullptr);
+    // Read back with "." as the point whatever the locale, as it was written.
+    const std::string text = PatternText(value, 3);
+    double rounded = 0;
+    std::from_chars(text.data(), text.data() + text.size(), rounded);
+    return rounded;
 }
 
 const char* RatingUnitLine(int k) {
