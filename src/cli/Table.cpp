@@ -2,6 +2,7 @@
 
 #include <csv.h>
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -10,7 +11,6 @@
 #include <filesystem>
 #include <string_view>
 
-#include "cli/BatchRun.h"
 #include "cli/Output.h"
 #include "files/ProjectFile.h"
 #include "forms/FormReaders.h"
@@ -317,23 +317,34 @@ const std::string& TableColumns::Field(const std::vector<std::string>& fields,
     return fields[static_cast<std::size_t>(position)];
 }
 
-CulvertTable::CulvertTable(const std::string& path) : path_(path), buffer_(ReadBytes) {
+CulvertTable::CulvertTable(const std::string& path) : path_(path) {
     if (path == "-") {
-        file_ = stdin;
+        fd_ = STDIN_FILENO;
     } else {
         std::error_code ec;
         if (fs::is_directory(path, ec)) {
             error_ = SystemErrorText(EISDIR);
             return;
         }
-        file_ = std::fopen(path.c_str(), "rb");
-        if (file_ == nullptr) {
+        fd_ = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+        if (fd_ < 0) {
             error_ = SystemErrorText(errno);
             return;
         }
-        ownsFile_ = true;
+        ownsFd_ = true;
     }
-    inputMayWait_ = IsPipeOrTerminal(file_);
+    struct stat status;
+    inputMayWait_ = fstat(fd_, &status) == 0 && !S_ISREG(status.st_mode);
+    buffer_.resize(ReadBytes);
+    Start();
+}
+
+CulvertTable::CulvertTable(const std::string& name, std::string text)
+    : path_(name), text_(std::move(text)), fromText_(true) {
+    Start();
+}
+
+void CulvertTable::Start() {
     parser_ = new csv_parser;
     // Every line end is reported, so that empty lines count as rows the way a
     // spreadsheet numbers them.
@@ -356,8 +367,8 @@ CulvertTable::~CulvertTable() {
         csv_free(parser_);
         delete parser_;
     }
-    if (ownsFile_) {
-        std::fclose(file_);
+    if (ownsFd_) {
+        ::close(fd_);
     }
 }
 
@@ -374,26 +385,32 @@ std::optional<TableRow> CulvertTable::Next() {
 }
 
 void CulvertTable::ReadOn() {
-    if (file_ == nullptr || parser_ == nullptr) {
+    if (parser_ == nullptr) {
         atEnd_ = true;
         return;
     }
-    // read(2) hands on what a pipe holds without waiting for a whole piece.
-    ssize_t n;
-    do {
-        n = ::read(fileno(file_), buffer_.data(), buffer_.size());
-    } while (n < 0 && errno == EINTR);
-    if (n < 0) {
-        error_ = SystemErrorText(errno);
-        atEnd_ = true;
-        return;
+    std::string_view bytes;
+    if (fromText_) {
+        bytes = std::string_view(text_).substr(textRead_, ReadBytes);
+        textRead_ += bytes.size();
+    } else {
+        // read(2) hands on what a pipe holds without waiting for a whole piece.
+        ssize_t n;
+        do {
+            n = ::read(fd_, buffer_.data(), buffer_.size());
+        } while (n < 0 && errno == EINTR);
+        if (n < 0) {
+            error_ = SystemErrorText(errno);
+            atEnd_ = true;
+            return;
+        }
+        bytes = std::string_view(buffer_.data(), static_cast<std::size_t>(n));
     }
-    if (n == 0) {
+    if (bytes.empty()) {
         csv_fini(parser_, OnField, OnRowEnd, this);
         atEnd_ = true;
         return;
     }
-    std::string_view bytes(buffer_.data(), static_cast<std::size_t>(n));
     if (!started_) {
         // A spreadsheet's UTF-8 export may begin with a byte-order mark.
         started_ = true;

@@ -5,7 +5,6 @@
 
 #include <array>
 #include <cstdint>
-#include <cstdio>
 #include <deque>
 #include <optional>
 #include <string>
@@ -89,6 +88,8 @@ class CulvertTable {
   public:
     // "-" reads standard input.
     explicit CulvertTable(const std::string& path);
+    // A table's text held in memory, called `name` in messages.
+    CulvertTable(const std::string& name, std::string text);
     ~CulvertTable();
     CulvertTable(const CulvertTable&) = delete;
     CulvertTable& operator=(const CulvertTable&) = delete;
@@ -106,12 +107,17 @@ class CulvertTable {
     void EndRow(int end);
 
   private:
+    // Sets the parser up and reads the header.
+    void Start();
     // Feeds the parser one more piece of the file.
     void ReadOn();
 
     std::string path_;
-    std::FILE* file_ = nullptr;
-    bool ownsFile_ = false;
+    int fd_ = -1;
+    bool ownsFd_ = false;
+    std::string text_;  // a table held in memory, read from textRead_ on
+    bool fromText_ = false;
+    std::size_t textRead_ = 0;
     bool inputMayWait_ = false;
     csv_parser* parser_ = nullptr;
     bool atEnd_ = false;
