@@ -20,7 +20,7 @@
 #include "cli/Example.h"
 #include "cli/Output.h"
 #include "cli/Table.h"
-#include "hydraulics/Engine.h"
+#include "model/Calculate.h"
 #include "model/Messages.h"
 
 namespace {
@@ -53,36 +53,33 @@ std::string Printed(const char* format, ...) {
 }
 
 int PrintExample(Int16 shapeCode, OutputSink& out) {
-    const Project project = ExampleProject(shapeCode);
+    Project project = ExampleProject(shapeCode);
     RunResults results;
-    CulvertEngine engine(project, results);
+    ViewState view;
     out.Write(
         Printed("%s culvert: rise %.3f m, span %.3f m, length %.3f m, invert %.3f to %.3f m\n",
                 project.ShapeName.c_str(), project.Rise, project.Span, project.CulvLength,
                 project.UsInvertEl, project.DsInvertEl));
-    int failures = 0;
+    const RunOutcome outcome = RunProject(project, results, view);
+    if (!outcome.ok()) {
+        out.Write("  " + outcome.message + "\n\n");
+        return 1;
+    }
     for (int q = 1; q <= project.NumQ; ++q) {
-        results.CurQ = static_cast<Int16>(q);
-        const SolveOutcome outcome = engine.SolveDischarge();
-        if (!outcome.ok) {
-            out.Write("  " + outcome.message + "\n");
-            ++failures;
-            continue;
-        }
-        RecordResults(results);
-        out.Write(Printed(
-            "  Q %.3f cms, TW %.3f m: %s; headwater %.3f m, freeboard %.3f m, "
-            "head loss %.3f m, yn %.3f m, yc %.3f m\n",
-            project.Discharge[q], project.TWHeadEl[q], results.FlowDesc.c_str(), results.HWEl,
-            results.Freeboard, results.HeadLoss, results.NormDepth, results.CritDepth));
+        out.Write(
+            Printed("  Q %.3f cms, TW %.3f m: %s; headwater %.3f m, freeboard %.3f m, "
+                    "head loss %.3f m, yn %.3f m, yc %.3f m\n",
+                    project.Discharge[q], project.TWHeadEl[q], results.ResFlowDesc[q].c_str(),
+                    results.ResHWEl[q], results.ResFreeboard[q], results.ResHeadLoss[q],
+                    results.ResNormDepth[q], results.ResCritDepth[q]));
         out.Write(Printed("    %10s %10s %10s\n", "x (m)", "depth (m)", "V (m/s)"));
-        for (int i = 1; i <= results.ProfCount; ++i) {
-            out.Write(Printed("    %10.3f %10.3f %10.3f\n", results.ProfX[i], results.ProfY[i],
-                              results.ProfV[i]));
+        for (int i = 1; i <= static_cast<int>(results.ResProfCount[q]); ++i) {
+            out.Write(Printed("    %10.3f %10.3f %10.3f\n", results.ProfX[i],
+                              results.ResProfY[i][q], results.ResProfV[i][q]));
         }
     }
     out.Write("\n");
-    return failures;
+    return 0;
 }
 
 bool PrintExamples(OutputSink& out) {

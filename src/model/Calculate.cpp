@@ -42,10 +42,9 @@ RunOutcome RunProject(Project& project, RunResults& results, ViewState& view) {
     }
     // Solved into a copy: the results change only when every discharge is solved.
     RunResults solved = results;
-    CulvertEngine engine(project, solved);
     for (int q = 1; q <= project.NumQ; ++q) {
         solved.CurQ = static_cast<Int16>(q);
-        const SolveOutcome outcome = engine.SolveDischarge();
+        const SolveOutcome outcome = SolveDischarge(project, solved);
         if (!outcome.ok) {
             return CalculationFailure(outcome.message);
         }

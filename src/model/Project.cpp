@@ -61,6 +61,7 @@ void RecordResults(RunResults& results) {
     results.ResHeadLoss[q] = results.HeadLoss;
     results.ResHWEl[q] = results.HWEl;
     results.ResProfCount[q] = results.ProfCount;
+    results.ResFallbacks[q] = results.Fallbacks;
     // Every point slot is copied whatever ProfCount is; points above it are never read.
     for (int i = 1; i <= MaxStations; ++i) {
         results.ResProfY[i][q] = results.ProfY[i];

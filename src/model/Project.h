@@ -67,6 +67,29 @@ struct Project {
     Int16 ChnRoughType = 0;   // 1 n, 2 f, 3 k
 };
 
+// Where the engine could not go its method's ordinary way for a discharge and
+// took a fallback instead. None changes a number; each is kept so that what
+// a result rests on can be told.
+enum class Fallback : std::uint8_t {
+    FreeOutfall = 1 << 0,            // no outlet depth balances the tailwater
+    NormalDepthBisected = 1 << 1,    // Newton's method gave no normal depth
+    CriticalDepthBisected = 1 << 2,  // Newton's method gave no critical depth
+    NormalDepthAtRise = 1 << 3,      // more than the full barrel carries at uniform flow
+    SteepAtNormalDepth = 1 << 4,     // critical within 1 % above normal depth: S2 laid at yn
+    StepStoppedFull = 1 << 5,        // a rising step profile stopped, the barrel taken as full
+    OrificeCoeffOne = 1 << 6,        // entrance loss below 0.04: orifice coefficient 1
+};
+
+// The fallbacks one discharge took.
+struct FallbackSet {
+    std::uint8_t bits = 0;
+    void Add(Fallback fallback) { bits |= static_cast<std::uint8_t>(fallback); }
+    void Add(FallbackSet other) { bits |= other.bits; }
+    bool Has(Fallback fallback) const { return (bits & static_cast<std::uint8_t>(fallback)) != 0; }
+    bool Empty() const { return bits == 0; }
+    bool operator==(const FallbackSet&) const = default;
+};
+
 struct RunResults {
     // The discharge being solved; the stations are common to all discharges.
     RealArray<WorkSize> ProfX{};  // m from the outlet upstream
@@ -81,6 +104,7 @@ struct RunResults {
     double CulvSlope = 0;  // m/m
     double Freeboard = 0;  // m
     double HeadLoss = 0;   // m
+    FallbackSet Fallbacks;
 
     // One slot per discharge, 1..5.
     std::array<std::string, MaxDischarges + 1> ResFlowDesc{};
@@ -92,6 +116,7 @@ struct RunResults {
     RealArray<MaxDischarges> ResProfCount{};  // whole number held as a real
     std::array<RealArray<MaxDischarges>, MaxStations + 1> ResProfV{};  // [point][q], m/s
     std::array<RealArray<MaxDischarges>, MaxStations + 1> ResProfY{};  // [point][q], m
+    std::array<FallbackSet, MaxDischarges + 1> ResFallbacks{};
 };
 
 enum ActiveViews : Int16 {

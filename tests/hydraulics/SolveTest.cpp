@@ -6,8 +6,11 @@
 #include <cmath>
 
 #include "CulvertFixtures.h"
+#include "files/ProjectFile.h"
 #include "hydraulics/Engine.h"
+#include "hydraulics/EngineSteps.h"
 #include "hydraulics/Section.h"
+#include "model/Calculate.h"
 
 namespace brookpass {
 namespace {
@@ -52,22 +55,25 @@ double FullFrictionSlope(double q, double exponent) {
 struct Solution {
     SolveOutcome outcome;
     RunResults r;
-    double outletDepth, fullLength, jumpX, jumpY1, subAtJump, supAtJump;
     int last() const { return r.ProfCount; }
 };
 
 Solution Solve(const Project& p) {
     Solution s{};
     s.r.CurQ = 1;
-    CulvertEngine engine(p, s.r);
-    s.outcome = engine.SolveDischarge();
-    s.outletDepth = engine.OutletDepth;
-    s.fullLength = engine.FullLength;
-    s.jumpX = engine.JumpX;
-    s.jumpY1 = engine.JumpY1;
-    s.subAtJump = engine.SubAt(engine.JumpX).depth;
-    s.supAtJump = engine.SupAt(engine.JumpX + 1).depth;
+    s.outcome = SolveDischarge(p, s.r);
     return s;
+}
+
+// Discharge 1 as the engine's steps read it.
+DischargeFlow FlowOf(const Project& p) {
+    DischargeFlow flow;
+    flow.q = p.Discharge[1];
+    flow.tw = p.TWHeadEl[1];
+    flow.slope = (p.UsInvertEl - p.DsInvertEl) / p.CulvLength;
+    flow.yn = NormalDepth(p, flow.q, flow.slope).depth;
+    flow.yc = CriticalDepth(p, flow.q).depth;
+    return flow;
 }
 
 // What every solution must satisfy, whatever its regime.
@@ -181,20 +187,21 @@ TEST(SolveDischargeTest, M2CurvesFromCriticalDepthAtAFreeOutfall) {
 TEST(SolveDischargeTest, M2FullAddsTheFullPartsFrictionLessItsFall) {
     // At 1 in 10000 the full box carries only 1.3 cms: normal depth is the rise.
     const Project p = BoxBarrel(D, B, 2000, 10.2, 10, 3, 9);
-    RunResults r;
-    r.CurQ = 1;
-    CulvertEngine engine(p, r);
-    ASSERT_TRUE(engine.SolveDischarge().ok);
-    EXPECT_EQ(r.FlowDesc, "M2 - Full");
-    EXPECT_EQ(r.NormDepth, D);
-    const double fullPart = 2000 - engine.SubX[19];
+    const Solution s = Solve(p);
+    ExpectConsistent(p, s, "M2 - Full");
+    EXPECT_EQ(s.r.NormDepth, D);
+    // The M2 curve from critical depth at the free outfall: 18 steps up to
+    // 0.99 of the rise, its last step the start of the full part.
+    const DischargeFlow flow = FlowOf(p);
+    const double curveEnd = StepProfile(p, 3, 0.0001, 0, flow.yc, 0.99 * D, 18).points.x[18];
+    const double fullPart = 2000 - curveEnd;
     ASSERT_GT(fullPart, 0);
     const double v = 3 / (B * D);
     EXPECT_NEAR(
-        r.HWEl,
+        s.r.HWEl,
         10.2 + fullPart * (FullFrictionSlope(3, 1.3333) - 0.0001) + D + (1 + Ke) * v * v / (2 * G),
         1e-9);
-    EXPECT_EQ(r.ProfY[r.ProfCount], D);
+    EXPECT_EQ(s.r.ProfY[s.last()], D);
 }
 
 TEST(SolveDischargeTest, FullNearTheOutletThenM1) {
@@ -203,10 +210,11 @@ TEST(SolveDischargeTest, FullNearTheOutletThenM1) {
         const Project p = BoxBarrel(D, B, 2000, 12, 10, 3, 11.6);
         const Solution s = Solve(p);
         ExpectConsistent(p, s, "Full - M1 - Normal");
-        EXPECT_NEAR(s.fullLength, fullLength, 1e-9);
-        for (int i = 1; s.r.ProfX[i] <= fullLength; ++i) {
+        int i = 1;
+        for (; s.r.ProfX[i] <= fullLength; ++i) {
             EXPECT_EQ(s.r.ProfY[i], D) << "station " << s.r.ProfX[i];
         }
+        EXPECT_LT(s.r.ProfY[i], D) << "the first station past the full part";
         EXPECT_NEAR(s.r.HWEl, InletEnergy(12, BoxNormal(3, 0.001), 3), 0.002);
     }
     {
@@ -268,7 +276,7 @@ TEST(SolveDischargeTest, S1WhenTheTailwaterDrivesSubcriticalFlowUpTheBarrel) {
         const Solution s = Solve(p);
         ExpectConsistent(p, s, "Full - S1");
         const double fullLength = 0.1 / (0.005 - FullFrictionSlope(3, 1.3333));
-        EXPECT_NEAR(s.fullLength, fullLength, 1e-9);
+        EXPECT_NEAR(SubcriticalFromOutlet(p, FlowOf(p), 1.6).fullLength, fullLength, 1e-9);
         for (int i = 1; s.r.ProfX[i] <= fullLength; ++i) {
             EXPECT_EQ(s.r.ProfY[i], D);
         }
@@ -289,10 +297,20 @@ TEST(SolveDischargeTest, HydraulicJumpWhereMomentumBalances) {
     const auto weight = [](double y2, double y1) {
         return 9806 * 6 * (y2 - y1) * (B * y1 + B * y2) / 2 * 0.005;
     };
-    ASSERT_GT(s.jumpX, 0);
-    EXPECT_GT(momentum(s.subAtJump), momentum(s.jumpY1) + weight(s.subAtJump, s.jumpY1));
-    EXPECT_LT(s.jumpY1, BoxCritical(3));
-    EXPECT_GT(s.subAtJump, BoxCritical(3));
+    const DischargeFlow flow = FlowOf(p);
+    const ComputedProfile sup = SupercriticalFromInlet(p, flow).points;
+    const ComputedProfile sub = SubcriticalFromOutlet(p, flow, 0.8).points;
+    const JumpLocation jump = LocateJump(p, flow, sub, sup);
+    ASSERT_GT(jump.x, 0);
+    const double below = SubAt(sub, jump.x).depth;
+    const double aboveUpstream = SupAt(sup, jump.x + 1).depth;
+    const double belowUpstream = SubAt(sub, jump.x + 1).depth;
+    EXPECT_GT(momentum(below), momentum(jump.y1) + weight(below, jump.y1));
+    EXPECT_LE(momentum(belowUpstream),
+              momentum(aboveUpstream) + weight(belowUpstream, aboveUpstream));
+    EXPECT_LT(jump.y1, BoxCritical(3));
+    EXPECT_GT(below, BoxCritical(3));
+    EXPECT_NEAR(jump.length, 6 * (below - jump.y1), 1e-12);
 }
 
 TEST(SolveDischargeTest, InletControlAsAnOrifice) {
@@ -317,8 +335,7 @@ TEST(SolveDischargeTest, EveryShapeSolvesTheSameDischargeFinitely) {
         p.UserCulvTopWidth = {0, 1, 2, 2};
         RunResults r;
         r.CurQ = 1;
-        CulvertEngine engine(p, r);
-        const SolveOutcome outcome = engine.SolveDischarge();
+        const SolveOutcome outcome = SolveDischarge(p, r);
         ASSERT_TRUE(outcome.ok) << shape << ": " << outcome.message;
         EXPECT_EQ(r.ProfCount, 21) << shape;
         for (int i = 1; i <= r.ProfCount; ++i) {
@@ -343,10 +360,86 @@ TEST(SolveDischargeTest, NonFiniteResultIsReportedNamingTheDischarge) {
     p.TWHeadEl[2] = 9;
     RunResults r;
     r.CurQ = 2;
-    const SolveOutcome outcome = CulvertEngine(p, r).SolveDischarge();
+    const SolveOutcome outcome = SolveDischarge(p, r);
     ASSERT_FALSE(outcome.ok);
     EXPECT_EQ(outcome.message.rfind("Discharge 2 (1.5 cms) could not be solved: ", 0), 0u)
         << outcome.message;
+}
+
+// A stored random culvert that reaches the engine's fallbacks, run whole.
+struct StoredRun {
+    Project project;
+    RunResults results;
+};
+
+StoredRun RunStored(const std::string& name) {
+    StoredRun run;
+    ViewState view;
+    ResetProject(run.project, view);
+    const std::string path =
+        std::string(BROOKPASS_SOURCE_DIR) + "/tests/data/golden/random/" + name;
+    EXPECT_TRUE(ReadProjectFile(path, run.project, view)) << path;
+    const RunOutcome outcome = RunProject(run.project, run.results, view);
+    EXPECT_TRUE(outcome.ok()) << name << ": " << outcome.message;
+    return run;
+}
+
+TEST(FallbackTest, EachIsRecordedForTheDischargeThatTookIt) {
+    const struct {
+        const char* file;
+        int q;
+        Fallback fallback;
+    } cases[] = {
+        {"random-1-000021.bpf", 1, Fallback::FreeOutfall},
+        {"random-1-000002.bpf", 2, Fallback::NormalDepthBisected},
+        {"random-1-000048.bpf", 1, Fallback::CriticalDepthBisected},
+        {"random-1-000002.bpf", 1, Fallback::NormalDepthAtRise},
+        {"random-1-000009.bpf", 3, Fallback::SteepAtNormalDepth},
+        {"random-1-000347.bpf", 3, Fallback::StepStoppedFull},
+    };
+    for (const auto& c : cases) {
+        const StoredRun run = RunStored(c.file);
+        FallbackSet only;
+        only.Add(c.fallback);
+        EXPECT_EQ(run.results.ResFallbacks[c.q], only) << c.file << " discharge " << c.q;
+    }
+}
+
+TEST(FallbackTest, OrificeCoefficientOfOneOnlyWhereTheOrificeGivesTheInletHead) {
+    // 9.5 cms pass the entrance between the weir flow at the rise and the
+    // orifice point; with no entrance loss the coefficient is 1.
+    Project p = BoxBarrel(D, B, 40, 12, 10, 9.5, 9);
+    p.EntLossCoeff = 0;
+    const Solution orifice = Solve(p);
+    ASSERT_TRUE(orifice.outcome.ok);
+    EXPECT_TRUE(orifice.r.Fallbacks.Has(Fallback::OrificeCoeffOne));
+
+    p.EntLossCoeff = 0.04;  // the coefficient's own formula gives 1 here
+    EXPECT_FALSE(Solve(p).r.Fallbacks.Has(Fallback::OrificeCoeffOne));
+
+    // A steep slope whose inlet head comes from the weir part of the rating.
+    Project weir = BoxBarrel(D, B, 40, 10.2, 10, 3, 9.5);
+    weir.EntLossCoeff = 0;
+    const Solution s = Solve(weir);
+    ASSERT_EQ(s.r.FlowDesc, "S2 - Normal");
+    EXPECT_TRUE(s.r.Fallbacks.Empty());
+}
+
+TEST(SolveDischargeTest, NothingPassesFromOneDischargeToTheNext) {
+    // The discharges of this culvert take different fallbacks; solved in
+    // the opposite order into one record, each gives what the run gave it.
+    const StoredRun run = RunStored("random-1-000002.bpf");
+    RunResults backwards;
+    for (Int16 q = run.project.NumQ; q >= 1; --q) {
+        backwards.CurQ = q;
+        ASSERT_TRUE(SolveDischarge(run.project, backwards).ok);
+        EXPECT_EQ(backwards.HWEl, run.results.ResHWEl[q]) << q;
+        EXPECT_EQ(backwards.FlowDesc, run.results.ResFlowDesc[q]) << q;
+        EXPECT_EQ(backwards.Fallbacks, run.results.ResFallbacks[q]) << q;
+        for (int i = 1; i <= backwards.ProfCount; ++i) {
+            EXPECT_EQ(backwards.ProfY[i], run.results.ResProfY[i][q]) << q << " point " << i;
+        }
+    }
 }
 
 }  // namespace
