@@ -2,6 +2,7 @@
 // writes to standard output and standard error kept apart.
 #pragma once
 
+#include <gtest/gtest.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -53,6 +54,29 @@ inline CalcRun RunCalc(const std::string& args, const std::string& input = {}) {
     fs::remove_all(folder);
     return run;
 }
+
+// A test with a folder of its own, made anew for it and removed after it.
+class FolderTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        const ::testing::TestInfo* test = ::testing::UnitTest::GetInstance()->current_test_info();
+        folder = std::filesystem::temp_directory_path() /
+                 ("brookpass-" + std::string(test->test_suite_name()) + "-" + test->name() + "-" +
+                  std::to_string(getpid()));
+        std::filesystem::remove_all(folder);
+        std::filesystem::create_directories(folder);
+    }
+    void TearDown() override { std::filesystem::remove_all(folder); }
+
+    // Writes the bytes as the file `name` in the folder; its path.
+    std::string Put(const std::string& name, const std::string& bytes) const {
+        const std::filesystem::path path = folder / name;
+        std::ofstream(path, std::ios::binary) << bytes;
+        return path.string();
+    }
+
+    std::filesystem::path folder;
+};
 
 // ' a b' 'c': the names quoted for the shell.
 inline std::string Quoted(const std::vector<std::string>& names) {

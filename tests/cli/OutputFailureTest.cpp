@@ -28,14 +28,8 @@ std::vector<OutputMode> OutputModes() {
             {"help", "--help"}};
 }
 
-class OutputFailureTest : public ::testing::Test {
+class OutputFailureTest : public FolderTest {
   protected:
-    void SetUp() override {
-        folder = fs::temp_directory_path() / ("brookpass-output-test-" + std::to_string(getpid()));
-        fs::create_directories(folder);
-    }
-    void TearDown() override { fs::remove_all(folder); }
-
     // The status of brookpass-calc with the arguments and redirections;
     // standard error is kept in `err`.
     int Status(const std::string& args) {
@@ -46,7 +40,6 @@ class OutputFailureTest : public ::testing::Test {
         return status;
     }
 
-    fs::path folder;
     std::string err;
 };
 

@@ -29,23 +29,7 @@ json Discharges(const FileRun& run) {
     return json::parse(JsonEntry(run))["discharges"];
 }
 
-class TableTest : public ::testing::Test {
-  protected:
-    void SetUp() override {
-        folder = fs::temp_directory_path() / ("brookpass-table-test-" + std::to_string(getpid()));
-        fs::remove_all(folder);
-        fs::create_directories(folder);
-    }
-    void TearDown() override { fs::remove_all(folder); }
-
-    std::string Put(const std::string& name, const std::string& bytes) {
-        const fs::path path = folder / name;
-        std::ofstream(path, std::ios::binary) << bytes;
-        return path.string();
-    }
-
-    fs::path folder;
-};
+using TableTest = FolderTest;
 
 // The example table holds the example projects: each row must solve to the
 // numbers of its project file and be written as that very file.
