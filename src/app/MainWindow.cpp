@@ -301,10 +301,7 @@ void MainWindow::SetMode(int mode) {
 }
 
 void MainWindow::ShowFileCaption() {
-    setWindowTitle(state_.view.CurFileName.empty()
-                       ? QString(msg::CaptionFileSeparator)
-                       : msg::CaptionFileSeparator +
-                             QString::fromStdString(state_.view.CurFileName));
+    setWindowTitle(QString::fromStdString(msg::MainCaption(state_.view.CurFileName)));
 }
 
 void MainWindow::ShowCulvertForm() {

@@ -113,9 +113,8 @@ ResPlotView::ResPlotView(AppState& state, const Twips& twips, QWidget* parent)
 }
 
 void ResPlotView::ShowDischargeLabel(int q) {
-    qLabel_->setText(QString::fromStdString(msg::DischargeLabelLead +
-                                            PaddedNumberText(state_.project.Discharge[q]) +
-                                            msg::DischargeLabelUnit));
+    qLabel_->setText(
+        QString::fromStdString(msg::DischargeLabel(PaddedNumberText(state_.project.Discharge[q]))));
 }
 
 void ResPlotView::DrawProfileOf(int q) {

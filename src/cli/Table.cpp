@@ -297,7 +297,7 @@ std::optional<std::string> TableColumns::ReadHeader(const std::vector<std::strin
         }
         int& position = position_[static_cast<std::size_t>(known - ColumnNames.begin())];
         if (position != Absent) {
-            return std::string(msg::TableColumnTwicePrefix) + name + msg::TableColumnTwiceSuffix;
+            return msg::TableColumnTwice(name);
         }
         position = static_cast<int>(i);
         any = true;
@@ -466,8 +466,7 @@ FileRun RunTableRow(const TableColumns& columns, const std::string& table, const
     run.project.ProjectDesc = columns.Field(row.fields, TableColumn::Description);
     if (row.fields.size() != columns.count()) {
         run.failure = FileFailure::File;
-        run.error = msg::RowFieldsPrefix + std::to_string(row.fields.size()) +
-                    msg::RowFieldsMiddle + std::to_string(columns.count());
+        run.error = msg::RowFieldCount(row.fields.size(), columns.count());
         return run;
     }
     if (!ReadTableRow(columns, row.fields, run.project, view)) {

@@ -220,8 +220,7 @@ int main(int argc, char** argv) {
             return ExitFailed;
         }
         for (const std::string& name : table.columns().unused()) {
-            Report(err, tablePath + ": " + msg::TableColumnUnusedPrefix + name +
-                            msg::TableColumnUnusedSuffix);
+            Report(err, tablePath + ": " + msg::TableColumnUnused(name));
         }
         const BatchOutcome outcome = SolveTable(table, projectFolder, settings, out, err);
         if (!outcome.written) {

@@ -22,7 +22,4 @@ struct SolveOutcome {
 // be solved side by side.
 SolveOutcome SolveDischarge(const Project& project, RunResults& results);
 
-// "Discharge 2 (12.5 cms) could not be solved: " followed by what failed.
-std::string DischargeFailureText(int index, double q, const char* what);
-
 }  // namespace brookpass

@@ -59,7 +59,7 @@ ProfilePoint SupAt(const ComputedProfile& sup, double x);
 // The S2 curve from critical depth at the inlet, downstream.
 struct SupercriticalProfile {
     ComputedProfile points;
-    const char* flowDesc = "";  // "S2 - Normal" or "S2"
+    const char* flowDesc = "";  // FlowS2Normal or FlowS2
     FallbackSet fallbacks;
 };
 SupercriticalProfile SupercriticalFromInlet(const Project& project, const DischargeFlow& flow);

@@ -6,6 +6,7 @@
 #include "hydraulics/Constants.h"
 #include "hydraulics/EngineSteps.h"
 #include "hydraulics/Friction.h"
+#include "model/Messages.h"
 
 namespace brookpass {
 
@@ -14,7 +15,7 @@ namespace brookpass {
 void DischargeSolver::FullFlow() {
     const double q = flow_.q;
     const double length = project_.CulvLength;
-    results_.FlowDesc = "Full Flow";
+    results_.FlowDesc = msg::FlowFull;
     double rise = project_.Rise;
     const SectionProps full = SectionAt(project_, rise);
     const double v = q / full.SecArea;
@@ -112,7 +113,7 @@ void DischargeSolver::InletControlCheck() {
     const double outletHWEl = results_.HWEl;
     if (inletHWEl > outletHWEl) {
         results_.HWEl = inletHWEl;
-        results_.FlowDesc += " Inlet Control";
+        results_.FlowDesc += msg::FlowInletControl;
     }
 }
 

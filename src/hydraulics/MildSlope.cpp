@@ -3,6 +3,7 @@
 #include "hydraulics/Constants.h"
 #include "hydraulics/EngineSteps.h"
 #include "hydraulics/Friction.h"
+#include "model/Messages.h"
 
 namespace brookpass {
 
@@ -40,10 +41,10 @@ void DischargeSolver::MildSlopeProfile() {
         sub.y[last] = yn;
         if (sub.x[last - 1] < length) {
             sub.x[last] = length;
-            results_.FlowDesc = "Full - M1 - Normal";
+            results_.FlowDesc = msg::FlowFullM1Normal;
         } else {
             sub.x[last] = sub.x[last - 1] + BeyondBarrel;
-            results_.FlowDesc = "Full - M1";
+            results_.FlowDesc = msg::FlowFullM1;
         }
     } else if (outletDepth > DepthBandAbove * yn) {
         sub.x[1] = 0;
@@ -52,17 +53,17 @@ void DischargeSolver::MildSlopeProfile() {
         sub.y[last] = yn;
         if (sub.x[last - 1] < length) {
             sub.x[last] = length;
-            results_.FlowDesc = "M1 - Normal";
+            results_.FlowDesc = msg::FlowM1Normal;
         } else {
             sub.x[last] = sub.x[last - 1] + BeyondBarrel;
-            results_.FlowDesc = "M1";
+            results_.FlowDesc = msg::FlowM1;
         }
     } else if (outletDepth >= DepthBandBelow * yn) {
         for (int i = 1; i <= last; ++i) {
             sub.x[i] = (i - 1) / double(last - 1) * length;
             sub.y[i] = yn;
         }
-        results_.FlowDesc = "Normal";
+        results_.FlowDesc = msg::FlowNormal;
     } else {
         sub.x[1] = 0;
         sub.y[1] = outletDepth;
@@ -70,16 +71,16 @@ void DischargeSolver::MildSlopeProfile() {
         if (sub.x[last - 1] < length && yn >= FullNormalShare * rise) {
             sub.x[last] = length;
             sub.y[last] = rise;
-            results_.FlowDesc = "M2 - Full";
+            results_.FlowDesc = msg::FlowM2Full;
             fullUpstream = true;
         } else if (sub.x[last - 1] < length) {
             sub.x[last] = length;
             sub.y[last] = yn;
-            results_.FlowDesc = "M2 - Normal";
+            results_.FlowDesc = msg::FlowM2Normal;
         } else {
             sub.x[last] = sub.x[last - 1] + BeyondBarrel;
             sub.y[last] = yn;
-            results_.FlowDesc = "M2";
+            results_.FlowDesc = msg::FlowM2;
         }
     }
     if (!RequireFinite(sub)) {

@@ -1,11 +1,9 @@
 #include <cmath>
-#include <string>
 
 #include "hydraulics/Engine.h"
 #include "hydraulics/EngineSteps.h"
 #include "hydraulics/Friction.h"
 #include "model/Messages.h"
-#include "model/NumberText.h"
 
 namespace brookpass {
 namespace {
@@ -66,7 +64,7 @@ SolveOutcome SolveDischarge(const Project& project, RunResults& results) {
     // The method has no guard of its own against geometry that makes a
     // formula undefined; nothing that is not a finite number leaves here.
     const auto fail = [&](const char* what) {
-        return SolveOutcome{false, DischargeFailureText(index, flow.q, what)};
+        return SolveOutcome{false, msg::DischargeFailure(index, flow.q, what)};
     };
     if (solver.Failure() != nullptr)
         return fail(solver.Failure());
@@ -87,11 +85,6 @@ SolveOutcome SolveDischarge(const Project& project, RunResults& results) {
         return fail(msg::FailHeadwater);
     }
     return {};
-}
-
-std::string DischargeFailureText(int index, double q, const char* what) {
-    return std::string(msg::FailDischargePrefix) + PaddedNumberText(index) + " (" +
-           PlainNumberText(q) + " cms)" + msg::FailDischargeMiddle + what;
 }
 
 }  // namespace brookpass

@@ -38,7 +38,7 @@ SupercriticalProfile SupercriticalFromInlet(const Project& project, const Discha
             sup.y[i] = yn;
             sup.m[i] = mNormal;
         }
-        result.flowDesc = "S2 - Normal";
+        result.flowDesc = msg::FlowS2Normal;
         result.fallbacks.Add(Fallback::SteepAtNormalDepth);
         return result;
     }
@@ -52,12 +52,12 @@ SupercriticalProfile SupercriticalFromInlet(const Project& project, const Discha
         sup.x[last] = 0;
         sup.y[last] = yn;
         sup.m[last] = MomentumFunction(project, yn, flow.q);
-        result.flowDesc = "S2 - Normal";
+        result.flowDesc = msg::FlowS2Normal;
     } else {
         sup.x[last] = sup.x[last - 1] + BeyondBarrel;
         sup.y[last] = sup.y[last - 1];
         sup.m[last] = sup.m[last - 1];
-        result.flowDesc = "S2";
+        result.flowDesc = msg::FlowS2;
     }
     return result;
 }
@@ -170,7 +170,7 @@ void DischargeSolver::SteepSlopeProfile() {
             return;
         }
         if (sub.points.x[ProfilePoints] >= project_.CulvLength) {
-            results_.FlowDesc = outletDepth > rise ? "Full - S1" : "S1";
+            results_.FlowDesc = outletDepth > rise ? msg::FlowFullS1 : msg::FlowS1;
             StationsFromSub(sub.points);
         } else {
             const JumpLocation jump = LocateJump(project_, flow_, sub.points, sup.points);
@@ -178,7 +178,7 @@ void DischargeSolver::SteepSlopeProfile() {
                 failure_ = msg::FailJumpSearch;
                 return;
             }
-            results_.FlowDesc = "S1 - Jump - S2";
+            results_.FlowDesc = msg::FlowS1JumpS2;
             JumpStations(sub.points, sup.points, jump);
         }
     }

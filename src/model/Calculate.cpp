@@ -37,7 +37,7 @@ RunOutcome RunProject(Project& project, RunResults& results, ViewState& view) {
         if (!tailwater.ok) {
             const int i = tailwater.failedIndex;
             return CalculationFailure(
-                DischargeFailureText(i, project.Discharge[i], msg::FailTailwater));
+                msg::DischargeFailure(i, project.Discharge[i], msg::FailTailwater));
         }
     }
     // Solved into a copy: the results change only when every discharge is solved.

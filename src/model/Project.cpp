@@ -1,5 +1,7 @@
 #include "model/Project.h"
 
+#include "model/Messages.h"
+
 namespace brookpass {
 
 void ResetProject(Project& project, ViewState& view) {
@@ -16,7 +18,7 @@ void ResetProject(Project& project, ViewState& view) {
     project.Span = 0;
     project.TopRadius = 0;
     project.ShapeCode = ShapeRound;
-    project.ShapeName = "Round";
+    project.ShapeName = msg::ShapeNames[ShapeRound];
     project.UserCulvDepth.fill(0);
     project.UserCulvTopWidth.fill(0);
     project.UserCulvCount = 0;
@@ -40,15 +42,9 @@ void ResetProject(Project& project, ViewState& view) {
     view.RatYType = 1;
     view.ProfPlotQ = 1;
     view.InputErrCount = 0;
-    view.RatYNames = {"",
-                      "U/S Head Elev.",
-                      "TW Head Elev.",
-                      "Freeboard",
-                      "Headloss",
-                      "U/S Velocity",
-                      "D/S Velocity",
-                      "Normal Depth",
-                      "Critical Depth"};
+    for (int k = 1; k <= RatingQuantities; ++k) {
+        view.RatYNames[k] = msg::RatingNames[k];
+    }
     view.CurFileName.clear();
 }
 

@@ -22,7 +22,7 @@ std::string ResultsClipboardText(const Project& p, const RunResults& r) {
     };
 
     for (int i = 1; i <= n; ++i) {
-        cell(msg::ClipDischargePrefix + PatternText(p.Discharge[i], 2));
+        cell(msg::ClipDischargeHeading(PatternText(p.Discharge[i], 2)));
     }
     row(msg::ClipHeadwater, [&](int i) { return r.ResHWEl[i]; });
     row(msg::ClipTailwater, [&](int i) { return p.TWHeadEl[i]; });

@@ -189,7 +189,7 @@ void DrawProfile(DrawSurface& s, const Project& p, const RunResults& r, int q) {
     s.SetColour(colours::Navy);
     DrawWaterSurface(s, f, p, r, q);
     s.SetColour(colours::Black);
-    s.Text(50, 30, std::string(msg::FlowDescriptionLabel) + r.ResFlowDesc[q]);
+    s.Text(50, 30, msg::FlowDescriptionLine(r.ResFlowDesc[q]));
 }
 
 double RatingValue(const Project& p, const RunResults& r, int k, int q) {
@@ -259,7 +259,7 @@ void PrintPageHeader(DrawSurface& s, const Project& p, const std::string& date, 
     const std::string title = msg::PrintHeaderTitle;
     s.Text(50, h, title);
     s.Text(60 + s.TextWidth(title), h, p.ProjectDesc);
-    const std::string dated = std::string(msg::PrintHeaderDate) + date;
+    const std::string dated = msg::DateLine(date);
     s.Text(990 - s.TextWidth(dated), h, dated);
 }
 
@@ -313,8 +313,7 @@ void PrintProfile(DrawSurface& s, const Project& p, const RunResults& r, int q, 
 
     DrawWaterSurface(s, f, p, r, q);
     s.Text(100, pageOffset + 125,
-           std::string(msg::PrintFlowDescriptionLabel) + PatternText(p.Discharge[q], 1) +
-               msg::PrintFlowDescriptionMiddle + r.ResFlowDesc[q]);
+           msg::PrintFlowDescriptionLine(PatternText(p.Discharge[q], 1), r.ResFlowDesc[q]));
     if (pageOffset == 1000) {
         s.SetLineWidth(4);
         s.Line(50, 1000, 950, 1000);

@@ -31,7 +31,7 @@ void ReportHeader(DrawSurface& page, const Project& p, const std::string& date, 
     page.SetLineStyle(LineStyle::Solid);
     page.Text(50, 50, title);
     page.Text(60 + page.TextWidth(title), 50, p.ProjectDesc);
-    const std::string dated = std::string(msg::PrintHeaderDate) + date;
+    const std::string dated = msg::DateLine(date);
     page.Text(990 - page.TextWidth(dated), 50, dated);
     page.Text(50, 80, pageTitle);
 }
@@ -54,7 +54,7 @@ const char* ChannelHeading(Int16 chnShape) {
 }
 
 std::string DischargeHeading(double q) {
-    return msg::ClipDischargePrefix + PatternText(q, 2) + msg::RptDischargeUnit;
+    return msg::DischargeLabel(PatternText(q, 2));
 }
 
 }  // namespace
@@ -151,7 +151,7 @@ void PrintInputReport(DrawSurface& page, const Project& p, const std::string& da
 void PrintResultsReport(DrawSurface& page, const Project& p, const RunResults& r,
                         const std::string& date) {
     const int n = p.NumQ;
-    ReportHeader(page, p, date, msg::RptResultsTitle, msg::RptResultsPageTitle);
+    ReportHeader(page, p, date, msg::PrintHeaderTitle, msg::RptResultsPageTitle);
 
     const double resultsRight = 265 + 140 * n;
     HorizontalLine(page, ThickLine, 100, 40, resultsRight);

@@ -70,21 +70,20 @@ bool ShapePropertiesCommand(const CulvertFormText& form, Project& project, ViewS
 }
 
 std::string XSCaption(const Project& p) {
-    const std::string lead = msg::XSCaptionLead;
     const auto sized = [&](const char* kind) {
-        return lead + PatternText(p.Rise, 3) + msg::XSCaptionHighBy + PatternText(p.Span, 3) + kind;
+        return msg::XSCaptionSized(PatternText(p.Rise, 3), PatternText(p.Span, 3), kind);
     };
     switch (p.ShapeCode) {
         case ShapeRound:
-            return lead + PaddedNumberText(p.Rise) + msg::XSCaptionRound;
+            return msg::XSCaptionRound(PaddedNumberText(p.Rise));
         case ShapeEllipse:
-            return sized(msg::XSCaptionEllipse);
+            return sized(msg::XSKindEllipse);
         case ShapeArch:
-            return sized(msg::XSCaptionArch);
+            return sized(msg::XSKindArch);
         case ShapeBox:
-            return sized(msg::XSCaptionBox);
+            return sized(msg::XSKindBox);
         default:
-            return lead + msg::XSCaptionUser;
+            return msg::XSCaptionUser;
     }
 }
 

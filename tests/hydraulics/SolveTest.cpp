@@ -11,6 +11,7 @@
 #include "hydraulics/EngineSteps.h"
 #include "hydraulics/Section.h"
 #include "model/Calculate.h"
+#include "model/Messages.h"
 
 namespace brookpass {
 namespace {
@@ -92,7 +93,7 @@ void ExpectConsistent(const Project& p, const Solution& s, const char* desc) {
 TEST(SolveDischargeTest, FullFlowWhenTheTailwaterDrownsTheInlet) {
     const Project p = BoxBarrel(D, B, 40, 10.04, 10, 3, 12);
     const Solution s = Solve(p);
-    ExpectConsistent(p, s, "Full Flow");
+    ExpectConsistent(p, s, msg::FlowFull);
     EXPECT_NEAR(s.r.HWEl, FullFlowHead(12, 3, 40), 1e-6);
     EXPECT_NEAR(s.r.HeadLoss, s.r.HWEl - 12, 1e-12);
     for (int i = 1; i <= s.last(); ++i) {
@@ -103,9 +104,9 @@ TEST(SolveDischargeTest, FullFlowWhenTheTailwaterDrownsTheInlet) {
 
 TEST(SolveDischargeTest, TailwaterExactlyAtTheInletSoffitIsNotFullFlow) {
     const Project atSoffit = BoxBarrel(D, B, 40, 10.2, 10, 3, 11.7);
-    EXPECT_EQ(Solve(atSoffit).r.FlowDesc, "Full - S1");
+    EXPECT_EQ(Solve(atSoffit).r.FlowDesc, msg::FlowFullS1);
     const Project above = BoxBarrel(D, B, 40, 10.2, 10, 3, 11.7 + 1e-9);
-    EXPECT_EQ(Solve(above).r.FlowDesc, "Full Flow");
+    EXPECT_EQ(Solve(above).r.FlowDesc, msg::FlowFull);
 }
 
 TEST(SolveDischargeTest, FullFlowFromASubmergedOutletOnAMildSlope) {
@@ -114,7 +115,7 @@ TEST(SolveDischargeTest, FullFlowFromASubmergedOutletOnAMildSlope) {
     const Project p = BoxBarrel(D, B, 40, 10.04, 10, 3, 11.53);
     EXPECT_GT(0.03 / (0.001 - FullFrictionSlope(3, 1.333)), 40);
     const Solution s = Solve(p);
-    ExpectConsistent(p, s, "Full Flow");
+    ExpectConsistent(p, s, msg::FlowFull);
     EXPECT_NEAR(s.r.HWEl, FullFlowHead(11.53, 3, 40), 1e-6);
 }
 
@@ -123,7 +124,7 @@ TEST(SolveDischargeTest, FullFlowAfterAFreeOutfallStartsFromTheOutletSoffit) {
     // although the tailwater lies far below the outlet.
     const Project p = BoxBarrel(D, B, 40, 10.04, 10, 12, 9);
     const Solution s = Solve(p);
-    ExpectConsistent(p, s, "Full Flow");
+    ExpectConsistent(p, s, msg::FlowFull);
     EXPECT_NEAR(s.r.HWEl, FullFlowHead(10 + D, 12, 40), 1e-6);
     EXPECT_GT(s.r.HWEl, p.UsInvertEl + D);
     EXPECT_NEAR(s.r.HeadLoss, s.r.HWEl - 9, 1e-12);
@@ -133,7 +134,7 @@ TEST(SolveDischargeTest, NormalWhenTheTailwaterHoldsNormalDepth) {
     const double yn = BoxNormal(3, 0.001);
     const Project p = BoxBarrel(D, B, 400, 10.4, 10, 3, 10 + yn);
     const Solution s = Solve(p);
-    ExpectConsistent(p, s, "Normal");
+    ExpectConsistent(p, s, msg::FlowNormal);
     EXPECT_NEAR(s.r.NormDepth, yn, 0.001);
     EXPECT_NEAR(s.r.CritDepth, BoxCritical(3), 0.001);
     for (int i = 1; i <= s.last(); ++i) {
@@ -147,7 +148,7 @@ TEST(SolveDischargeTest, M1CurvesFromAHighTailwater) {
     {
         const Project p = BoxBarrel(D, B, 3000, 13, 10, 3, 11.2);
         const Solution s = Solve(p);
-        ExpectConsistent(p, s, "M1 - Normal");
+        ExpectConsistent(p, s, msg::FlowM1Normal);
         EXPECT_NEAR(s.r.ProfY[1], 1.2, 1e-9);
         EXPECT_EQ(s.r.ProfY[s.last()], s.r.NormDepth);
         EXPECT_NEAR(s.r.HWEl, InletEnergy(13, yn, 3), 0.002);
@@ -155,7 +156,7 @@ TEST(SolveDischargeTest, M1CurvesFromAHighTailwater) {
     {
         const Project p = BoxBarrel(D, B, 40, 10.04, 10, 3, 11.2);
         const Solution s = Solve(p);
-        ExpectConsistent(p, s, "M1");
+        ExpectConsistent(p, s, msg::FlowM1);
         const double yIn = s.r.ProfY[s.last()];
         EXPECT_GT(yIn, 1.01 * yn);
         EXPECT_LT(yIn, 1.2);  // the M1 surface falls towards normal depth upstream
@@ -169,14 +170,14 @@ TEST(SolveDischargeTest, M2CurvesFromCriticalDepthAtAFreeOutfall) {
     {
         const Project p = BoxBarrel(D, B, 1000, 11, 10, 3, 9);
         const Solution s = Solve(p);
-        ExpectConsistent(p, s, "M2 - Normal");
+        ExpectConsistent(p, s, msg::FlowM2Normal);
         EXPECT_NEAR(s.r.ProfY[1], yc, 0.001);
         EXPECT_NEAR(s.r.HWEl, InletEnergy(11, yn, 3), 0.002);
     }
     {
         const Project p = BoxBarrel(D, B, 40, 10.04, 10, 3, 9.5);
         const Solution s = Solve(p);
-        ExpectConsistent(p, s, "M2");
+        ExpectConsistent(p, s, msg::FlowM2);
         const double yIn = s.r.ProfY[s.last()];
         EXPECT_GT(yIn, yc);
         EXPECT_LT(yIn, 0.99 * yn);
@@ -188,7 +189,7 @@ TEST(SolveDischargeTest, M2FullAddsTheFullPartsFrictionLessItsFall) {
     // At 1 in 10000 the full box carries only 1.3 cms: normal depth is the rise.
     const Project p = BoxBarrel(D, B, 2000, 10.2, 10, 3, 9);
     const Solution s = Solve(p);
-    ExpectConsistent(p, s, "M2 - Full");
+    ExpectConsistent(p, s, msg::FlowM2Full);
     EXPECT_EQ(s.r.NormDepth, D);
     // The M2 curve from critical depth at the free outfall: 18 steps up to
     // 0.99 of the rise, its last step the start of the full part.
@@ -209,7 +210,7 @@ TEST(SolveDischargeTest, FullNearTheOutletThenM1) {
     {
         const Project p = BoxBarrel(D, B, 2000, 12, 10, 3, 11.6);
         const Solution s = Solve(p);
-        ExpectConsistent(p, s, "Full - M1 - Normal");
+        ExpectConsistent(p, s, msg::FlowFullM1Normal);
         int i = 1;
         for (; s.r.ProfX[i] <= fullLength; ++i) {
             EXPECT_EQ(s.r.ProfY[i], D) << "station " << s.r.ProfX[i];
@@ -220,7 +221,7 @@ TEST(SolveDischargeTest, FullNearTheOutletThenM1) {
     {
         const Project p = BoxBarrel(D, B, 1000, 11, 10, 3, 11.6);
         const Solution s = Solve(p);
-        ExpectConsistent(p, s, "Full - M1");
+        ExpectConsistent(p, s, msg::FlowFullM1);
         EXPECT_EQ(s.r.ProfY[1], D);
         const double yIn = s.r.ProfY[s.last()];
         EXPECT_NEAR(s.r.HWEl, InletEnergy(11, yIn, 3), 1e-9);
@@ -232,7 +233,7 @@ TEST(SolveDischargeTest, S2CurvesFromCriticalDepthAtTheInlet) {
     {
         const Project p = BoxBarrel(D, B, 40, 10.2, 10, 3, 9.5);
         const Solution s = Solve(p);
-        ExpectConsistent(p, s, "S2 - Normal");
+        ExpectConsistent(p, s, msg::FlowS2Normal);
         EXPECT_NEAR(s.r.ProfY[s.last()], yc, 0.001);
         EXPECT_NEAR(s.r.ProfY[1], BoxNormal(3, 0.005), 0.001);
         EXPECT_NEAR(s.r.HWEl, InletEnergy(10.2, yc, 3), 0.002);
@@ -240,7 +241,7 @@ TEST(SolveDischargeTest, S2CurvesFromCriticalDepthAtTheInlet) {
     {
         const Project p = BoxBarrel(D, B, 10, 10.5, 10, 3, 9);
         const Solution s = Solve(p);
-        ExpectConsistent(p, s, "S2");
+        ExpectConsistent(p, s, msg::FlowS2);
         EXPECT_GT(s.r.ProfY[1], 1.01 * BoxNormal(3, 0.05));
         EXPECT_LT(s.r.ProfY[1], yc);
         EXPECT_NEAR(s.r.HWEl, InletEnergy(10.5, yc, 3), 0.002);
@@ -256,7 +257,7 @@ TEST(SolveDischargeTest, S2BarelySteepIsNormalBelowTheInlet) {
     ASSERT_GT(1.01 * yn, BoxCritical(3));
     const Project p = BoxBarrel(D, B, 100, 10 + 100 * slope, 10, 3, 9);
     const Solution s = Solve(p);
-    ExpectConsistent(p, s, "S2 - Normal");
+    ExpectConsistent(p, s, msg::FlowS2Normal);
     for (int i = 1; i < s.last(); ++i) {
         EXPECT_NEAR(s.r.ProfY[i], yn, 0.001) << "station " << s.r.ProfX[i];
     }
@@ -267,14 +268,14 @@ TEST(SolveDischargeTest, S1WhenTheTailwaterDrivesSubcriticalFlowUpTheBarrel) {
     {
         const Project p = BoxBarrel(D, B, 40, 10.2, 10, 3, 11.0);
         const Solution s = Solve(p);
-        ExpectConsistent(p, s, "S1");
+        ExpectConsistent(p, s, msg::FlowS1);
         EXPECT_NEAR(s.r.ProfY[1], 1.0, 1e-9);
         EXPECT_NEAR(s.r.HWEl, InletEnergy(10.2, s.r.ProfY[s.last()], 3), 1e-9);
     }
     {
         const Project p = BoxBarrel(D, B, 40, 10.2, 10, 3, 11.6);
         const Solution s = Solve(p);
-        ExpectConsistent(p, s, "Full - S1");
+        ExpectConsistent(p, s, msg::FlowFullS1);
         const double fullLength = 0.1 / (0.005 - FullFrictionSlope(3, 1.3333));
         EXPECT_NEAR(SubcriticalFromOutlet(p, FlowOf(p), 1.6).fullLength, fullLength, 1e-9);
         for (int i = 1; s.r.ProfX[i] <= fullLength; ++i) {
@@ -286,7 +287,7 @@ TEST(SolveDischargeTest, S1WhenTheTailwaterDrivesSubcriticalFlowUpTheBarrel) {
 TEST(SolveDischargeTest, HydraulicJumpWhereMomentumBalances) {
     const Project p = BoxBarrel(D, B, 100, 10.5, 10, 3, 10.8);
     const Solution s = Solve(p);
-    ExpectConsistent(p, s, "S1 - Jump - S2");
+    ExpectConsistent(p, s, msg::FlowS1JumpS2);
     EXPECT_NEAR(s.r.ProfY[1], 0.8, 1e-9);
     EXPECT_NEAR(s.r.ProfY[s.last()], BoxCritical(3), 0.001);
     EXPECT_NEAR(s.r.HWEl, InletEnergy(10.5, BoxCritical(3), 3), 0.002);
@@ -318,7 +319,7 @@ TEST(SolveDischargeTest, InletControlAsAnOrifice) {
     p.EntLossCoeff = 0.9;
     const Solution s = Solve(p);
     ASSERT_TRUE(s.outcome.ok);
-    EXPECT_EQ(s.r.FlowDesc, "S2 Inlet Control");
+    EXPECT_EQ(s.r.FlowDesc, std::string(msg::FlowS2) + msg::FlowInletControl);
     const double cd = 1 / (1 + std::sqrt(0.9 - 0.04));
     const double root = 9.5 / (cd * B * D) / std::sqrt(19.612);
     EXPECT_NEAR(s.r.HWEl, 12 + D / 2 + root * root, 1e-9);
@@ -421,7 +422,7 @@ TEST(FallbackTest, OrificeCoefficientOfOneOnlyWhereTheOrificeGivesTheInletHead) 
     Project weir = BoxBarrel(D, B, 40, 10.2, 10, 3, 9.5);
     weir.EntLossCoeff = 0;
     const Solution s = Solve(weir);
-    ASSERT_EQ(s.r.FlowDesc, "S2 - Normal");
+    ASSERT_EQ(s.r.FlowDesc, msg::FlowS2Normal);
     EXPECT_TRUE(s.r.Fallbacks.Empty());
 }
 
