@@ -16,7 +16,7 @@
 #include "cli/Table.h"
 #include "files/ProjectFile.h"
 #include "hydraulics/Engine.h"
-#include "model/Calculate.h"
+#include "run/Calculate.h"
 #include "support/RandomProjects.h"
 #include "support/TableRows.h"
 

@@ -14,6 +14,7 @@
 #include "app/About.h"
 #include "app/CulvGeometry.h"
 #include "app/FileMenu.h"
+#include "app/FormBuilder.h"
 #include "app/HelpViewer.h"
 #include "app/PictureButton.h"
 #include "app/Pictures.h"
@@ -22,10 +23,10 @@
 #include "app/ResTab.h"
 #include "app/XSPropTb.h"
 #include "files/RecentFiles.h"
-#include "model/Calculate.h"
 #include "model/Messages.h"
 #include "output/ClipboardText.h"
 #include "output/Report.h"
+#include "run/Calculate.h"
 
 namespace brookpass {
 
@@ -353,15 +354,13 @@ void MainWindow::CalculateResults() {
     if (form == nullptr) {
         return;
     }
-    RunOutcome outcome;
+    CommandOutcome outcome;
     {
         BusyPointer busy(platform_);
         outcome =
             brookpass::CalculateResults(form->Texts(), state_.project, state_.results, state_.view);
     }
-    if (!outcome.ok()) {
-        platform_.ShowStop(this, QString::fromStdString(outcome.title),
-                           QString::fromStdString(outcome.message));
+    if (ShowFailure(platform_, this, outcome)) {
         return;
     }
     CloseChild(culvertWindow_);

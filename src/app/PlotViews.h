@@ -82,7 +82,7 @@ class RatPlotView : public QWidget {
 
     void LayoutRatPlot();
     // Draws quantity k (1..8) on a cleared picture.
-    void DrawRatingCurveOf(int k);
+    void DrawRatingCurveOf(Quantity k);
 
     PlotPicture* Picture() const { return picture_; }
     QComboBox* YType() const { return yType_; }

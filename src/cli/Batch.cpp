@@ -5,9 +5,10 @@
 #include <nlohmann/json.hpp>
 
 #include "files/ProjectFile.h"
-#include "model/Calculate.h"
 #include "model/Messages.h"
+#include "model/Quantity.h"
 #include "output/ClipboardText.h"
+#include "run/Calculate.h"
 
 namespace brookpass {
 namespace {
@@ -34,12 +35,13 @@ struct DischargeRow {
 };
 
 DischargeRow RowOf(const FileRun& run, int q) {
-    const Project& p = run.project;
-    const RunResults& r = run.results;
-    const int last = static_cast<int>(r.ResProfCount[q]);
-    return {p.Discharge[q],    p.TWHeadEl[q],       r.ResHWEl[q],     r.ResFreeboard[q],
-            r.ResHeadLoss[q],  r.ResProfV[last][q], r.ResProfV[1][q], r.ResNormDepth[q],
-            r.ResCritDepth[q], r.ResFlowDesc[q]};
+    const auto value = [&](Quantity quantity) {
+        return QuantityValue(run.project, run.results, quantity, q);
+    };
+    return {run.project.Discharge[q],    value(Quantity::TWHeadEl),  value(Quantity::HWEl),
+            value(Quantity::Freeboard),  value(Quantity::HeadLoss),  value(Quantity::VelocityUs),
+            value(Quantity::VelocityDs), value(Quantity::NormDepth), value(Quantity::CritDepth),
+            run.results.ResFlowDesc[q]};
 }
 
 // Shortest text that reads back as the same double.
@@ -73,10 +75,10 @@ std::string Dumped(const json& value) {
 }  // namespace
 
 void RunReadProject(FileRun& run, ViewState& view) {
-    const RunOutcome outcome = RunProject(run.project, run.results, view);
+    const CommandOutcome outcome = RunProject(run.project, run.results, view);
     if (!outcome.ok()) {
         run.failure =
-            outcome.failure == RunFailure::Input ? FileFailure::Input : FileFailure::Calculation;
+            outcome.kind == OutcomeKind::Input ? FileFailure::Input : FileFailure::Calculation;
         run.error = outcome.message;
     }
 }

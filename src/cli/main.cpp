@@ -20,8 +20,8 @@
 #include "cli/Example.h"
 #include "cli/Output.h"
 #include "cli/Table.h"
-#include "model/Calculate.h"
 #include "model/Messages.h"
+#include "run/Calculate.h"
 
 namespace {
 
@@ -60,7 +60,7 @@ int PrintExample(Int16 shapeCode, OutputSink& out) {
         Printed("%s culvert: rise %.3f m, span %.3f m, length %.3f m, invert %.3f to %.3f m\n",
                 project.ShapeName.c_str(), project.Rise, project.Span, project.CulvLength,
                 project.UsInvertEl, project.DsInvertEl));
-    const RunOutcome outcome = RunProject(project, results, view);
+    const CommandOutcome outcome = RunProject(project, results, view);
     if (!outcome.ok()) {
         out.Write("  " + outcome.message + "\n\n");
         return 1;

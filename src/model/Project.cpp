@@ -39,7 +39,7 @@ void ResetProject(Project& project, ViewState& view) {
     view.ResTabOpen = 0;
     view.ProfPlotOpen = 0;
     view.RatPlotOpen = 0;
-    view.RatYType = 1;
+    view.RatYType = Quantity::HWEl;
     view.ProfPlotQ = 1;
     view.InputErrCount = 0;
     for (int k = 1; k <= RatingQuantities; ++k) {

@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <string>
 
+#include "model/Quantity.h"
+
 namespace brookpass {
 
 using Int16 = std::int16_t;
@@ -125,7 +127,7 @@ enum ActiveViews : Int16 {
     ViewProfilePlot = 2,
     ViewRatingCurve = 3
 };
-constexpr int RatingQuantities = 8;
+constexpr int RatingQuantities = Quantities.size();
 
 struct ViewState {
     Int16 ResTabOpen = 0;
@@ -137,7 +139,7 @@ struct ViewState {
     std::string InputErrMsg;
     Int16 OutputMode = 0;  // 1 output, 0 input
     Int16 ActiveView = 0;  // ActiveViews
-    Int16 RatYType = 0;    // 1..8
+    Quantity RatYType{};   // the rating curve's, 1..8
     Int16 ProfPlotQ = 0;   // 1..5
     std::array<std::string, RatingQuantities + 1> RatYNames{};
 };

@@ -2,6 +2,7 @@
 
 #include "model/Messages.h"
 #include "model/NumberText.h"
+#include "model/Quantity.h"
 
 namespace brookpass {
 
@@ -13,26 +14,17 @@ std::string ResultsClipboardText(const Project& p, const RunResults& r) {
         text += '\t';
     };
     const auto newLine = [&] { text += '\r'; };
-    const auto row = [&](const char* label, auto value) {
-        newLine();
-        cell(label);
-        for (int i = 1; i <= n; ++i) {
-            cell(PatternText(value(i), 3));
-        }
-    };
 
     for (int i = 1; i <= n; ++i) {
         cell(msg::ClipDischargeHeading(PatternText(p.Discharge[i], 2)));
     }
-    row(msg::ClipHeadwater, [&](int i) { return r.ResHWEl[i]; });
-    row(msg::ClipTailwater, [&](int i) { return p.TWHeadEl[i]; });
-    row(msg::ClipFreeboard, [&](int i) { return r.ResFreeboard[i]; });
-    row(msg::ClipHeadLoss, [&](int i) { return r.ResHeadLoss[i]; });
-    row(msg::ClipVelocityUs,
-        [&](int i) { return r.ResProfV[static_cast<int>(r.ResProfCount[i])][i]; });
-    row(msg::ClipVelocityDs, [&](int i) { return r.ResProfV[1][i]; });
-    row(msg::ClipNormalDepth, [&](int i) { return r.ResNormDepth[i]; });
-    row(msg::ClipCriticalDepth, [&](int i) { return r.ResCritDepth[i]; });
+    for (const Quantity quantity : Quantities) {
+        newLine();
+        cell(NamesOf(quantity).label);
+        for (int i = 1; i <= n; ++i) {
+            cell(PatternText(QuantityValue(p, r, quantity, i), 3));
+        }
+    }
 
     newLine();  // the empty line between the two tables
     newLine();

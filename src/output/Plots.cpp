@@ -69,7 +69,7 @@ struct RatingSeries {
     RatAxes axes;
 };
 
-RatingSeries RatingPoints(const Project& p, const RunResults& r, int k) {
+RatingSeries RatingPoints(const Project& p, const RunResults& r, Quantity k) {
     RatingSeries s;
     s.n = p.NumQ;
     for (int i = 1; i <= s.n; ++i) {
@@ -88,7 +88,7 @@ RatingSeries RatingPoints(const Project& p, const RunResults& r, int k) {
 using LabelText = std::string (*)(double);
 
 // Axes, labels, curve and titles of a rating curve.
-void DrawRatingFrame(DrawSurface& s, const RatingSeries& c, const std::string& title, int k,
+void DrawRatingFrame(DrawSurface& s, const RatingSeries& c, const std::string& title, Quantity k,
                      LabelText yLabel, LabelText qLabel, Colour curve) {
     const RatAxes& a = c.axes;
     s.SetLineWidth(4);
@@ -114,7 +114,7 @@ void DrawRatingFrame(DrawSurface& s, const RatingSeries& c, const std::string& t
                RatMapY(a, c.v[i]));
     }
     s.SetColour(colours::Black);
-    const std::string unit = RatingUnitLine(k);
+    const std::string unit = NamesOf(k).unitLine;
     s.Text(100 - s.TextWidth(title) / 2, 450 - s.TextHeight(title) / 2, title);
     s.Text(100 - s.TextWidth(unit) / 2, 450 + s.TextHeight(unit), unit);
     const std::string qTitle = msg::DischargeAxisTitle;
@@ -192,55 +192,22 @@ void DrawProfile(DrawSurface& s, const Project& p, const RunResults& r, int q) {
     s.Text(50, 30, msg::FlowDescriptionLine(r.ResFlowDesc[q]));
 }
 
-double RatingValue(const Project& p, const RunResults& r, int k, int q) {
-    double value = 0;
-    switch (k) {
-        case 1:
-            value = r.ResHWEl[q];
-            break;
-        case 2:
-            value = p.TWHeadEl[q];
-            break;
-        case 3:
-            value = r.ResFreeboard[q];
-            break;
-        case 4:
-            value = r.ResHeadLoss[q];
-            break;
-        case 5:
-            value = r.ResProfV[static_cast<int>(r.ResProfCount[q])][q];
-            break;
-        case 6:
-            value = r.ResProfV[1][q];
-            break;
-        case 7:
-            value = r.ResNormDepth[q];
-            break;
-        case 8:
-            value = r.ResCritDepth[q];
-            break;
-        default:
-            break;
-    }
+double RatingValue(const Project& p, const RunResults& r, Quantity k, int q) {
     // Read back with "." as the point whatever the locale, as it was written.
-    const std::string text = PatternText(value, 3);
+    const std::string text = PatternText(QuantityValue(p, r, k, q), 3);
     double rounded = 0;
     std::from_chars(text.data(), text.data() + text.size(), rounded);
     return rounded;
 }
 
-const char* RatingUnitLine(int k) {
-    return k == 5 || k == 6 ? msg::UnitLineVelocity : msg::UnitLineMetres;
-}
-
 RatingMarkers DrawRatingCurve(DrawSurface& s, const Project& p, const RunResults& r,
-                              const ViewState& view, int k) {
+                              const ViewState& view, Quantity k) {
     RatingMarkers markers{};
     const RatingSeries c = RatingPoints(p, r, k);
     s.Clear();
     s.SetFont(PlotScreenFont);
     DrawRatingFrame(
-        s, c, view.RatYNames[k], k, [](double v) { return PatternText(v, 3); },
+        s, c, view.RatYNames[QuantityNumber(k)], k, [](double v) { return PatternText(v, 3); },
         [](double q) { return PatternText(q, 2); }, colours::BrightGreen);
     // The markers lie above everything else, each centred on its point.
     for (int i = 1; i <= c.n; ++i) {
@@ -264,11 +231,11 @@ void PrintPageHeader(DrawSurface& s, const Project& p, const std::string& date, 
 }
 
 void PrintRatingCurve(DrawSurface& s, const Project& p, const RunResults& r, const ViewState& view,
-                      int k, const std::string& date) {
+                      Quantity k, const std::string& date) {
     const RatingSeries c = RatingPoints(p, r, k);
     s.SetFont(PrintPlotFont);
     DrawRatingFrame(
-        s, c, view.RatYNames[k], k, [](double v) { return PaddedNumberText(v); },
+        s, c, view.RatYNames[QuantityNumber(k)], k, [](double v) { return PaddedNumberText(v); },
         [](double q) { return PaddedNumberText(q); }, colours::Black);
     PrintPageHeader(s, p, date, 50);
 }

@@ -2,7 +2,6 @@
 
 #include <cmath>
 
-#include "forms/FormReaders.h"
 #include "hydraulics/Section.h"
 #include "model/Messages.h"
 #include "model/NumberText.h"
@@ -50,22 +49,6 @@ bool ComputeXSTable(const Project& project, XSTable& table) {
         }
     }
     table = rows;
-    return true;
-}
-
-bool ShapePropertiesCommand(const CulvertFormText& form, Project& project, ViewState& view,
-                            XSTable& table) {
-    view.InputErrCount = 0;
-    view.InputErrMsg.clear();
-    ReadShapeFields(form, project, view);
-    if (view.InputErrCount != 0) {
-        return false;
-    }
-    if (!ComputeXSTable(project, table)) {
-        view.InputErrCount = 1;
-        view.InputErrMsg = msg::XSCalcError;
-        return false;
-    }
     return true;
 }
 

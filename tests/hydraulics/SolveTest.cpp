@@ -10,8 +10,8 @@
 #include "hydraulics/Engine.h"
 #include "hydraulics/EngineSteps.h"
 #include "hydraulics/Section.h"
-#include "model/Calculate.h"
 #include "model/Messages.h"
+#include "run/Calculate.h"
 
 namespace brookpass {
 namespace {
@@ -380,7 +380,7 @@ StoredRun RunStored(const std::string& name) {
     const std::string path =
         std::string(BROOKPASS_SOURCE_DIR) + "/tests/data/golden/random/" + name;
     EXPECT_TRUE(ReadProjectFile(path, run.project, view)) << path;
-    const RunOutcome outcome = RunProject(run.project, run.results, view);
+    const CommandOutcome outcome = RunProject(run.project, run.results, view);
     EXPECT_TRUE(outcome.ok()) << name << ": " << outcome.message;
     return run;
 }

@@ -3,8 +3,8 @@
 #include <chrono>
 #include <cstring>
 
-#include "model/Calculate.h"
 #include "model/Messages.h"
+#include "run/Calculate.h"
 #include "support/RandomProjects.h"
 #include "support/RunChecks.h"
 
@@ -80,7 +80,7 @@ SoakSummary RunSoak(std::uint64_t seed, std::uint64_t first, std::uint64_t count
         RunResults results;
         ViewState view;
         const Clock::time_point start = Clock::now();
-        const RunOutcome outcome = RunProject(project, results, view);
+        const CommandOutcome outcome = RunProject(project, results, view);
         const double seconds = std::chrono::duration<double>(Clock::now() - start).count();
         if (seconds > summary.slowestSeconds) {
             summary.slowestSeconds = seconds;

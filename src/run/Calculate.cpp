@@ -1,4 +1,4 @@
-#include "model/Calculate.h"
+#include "run/Calculate.h"
 
 #include "forms/Validate.h"
 #include "hydraulics/Engine.h"
@@ -6,31 +6,26 @@
 #include "model/Messages.h"
 
 namespace brookpass {
-namespace {
 
-RunOutcome InputFailure(const ViewState& view) {
-    return {RunFailure::Input, msg::InputErrorTitle, view.InputErrMsg};
-}
-
-RunOutcome CalculationFailure(std::string message) {
-    return {RunFailure::Calculation, msg::CalculationErrorTitle, std::move(message)};
-}
-
-}  // namespace
-
-RunOutcome CalculateResults(const CulvertFormText& form, Project& project, RunResults& results,
-                            ViewState& view) {
+CommandOutcome ReadCulvertFormCommand(const CulvertFormText& form, Project& project,
+                                      ViewState& view) {
     ReadCulvertForm(form, project, view);
-    if (view.InputErrCount != 0) {
-        return InputFailure(view);
+    return InputOutcome(view);
+}
+
+CommandOutcome CalculateResults(const CulvertFormText& form, Project& project, RunResults& results,
+                                ViewState& view) {
+    const CommandOutcome read = ReadCulvertFormCommand(form, project, view);
+    if (!read.ok()) {
+        return read;
     }
     return RunProject(project, results, view);
 }
 
-RunOutcome RunProject(Project& project, RunResults& results, ViewState& view) {
+CommandOutcome RunProject(Project& project, RunResults& results, ViewState& view) {
     ValidateInput(project, view);
     if (view.InputErrCount != 0) {
-        return InputFailure(view);
+        return InputOutcome(view);
     }
     if (project.TWMethod == TWCalculated) {
         const TailwaterOutcome tailwater = ComputeTailwater(project);
@@ -51,7 +46,7 @@ RunOutcome RunProject(Project& project, RunResults& results, ViewState& view) {
         RecordResults(solved);
     }
     results = solved;
-    view.RatYType = 1;
+    view.RatYType = Quantity::HWEl;
     view.ProfPlotQ = 1;
     return {};
 }
