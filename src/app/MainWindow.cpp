@@ -137,7 +137,7 @@ MainWindow::MainWindow(AppState& state, Platform& platform, QWidget* parent)
     BuildMenus();
     BuildToolbar();
     help_ = new HelpViewer(this);
-    files_ = new FileMenu(*this, state_, platform_);
+    files_ = new FileMenu(*this, state_, platform_, recentFiles_);
     connect(this, &MainWindow::shapePropertiesRequested, this, [this] {
         if (CulvGeometryForm* form = CulvertForm()) {
             ShowShapeProperties(this, state_, platform_, twips_, form->Texts());
@@ -165,10 +165,12 @@ void MainWindow::BuildMenus() {
     QAction* recentSeparator = fileMenu_->addSeparator();
     recentSeparator->setObjectName("mnuRecentSeparator");
     recentSeparator->setVisible(false);
+    recentFiles_.separator = recentSeparator;
     for (int slot = 0; slot < RecentFileEntries; ++slot) {
         QAction* recent = fileMenu_->addAction(QString());
         recent->setObjectName(QString("SavedFiles%1").arg(slot));
         recent->setVisible(false);
+        recentFiles_.entries[slot] = recent;
     }
     fileMenu_->addSeparator();
     addItem(fileMenu_, "mnuExit", msg::MenuExit, &MainWindow::QuitPrompt);

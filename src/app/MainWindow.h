@@ -8,6 +8,7 @@
 #include <array>
 
 #include "app/AppState.h"
+#include "app/FileMenu.h"
 #include "app/Platform.h"
 #include "app/Twips.h"
 
@@ -20,7 +21,6 @@ class QMenu;
 namespace brookpass {
 
 class CulvGeometryForm;
-class FileMenu;
 class HelpViewer;
 class PictureButton;
 class RatPlotView;
@@ -116,6 +116,7 @@ class MainWindow : public QMainWindow {
     QLabel* capPanel_ = nullptr;
     std::array<PictureButton*, ToolbarButtonCount> buttons_{};
     QMenu* fileMenu_ = nullptr;
+    RecentFileActions recentFiles_;
     QMenu* viewMenu_ = nullptr;
     QAction* calculate_ = nullptr;
     QAction* backToInput_ = nullptr;
