@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+#include "app/AccessKeys.h"
 #include "app/BoundCon.h"
 #include "app/FormBuilder.h"
 #include "app/Userdat.h"
@@ -37,6 +38,8 @@ CulvGeometryForm::CulvGeometryForm(AppState& state, Platform& platform, const Tw
     PaintFormGrey(this);
     setMouseTracking(true);
     BuildControls();
+    // Its captions' access letters come before the main window's menus.
+    new FormAccessKeys(this);
     FitForm(this, twips_, FormWidth, FormHeight);
     // Load: the roughness kinds, then the project.
     roughList_->addItems({msg::RoughItemN, msg::RoughItemF, msg::RoughItemK});
@@ -120,6 +123,8 @@ void CulvGeometryForm::BuildControls() {
 void CulvGeometryForm::FillCulvertForm() {
     const Project& p = state_.project;
     textDesc_->setText(QString::fromStdString(p.ProjectDesc));
+    // A description longer than the box shows its beginning.
+    textDesc_->setCursorPosition(0);
     textUsel_->setText(BoxText(p.UsInvertEl));
     textDsel_->setText(BoxText(p.DsInvertEl));
     textLength_->setText(BoxText(p.CulvLength));

@@ -54,8 +54,8 @@ std::unique_ptr<QFileDialog> MakeFileDialog(QWidget* parent, FileDialogUse use,
         parent, open ? msg::FileDialogOpenTitle : msg::FileDialogSaveTitle);
     dialog->setOption(QFileDialog::DontUseNativeDialog);
     dialog->setAcceptMode(open ? QFileDialog::AcceptOpen : QFileDialog::AcceptSave);
+    // Saving onto an existing file asks first, with the dialog's own question.
     dialog->setFileMode(open ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
-    dialog->setOption(QFileDialog::DontConfirmOverwrite);
     // Project files have no fixed extension, and a name without a dot is as
     // good as any. The filter's shown name keeps the "(*.*)" users know, while
     // its pattern, the last pair of brackets, lists every file; the dialog

@@ -41,7 +41,7 @@ class Platform {
     // The path of a PDF file to save pages in; empty when cancelled.
     virtual QString AskPdfFileName(QWidget* parent) = 0;
     // The file dialog for opening or saving a project, proposing a file
-    // name: all files, and no question before a file is replaced. The chosen
+    // name: all files, and a question before a file is replaced. The chosen
     // path, or nothing when the user cancels.
     virtual std::optional<QString> AskFileName(QWidget* parent, FileDialogUse use,
                                                const QString& proposed) = 0;

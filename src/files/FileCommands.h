@@ -45,19 +45,19 @@ class FileCommands {
     void LoadRecentFiles();
     void NewProject();
     void OpenProject();
+    // Writes the project's own file; a project without one is saved as by
+    // Save As.
     void SaveProject();
     void SaveProjectAs();
     // Opens the file of recent-file entry 0..3.
     void OpenRecentFile(int index);
 
     const RecentFilesMenu& RecentMenu() const { return menu_; }
-    // The name the file dialog shows when it opens next without being told
-    // one: that of its previous use.
-    const std::string& DialogFileName() const { return dialogFileName_; }
 
   private:
-    std::optional<std::string> AskFileName(FileDialogUse use);
     bool TakeCulvertForm();
+    // Asks for a name, writes the file and makes it the project's file.
+    void SaveUnderChosenName();
     bool WriteTo(const std::string& path);
     void ReadFile(const std::string& path);
 
@@ -66,8 +66,6 @@ class FileCommands {
     SettingsStore& settings_;
     FileCommandHost& host_;
     RecentFilesMenu menu_;
-    // The one file dialog keeps its file name from one use to the next.
-    std::string dialogFileName_;
 };
 
 }  // namespace brookpass
