@@ -39,14 +39,14 @@ QPixmap DigitPicture(int digit) {
     return picture;
 }
 
-void PlacePicture(QWidget* view, PlotPicture* picture) {
+}  // namespace
+
+void PlacePlotPicture(QWidget* view, PlotPicture* picture) {
     const int h = view->height();
     picture->setGeometry(0, static_cast<int>(PictureTop * h), view->width(),
                          static_cast<int>(PictureHeight * h));
     picture->Reset();
 }
-
-}  // namespace
 
 PlotPicture::PlotPicture(QWidget* parent) : QWidget(parent) {
     setObjectName("Picture1");
@@ -122,7 +122,7 @@ void ResPlotView::DrawProfileOf(int q) {
 }
 
 void ResPlotView::LayoutResPlot() {
-    PlacePicture(this, picture_);
+    PlacePlotPicture(this, picture_);
     DrawProfileOf(state_.view.ProfPlotQ);
 }
 
@@ -168,7 +168,7 @@ RatPlotView::RatPlotView(AppState& state, const Twips& twips, QWidget* parent)
 }
 
 void RatPlotView::LayoutRatPlot() {
-    PlacePicture(this, picture_);
+    PlacePlotPicture(this, picture_);
     DrawRatingCurveOf(state_.view.RatYType);
 }
 

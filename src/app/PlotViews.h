@@ -45,6 +45,10 @@ void PlotPicture::Paint(Draw draw) {
     PaintWith([](void* context, DrawSurface& s) { (*static_cast<Draw*>(context))(s); }, &draw);
 }
 
+// Places the picture of a plot view below the strip of its controls, over
+// the whole width and the lower 88 % of the view, and clears it.
+void PlacePlotPicture(QWidget* view, PlotPicture* picture);
+
 class ResPlotView : public QWidget {
     Q_OBJECT
   public:

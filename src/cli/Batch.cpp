@@ -1,14 +1,17 @@
 #include "cli/Batch.h"
 
 #include <algorithm>
-#include <charconv>
 #include <nlohmann/json.hpp>
 
 #include "files/ProjectFile.h"
 #include "model/Messages.h"
 #include "model/Quantity.h"
 #include "output/ClipboardText.h"
+#include "output/CsvText.h"
+#include "output/PerformancePlot.h"
+#include "output/Summary.h"
 #include "run/Calculate.h"
+#include "run/PerformanceCurve.h"
 
 namespace brookpass {
 namespace {
@@ -34,6 +37,13 @@ struct DischargeRow {
     std::string flowDesc;
 };
 
+// The summary's fields of a discharge beside the headline results: JSON keys
+// and CSV columns in this order.
+constexpr const char* SummaryKeys[] = {"control",      "hw_depth",        "hw_over_d",
+                                       "outlet_depth", "outlet_velocity", "outlet_froude",
+                                       "warnings"};
+constexpr const char* WarningSeparator = "; ";
+
 DischargeRow RowOf(const FileRun& run, int q) {
     const auto value = [&](Quantity quantity) {
         return QuantityValue(run.project, run.results, quantity, q);
@@ -42,28 +52,6 @@ DischargeRow RowOf(const FileRun& run, int q) {
             value(Quantity::Freeboard),  value(Quantity::HeadLoss),  value(Quantity::VelocityUs),
             value(Quantity::VelocityDs), value(Quantity::NormDepth), value(Quantity::CritDepth),
             run.results.ResFlowDesc[q]};
-}
-
-// Shortest text that reads back as the same double.
-std::string FullPrecision(double value) {
-    char buffer[32];
-    const auto end = std::to_chars(buffer, buffer + sizeof buffer, value).ptr;
-    return std::string(buffer, end);
-}
-
-// A CSV field, quoted when it holds a separator, a quote or a line break.
-std::string CsvField(const std::string& text) {
-    if (text.find_first_of(",\"\r\n") == std::string::npos) {
-        return text;
-    }
-    std::string quoted = "\"";
-    for (char c : text) {
-        quoted += c;
-        if (c == '"') {
-            quoted += '"';
-        }
-    }
-    return quoted + "\"";
 }
 
 // File names and descriptions need not be UTF-8; an invalid byte must not
@@ -121,8 +109,10 @@ std::string JsonEntry(const FileRun& run) {
     }
     json discharges = json::array();
     const RunResults& r = run.results;
+    const std::vector<DischargeSummary> summary = SummarizeRun(run.project, r);
     for (int q = 1; q <= run.project.NumQ; ++q) {
         const DischargeRow row = RowOf(run, q);
+        const DischargeSummary& s = summary[static_cast<std::size_t>(q - 1)];
         json stations = json::array(), depths = json::array(), velocities = json::array();
         for (int i = 1; i <= static_cast<int>(r.ResProfCount[q]); ++i) {
             stations.push_back(r.ProfX[i]);
@@ -141,7 +131,14 @@ std::string JsonEntry(const FileRun& run) {
                               {"flow_desc", row.flowDesc},
                               {"stations", std::move(stations)},
                               {"depths", std::move(depths)},
-                              {"velocities", std::move(velocities)}});
+                              {"velocities", std::move(velocities)},
+                              {SummaryKeys[0], ControlText(s.control)},
+                              {SummaryKeys[1], s.hwDepth},
+                              {SummaryKeys[2], s.hwOverD},
+                              {SummaryKeys[3], s.outletDepth},
+                              {SummaryKeys[4], s.outletVelocity},
+                              {SummaryKeys[5], s.outletFroude ? json(*s.outletFroude) : json()},
+                              {SummaryKeys[6], s.warnings}});
     }
     entry["discharges"] = std::move(discharges);
     return Dumped(entry);
@@ -152,9 +149,13 @@ std::string JsonOpening(bool tableRows) {
 }
 
 std::string CsvHeader(bool tableRows) {
-    return std::string(tableRows ? "row,description" : "file") +
-           ",q,tw_head_el,hw_el,freeboard,head_loss,vel_us,vel_ds,normal_depth,"
-           "critical_depth,flow_desc\n";
+    std::string text = std::string(tableRows ? "row,description" : "file") +
+                       ",q,tw_head_el,hw_el,freeboard,head_loss,vel_us,vel_ds,normal_depth,"
+                       "critical_depth,flow_desc";
+    for (const char* key : SummaryKeys) {
+        text += std::string(",") + key;
+    }
+    return text + "\n";
 }
 
 std::string CsvRows(const FileRun& run) {
@@ -164,15 +165,26 @@ std::string CsvRows(const FileRun& run) {
     const std::string source =
         run.tableRow() ? std::to_string(run.row) + "," + CsvField(run.project.ProjectDesc)
                        : CsvField(run.file);
+    const std::vector<DischargeSummary> summary = SummarizeRun(run.project, run.results);
     std::string text;
     for (int q = 1; q <= run.project.NumQ; ++q) {
         const DischargeRow row = RowOf(run, q);
+        const DischargeSummary& s = summary[static_cast<std::size_t>(q - 1)];
         text += source;
         for (double value : {row.q, row.twHeadEl, row.hwEl, row.freeboard, row.headLoss, row.velUs,
                              row.velDs, row.normalDepth, row.criticalDepth}) {
-            text += "," + FullPrecision(value);
+            text += "," + FullPrecisionText(value);
         }
-        text += "," + CsvField(row.flowDesc) + "\n";
+        text += "," + CsvField(row.flowDesc) + "," + ControlText(s.control);
+        for (double value : {s.hwDepth, s.hwOverD, s.outletDepth, s.outletVelocity}) {
+            text += "," + FullPrecisionText(value);
+        }
+        text += "," + (s.outletFroude ? FullPrecisionText(*s.outletFroude) : std::string());
+        std::string warnings;
+        for (const std::string& warning : s.warnings) {
+            warnings += (warnings.empty() ? "" : WarningSeparator) + warning;
+        }
+        text += "," + CsvField(warnings) + "\n";
     }
     return text;
 }
@@ -185,6 +197,37 @@ std::string FailureLine(const FileRun& run) {
     text += run.error;
     std::replace(text.begin(), text.end(), '\r', '\n');
     return text + "\n";
+}
+
+std::string SummaryText(const FileRun& run) {
+    std::string text = SummaryClipboardText(SummarizeRun(run.project, run.results));
+    std::replace(text.begin(), text.end(), '\r', '\n');
+    return text;
+}
+
+std::string CurveCsvHeader(bool withCapacity) {
+    return std::string("file,") + msg::CurveCsvHeader +
+           (withCapacity ? ",allowable_hw,capacity_q\n" : "\n");
+}
+
+CurveRows CurveCsvRows(const FileRun& run, int points, std::optional<double> allowableHw) {
+    CurveRows rows;
+    const PerformanceCurve curve = ComputePerformanceCurve(run.project, points);
+    std::string capacityFields;
+    if (allowableHw) {
+        const AllowableLevel allowable{*allowableHw,
+                                       CapacityAtHeadwater(run.project, curve, *allowableHw)};
+        capacityFields = "," + FullPrecisionText(allowable.hwEl) + ",";
+        if (allowable.capacity.kind == CapacityKind::Reached) {
+            capacityFields += FullPrecisionText(allowable.capacity.q);
+        } else {
+            rows.note = CapacityText(allowable);
+        }
+    }
+    for (const CurvePoint& point : curve.points) {
+        rows.csv += CsvField(run.file) + "," + CurveCsvFields(point) + capacityFields + "\n";
+    }
+    return rows;
 }
 
 std::string ResultsJson(const std::vector<FileRun>& runs) {

@@ -1,10 +1,12 @@
-// Solving project files without a window, and the three forms the batch
-// runner prints: the clipboard text, JSON and CSV. Each file's share of the
-// output is made on its own, so that files can be solved side by side and
-// their results written as soon as they and every file before them are done.
+// Solving project files without a window, and the forms the batch runner
+// prints: the clipboard text, JSON and CSV, the summary and the performance
+// curve. Each file's share of the output is made on its own, so that files
+// can be solved side by side and their results written as soon as they and
+// every file before them are done.
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -46,6 +48,21 @@ std::string CsvRows(const FileRun& run);
 // "FILE: message" or "TABLE: row N: message", one terminal line for each
 // line of the message box, ending in a line feed.
 std::string FailureLine(const FileRun& run);
+
+// The summary of a solved file: its clipboard text with a line feed in
+// place of each carriage return.
+std::string SummaryText(const FileRun& run);
+
+// The performance curve of a solved file as CSV rows, each starting with the
+// file's name; with an allowable headwater, its level and the discharge that
+// reaches it on every row. Where the curve does not reach the level between
+// two of its points, the discharge is left empty and the note says why.
+struct CurveRows {
+    std::string csv;
+    std::string note;
+};
+std::string CurveCsvHeader(bool withCapacity);
+CurveRows CurveCsvRows(const FileRun& run, int points, std::optional<double> allowableHw);
 
 // {"files":[...]} for project files, every number at full precision.
 std::string ResultsJson(const std::vector<FileRun>& runs);

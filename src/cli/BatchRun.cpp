@@ -22,10 +22,13 @@ struct OutputPiece {
     bool ok = true;
 };
 
-OutputPiece PieceOf(const FileRun& run, OutputFormat format, bool headed) {
+OutputPiece PieceOf(const FileRun& run, const BatchSettings& settings, bool headed) {
     OutputPiece piece;
     piece.ok = run.ok();
-    switch (format) {
+    const auto block = [&](const std::string& text) {
+        return headed ? "==> " + run.file + " <==\n" + text : text;
+    };
+    switch (settings.format) {
         case OutputFormat::Json:
             piece.out = JsonEntry(run);
             return piece;
@@ -34,8 +37,21 @@ OutputPiece PieceOf(const FileRun& run, OutputFormat format, bool headed) {
             break;
         case OutputFormat::Text:
             if (run.ok()) {
-                piece.out =
-                    headed ? "==> " + run.file + " <==\n" + ResultsText(run) : ResultsText(run);
+                piece.out = block(ResultsText(run));
+            }
+            break;
+        case OutputFormat::Summary:
+            if (run.ok()) {
+                piece.out = block(SummaryText(run));
+            }
+            break;
+        case OutputFormat::Curve:
+            if (run.ok()) {
+                CurveRows rows = CurveCsvRows(run, settings.curvePoints, settings.allowableHw);
+                piece.out = std::move(rows.csv);
+                if (!rows.note.empty()) {
+                    piece.err = run.file + ": " + rows.note + "\n";
+                }
             }
             break;
     }
@@ -49,29 +65,35 @@ OutputPiece PieceOf(const FileRun& run, OutputFormat format, bool headed) {
 // format (the JSON document's brackets, the CSV header).
 class ResultsDocument {
   public:
-    ResultsDocument(OutputFormat format, bool tableRows, OutputSink& out, OutputSink& err)
-        : format_(format), tableRows_(tableRows), out_(out), err_(err) {}
+    ResultsDocument(const BatchSettings& settings, bool tableRows, OutputSink& out, OutputSink& err)
+        : settings_(settings),
+          format_(settings.format),
+          tableRows_(tableRows),
+          out_(out),
+          err_(err) {}
 
     void Begin() {
         if (format_ == OutputFormat::Json) {
             out_.Write(JsonOpening(tableRows_));
         } else if (format_ == OutputFormat::Csv) {
             out_.Write(CsvHeader(tableRows_));
+        } else if (format_ == OutputFormat::Curve) {
+            out_.Write(CurveCsvHeader(settings_.allowableHw.has_value()));
         }
     }
 
     // False once the output has failed: nothing more is worth solving.
     bool Add(const OutputPiece& piece) {
+        if (format_ == OutputFormat::Json && pieces_ > 0) {
+            out_.Write(",");
+        }
+        out_.Write(piece.out);
         if (!piece.err.empty()) {
             // What stands before the message on a terminal is written first.
             out_.Flush();
             err_.Write(piece.err);
             err_.Flush();
         }
-        if (format_ == OutputFormat::Json && pieces_ > 0) {
-            out_.Write(",");
-        }
-        out_.Write(piece.out);
         out_.EndPiece();
         ++pieces_;
         allSolved_ = allSolved_ && piece.ok;
@@ -89,6 +111,7 @@ class ResultsDocument {
     }
 
   private:
+    const BatchSettings& settings_;
     OutputFormat format_;
     bool tableRows_;
     OutputSink& out_;
@@ -198,22 +221,24 @@ int AvailableCores() {
 
 BatchOutcome SolveFiles(FileNames& names, const BatchSettings& settings, OutputSink& out,
                         OutputSink& err) {
-    const bool headed = settings.format == OutputFormat::Text && names.MoreThanOne();
-    ResultsDocument document(settings.format, false, out, err);
+    const bool blocks =
+        settings.format == OutputFormat::Text || settings.format == OutputFormat::Summary;
+    const bool headed = blocks && names.MoreThanOne();
+    ResultsDocument document(settings, false, out, err);
     return WriteInOrder<std::string>(
         settings.jobs, names.InputMayWait(), document, [&] { return names.Next(); },
-        [&](std::string& file) { return PieceOf(RunProjectFile(file), settings.format, headed); });
+        [&](std::string& file) { return PieceOf(RunProjectFile(file), settings, headed); });
 }
 
 BatchOutcome SolveTable(CulvertTable& table, const std::string& projectFolder,
                         const BatchSettings& settings, OutputSink& out, OutputSink& err) {
-    const OutputFormat format =
-        settings.format == OutputFormat::Json ? OutputFormat::Json : OutputFormat::Csv;
-    ResultsDocument document(format, true, out, err);
+    BatchSettings rows = settings;
+    rows.format = settings.format == OutputFormat::Json ? OutputFormat::Json : OutputFormat::Csv;
+    ResultsDocument document(rows, true, out, err);
     return WriteInOrder<TableRow>(
-        settings.jobs, table.InputMayWait(), document, [&] { return table.Next(); },
+        rows.jobs, table.InputMayWait(), document, [&] { return table.Next(); },
         [&](TableRow& row) {
-            return PieceOf(RunTableRow(table.columns(), table.path(), row, projectFolder), format,
+            return PieceOf(RunTableRow(table.columns(), table.path(), row, projectFolder), rows,
                            false);
         });
 }

@@ -15,11 +15,14 @@ namespace brookpass {
 
 class CulvertTable;
 
-enum class OutputFormat { Text, Json, Csv };
+enum class OutputFormat { Text, Json, Csv, Summary, Curve };
 
 struct BatchSettings {
     OutputFormat format = OutputFormat::Text;
     int jobs = 1;  // threads that solve
+    // The performance curve's points and allowable headwater (Curve only).
+    int curvePoints = 0;
+    std::optional<double> allowableHw;
 };
 
 // What a batch ended with.
@@ -64,7 +67,7 @@ bool IsPipeOrTerminal(std::FILE* file);
 int AvailableCores();
 
 // Solves the files `names` hands out and writes their results to `out`,
-// failures (text and CSV) to `err`.
+// failures (all but JSON) and the curve's notes to `err`.
 BatchOutcome SolveFiles(FileNames& names, const BatchSettings& settings, OutputSink& out,
                         OutputSink& err);
 

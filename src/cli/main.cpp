@@ -1,8 +1,9 @@
 // Command-line runner: solves project files, or the culverts of a CSV table,
 // on several threads and prints their results as the clipboard text, JSON or
-// CSV, each file as soon as it and every file before it is done; with no file
-// it solves the built-in example culvert for every shape. It never reports
-// success for output that did not reach its file, pipe or terminal.
+// CSV, their summaries or their performance curves, each file as soon as it
+// and every file before it is done; with no file it solves the built-in
+// example culvert for every shape. It never reports success for output that
+// did not reach its file, pipe or terminal.
 #include <fcntl.h>
 #include <unistd.h>
 #include <CLI/CLI.hpp>
@@ -13,6 +14,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <iostream>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -20,6 +22,7 @@
 #include "cli/Example.h"
 #include "cli/Output.h"
 #include "cli/Table.h"
+#include "forms/NumberReading.h"
 #include "model/Messages.h"
 #include "run/Calculate.h"
 
@@ -35,6 +38,9 @@ constexpr const char* ProgramName = "brookpass-calc";
 constexpr const char* StandardInputName = "-";
 // More threads than this only share the same cores.
 constexpr int MaxJobs = 1024;
+// A curve needs two points; a million already takes some seconds a file.
+constexpr int MinCurvePoints = 2;
+constexpr int MaxCurvePoints = 1000000;
 
 // printf into a string; the C locale is in force, so the point is ".".
 std::string Printed(const char* format, ...) __attribute__((format(printf, 1, 2)));
@@ -158,11 +164,28 @@ int main(int argc, char** argv) {
     bool json = false;
     bool csv = false;
     bool example = false;
+    bool summary = false;
+    int curvePoints = 0;
+    std::string allowableText;
     int jobs = AvailableCores();
     std::string listPath, tablePath, projectFolder;
     app.add_option("files", files, "Project files to solve");
     auto* jsonFlag = app.add_flag("--json", json, "Print one JSON document for all files");
-    app.add_flag("--csv", csv, "Print one CSV row per discharge")->excludes(jsonFlag);
+    auto* csvFlag =
+        app.add_flag("--csv", csv, "Print one CSV row per discharge")->excludes(jsonFlag);
+    auto* summaryFlag =
+        app.add_flag("--summary", summary,
+                     "Print what governs each discharge and the warnings, one block per file")
+            ->excludes(jsonFlag, csvFlag);
+    auto* curveOption =
+        app.add_option("--curve", curvePoints,
+                       "Print the headwater-discharge curve of N points of each file as CSV")
+            ->check(CLI::Range(MinCurvePoints, MaxCurvePoints))
+            ->excludes(jsonFlag, csvFlag, summaryFlag);
+    app.add_option("--allowable-hw", allowableText,
+                   "With --curve: add the first discharge at which the headwater reaches EL (m)")
+        ->type_name("EL")
+        ->needs(curveOption);
     app.add_flag("--example", example, "Solve the built-in example culvert");
     app.add_option("-j,--jobs", jobs,
                    "Solve on N threads (default: the cores this process may use)")
@@ -178,7 +201,7 @@ int main(int argc, char** argv) {
                        "Solve the culverts of a CSV table, one a row (- for standard input); "
                        "prints CSV, or JSON with --json")
             ->type_name("TABLE")
-            ->excludes(listOption);
+            ->excludes(listOption, summaryFlag, curveOption);
     app.add_option("--write-projects", projectFolder,
                    "Write each row of the table as a project file into DIR")
         ->type_name("DIR")
@@ -188,22 +211,40 @@ int main(int argc, char** argv) {
     } catch (const CLI::ParseError& e) {
         return ParseEnded(app.exit(e), err);
     }
-    if (example && (json || csv || !files.empty() || !listPath.empty() || !tablePath.empty())) {
+    const bool curve = curvePoints > 0;
+    if (example && (json || csv || summary || curve || !files.empty() || !listPath.empty() ||
+                    !tablePath.empty())) {
         Report(err, "--example takes no project files and prints no table");
         return ExitUsage;
+    }
+    std::optional<double> allowableHw;
+    if (!allowableText.empty()) {
+        allowableHw = ReadNumberText(allowableText);
+        if (!allowableHw) {
+            Report(err, "--allowable-hw: " + allowableText + " is not a number");
+            return ExitUsage;
+        }
     }
     if (!tablePath.empty() && !files.empty()) {
         Report(err, "--table takes no project files");
         return ExitUsage;
     }
-    if (files.empty() && listPath.empty() && tablePath.empty() && (json || csv)) {
+    if (files.empty() && listPath.empty() && tablePath.empty() &&
+        (json || csv || summary || curve)) {
         Report(err, "No project file given");
         return ExitUsage;
     }
 
     DescriptorSink out(STDOUT_FILENO);
-    const BatchSettings settings{
-        json ? OutputFormat::Json : (csv ? OutputFormat::Csv : OutputFormat::Text), jobs};
+    BatchSettings settings;
+    settings.format = json      ? OutputFormat::Json
+                      : csv     ? OutputFormat::Csv
+                      : summary ? OutputFormat::Summary
+                      : curve   ? OutputFormat::Curve
+                                : OutputFormat::Text;
+    settings.jobs = jobs;
+    settings.curvePoints = curvePoints;
+    settings.allowableHw = allowableHw;
 
     if (!tablePath.empty()) {
         if (!projectFolder.empty()) {

@@ -23,8 +23,14 @@ std::vector<OutputMode> OutputModes() {
     const std::string examples = BROOKPASS_EXAMPLES;
     const std::string files = " \"" + examples + "/arch.bpf\" \"" + examples + "/ellipse.bpf\"";
     const std::string table = " --table \"" + examples + "/culverts.csv\"";
-    return {{"text", files},          {"json", "--json" + files}, {"csv", "--csv" + files},
-            {"example", "--example"}, {"table", table},           {"table json", "--json" + table},
+    return {{"text", files},
+            {"json", "--json" + files},
+            {"csv", "--csv" + files},
+            {"summary", "--summary" + files},
+            {"curve", "--curve 5 --allowable-hw 21" + files},
+            {"example", "--example"},
+            {"table", table},
+            {"table json", "--json" + table},
             {"help", "--help"}};
 }
 

@@ -71,7 +71,8 @@ std::vector<std::string> ParallelRunTest::files;
 std::string ParallelRunTest::list;
 
 TEST_F(ParallelRunTest, EveryThreadCountWritesTheSameBytes) {
-    for (const std::string mode : {"", "--json", "--csv"}) {
+    for (const std::string mode :
+         {"", "--json", "--csv", "--summary", "--curve 4 --allowable-hw 100"}) {
         SCOPED_TRACE(mode);
         const CalcRun one = RunCalc(mode + " -j 1 --files-from '" + list + "'");
         EXPECT_EQ(one.status, 1);  // the corrupt, refused and missing files
