@@ -35,6 +35,19 @@ std::string FileLineNote(int line, const std::string& note) {
     return "line " + std::to_string(line) + ": " + note;
 }
 
+std::string RowFieldCount(std::size_t fields, std::size_t headerFields) {
+    return "The row has " + std::to_string(fields) + " fields, the header " +
+           std::to_string(headerFields);
+}
+
+std::string TableColumnTwice(const std::string& name) {
+    return "the header names the column " + name + " twice";
+}
+
+std::string TableColumnUnused(const std::string& name) {
+    return "the column " + name + " is not one of the table's and is not read";
+}
+
 std::string ClipDischargeHeading(const std::string& q) {
     return "Q = " + q;
 }

@@ -389,6 +389,23 @@ inline constexpr const char* XSSizingError = "Error during sizing";
 inline constexpr const char* XSFillingError = "Error during filling";
 inline constexpr const char* XSOkCaption = "OK";
 
+// ---- The command-line runner's culvert tables ----
+
+// The options the forms offer as buttons and lists, and the rows of the
+// user-defined section form.
+inline constexpr const char* TailwaterMethodSelectError = "Error selecting the tailwater method";
+inline constexpr const char* ChannelShapeSelectError = "Error selecting the channel shape";
+inline constexpr const char* TooManyPairsError = "More than 20 pairs of depth and width";
+// "The row has 12 fields, the header 14".
+std::string RowFieldCount(std::size_t fields, std::size_t headerFields);
+// The table as a whole, after "culverts.csv: ".
+inline constexpr const char* TableNoHeader = "the table has no header row";
+inline constexpr const char* TableNoColumns = "the first row names none of the table's columns";
+// "the header names the column length twice".
+std::string TableColumnTwice(const std::string& name);
+// "the column asset_id is not one of the table's and is not read".
+std::string TableColumnUnused(const std::string& name);
+
 // ---- Desktop program: main window, menus, toolbar hints, quit question ----
 
 inline constexpr const char* ProgramName = "Brookpass";

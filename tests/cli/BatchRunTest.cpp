@@ -11,6 +11,7 @@
 #include <sstream>
 
 #include "cli/Batch.h"
+#include "cli/CalcProcess.h"
 #include "hydraulics/InletCheck.h"
 #include "output/ClipboardText.h"
 #include "output/CsvText.h"
@@ -21,31 +22,6 @@ namespace brookpass {
 namespace {
 
 namespace fs = std::filesystem;
-
-struct Output {
-    int status = -1;
-    std::string out;
-};
-
-// Runs brookpass-calc with the arguments; standard error is dropped unless
-// asked for in place of standard output.
-Output RunCalc(const std::string& args, bool errorsOnly = false) {
-    const std::string command = std::string("'") + BROOKPASS_CALC + "' " + args +
-                                (errorsOnly ? " 2>&1 >/dev/null" : " 2>/dev/null");
-    Output result;
-    FILE* pipe = popen(command.c_str(), "r");
-    if (pipe == nullptr) {
-        return result;
-    }
-    char buffer[4096];
-    std::size_t n;
-    while ((n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0) {
-        result.out.append(buffer, n);
-    }
-    const int status = pclose(pipe);
-    result.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    return result;
-}
 
 std::vector<std::string> ExampleFiles() {
     std::vector<std::string> files;
@@ -58,38 +34,12 @@ std::vector<std::string> ExampleFiles() {
     return files;
 }
 
-std::string Quoted(const std::vector<std::string>& files) {
-    std::string args;
-    for (const std::string& f : files) {
-        args += " '" + f + "'";
-    }
-    return args;
-}
-
-class BatchRunTest : public ::testing::Test {
-  protected:
-    void SetUp() override {
-        folder = fs::temp_directory_path() /
-                 ("brookpass-cli-test-" +
-                  std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-        fs::remove_all(folder);
-        fs::create_directories(folder);
-    }
-    void TearDown() override { fs::remove_all(folder); }
-
-    std::string Put(const std::string& name, const std::string& bytes) {
-        const fs::path path = folder / name;
-        std::ofstream(path, std::ios::binary) << bytes;
-        return path.string();
-    }
-
-    fs::path folder;
-};
+using BatchRunTest = FolderTest;
 
 TEST_F(BatchRunTest, JsonSolvesEveryExample) {
     const std::vector<std::string> files = ExampleFiles();
     ASSERT_GE(files.size(), 6u);
-    const Output run = RunCalc("--json" + Quoted(files));
+    const CalcRun run = RunCalc("--json" + Quoted(files));
     EXPECT_EQ(run.status, 0);
     const nlohmann::json doc = nlohmann::json::parse(run.out);
     ASSERT_EQ(doc["files"].size(), files.size());
@@ -130,7 +80,7 @@ TEST_F(BatchRunTest, JsonKeepsFullPrecision) {
     const std::string file = ExampleFiles().front();
     const FileRun inProcess = RunProjectFile(file);
     ASSERT_TRUE(inProcess.ok());
-    const nlohmann::json doc = nlohmann::json::parse(RunCalc("--json '" + file + "'").out);
+    const nlohmann::json doc = nlohmann::json::parse(RunCalc("--json" + Quoted({file})).out);
     const auto& first = doc["files"][0]["discharges"][0];
     EXPECT_EQ(first["hw_el"].get<double>(), inProcess.results.ResHWEl[1]);
     EXPECT_EQ(first["depths"][1].get<double>(), inProcess.results.ResProfY[2][1]);
@@ -138,7 +88,7 @@ TEST_F(BatchRunTest, JsonKeepsFullPrecision) {
 
 TEST_F(BatchRunTest, TextIsTheClipboardTextWithLineFeeds) {
     const std::vector<std::string> files = ExampleFiles();
-    const Output one = RunCalc("'" + files[0] + "'");
+    const CalcRun one = RunCalc(Quoted({files[0]}));
     EXPECT_EQ(one.status, 0);
     EXPECT_EQ(one.out.find('\r'), std::string::npos);
     EXPECT_EQ(one.out.substr(0, 4), "Q = ");
@@ -149,14 +99,14 @@ TEST_F(BatchRunTest, TextIsTheClipboardTextWithLineFeeds) {
     std::replace(clipboard.begin(), clipboard.end(), '\n', '\r');
     EXPECT_EQ(clipboard, ResultsClipboardText(run.project, run.results));
 
-    const Output two = RunCalc(Quoted({files[0], files[1]}));
+    const CalcRun two = RunCalc(Quoted({files[0], files[1]}));
     EXPECT_EQ(two.out, "==> " + files[0] + " <==\n" + one.out + "==> " + files[1] + " <==\n" +
-                           RunCalc("'" + files[1] + "'").out);
+                           RunCalc(Quoted({files[1]})).out);
 }
 
 TEST_F(BatchRunTest, CsvHasAHeaderAndOneRowPerDischarge) {
     const std::vector<std::string> files = ExampleFiles();
-    const Output run = RunCalc("--csv" + Quoted(files));
+    const CalcRun run = RunCalc("--csv" + Quoted(files));
     EXPECT_EQ(run.status, 0);
     std::size_t discharges = 0;
     for (const std::string& f : files) {
@@ -171,7 +121,7 @@ TEST_F(BatchRunTest, CsvHasAHeaderAndOneRowPerDischarge) {
     // The arch's third discharge runs full at the outlet under a tailwater
     // above the soffit: no Froude number, three warnings in one field.
     const std::string arch = std::string(BROOKPASS_EXAMPLES) + "/arch.bpf";
-    const Output one = RunCalc("--csv '" + arch + "'");
+    const CalcRun one = RunCalc("--csv '" + arch + "'");
     const std::string last = one.out.substr(one.out.rfind('\n', one.out.size() - 2) + 1);
     EXPECT_NE(last.find(",Full Flow,outlet,"), std::string::npos) << last;
     EXPECT_NE(last.find(",1.5,1.623709135486498,,\"Discharge 3 (5 cms): the discharge exceeds the "
@@ -185,19 +135,19 @@ TEST_F(BatchRunTest, CsvHasAHeaderAndOneRowPerDischarge) {
 
 TEST_F(BatchRunTest, SummaryIsItsClipboardTextWithLineFeeds) {
     const std::vector<std::string> files = ExampleFiles();
-    const Output one = RunCalc("--summary '" + files[0] + "'");
+    const CalcRun one = RunCalc("--summary '" + files[0] + "'");
     EXPECT_EQ(one.status, 0);
     const FileRun run = RunProjectFile(files[0]);
     std::string clipboard = one.out;
     std::replace(clipboard.begin(), clipboard.end(), '\n', '\r');
     EXPECT_EQ(clipboard, SummaryClipboardText(SummarizeRun(run.project, run.results)));
-    const Output two = RunCalc("--summary" + Quoted({files[0], files[1]}));
+    const CalcRun two = RunCalc("--summary" + Quoted({files[0], files[1]}));
     EXPECT_EQ(two.out.rfind("==> " + files[0] + " <==\n" + one.out + "==> " + files[1], 0), 0u);
 }
 
 TEST_F(BatchRunTest, CurveOfEachFileWithTheCapacityAtAnAllowableHeadwater) {
     const std::string file = std::string(BROOKPASS_EXAMPLES) + "/inlet-control.bpf";
-    const Output run = RunCalc("--curve 5 --allowable-hw 66 '" + file + "'");
+    const CalcRun run = RunCalc("--curve 5 --allowable-hw 66 '" + file + "'");
     EXPECT_EQ(run.status, 0);
     std::istringstream lines(run.out);
     std::string line;
@@ -215,9 +165,9 @@ TEST_F(BatchRunTest, CurveOfEachFileWithTheCapacityAtAnAllowableHeadwater) {
     }
     EXPECT_FALSE(std::getline(lines, line));
 
-    const Output unreached = RunCalc("--curve 5 --allowable-hw 100 '" + file + "'", true);
+    const CalcRun unreached = RunCalc("--curve 5 --allowable-hw 100 '" + file + "'");
     EXPECT_EQ(unreached.status, 0);
-    EXPECT_EQ(unreached.out, file + ": The headwater stays below 100.000 m up to Q = 5.625 cms.\n");
+    EXPECT_EQ(unreached.err, file + ": The headwater stays below 100.000 m up to Q = 5.625 cms.\n");
     EXPECT_EQ(RunCalc("--curve 1 '" + file + "'").status, 2);
     EXPECT_EQ(RunCalc("--curve 5 --allowable-hw 6six '" + file + "'").status, 2);
     EXPECT_EQ(RunCalc("--allowable-hw 66 '" + file + "'").status, 2);
@@ -232,7 +182,7 @@ TEST_F(BatchRunTest, FailuresAreReportedPerFileAndInTheStatus) {
         Put("refused.bpf", "\"d\",1\r\n100,99,0,.013,.5,1\r\n1\r\n2,1\r\n1,99.5\r\n1,1\r\n");
     const std::string missing = (folder / "missing.bpf").string();
 
-    const Output json = RunCalc("--json" + Quoted({good, corrupt, refused, missing}));
+    const CalcRun json = RunCalc("--json" + Quoted({good, corrupt, refused, missing}));
     EXPECT_EQ(json.status, 1);
     const auto files = nlohmann::json::parse(json.out)["files"];
     EXPECT_TRUE(files[0]["ok"].get<bool>());
@@ -242,9 +192,9 @@ TEST_F(BatchRunTest, FailuresAreReportedPerFileAndInTheStatus) {
     EXPECT_EQ(files[2]["error"], "Culvert length must be greater than 0.");
     EXPECT_EQ(files[3]["kind"], "file");
 
-    const Output errors = RunCalc(Quoted({refused}), true);
+    const CalcRun errors = RunCalc(Quoted({refused}));
     EXPECT_EQ(errors.status, 1);
-    EXPECT_EQ(errors.out, refused + ": Culvert length must be greater than 0.\n");
+    EXPECT_EQ(errors.err, refused + ": Culvert length must be greater than 0.\n");
 }
 
 // An inlet configuration the reader cannot use is said on standard error;
@@ -254,9 +204,9 @@ TEST_F(BatchRunTest, AnUnusableInletLineIsReportedAndTheFileSolves) {
     const std::string example((std::istreambuf_iterator<char>(in)),
                               std::istreambuf_iterator<char>());
     const std::string file = Put("unknown.bpf", example + "\"inlet\",\"box-wingwall-9\"\r\n");
-    const Output errors = RunCalc("--json '" + file + "'", true);
+    const CalcRun errors = RunCalc("--json '" + file + "'");
     EXPECT_EQ(errors.status, 0);
-    EXPECT_EQ(errors.out, file +
+    EXPECT_EQ(errors.err, file +
                               ": line 9: unknown inlet configuration \"box-wingwall-9\"; the inlet "
                               "check is off\n");
 }
@@ -264,7 +214,7 @@ TEST_F(BatchRunTest, AnUnusableInletLineIsReportedAndTheFileSolves) {
 // --inlet gives files without a configuration one; a file of another shape
 // keeps none and says so; --list-inlets names every key with its shape.
 TEST_F(BatchRunTest, InletOptionsListAndSetTheConfiguration) {
-    const Output list = RunCalc("--list-inlets");
+    const CalcRun list = RunCalc("--list-inlets");
     EXPECT_EQ(list.status, 0);
     EXPECT_NE(list.out.find("box-wingwall-90-15"), std::string::npos);
     EXPECT_NE(list.out.find("\nround-cmp-mitered "), std::string::npos);
@@ -276,10 +226,9 @@ TEST_F(BatchRunTest, InletOptionsListAndSetTheConfiguration) {
 
     const std::string box = std::string(BROOKPASS_EXAMPLES) + "/inlet-control.bpf";
     const std::string round = std::string(BROOKPASS_EXAMPLES) + "/round-steep-jump.bpf";
-    const Output errors =
-        RunCalc("--inlet box-wingwall-0 --json '" + box + "' '" + round + "'", true);
+    const CalcRun errors = RunCalc("--inlet box-wingwall-0 --json '" + box + "' '" + round + "'");
     EXPECT_EQ(errors.status, 0);
-    EXPECT_EQ(errors.out, round +
+    EXPECT_EQ(errors.err, round +
                               ": inlet configuration \"box-wingwall-0\" does not fit a Round "
                               "culvert; the inlet check is off\n");
     EXPECT_EQ(RunProjectFile(box, "box-wingwall-0").project.InletConfig, "box-wingwall-0");
@@ -304,12 +253,12 @@ TEST_F(BatchRunTest, TheInletCheckInJsonAndCsv) {
 
 TEST_F(BatchRunTest, UsageAndHelp) {
     EXPECT_EQ(RunCalc("--bogus").status, 2);
-    EXPECT_EQ(RunCalc("--json --csv '" + ExampleFiles().front() + "'").status, 2);
+    EXPECT_EQ(RunCalc("--json --csv" + Quoted({ExampleFiles().front()})).status, 2);
     EXPECT_EQ(RunCalc("--json").status, 2);
-    const Output help = RunCalc("--help");
+    const CalcRun help = RunCalc("--help");
     EXPECT_EQ(help.status, 0);
     EXPECT_NE(help.out.find("--json"), std::string::npos);
-    const Output example = RunCalc("--example");
+    const CalcRun example = RunCalc("--example");
     EXPECT_EQ(example.status, 0);
     EXPECT_NE(example.out.find("Round culvert"), std::string::npos);
 }
