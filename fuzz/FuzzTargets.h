@@ -23,4 +23,9 @@ std::string CheckNumberText(std::string_view text);
 // its JSON and clipboard texts can be made.
 std::string CheckProjectRun(std::string_view bytes);
 
+// A culvert table's bytes, row by row: a row that solves gives finite
+// numbers and its output texts, its project writes and reads back as
+// written; a row that fails says why.
+std::string CheckCulvertTable(std::string_view bytes);
+
 }  // namespace brookpass::fuzz

@@ -28,9 +28,10 @@ constexpr const char* ContentsPage = "index.html";
 constexpr int HelpWidth = 940;   // pixels
 constexpr int HelpHeight = 600;  // pixels
 constexpr int ListWidth = 300;   // pixels
-const char* PageFiles[] = {"index.html",     "start.html",       "culvert.html", "files.html",
-                           "boundary.html",  "usersection.html", "results.html", "reading.html",
-                           "flowtypes.html", "headwater.html",   "limits.html",  "messages.html"};
+const char* PageFiles[] = {"index.html",      "start.html",       "culvert.html", "files.html",
+                           "boundary.html",   "usersection.html", "results.html", "reading.html",
+                           "flowtypes.html",  "headwater.html",   "limits.html",  "messages.html",
+                           "inventories.html"};
 
 QString ReadPage(const QString& file) {
     QFile page(":/help/" + file);

@@ -9,6 +9,7 @@
 #include "files/CodePage.h"
 #include "forms/FormReaders.h"
 #include "forms/NumberReading.h"
+#include "hydraulics/InletCheck.h"
 #include "model/Messages.h"
 #include "model/NumberText.h"
 
@@ -267,6 +268,23 @@ class FieldReader {
         return true;
     }
 
+    // A word of the layout, quoted or not, taken as it stands.
+    bool Word(std::string& field) {
+        const std::optional<Item> item = Take(false);
+        if (!item) {
+            return false;
+        }
+        field = item->text;
+        return true;
+    }
+
+    // Whether the next item is the word; nothing is read.
+    bool NextIs(std::string_view word) const {
+        ItemReader ahead = items_;
+        const std::optional<Item> item = ahead.Next(false);
+        return item && item->text == word;
+    }
+
     // A number item that is not wholly a finite number reads as 0.
     bool Real(double& field) { return Number(field).has_value(); }
 
@@ -310,6 +328,8 @@ class FieldReader {
     bool AtEnd() const { return items_.RestLine() == 0; }
     // The line of the first item left over, 0 when none is.
     int RestLine() const { return items_.RestLine(); }
+    // The line the last item read ends on.
+    int LastLine() const { return lastLine_; }
     // The line after the last item read.
     int LineAfterLast() const { return lastLine_ + 1; }
 
@@ -415,6 +435,28 @@ bool ReadBoundaryBlock(FieldReader& r, Project& p) {
     }
 }
 
+// The optional line after the roughness kinds: the word "inlet" and the
+// key of the inlet configuration. A key the catalogue does not hold, or one
+// that does not fit the culvert's shape, leaves the check off and is
+// reported; a line that does not begin with the word is left to the warning
+// about text after the last item.
+void ReadInletLine(FieldReader& r, Project& p) {
+    std::string word;
+    std::string key;
+    if (!r.NextIs(msg::InletLineWord) || !(r.NewLine() && r.Word(word))) {
+        return;
+    }
+    if (!r.Word(key)) {
+        r.Warn(r.LastLine(), msg::FileWarnMissingItems);
+        return;
+    }
+    if (InletConfigFor(key, p.ShapeCode) != nullptr) {
+        p.InletConfig = key;
+    } else {
+        r.Warn(r.LastLine(), InletConfigProblem(key, p));
+    }
+}
+
 // Lines 1 to 8 of the layout, then what follows them.
 bool ReadLines(FieldReader& r, Project& p) {
     if (!r.Text(p.ProjectDesc) || !r.Integer(p.ShapeCode, ShapeRound, ShapeUser)) {
@@ -437,6 +479,7 @@ bool ReadLines(FieldReader& r, Project& p) {
           r.Integer(p.ChnRoughType, RoughManning, RoughHeight))) {
         return false;
     }
+    ReadInletLine(r, p);
     if (!r.AtEnd()) {
         r.Warn(r.RestLine(), msg::FileWarnTrailing);
     }
@@ -513,6 +556,11 @@ std::string ProjectFileText(const Project& p) {
         }
     }
     w.Integer(p.CulvRoughType).Integer(p.ChnRoughType).EndLine();
+    // Only a configuration that fits the shape is kept; without one the file
+    // is exactly what it was before the line existed.
+    if (InletConfigFor(p.InletConfig, p.ShapeCode) != nullptr) {
+        w.Text(msg::InletLineWord).Text(p.InletConfig).EndLine();
+    }
     return w.Result();
 }
 

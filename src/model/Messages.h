@@ -81,6 +81,11 @@ inline constexpr std::array<const char*, 9> MildFlowDescriptions = {
 inline constexpr std::array<const char*, 5> SteepFlowDescriptions = {
     FlowS2Normal, FlowS2, FlowFullS1, FlowS1, FlowS1JumpS2};
 
+// The independent inlet-control check, where it lies above the method's
+// headwater: "Inlet control by the standard equations gives HW = 34.619 m,
+// 0.351 m above this result".
+std::string InletCheckHigher(const std::string& hw, const std::string& above);
+
 // ---- Reading the input forms ----
 
 // "Entry for Culvert Length is not a number".
@@ -187,6 +192,15 @@ inline constexpr const char* FileWarnTrailing = "text after the last item is ign
 inline constexpr const char* FileWarnNoLineEnd =
     "the last line has no line end, the file may have been cut short";
 inline constexpr const char* FileWarnByteOrderMark = "a UTF-8 byte-order mark is skipped";
+// The word that begins the optional last line of a project file, followed by
+// the key of the inlet configuration.
+inline constexpr const char* InletLineWord = "inlet";
+// An inlet configuration that cannot be used, from a file or the command
+// line: "unknown inlet configuration "box-x"; the inlet check is off",
+// "inlet configuration "box-wingwall-0" does not fit a Round culvert; the
+// inlet check is off".
+std::string UnknownInletConfig(const std::string& key);
+std::string UnfitInletConfig(const std::string& key, const std::string& shapeName);
 
 // The recent files: application "Brookpass", section "Files", keys "File1" to "File4".
 inline constexpr const char* SettingsApplication = "Brookpass";
@@ -414,6 +428,23 @@ inline constexpr const char* XSPropErrorTitle = "Prop Error";
 inline constexpr const char* XSSizingError = "Error during sizing";
 inline constexpr const char* XSFillingError = "Error during filling";
 inline constexpr const char* XSOkCaption = "OK";
+
+// ---- The command-line runner's culvert tables ----
+
+// The options the forms offer as buttons and lists, and the rows of the
+// user-defined section form.
+inline constexpr const char* TailwaterMethodSelectError = "Error selecting the tailwater method";
+inline constexpr const char* ChannelShapeSelectError = "Error selecting the channel shape";
+inline constexpr const char* TooManyPairsError = "More than 20 pairs of depth and width";
+// "The row has 12 fields, the header 14".
+std::string RowFieldCount(std::size_t fields, std::size_t headerFields);
+// The table as a whole, after "culverts.csv: ".
+inline constexpr const char* TableNoHeader = "the table has no header row";
+inline constexpr const char* TableNoColumns = "the first row names none of the table's columns";
+// "the header names the column length twice".
+std::string TableColumnTwice(const std::string& name);
+// "the column asset_id is not one of the table's and is not read".
+std::string TableColumnUnused(const std::string& name);
 
 // ---- Desktop program: main window, menus, toolbar hints, quit question ----
 

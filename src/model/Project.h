@@ -67,6 +67,9 @@ struct Project {
     std::string ProjectDesc;
     Int16 CulvRoughType = 0;  // 1 Manning n, 2 Darcy f, 3 roughness height k
     Int16 ChnRoughType = 0;   // 1 n, 2 f, 3 k
+    // Key of the inlet configuration checked by the standard inlet-control
+    // equations; empty for none, the check being off.
+    std::string InletConfig;
 };
 
 // Where the engine could not go its method's ordinary way for a discharge and

@@ -5,6 +5,8 @@
 #include <clocale>
 #include <filesystem>
 #include <fstream>
+#include <string>
+#include <vector>
 
 #include "forms/FormReaders.h"
 #include "support/TestProjects.h"
@@ -134,6 +136,7 @@ void ExpectSameStoredFields(const Project& a, const Project& b) {
     }
     EXPECT_EQ(a.CulvRoughType, b.CulvRoughType);
     EXPECT_EQ(a.ChnRoughType, b.ChnRoughType);
+    EXPECT_EQ(a.InletConfig, b.InletConfig);
 }
 
 class ProjectFileTest : public ::testing::Test {
@@ -165,6 +168,54 @@ TEST_F(ProjectFileTest, WorkedExamplesByteForByte) {
     EXPECT_EQ(ProjectFileText(UserProject()), UserFile);
     ExpectSameStoredFields(ReadWritten(BoxFile), BoxProject());
     ExpectSameStoredFields(ReadWritten(UserFile), UserProject());
+}
+
+// The inlet configuration is one more line at the end, written only when one
+// that fits the shape is chosen, so that a project without one keeps its
+// bytes and readers that stop after the roughness kinds read every file.
+TEST_F(ProjectFileTest, TheInletLineIsWrittenOnlyWhenAConfigurationIsChosen) {
+    Project p = BoxProject();
+    p.InletConfig = "box-wingwall-90-15";
+    const std::string withLine = std::string(BoxFile) + "\"inlet\",\"box-wingwall-90-15\"\r\n";
+    EXPECT_EQ(ProjectFileText(p), withLine);
+    FileWarnings warnings;
+    Project back = NewProject();
+    ASSERT_TRUE(ReadProjectText(withLine, back, warnings));
+    ExpectSameStoredFields(back, p);
+    EXPECT_TRUE(warnings.empty());
+    // A configuration of another shape is not the Box's: nothing is written.
+    p.InletConfig = "round-cmp-mitered";
+    EXPECT_EQ(ProjectFileText(p), BoxFile);
+}
+
+TEST_F(ProjectFileTest, AnInletLineTheReaderCannotUseLeavesTheCheckOff) {
+    struct Case {
+        const char* line;
+        const char* warning;
+    };
+    const Case cases[] = {
+        {"\"inlet\",\"box-wingwall-45\"\r\n",
+         "line 11: unknown inlet configuration \"box-wingwall-45\"; the inlet check is off"},
+        {"\"inlet\",\"round-cmp-mitered\"\r\n",
+         "line 11: inlet configuration \"round-cmp-mitered\" does not fit a Box culvert; the inlet "
+         "check is off"},
+        {"\"inlet\"\r\n", "line 11: fewer items than this line should hold"},
+        {"\"outlet\",\"box-wingwall-0\"\r\n", "line 11: text after the last item is ignored"},
+        {"\"inlet\",\"box-wingwall-45\"\r\n1\r\n",
+         "line 11: unknown inlet configuration \"box-wingwall-45\"; the inlet check is off\n"
+         "line 12: text after the last item is ignored"},
+    };
+    for (const Case& c : cases) {
+        FileWarnings warnings;
+        Project p = NewProject();
+        ASSERT_TRUE(ReadProjectText(std::string(BoxFile) + c.line, p, warnings)) << c.line;
+        ExpectSameStoredFields(p, BoxProject());
+        std::string texts;
+        for (const FileWarning& warning : warnings) {
+            texts += (texts.empty() ? "" : "\n") + FileWarningText(warning);
+        }
+        EXPECT_EQ(texts, c.warning) << c.line;
+    }
 }
 
 TEST_F(ProjectFileTest, EveryShapeMethodAndChannelRoundTrips) {
