@@ -73,6 +73,13 @@ std::string Dumped(const json& value) {
     return value.dump(-1, ' ', false, json::error_handler_t::replace);
 }
 
+// Texts made for the clipboard or a message box break lines with carriage
+// returns; on a terminal and in a file each is a line feed.
+std::string WithLineFeeds(std::string text) {
+    std::replace(text.begin(), text.end(), '\r', '\n');
+    return text;
+}
+
 }  // namespace
 
 void RunReadProject(FileRun& run, ViewState& view) {
@@ -138,9 +145,7 @@ std::string InletCatalogueText() {
 }
 
 std::string ResultsText(const FileRun& run) {
-    std::string text = ResultsClipboardText(run.project, run.results);
-    std::replace(text.begin(), text.end(), '\r', '\n');
-    return text;
+    return WithLineFeeds(ResultsClipboardText(run.project, run.results));
 }
 
 std::string JsonEntry(const FileRun& run) {
@@ -255,15 +260,11 @@ std::string FailureLine(const FileRun& run) {
     if (run.tableRow()) {
         text += "row " + std::to_string(run.row) + ": ";
     }
-    text += run.error;
-    std::replace(text.begin(), text.end(), '\r', '\n');
-    return text + "\n";
+    return WithLineFeeds(text + run.error) + "\n";
 }
 
 std::string SummaryText(const FileRun& run) {
-    std::string text = SummaryClipboardText(SummarizeRun(run.project, run.results));
-    std::replace(text.begin(), text.end(), '\r', '\n');
-    return text;
+    return WithLineFeeds(SummaryClipboardText(SummarizeRun(run.project, run.results)));
 }
 
 std::string CurveCsvHeader(bool withCapacity) {
