@@ -5,6 +5,8 @@
 // in one process, on one thread and on two, and over the same culverts as a
 // table.
 #include <benchmark/benchmark.h>
+#include <fcntl.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cstdlib>
@@ -139,6 +141,24 @@ class BatchFolder {
     bool ok_ = true;
 };
 
+// The output goes where a user's would: through the runner's buffered sink
+// to a descriptor, here /dev/null, so the figures hold no growing string.
+class NullOutput {
+  public:
+    NullOutput() : fd_(open("/dev/null", O_WRONLY | O_CLOEXEC)) {}
+    ~NullOutput() {
+        if (fd_ >= 0) {
+            close(fd_);
+        }
+    }
+    NullOutput(const NullOutput&) = delete;
+    NullOutput& operator=(const NullOutput&) = delete;
+    int fd() const { return fd_; }
+
+  private:
+    int fd_;
+};
+
 // What brookpass-calc -j N --json does with the 1,000 files, without the
 // process around it: read and run each, and write the JSON document.
 void BM_BatchJson(benchmark::State& state) {
@@ -150,9 +170,11 @@ void BM_BatchJson(benchmark::State& state) {
     BatchSettings settings;
     settings.format = OutputFormat::Json;
     settings.jobs = static_cast<int>(state.range(0));
+    NullOutput devNull;
     for (auto _ : state) {
         FileNames names(batch.files(), nullptr);
-        StringSink out, err;
+        DescriptorSink out(devNull.fd());
+        StringSink err;
         benchmark::DoNotOptimize(SolveFiles(names, settings, out, err));
     }
     state.SetItemsProcessed(state.iterations() * BatchFiles);
@@ -170,9 +192,11 @@ void BM_TableCsv(benchmark::State& state) {
     BatchFolder batch;
     BatchSettings settings;
     settings.format = OutputFormat::Csv;
+    NullOutput devNull;
     for (auto _ : state) {
         CulvertTable table(batch.TablePath());
-        StringSink out, err;
+        DescriptorSink out(devNull.fd());
+        StringSink err;
         benchmark::DoNotOptimize(SolveTable(table, "", settings, out, err));
     }
     state.SetItemsProcessed(state.iterations() * BatchFiles);
@@ -183,9 +207,11 @@ void BM_FilesCsv(benchmark::State& state) {
     BatchFolder batch;
     BatchSettings settings;
     settings.format = OutputFormat::Csv;
+    NullOutput devNull;
     for (auto _ : state) {
         FileNames names(batch.files(), nullptr);
-        StringSink out, err;
+        DescriptorSink out(devNull.fd());
+        StringSink err;
         benchmark::DoNotOptimize(SolveFiles(names, settings, out, err));
     }
     state.SetItemsProcessed(state.iterations() * BatchFiles);
