@@ -97,7 +97,7 @@ void CurvePlotView::SaveCurveCsv() {
     }
     // Written whole or not at all: a failed save leaves any old file as it was.
     QSaveFile file(*path);
-    const QByteArray bytes = QByteArray::fromStdString(PerformanceCurveCsv(curve_));
+    const QByteArray bytes = QByteArray::fromStdString(PerformanceCurveCsv(state_.project, curve_));
     if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
         platform_.ShowStop(this, msg::FileErrorTitle, msg::FileWriteError);
     }

@@ -560,6 +560,12 @@ void MainWindow::ShowSummaryView() {
     if (summaryWindow_ == nullptr) {
         auto* view = new SummaryView(state_, twips_);
         summaryWindow_ = AddOutputWindow(view, "SummaryWindow");
+        // The performance curve draws the check of the configuration chosen.
+        connect(view, &SummaryView::inletConfigChanged, this, [this] {
+            if (CurvePlotView* curve = CurveOutput()) {
+                curve->DrawCurve();
+            }
+        });
         view->LayoutSummary();
         view->FillSummary();
     }

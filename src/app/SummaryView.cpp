@@ -1,10 +1,16 @@
 #include "app/SummaryView.h"
 
+#include <QAbstractItemView>
+#include <QComboBox>
 #include <QFontMetricsF>
 #include <QLabel>
 #include <QListWidget>
+#include <QSignalBlocker>
+#include <algorithm>
+#include <cmath>
 
 #include "app/TextGrid.h"
+#include "hydraulics/InletCheck.h"
 #include "model/Messages.h"
 #include "output/ResultTables.h"
 #include "output/Summary.h"
@@ -17,10 +23,14 @@ constexpr double LabelPoints = 12;
 // The labels' sizes, twips.
 constexpr int LabelWidth = 1095;
 constexpr int LabelHeight = 255;
+// The inlet configuration list: from this fraction of the view's width to
+// the grid's right edge, on the summary label's line.
+constexpr double InletLeft = 0.55, InletRight = 0.95;
+constexpr int InletGap = 6;  // pixels between the list's label and the list
 
 }  // namespace
 
-SummaryView::SummaryView(const AppState& state, const Twips& twips, QWidget* parent)
+SummaryView::SummaryView(AppState& state, const Twips& twips, QWidget* parent)
     : QWidget(parent), state_(state) {
     setObjectName("Summary");
     setWindowTitle(msg::SummaryCaption);
@@ -39,6 +49,44 @@ SummaryView::SummaryView(const AppState& state, const Twips& twips, QWidget* par
     warnings_->setObjectName("WarningsList");
     warnings_->setWordWrap(true);
     warnings_->setSelectionMode(QAbstractItemView::NoSelection);
+    inletLabel_ = new QLabel(msg::CapInletConfig, this);
+    inletLabel_->setObjectName("InletConfigLabel");
+    inletConfigs_ = new QComboBox(this);
+    inletConfigs_->setObjectName("InletConfigList");
+    inletLabel_->setBuddy(inletConfigs_);
+    FillInletConfigs();
+    connect(inletConfigs_, &QComboBox::activated, this, &SummaryView::ChooseInletConfig);
+}
+
+void SummaryView::FillInletConfigs() {
+    const QSignalBlocker quiet(inletConfigs_);
+    inletConfigs_->clear();
+    inletConfigs_->addItem(msg::InletConfigNone, QString());
+    for (const InletConfig& config : InletCatalogue()) {
+        if (config.shapeCode == state_.project.ShapeCode) {
+            inletConfigs_->addItem(QString::fromUtf8(config.words.data(), config.words.size()),
+                                   QString::fromUtf8(config.key.data(), config.key.size()));
+        }
+    }
+    // A key of another shape is the project's still, but no check applies.
+    const int chosen =
+        HasInletCheck(state_.project)
+            ? inletConfigs_->findData(QString::fromStdString(state_.project.InletConfig))
+            : 0;
+    inletConfigs_->setCurrentIndex(std::max(chosen, 0));
+    inletConfigs_->setEnabled(inletConfigs_->count() > 1);
+    // The words can be long: the list opens as wide as the longest.
+    inletConfigs_->view()->setMinimumWidth(inletConfigs_->view()->sizeHintForColumn(0));
+}
+
+void SummaryView::ChooseInletConfig(int index) {
+    const std::string key = inletConfigs_->itemData(index).toString().toStdString();
+    if (key == state_.project.InletConfig) {
+        return;
+    }
+    state_.project.InletConfig = key;
+    FillSummary();
+    emit inletConfigChanged();
 }
 
 void SummaryView::LayoutSummary() {
@@ -49,6 +97,15 @@ void SummaryView::LayoutSummary() {
                            layout.profGrid.height);
     summaryLabel_->move(layout.resLabel.left, layout.resLabel.top);
     warningsLabel_->move(layout.profLabel.left, layout.profLabel.top);
+    const int inletLeft = static_cast<int>(std::lround(InletLeft * width()));
+    const int listLeft = inletLeft + inletLabel_->sizeHint().width() + InletGap;
+    const int listRight = static_cast<int>(std::lround(InletRight * width()));
+    const int listHeight = inletConfigs_->sizeHint().height();
+    const int middle = layout.resLabel.top + summaryLabel_->height() / 2;
+    inletLabel_->setGeometry(inletLeft, middle - listHeight / 2, listLeft - inletLeft - InletGap,
+                             listHeight);
+    inletConfigs_->setGeometry(listLeft, middle - listHeight / 2,
+                               std::max(listRight - listLeft, listHeight), listHeight);
 }
 
 void SummaryView::FillSummary() {

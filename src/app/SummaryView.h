@@ -1,5 +1,6 @@
 // The summary view: what governs each discharge of the last run and the
-// warnings that apply, filling the main window's client area.
+// warnings that apply, filling the main window's client area, with the list
+// of inlet configurations whose check the summary shows beside the method.
 #pragma once
 
 #include <QWidget>
@@ -7,6 +8,7 @@
 #include "app/AppState.h"
 #include "app/Twips.h"
 
+class QComboBox;
 class QLabel;
 class QListWidget;
 
@@ -17,23 +19,38 @@ class TextGrid;
 class SummaryView : public QWidget {
     Q_OBJECT
   public:
-    SummaryView(const AppState& state, const Twips& twips, QWidget* parent = nullptr);
+    // The inlet configuration chosen in the view is the project's own.
+    SummaryView(AppState& state, const Twips& twips, QWidget* parent = nullptr);
 
     // Places the grid, the warnings and their labels at the results table's
-    // fractions of the view's size.
+    // fractions of the view's size, the inlet configuration list beside the
+    // summary's label.
     void LayoutSummary();
     // The grid and the warnings of the run as it stands.
     void FillSummary();
+    // "None" and the configurations that fit the project's shape, the
+    // project's own chosen.
+    void FillInletConfigs();
 
     TextGrid* Grid() const { return grid_; }
     QListWidget* Warnings() const { return warnings_; }
+    QComboBox* InletConfigs() const { return inletConfigs_; }
+
+  signals:
+    // The user chose another inlet configuration; the project holds it.
+    void inletConfigChanged();
 
   protected:
     void resizeEvent(QResizeEvent* event) override;
 
   private:
-    const AppState& state_;
+    // Sets the project's configuration to that of list entry `index`.
+    void ChooseInletConfig(int index);
+
+    AppState& state_;
     QLabel* summaryLabel_ = nullptr;
+    QLabel* inletLabel_ = nullptr;
+    QComboBox* inletConfigs_ = nullptr;
     QLabel* warningsLabel_ = nullptr;
     TextGrid* grid_ = nullptr;
     QListWidget* warnings_ = nullptr;

@@ -63,8 +63,7 @@ DischargeRow RowOf(const FileRun& run, int q) {
 
 // The key of the file's inlet configuration; empty without one that fits.
 std::string InletConfigKey(const Project& project) {
-    return InletConfigFor(project.InletConfig, project.ShapeCode) != nullptr ? project.InletConfig
-                                                                             : std::string();
+    return HasInletCheck(project) ? project.InletConfig : std::string();
 }
 
 // File names and descriptions need not be UTF-8; an invalid byte must not
@@ -267,12 +266,14 @@ std::string SummaryText(const FileRun& run) {
     return WithLineFeeds(SummaryClipboardText(SummarizeRun(run.project, run.results)));
 }
 
-std::string CurveCsvHeader(bool withCapacity) {
+std::string CurveCsvHeader(bool withCapacity, bool withInletCheck) {
     return std::string("file,") + msg::CurveCsvHeader +
-           (withCapacity ? ",allowable_hw,capacity_q\n" : "\n");
+           (withCapacity ? ",allowable_hw,capacity_q" : "") +
+           (withInletCheck ? std::string(",") + msg::CurveCsvInletCheckColumn : "") + "\n";
 }
 
-CurveRows CurveCsvRows(const FileRun& run, int points, std::optional<double> allowableHw) {
+CurveRows CurveCsvRows(const FileRun& run, int points, std::optional<double> allowableHw,
+                       bool withInletCheck) {
     CurveRows rows;
     const PerformanceCurve curve = ComputePerformanceCurve(run.project, points);
     std::string capacityFields;
@@ -287,7 +288,11 @@ CurveRows CurveCsvRows(const FileRun& run, int points, std::optional<double> all
         }
     }
     for (const CurvePoint& point : curve.points) {
-        rows.csv += CsvField(run.file) + "," + CurveCsvFields(point) + capacityFields + "\n";
+        rows.csv += CsvField(run.file) + "," + CurveCsvFields(point) + capacityFields;
+        if (withInletCheck) {
+            rows.csv += "," + CurveInletCheckField(run.project, point.q);
+        }
+        rows.csv += "\n";
     }
     return rows;
 }

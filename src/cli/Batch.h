@@ -69,12 +69,15 @@ std::string SummaryText(const FileRun& run);
 // file's name; with an allowable headwater, its level and the discharge that
 // reaches it on every row. Where the curve does not reach the level between
 // two of its points, the discharge is left empty and the note says why.
+// With the inlet check (asked for by --inlet), its headwater in a last
+// column, empty for a file without a configuration that fits.
 struct CurveRows {
     std::string csv;
     std::string note;
 };
-std::string CurveCsvHeader(bool withCapacity);
-CurveRows CurveCsvRows(const FileRun& run, int points, std::optional<double> allowableHw);
+std::string CurveCsvHeader(bool withCapacity, bool withInletCheck);
+CurveRows CurveCsvRows(const FileRun& run, int points, std::optional<double> allowableHw,
+                       bool withInletCheck);
 
 // {"files":[...]} for project files, every number at full precision.
 std::string ResultsJson(const std::vector<FileRun>& runs);

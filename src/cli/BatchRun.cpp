@@ -57,7 +57,8 @@ OutputPiece PieceOf(const FileRun& run, const BatchSettings& settings, bool head
             break;
         case OutputFormat::Curve:
             if (run.ok()) {
-                CurveRows rows = CurveCsvRows(run, settings.curvePoints, settings.allowableHw);
+                CurveRows rows = CurveCsvRows(run, settings.curvePoints, settings.allowableHw,
+                                              !settings.inletConfig.empty());
                 piece.out = std::move(rows.csv);
                 if (!rows.note.empty()) {
                     piece.err += run.file + ": " + rows.note + "\n";
@@ -88,7 +89,8 @@ class ResultsDocument {
         } else if (format_ == OutputFormat::Csv) {
             out_.Write(CsvHeader(tableRows_));
         } else if (format_ == OutputFormat::Curve) {
-            out_.Write(CurveCsvHeader(settings_.allowableHw.has_value()));
+            out_.Write(
+                CurveCsvHeader(settings_.allowableHw.has_value(), !settings_.inletConfig.empty()));
         }
     }
 

@@ -558,7 +558,7 @@ std::string ProjectFileText(const Project& p) {
     w.Integer(p.CulvRoughType).Integer(p.ChnRoughType).EndLine();
     // Only a configuration that fits the shape is kept; without one the file
     // is exactly what it was before the line existed.
-    if (InletConfigFor(p.InletConfig, p.ShapeCode) != nullptr) {
+    if (HasInletCheck(p)) {
         w.Text(msg::InletLineWord).Text(p.InletConfig).EndLine();
     }
     return w.Result();

@@ -228,18 +228,25 @@ std::optional<double> InletControlDepth(const Project& project, double slope, do
     return depth;
 }
 
-std::optional<double> InletCheckHWEl(const Project& project, int q) {
+std::optional<double> InletCheckHWElAt(const Project& project, double q) {
     const InletConfig* config = InletConfigFor(project.InletConfig, project.ShapeCode);
     if (config == nullptr || !(project.CulvLength > 0)) {
         return std::nullopt;
     }
     const double slope = (project.UsInvertEl - project.DsInvertEl) / project.CulvLength;
-    const std::optional<double> depth =
-        InletControlDepth(project, slope, project.Discharge[q], *config);
+    const std::optional<double> depth = InletControlDepth(project, slope, q, *config);
     if (!depth) {
         return std::nullopt;
     }
     return project.UsInvertEl + *depth;
+}
+
+std::optional<double> InletCheckHWEl(const Project& project, int q) {
+    return InletCheckHWElAt(project, project.Discharge[q]);
+}
+
+bool HasInletCheck(const Project& project) {
+    return InletConfigFor(project.InletConfig, project.ShapeCode) != nullptr;
 }
 
 std::optional<std::string> InletCheckWarning(const Project& project, int q, double hwEl) {

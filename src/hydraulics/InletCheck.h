@@ -63,10 +63,17 @@ std::optional<double> InletControlDepth(const Project& project, double slope, do
 // method's own.
 constexpr double InletCheckWarnMargin = 0.05;
 
-// The check of discharge q (1..NumQ) of the project: the headwater
-// elevation, m, that its inlet configuration needs on the barrel's slope;
-// none without a configuration that fits the shape.
+// The headwater elevation, m, that the project's inlet configuration needs
+// to pass discharge q (cms) on the barrel's slope; none without a
+// configuration that fits the shape.
+std::optional<double> InletCheckHWElAt(const Project& project, double q);
+
+// The check of discharge q (1..NumQ) of the project.
 std::optional<double> InletCheckHWEl(const Project& project, int q);
+
+// Whether the project has an inlet configuration that fits its shape, so
+// that the check applies.
+bool HasInletCheck(const Project& project);
 
 // The warning for discharge q when the check's headwater lies more than the
 // margin above the method's headwater hwEl (m); none otherwise.

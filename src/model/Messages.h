@@ -262,6 +262,13 @@ inline constexpr const char* SumRowOutletDepth = "Outlet Depth (m)";
 inline constexpr const char* SumRowOutletVelocity = "Outlet Vel. (m/s)";
 inline constexpr const char* SumRowOutletFroude = "Outlet Froude No.";
 inline constexpr const char* SumRowFreeboard = "Freeboard (m)";
+// Rows shown only with an inlet configuration: the check's headwater and
+// how far it lies above (positive) or below the program's.
+inline constexpr const char* SumRowInletCheckHW = "Inlet Check HW El. (m)";
+inline constexpr const char* SumRowInletCheckDiff = "Check minus HW (m)";
+// The list of inlet configurations on the summary view.
+inline constexpr const char* CapInletConfig = "&Inlet configuration";
+inline constexpr const char* InletConfigNone = "None";
 inline constexpr const char* ControlInlet = "inlet";
 inline constexpr const char* ControlOutlet = "outlet";
 // The Froude number of a barrel flowing full at the outlet: no free surface.
@@ -336,6 +343,9 @@ inline constexpr const char* CapSaveCurveCsv = "Save as CSV...";
 inline constexpr const char* LegendSoffit = "Inlet soffit";
 inline constexpr const char* LegendRunDischarges = "Discharges of the run";
 inline constexpr const char* LegendAllowable = "Allowable HW";
+inline constexpr const char* LegendInletCheck = "Inlet check (standard equations)";
+// The curve CSV's column of the inlet check, after the others.
+inline constexpr const char* CurveCsvInletCheckColumn = "inlet_check_hw_el";
 inline constexpr const char* CurveCsvHeader = "q,tw_head_el,hw_el,flow_desc,control";
 inline constexpr const char* AllowableNotNumber = "Allowable HW is not a number";
 // The curve's CSV file beside the project file, "mill-lane-curve.csv", or

@@ -6,6 +6,7 @@
 #include <iterator>
 
 #include "forms/NumberReading.h"
+#include "hydraulics/InletCheck.h"
 #include "model/Messages.h"
 #include "model/NumberText.h"
 #include "model/Quantity.h"
@@ -21,8 +22,10 @@ constexpr Colour DescriptionColours[] = {
     {0, 0, 255},   {0, 150, 0},   {230, 120, 0}, {128, 0, 160},
     {0, 140, 140}, {140, 80, 20}, {220, 0, 180}, {128, 128, 0},
 };
-// Red is kept for the allowable headwater alone.
+// Red is kept for the allowable headwater alone, dark grey for the inlet
+// check.
 constexpr Colour AllowableColour{220, 0, 0};
+constexpr Colour InletCheckColour{90, 90, 90};
 constexpr double MarkerSize = 20;  // plot units, as the rating curve's markers
 constexpr int LengthDecimals = 3;
 
@@ -175,7 +178,7 @@ void DrawCurveContent(DrawSurface& s, const Project& p, const RunResults& r, con
 void DrawCurvePlot(DrawSurface& s, const Project& p, const RunResults& r,
                    const PerformanceCurve& curve, const std::optional<AllowableLevel>& allowable,
                    LabelText yLabel, LabelText qLabel, const PlotLines& lines) {
-    const std::vector<CurveSeries> series = FlowDescriptionSeries(curve);
+    const std::vector<CurveSeries> series = PerformanceCurveSeries(p, curve);
     const RatAxes axes = ScalePerformanceCurve(p, r, series, allowable);
     DrawRatingAxes(s, axes, yLabel, qLabel, lines);
     DrawCurveContent(s, p, r, axes, lines, series, allowable);
@@ -215,6 +218,36 @@ std::vector<CurveSeries> FlowDescriptionSeries(const PerformanceCurve& curve) {
             seriesOf(point.flowDesc).stretches.push_back({half, here});
         }
         previous = &point;
+    }
+    return series;
+}
+
+std::optional<CurveSeries> InletCheckSeries(const Project& project, const PerformanceCurve& curve) {
+    if (!HasInletCheck(project)) {
+        return std::nullopt;
+    }
+    CurveSeries check{msg::LegendInletCheck, InletCheckColour, LineStyle::Dashed, {}};
+    bool open = false;  // whether the last point continues the stretch
+    for (const CurvePoint& point : curve.points) {
+        const std::optional<double> hwEl = InletCheckHWElAt(project, point.q);
+        if (!hwEl) {
+            open = false;
+            continue;
+        }
+        if (!open) {
+            check.stretches.emplace_back();
+        }
+        check.stretches.back().emplace_back(point.q, *hwEl);
+        open = true;
+    }
+    return check;
+}
+
+std::vector<CurveSeries> PerformanceCurveSeries(const Project& project,
+                                                const PerformanceCurve& curve) {
+    std::vector<CurveSeries> series = FlowDescriptionSeries(curve);
+    if (std::optional<CurveSeries> check = InletCheckSeries(project, curve)) {
+        series.push_back(std::move(*check));
     }
     return series;
 }
@@ -319,10 +352,24 @@ std::string CurveCsvFields(const CurvePoint& point) {
     return fields;
 }
 
-std::string PerformanceCurveCsv(const PerformanceCurve& curve) {
-    std::string text = std::string(msg::CurveCsvHeader) + "\n";
+std::string CurveInletCheckField(const Project& project, double q) {
+    const std::optional<double> hwEl = InletCheckHWElAt(project, q);
+    return hwEl ? FullPrecisionText(*hwEl) : std::string();
+}
+
+std::string PerformanceCurveCsv(const Project& project, const PerformanceCurve& curve) {
+    const bool check = HasInletCheck(project);
+    std::string text = msg::CurveCsvHeader;
+    if (check) {
+        text += std::string(",") + msg::CurveCsvInletCheckColumn;
+    }
+    text += "\n";
     for (const CurvePoint& point : curve.points) {
-        text += CurveCsvFields(point) + "\n";
+        text += CurveCsvFields(point);
+        if (check) {
+            text += "," + CurveInletCheckField(project, point.q);
+        }
+        text += "\n";
     }
     return text;
 }

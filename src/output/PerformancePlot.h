@@ -34,6 +34,16 @@ struct CurveSeries {
 // side is drawn up to the discharge halfway between them.
 std::vector<CurveSeries> FlowDescriptionSeries(const PerformanceCurve& curve);
 
+// The headwater that the project's inlet configuration needs at each
+// discharge of the curve by the standard inlet-control equations, dashed;
+// none without a configuration that fits the barrel.
+std::optional<CurveSeries> InletCheckSeries(const Project& project, const PerformanceCurve& curve);
+
+// Every line the plot draws from the curve: the flow descriptions', then the
+// inlet check's.
+std::vector<CurveSeries> PerformanceCurveSeries(const Project& project,
+                                                const PerformanceCurve& curve);
+
 // An allowable headwater typed by the user and the curve's capacity at it.
 struct AllowableLevel {
     double hwEl = 0;  // m
@@ -66,10 +76,14 @@ void PrintPerformanceCurve(DrawSurface& page, const Project& project, const RunR
                            const std::optional<AllowableLevel>& allowable, const std::string& date);
 
 // The curve as CSV: a header, then one line a point; a gap leaves its
-// headwater, description and control empty.
-std::string PerformanceCurveCsv(const PerformanceCurve& curve);
+// headwater, description and control empty. With an inlet configuration,
+// the check's headwater in a last column.
+std::string PerformanceCurveCsv(const Project& project, const PerformanceCurve& curve);
 // The fields of one point, without the line end.
 std::string CurveCsvFields(const CurvePoint& point);
+// The inlet check's headwater at discharge q as a CSV field; empty without
+// a configuration that fits the barrel.
+std::string CurveInletCheckField(const Project& project, double q);
 // The name proposed for the curve's CSV file: the project file's path with
 // "-curve.csv" in place of its extension; "curve.csv" without a file.
 std::string CurveCsvFileName(const std::string& projectPath);

@@ -26,6 +26,17 @@ std::string Number(double value, int decimals) {
     return std::isfinite(value) ? PatternText(value, decimals) : std::string();
 }
 
+std::string OptionalNumber(const std::optional<double>& value, int decimals) {
+    return value ? Number(*value, decimals) : std::string();
+}
+
+// A difference with its sign either way: "+0.468", "-0.120"; "0.000" when it
+// rounds to nothing.
+std::string SignedNumber(const std::optional<double>& value, int decimals) {
+    const std::string text = OptionalNumber(value, decimals);
+    return value && *value > 0 && text != PatternText(0, decimals) ? "+" + text : text;
+}
+
 // Discharge q of the run and the project around it, for the warning rules.
 struct RunDischarge {
     const Project& p;
@@ -157,7 +168,30 @@ const SummaryRow SummaryRows[] = {
     {msg::SumRowFreeboard,
      [](const DischargeSummary& s) { return Number(s.freeboard, LengthDecimals); }},
 };
-constexpr int SummaryRowCount = static_cast<int>(std::size(SummaryRows));
+
+const SummaryRow InletCheckRows[] = {
+    {msg::SumRowInletCheckHW,
+     [](const DischargeSummary& s) { return OptionalNumber(s.inletCheckHWEl, LengthDecimals); }},
+    {msg::SumRowInletCheckDiff,
+     [](const DischargeSummary& s) { return SignedNumber(s.inletCheckDiff, LengthDecimals); }},
+};
+
+// The rows of the grid below the discharges: the inlet check's only where a
+// discharge has it, so that a project without an inlet configuration shows
+// what it always did.
+std::vector<const SummaryRow*> GridRows(const std::vector<DischargeSummary>& summary) {
+    std::vector<const SummaryRow*> rows;
+    for (const SummaryRow& row : SummaryRows) {
+        rows.push_back(&row);
+    }
+    if (std::any_of(summary.begin(), summary.end(),
+                    [](const DischargeSummary& s) { return s.inletCheckHWEl.has_value(); })) {
+        for (const SummaryRow& row : InletCheckRows) {
+            rows.push_back(&row);
+        }
+    }
+    return rows;
+}
 
 // The words of a text in lines no wider than `width`; a word wider than
 // that stands alone on its line.
@@ -226,6 +260,10 @@ std::vector<DischargeSummary> SummarizeRun(const Project& p, const RunResults& r
         s.outletVelocity = QuantityValue(p, r, Quantity::VelocityDs, q);
         s.outletFroude = FroudeNumberAt(p, s.outletDepth, s.outletVelocity);
         s.freeboard = r.ResFreeboard[q];
+        s.inletCheckHWEl = InletCheckHWEl(p, q);
+        if (s.inletCheckHWEl) {
+            s.inletCheckDiff = *s.inletCheckHWEl - r.ResHWEl[q];
+        }
         const RunDischarge discharge{p, r, q};
         for (WarningRule rule : WarningRules) {
             rule(discharge, s.warnings);
@@ -244,16 +282,18 @@ std::vector<std::string> RunWarnings(const std::vector<DischargeSummary>& summar
 
 TextTable SummaryGridTexts(const std::vector<DischargeSummary>& summary) {
     const int numQ = static_cast<int>(summary.size());
-    TextTable grid(SummaryRowCount + 1, numQ + 1);
+    const std::vector<const SummaryRow*> rows = GridRows(summary);
+    const int rowCount = static_cast<int>(rows.size());
+    TextTable grid(rowCount + 1, numQ + 1);
     grid.At(0, 0) = msg::SumRowQ;
-    for (int row = 1; row <= SummaryRowCount; ++row) {
-        grid.At(row, 0) = SummaryRows[row - 1].title;
+    for (int row = 1; row <= rowCount; ++row) {
+        grid.At(row, 0) = rows[row - 1]->title;
     }
     for (int q = 1; q <= numQ; ++q) {
         const DischargeSummary& s = summary[static_cast<std::size_t>(q - 1)];
         grid.At(0, q) = PlainNumberText(s.q);
-        for (int row = 1; row <= SummaryRowCount; ++row) {
-            grid.At(row, q) = SummaryRows[row - 1].text(s);
+        for (int row = 1; row <= rowCount; ++row) {
+            grid.At(row, q) = rows[row - 1]->text(s);
         }
     }
     return grid;
@@ -319,7 +359,8 @@ void PrintSummaryReport(PrintDevice& printer, const Project& p,
     HorizontalLine(*page, ThickLine, 125, Left, right);
     page->SetFont(ReportFont);
     double top = FirstRowTop;
-    for (int row = 1; row <= SummaryRowCount; ++row) {
+    const int rowCount = grid.rows - 1;
+    for (int row = 1; row <= rowCount; ++row) {
         page->Text(50, top, grid.At(row, 0));
         std::size_t lines = 1;
         for (int i = 1; i <= n; ++i) {
@@ -334,7 +375,7 @@ void PrintSummaryReport(PrintDevice& printer, const Project& p,
             lines = std::max(lines, cell.size());
         }
         const double under = top + LineHeight * static_cast<double>(lines);
-        HorizontalLine(*page, row == SummaryRowCount ? ThickLine : ThinLine, under, Left, right);
+        HorizontalLine(*page, row == rowCount ? ThickLine : ThinLine, under, Left, right);
         top = under + RowGap;
     }
     const double bottom = top - RowGap;

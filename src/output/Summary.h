@@ -28,6 +28,11 @@ struct DischargeSummary {
     // outlet depth; none where the barrel flows full and has no free surface.
     std::optional<double> outletFroude;
     double freeboard = 0;  // m, negative with the headwater above the soffit
+    // The independent inlet-control check of the project's inlet
+    // configuration: the headwater elevation it needs, m, and that less the
+    // method's headwater, m; none without a configuration.
+    std::optional<double> inletCheckHWEl;
+    std::optional<double> inletCheckDiff;
     std::vector<std::string> warnings;
 };
 
@@ -50,7 +55,8 @@ std::vector<DischargeSummary> SummarizeRun(const Project& project, const RunResu
 std::vector<std::string> RunWarnings(const std::vector<DischargeSummary>& summary);
 
 // The quantities' titles in column 0, discharge q in column q, row 0 the
-// discharges.
+// discharges. The inlet check's two rows follow the others only where a
+// discharge has the check.
 TextTable SummaryGridTexts(const std::vector<DischargeSummary>& summary);
 // The title column fits the longest title, every data column the widest
 // cell and at least a six-digit number.

@@ -255,6 +255,44 @@ TEST_F(BatchRunTest, TheInletCheckInJsonAndCsv) {
     const std::string lastRow = csv.substr(csv.rfind('\n', csv.size() - 2) + 1);
     const std::string cells = ",box-wingwall-90-15," + last["inlet_check_hw_el"].dump() + "\n";
     EXPECT_EQ(lastRow.substr(lastRow.size() - cells.size()), cells);
+
+    // The curve gains the check's column; its last point, 5.625 cms, is an
+    // intensity of 8.48906: HW = 64 + 1 x (0.04 x 8.48906^2 + 0.75) m. A
+    // file the key does not fit leaves the column empty.
+    const std::string round = std::string(BROOKPASS_EXAMPLES) + "/round-steep-jump.bpf";
+    const std::string curve = RunCalc("--curve 4 --allowable-hw 66 --inlet box-wingwall-90-15 '" +
+                                      box + "' '" + round + "'")
+                                  .out;
+    EXPECT_EQ(curve.substr(0, curve.find('\n')),
+              "file,q,tw_head_el,hw_el,flow_desc,control,allowable_hw,capacity_q,"
+              "inlet_check_hw_el");
+    const std::size_t boxEnd = curve.find("\n" + round);
+    ASSERT_NE(boxEnd, std::string::npos) << curve;
+    const std::size_t boxLastStart = curve.rfind('\n', boxEnd - 1) + 1;
+    const std::string boxLast = curve.substr(boxLastStart, boxEnd - boxLastStart);
+    EXPECT_NEAR(std::stod(boxLast.substr(boxLast.rfind(',') + 1)), 67.632567, 1e-6) << boxLast;
+    EXPECT_EQ(curve.substr(curve.size() - 2), ",\n");
+}
+
+// Without an inlet configuration the examples' summaries and curves are
+// byte for byte those the program gave before the check was added.
+TEST_F(BatchRunTest, ExamplesWithoutAnInletConfigurationGiveTheirFormerOutput) {
+    const std::string examples = BROOKPASS_EXAMPLES;
+    const std::string data = fs::path(examples).parent_path() / "tests/data/examples";
+    const auto stored = [&](const std::string& name) {
+        std::ifstream in(data + "/" + name, std::ios::binary);
+        std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        // Stored with the files named relative to the source folder.
+        for (std::size_t at = 0; (at = text.find("examples/", at)) != std::string::npos;) {
+            text.replace(at, 8, examples);
+            at += examples.size();
+        }
+        return text;
+    };
+    const std::string files = Quoted(ExampleFiles());
+    EXPECT_EQ(RunCalc("--summary" + files).out, stored("summary.txt"));
+    EXPECT_EQ(RunCalc("--curve 20 --allowable-hw 30" + files).out,
+              stored("curve-20-allowable-30.csv"));
 }
 
 // Repairs the reader made are listed per file; --strict refuses such files.

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "model/NumberText.h"
+#include "output/Plots.h"
 #include "output/RecordingSurface.h"
 #include "run/Calculate.h"
 #include "support/TestProjects.h"
@@ -134,11 +135,85 @@ TEST(PerformancePlotCsvTest, OneLineAPointAndGapsLeftEmpty) {
     PerformanceCurve curve;
     curve.points = {Solved(0.5, 101.25, "S2 Inlet Control"), Gap(1), Solved(1.5, 102, "M1, odd")};
     curve.points[1].twHeadEl = 100.5;
-    EXPECT_EQ(PerformanceCurveCsv(curve),
+    EXPECT_EQ(PerformanceCurveCsv(Project{}, curve),
               "q,tw_head_el,hw_el,flow_desc,control\n"
               "0.5,100,101.25,S2 Inlet Control,inlet\n"
               "1,100.5,,,\n"
               "1.5,100,102,\"M1, odd\",outlet\n");
+}
+
+// A 1.5 m high, 2 m wide box with its invert at 100.5 m and an inlet of
+// 45 degree bevels in a headwall (form 2, no slope term): by hand, HW =
+// 100.5 + 1.5 x 0.495 x (1.811 q / (3 x 1.5^0.5))^0.667 m.
+Project BoxWithBevelledInlet() {
+    Project project = testing::BoxBarrel(1.5, 2, 25, 100.5, 100, 2, 100.5);
+    project.InletConfig = "box-headwall-bevel-45";
+    return project;
+}
+
+TEST(PerformancePlotInletCheckTest, DashedAtEveryDischargeOfTheCurveGapsIncluded) {
+    PerformanceCurve curve;
+    curve.points = {Solved(2, 101.3, "S2"), Gap(3), Solved(4, 101.5, "S2")};
+    Project project = BoxWithBevelledInlet();
+    const std::optional<CurveSeries> check = InletCheckSeries(project, curve);
+    ASSERT_TRUE(check.has_value());
+    EXPECT_EQ(check->name, "Inlet check (standard equations)");
+    EXPECT_EQ(check->style, LineStyle::Dashed);
+    ASSERT_EQ(check->stretches.size(), 1u);
+    const Points& points = check->stretches[0];
+    const double expected[][2] = {{2, 101.235443}, {3, 101.463833}, {4, 101.667712}};
+    ASSERT_EQ(points.size(), 3u);
+    for (std::size_t i = 0; i < 3; ++i) {
+        EXPECT_EQ(points[i].first, expected[i][0]);
+        EXPECT_NEAR(points[i].second, expected[i][1], 1e-6);
+    }
+    const std::vector<CurveSeries> series = PerformanceCurveSeries(project, curve);
+    ASSERT_EQ(series.size(), 2u);
+    EXPECT_EQ(series.back().name, check->name);
+
+    const std::string csv = PerformanceCurveCsv(project, curve);
+    EXPECT_EQ(csv.substr(0, csv.find('\n')),
+              "q,tw_head_el,hw_el,flow_desc,control,inlet_check_hw_el");
+    const std::string gapLine = "\n3,,,,,";
+    const std::size_t gap = csv.find(gapLine);
+    ASSERT_NE(gap, std::string::npos) << csv;
+    EXPECT_NEAR(std::stod(csv.substr(gap + gapLine.size())), 101.463833, 1e-6);
+
+    // Without a configuration, or with one of another shape: no line, and
+    // the CSV as it always was.
+    for (const char* key : {"", "round-cmp-headwall"}) {
+        project.InletConfig = key;
+        EXPECT_FALSE(InletCheckSeries(project, curve).has_value()) << key;
+        EXPECT_EQ(PerformanceCurveSeries(project, curve).size(), 1u) << key;
+        EXPECT_EQ(PerformanceCurveCsv(project, curve), PerformanceCurveCsv(Project{}, curve));
+    }
+}
+
+TEST_F(PerformancePlotDrawTest, TheInletCheckIsDrawnDashedAtTheDepthLinesWeight) {
+    const auto checkLines = [&] {
+        RecordingSurface s;
+        DrawPerformanceCurve(s, project, results, curve, allowable);
+        std::vector<DrawnItem> lines;
+        for (const DrawnItem& item : s.OfKind(DrawnItem::Line)) {
+            if (item.colour == Colour{90, 90, 90}) {
+                lines.push_back(item);
+            }
+        }
+        return std::pair{lines, s.FindText("Inlet check (standard equations)") != nullptr};
+    };
+    const auto [without, namedWithout] = checkLines();
+    EXPECT_TRUE(without.empty());
+    EXPECT_FALSE(namedWithout);
+
+    project.InletConfig = "round-concrete-square-headwall";
+    const auto [with, named] = checkLines();
+    EXPECT_TRUE(named);
+    // One segment between each two curve points, and the legend's sample.
+    EXPECT_EQ(with.size(), std::size_t{CurvePoints});
+    for (const DrawnItem& line : with) {
+        EXPECT_EQ(line.style, LineStyle::Dashed);
+        EXPECT_EQ(line.width, ScreenLines.depthLines);
+    }
 }
 
 TEST(PerformancePlotCsvTest, AllowableLevelReadsTheBoxAsTheFormsDo) {

@@ -4,7 +4,9 @@
 
 #include <cmath>
 #include <string>
+#include <tuple>
 
+#include "hydraulics/InletCheck.h"
 #include "output/RecordingSurface.h"
 #include "run/Calculate.h"
 #include "support/TestProjects.h"
@@ -313,6 +315,83 @@ TEST_F(SummaryTest, WarningsThatDoNotFitGoOnToAnotherPage) {
         }
     }
     EXPECT_EQ(printed, 40u);
+}
+
+// The check's rows with the inlet of the warning above. By hand: 2 cms is an
+// intensity of 0.985784 and needs HW/D = 0.495 x 0.985784^0.667 = 0.490295,
+// HW = 101.235 m, 0.065 m below the 101.3 m found; 6 cms, 2.957351 and
+// 1.020228: 102.030 m, 0.970 m below 103 m.
+TEST_F(SummaryTest, AnInletConfigurationAddsTheCheckToGridClipboardAndPage) {
+    project.CulvLength = 25;
+    project.InletConfig = "box-headwall-bevel-45";
+    const std::vector<DischargeSummary> summary = SummarizeRun(project, results);
+    const TextTable grid = SummaryGridTexts(summary);
+    ASSERT_EQ(grid.rows, 11);
+    const char* expected[2][4] = {
+        {"Inlet Check HW El. (m)", "101.235", "101.668", "102.030"},
+        {"Check minus HW (m)", "-0.065", "+0.468", "-0.970"},
+    };
+    for (int row = 0; row < 2; ++row) {
+        for (int col = 0; col < 4; ++col) {
+            EXPECT_EQ(grid.At(9 + row, col), expected[row][col]) << "row " << row << " col " << col;
+        }
+    }
+    EXPECT_NE(SummaryClipboardText(summary).find(
+                  "Freeboard (m)\t0.700\t0.800\t-1.000\t\r"
+                  "Inlet Check HW El. (m)\t101.235\t101.668\t102.030\t\r"
+                  "Check minus HW (m)\t-0.065\t+0.468\t-0.970\t\r\rWarnings\t\r"),
+              std::string::npos);
+
+    RecordingPrinter printer;
+    PrintSummaryReport(printer, project, summary, "26-12-13");
+    ASSERT_EQ(printer.pages.size(), 1u);
+    const RecordingSurface& page = printer.pages[0];
+    const DrawnItem* freeboard = page.FindText("-1.000");
+    const DrawnItem* title = page.FindText("Inlet Check HW El. (m)");
+    const DrawnItem* difference = page.FindText("+0.468");
+    ASSERT_NE(freeboard, nullptr);
+    ASSERT_NE(title, nullptr);
+    ASSERT_NE(difference, nullptr);
+    EXPECT_GT(title->y1, freeboard->y1);
+    EXPECT_GT(difference->y1, title->y1);
+    EXPECT_GT(page.FindText("WARNINGS :")->y1, difference->y1);
+}
+
+TEST_F(SummaryTest, ADifferenceThatRoundsToNothingHasNoSign) {
+    project.CulvLength = 25;
+    project.InletConfig = "box-headwall-bevel-45";
+    const double check = *InletCheckHWEl(project, 1);
+    const std::pair<double, const char*> cases[] = {
+        {check, "0.000"},           {check - 0.0004, "0.000"},  {check + 0.0004, "0.000"},
+        {check - 0.0006, "+0.001"}, {check + 0.0006, "-0.001"},
+    };
+    for (const auto& [hwEl, text] : cases) {
+        results.ResHWEl[1] = hwEl;
+        EXPECT_EQ(SummaryGridTexts(SummarizeRun(project, results)).At(10, 1), text) << hwEl;
+    }
+}
+
+// Without a configuration that fits the barrel the summary keeps its rows,
+// texts and page exactly.
+TEST_F(SummaryTest, WithoutAFittingConfigurationNothingChanges) {
+    const auto pageTexts = [&] {
+        RecordingPrinter printer;
+        PrintSummaryReport(printer, project, SummarizeRun(project, results), "26-12-13");
+        std::vector<std::tuple<std::string, double, double>> texts;
+        for (const DrawnItem& item : printer.pages.at(0).items) {
+            texts.emplace_back(item.text, item.x1, item.y1);
+        }
+        return texts;
+    };
+    const std::string text = SummaryClipboardText(SummarizeRun(project, results));
+    const auto page = pageTexts();
+    project.CulvLength = 25;
+    for (const char* key : {"round-cmp-headwall", "no-such-inlet"}) {
+        project.InletConfig = key;
+        EXPECT_EQ(SummaryGridTexts(SummarizeRun(project, results)).rows, 9) << key;
+        EXPECT_EQ(SummaryClipboardText(SummarizeRun(project, results)), text) << key;
+        EXPECT_EQ(pageTexts(), page) << key;
+    }
 }
 
 }  // namespace
