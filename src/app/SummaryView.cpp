@@ -97,7 +97,9 @@ void SummaryView::LayoutSummary() {
                            layout.profGrid.height);
     summaryLabel_->move(layout.resLabel.left, layout.resLabel.top);
     warningsLabel_->move(layout.profLabel.left, layout.profLabel.top);
-    const int inletLeft = static_cast<int>(std::lround(InletLeft * width()));
+    // Clear of the summary's label however narrow the view.
+    const int inletLeft = std::max(static_cast<int>(std::lround(InletLeft * width())),
+                                   summaryLabel_->geometry().right() + 2 * InletGap);
     const int listLeft = inletLeft + inletLabel_->sizeHint().width() + InletGap;
     const int listRight = static_cast<int>(std::lround(InletRight * width()));
     const int listHeight = inletConfigs_->sizeHint().height();

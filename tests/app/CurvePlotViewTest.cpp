@@ -1,5 +1,6 @@
 // The performance curve view: the curve of the run's project, the
 // "Allowable HW" box and its capacity, Save as CSV, and Copy and Print.
+#include <QComboBox>
 #include <QFile>
 #include <QLabel>
 #include <QMdiArea>
@@ -10,6 +11,7 @@
 #include "app/CurvePlotView.h"
 #include "app/PictureButton.h"
 #include "app/PlotViews.h"
+#include "app/SummaryView.h"
 #include "model/Messages.h"
 #include "support/TestProjects.h"
 
@@ -125,6 +127,49 @@ class CurvePlotViewTest : public QObject {
         QVERIFY(page.FindText(main.CurveOutput()->CapacityLabel()->text().toStdString()) !=
                 nullptr);
         QVERIFY(page.FindText("S2 Inlet Control") != nullptr);
+    }
+
+    // The configuration chosen on the summary view draws its check on the
+    // open curve at once, prints with it and saves its column; None takes
+    // them away again.
+    void theInletCheckFollowsTheConfigurationChosenOnTheSummary() {
+        Program program;
+        program.Start();
+        CalculateProject(program, testing::FallingHeadwaterPipe());
+        MainWindow& main = *program.main;
+        main.ClickButton(ButtonCurve);
+        CurvePlotView* curve = main.CurveOutput();
+        const QImage without = curve->Picture()->Image();
+        main.ClickButton(ButtonSummary);
+        QComboBox* list = main.SummaryOutput()->InletConfigs();
+        const auto choose = [&](const char* key) {
+            const int index = list->findData(QString(key));
+            QVERIFY(index >= 0);
+            list->setCurrentIndex(index);
+            emit list->activated(index);
+        };
+        choose("round-cmp-projecting");
+        QVERIFY(curve->Picture()->Image() != without);
+
+        QTemporaryDir folder;
+        const QString path = folder.filePath("check.csv");
+        program.platform.fileAnswers.push_back(path);
+        Click(curve, "SaveCurveCsv");
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readLine(), QByteArray("q,tw_head_el,hw_el,flow_desc,control,"
+                                             "inlet_check_hw_el\n"));
+
+        main.ShowCurveView();
+        main.ClickButton(ButtonPrint);
+        QVERIFY(program.platform.printed.back()->FindText(msg::LegendInletCheck) != nullptr);
+
+        main.ShowSummaryView();
+        choose("");
+        QCOMPARE(curve->Picture()->Image(), without);
+        main.ShowCurveView();
+        main.ClickButton(ButtonPrint);
+        QVERIFY(program.platform.printed.back()->FindText(msg::LegendInletCheck) == nullptr);
     }
 };
 

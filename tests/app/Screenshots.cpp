@@ -26,6 +26,7 @@
 #include "app/PlotViews.h"
 #include "app/Printing.h"
 #include "app/Splash.h"
+#include "app/SummaryView.h"
 #include "app/Twips.h"
 
 namespace {
@@ -177,6 +178,17 @@ void FallingHeadwaterSession(MainWindow& main, PicturingPlatform& platform) {
         Type(view, "AllowableHW", "102.45");
     }
     Save(&main, "35-performance-curve-falling-headwater");
+    // The check of a square-edged concrete inlet beside the method's result.
+    main.ClickButton(ButtonSummary);
+    if (SummaryView* view = main.SummaryOutput()) {
+        QComboBox* list = view->InletConfigs();
+        const int index = list->findData(QString("round-concrete-square-headwall"));
+        list->setCurrentIndex(index);
+        emit list->activated(index);
+    }
+    Save(&main, "36-summary-inlet-check");
+    main.ClickButton(ButtonCurve);
+    Save(&main, "37-performance-curve-inlet-check");
     Trigger(&main, "mnuBackToInput");
 }
 

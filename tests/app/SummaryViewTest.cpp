@@ -1,5 +1,6 @@
 // The summary view: opened from the View menu and the toolbar, its grid and
 // warnings, and Copy and Print acting on it.
+#include <QComboBox>
 #include <QLabel>
 #include <QListWidget>
 #include <QMdiArea>
@@ -11,6 +12,7 @@
 #include "app/PictureButton.h"
 #include "app/SummaryView.h"
 #include "app/TextGrid.h"
+#include "hydraulics/InletCheck.h"
 #include "model/Messages.h"
 #include "output/Summary.h"
 #include "support/TestProjects.h"
@@ -94,6 +96,114 @@ class SummaryViewTest : public QObject {
         QVERIFY(program.platform.printed[0]->FindText(msg::SumPageTitle) != nullptr);
         QVERIFY(program.platform.printed[0]->FindText(msg::SumWarningsTitle) != nullptr);
         QCOMPARE(program.platform.busyCalls.back(), false);
+    }
+
+    void theInletListOffersTheConfigurationsThatFitTheShape() {
+        Program program;
+        program.Start();
+        CalculateProject(program, testing::FallingHeadwaterPipe());
+        MainWindow& main = *program.main;
+        main.ClickButton(ButtonSummary);
+        QComboBox* list = main.SummaryOutput()->InletConfigs();
+        QCOMPARE(list, Control<QComboBox>(main.SummaryOutput(), "InletConfigList"));
+        const auto expectFits = [&](Int16 shape) {
+            QStringList words{msg::InletConfigNone};
+            for (const InletConfig& config : InletCatalogue()) {
+                if (config.shapeCode == shape) {
+                    words << QString::fromUtf8(config.words.data(), config.words.size());
+                }
+            }
+            QCOMPARE(list->count(), int(words.size()));
+            for (int i = 0; i < list->count(); ++i) {
+                QCOMPARE(list->itemText(i), words[i]);
+            }
+            QCOMPARE(list->currentIndex(), 0);
+        };
+        expectFits(ShapeRound);
+        QCOMPARE(list->count(), 9);
+        QVERIFY(list->isEnabled());
+
+        // Another shape on the next run: the list follows it.
+        Trigger(&main, "mnuBackToInput");
+        CalculateProject(program, testing::BoxProject());
+        main.ClickButton(ButtonSummary);
+        list = main.SummaryOutput()->InletConfigs();
+        expectFits(ShapeBox);
+        QCOMPARE(list->count(), 19);
+
+        // A configuration the project holds is the one shown; a User Defined
+        // barrel fits none.
+        program.state.project.InletConfig = "box-wingwall-0";
+        main.SummaryOutput()->FillInletConfigs();
+        QCOMPARE(list->currentData().toString(), QString("box-wingwall-0"));
+        program.state.project.ShapeCode = ShapeUser;
+        main.SummaryOutput()->FillInletConfigs();
+        QCOMPARE(list->count(), 1);
+        QCOMPARE(list->currentText(), QString(msg::InletConfigNone));
+        QVERIFY(!list->isEnabled());
+    }
+
+    void choosingAConfigurationUpdatesTheSummaryAtOnceAndNoneRestoresIt() {
+        Program program;
+        program.Start();
+        CalculateProject(program, testing::FallingHeadwaterPipe());
+        MainWindow& main = *program.main;
+        main.ClickButton(ButtonSummary);
+        SummaryView* view = main.SummaryOutput();
+        const auto shown = [&] {
+            QStringList texts;
+            for (int row = 0; row < view->Grid()->RowCount(); ++row) {
+                for (int col = 0; col < view->Grid()->ColumnCount(); ++col) {
+                    texts << view->Grid()->Text(row, col);
+                }
+            }
+            for (int i = 0; i < view->Warnings()->count(); ++i) {
+                texts << view->Warnings()->item(i)->text();
+            }
+            main.ClickButton(ButtonCopy);
+            texts << program.platform.clipboardText;
+            return texts;
+        };
+        const QStringList before = shown();
+        const RunResults results = program.state.results;
+
+        // 3.8 cms through the 1.2 m square-edged concrete pipe is submerged:
+        // intensity 1.811 x 3.8 / (1.13097 x 1.2^0.5) = 5.5547, HW/D =
+        // 0.0398 x 5.5547^2 + 0.67 - 0.5 x 0.01 = 1.89304, HW = 102.572 m.
+        QComboBox* list = view->InletConfigs();
+        const int square = list->findData("round-concrete-square-headwall");
+        QVERIFY(square > 0);
+        list->setCurrentIndex(square);
+        emit list->activated(square);
+        QCOMPARE(program.state.project.InletConfig, std::string("round-concrete-square-headwall"));
+        QCOMPARE(view->Grid()->RowCount(), 11);
+        QCOMPARE(view->Grid()->Text(9, 0), QString("Inlet Check HW El. (m)"));
+        QCOMPARE(view->Grid()->Text(9, 1), QString("102.572"));
+        const std::vector<DischargeSummary> summary =
+            SummarizeRun(program.state.project, program.state.results);
+        QCOMPARE(view->Grid()->Text(10, 1).toStdString(), SummaryGridTexts(summary).At(10, 1));
+        const std::vector<std::string> warnings = RunWarnings(summary);
+        QCOMPARE(view->Warnings()->count(), int(warnings.size()));
+        QVERIFY(!view->Warnings()
+                     ->findItems("Inlet control by the standard equations gives HW = 102.572 m",
+                                 Qt::MatchContains)
+                     .isEmpty());
+        // The run's results stand: no new calculation.
+        QCOMPARE(program.state.results.ResHWEl, results.ResHWEl);
+        QCOMPARE(program.state.view.OutputMode, Int16{1});
+
+        main.ClickButton(ButtonCopy);
+        QVERIFY(program.platform.clipboardText.contains("Inlet Check HW El. (m)\t102.572\t"));
+        main.ClickButton(ButtonPrint);
+        QVERIFY(program.platform.printed.back()->FindText("Inlet Check HW El. (m)") != nullptr);
+        QVERIFY(program.platform.printed.back()->FindText("102.572") != nullptr);
+
+        list->setCurrentIndex(0);
+        emit list->activated(0);
+        QCOMPARE(program.state.project.InletConfig, std::string());
+        QCOMPARE(shown(), before);
+        main.ClickButton(ButtonPrint);
+        QVERIFY(program.platform.printed.back()->FindText("Inlet Check HW El. (m)") == nullptr);
     }
 
     void backToInputClosesTheSummary() {
