@@ -2,6 +2,7 @@
 
 #include <QFontMetricsF>
 #include <QPaintDevice>
+#include <QPolygonF>
 #include <algorithm>
 #include <cmath>
 
@@ -94,6 +95,15 @@ void PainterSurface::Line(double x1, double y1, double x2, double y2) {
         from.rx() = to.rx() = OnPixelGrid(from.x(), PenPixels());
     }
     painter_.drawLine(from, to);
+}
+
+void PainterSurface::Polyline(const std::vector<std::pair<double, double>>& points) {
+    QPolygonF path;
+    path.reserve(static_cast<qsizetype>(points.size()));
+    for (const auto& [x, y] : points) {
+        path << Map(x, y);
+    }
+    painter_.drawPolyline(path);
 }
 
 void PainterSurface::RectangleOutline(double x1, double y1, double x2, double y2) {

@@ -27,6 +27,7 @@ class PainterSurface : public DrawSurface {
     void SetColour(Colour colour) override;
     void SetFont(const FontSpec& font) override;
     void Line(double x1, double y1, double x2, double y2) override;
+    void Polyline(const std::vector<std::pair<double, double>>& points) override;
     void RectangleOutline(double x1, double y1, double x2, double y2) override;
     void FilledRectangle(double x1, double y1, double x2, double y2, Colour colour) override;
     void FilledCircle(double centreX, double centreY, double diameter, Colour colour) override;

@@ -5,6 +5,8 @@
 
 #include <cstdint>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace brookpass {
 
@@ -46,6 +48,14 @@ class DrawSurface {
     virtual void SetColour(Colour colour) = 0;
     virtual void SetFont(const FontSpec& font) = 0;
     virtual void Line(double x1, double y1, double x2, double y2) = 0;
+    // Lines joining the points in turn. A surface that can should draw them
+    // as one path, so that a dash pattern runs on along a curve of many
+    // short pieces instead of starting again on each.
+    virtual void Polyline(const std::vector<std::pair<double, double>>& points) {
+        for (std::size_t i = 1; i < points.size(); ++i) {
+            Line(points[i - 1].first, points[i - 1].second, points[i].first, points[i].second);
+        }
+    }
     virtual void RectangleOutline(double x1, double y1, double x2, double y2) = 0;
     // A rectangle filled in the colour, without an outline: what lies under
     // it is covered.

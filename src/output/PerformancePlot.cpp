@@ -134,6 +134,15 @@ void DrawCurveContent(DrawSurface& s, const Project& p, const RunResults& r, con
         s.SetLineStyle(line.style);
         s.SetColour(line.colour);
         for (const auto& stretch : line.stretches) {
+            if (line.style != LineStyle::Solid) {
+                // One path, so that the pattern shows along the curve.
+                std::vector<std::pair<double, double>> path;
+                for (const auto& [q, z] : stretch) {
+                    path.emplace_back(RatMapX(a, q), RatMapY(a, z));
+                }
+                s.Polyline(path);
+                continue;
+            }
             for (std::size_t i = 1; i < stretch.size(); ++i) {
                 s.Line(RatMapX(a, stretch[i - 1].first), RatMapY(a, stretch[i - 1].second),
                        RatMapX(a, stretch[i].first), RatMapY(a, stretch[i].second));

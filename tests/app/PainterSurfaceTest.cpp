@@ -56,6 +56,40 @@ class PainterSurfaceTest : public QObject {
         }
     }
 
+    // A dashed curve of pieces shorter than a dash still shows its gaps when
+    // drawn as one path; drawn piece by piece, each starts a dash afresh.
+    void aDashedPolylineKeepsItsPatternAlongShortPieces() {
+        const auto inkedColumns = [](bool onePath) {
+            QImage image = White(400, 100);
+            {
+                QPainter painter(&image);
+                PainterSurface surface(painter, QRectF(image.rect()), 1000);
+                surface.SetLineWidth(1);
+                surface.SetLineStyle(LineStyle::Dashed);
+                std::vector<std::pair<double, double>> points;
+                for (double x = 50; x <= 950; x += 5) {  // two pixels a piece
+                    points.emplace_back(x, 500);
+                }
+                if (onePath) {
+                    surface.Polyline(points);
+                } else {
+                    for (std::size_t i = 1; i < points.size(); ++i) {
+                        surface.Line(points[i - 1].first, 500, points[i].first, 500);
+                    }
+                }
+            }
+            int inked = 0;
+            for (int x = 40; x < 360; ++x) {
+                inked += !InkedRows(image, x).isEmpty();
+            }
+            return inked;
+        };
+        const int path = inkedColumns(true);
+        QVERIFY2(path < 300 * 0.8, qPrintable(QString::number(path)));
+        QVERIFY(path > 300 * 0.3);
+        QVERIFY(inkedColumns(false) > path);
+    }
+
     // A marker 20 units across on a picture twice as wide as it is high is
     // as high as it is wide.
     void markersAreRound() {
