@@ -90,8 +90,10 @@ std::string CheckProjectRun(std::string_view bytes) {
         return "a solved run gives no output text";
     }
     // A short performance curve, with the capacity at the first discharge's
-    // headwater: gaps are allowed, numbers that are not finite are not.
-    const std::string curve = CurveCsvRows(run, CheckedCurvePoints, run.results.ResHWEl[1]).csv;
+    // headwater and the inlet check where the file names an inlet: gaps are
+    // allowed, numbers that are not finite are not.
+    const std::string curve =
+        CurveCsvRows(run, CheckedCurvePoints, run.results.ResHWEl[1], true).csv;
     for (std::string out : {summary, curve}) {
         std::transform(out.begin(), out.end(), out.begin(),
                        [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
