@@ -95,7 +95,9 @@ class PicturingPlatform : public QtPlatform {
         return std::make_unique<PdfPages>(
             QDir(outputFolder).filePath(QString("print-%1").arg(++jobs_)));
     }
-    QString AskPdfFileName(QWidget*) override { return QDir(outputFolder).filePath("saved.pdf"); }
+    QString AskExportFileName(QWidget*, ExportKind kind) override {
+        return QDir(outputFolder).filePath(kind == ExportKind::Pdf ? "saved.pdf" : "results.csv");
+    }
     bool answer = false;
     QString projectFolder;
     std::deque<QString> fileAnswers;

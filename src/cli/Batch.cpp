@@ -1,13 +1,13 @@
 #include "cli/Batch.h"
 
 #include <algorithm>
-#include <charconv>
 #include <nlohmann/json.hpp>
 
 #include "files/ProjectFile.h"
 #include "model/Calculate.h"
 #include "model/Messages.h"
 #include "output/ClipboardText.h"
+#include "output/ResultsCsv.h"
 
 namespace brookpass {
 namespace {
@@ -40,28 +40,6 @@ DischargeRow RowOf(const FileRun& run, int q) {
     return {p.Discharge[q],    p.TWHeadEl[q],       r.ResHWEl[q],     r.ResFreeboard[q],
             r.ResHeadLoss[q],  r.ResProfV[last][q], r.ResProfV[1][q], r.ResNormDepth[q],
             r.ResCritDepth[q], r.ResFlowDesc[q]};
-}
-
-// Shortest text that reads back as the same double.
-std::string FullPrecision(double value) {
-    char buffer[32];
-    const auto end = std::to_chars(buffer, buffer + sizeof buffer, value).ptr;
-    return std::string(buffer, end);
-}
-
-// A CSV field, quoted when it holds a separator, a quote or a line break.
-std::string CsvField(const std::string& text) {
-    if (text.find_first_of(",\"\r\n") == std::string::npos) {
-        return text;
-    }
-    std::string quoted = "\"";
-    for (char c : text) {
-        quoted += c;
-        if (c == '"') {
-            quoted += '"';
-        }
-    }
-    return quoted + "\"";
 }
 
 }  // namespace
@@ -147,7 +125,7 @@ std::string ResultsCsv(const std::vector<FileRun>& runs) {
             text += CsvField(run.file);
             for (double value : {row.q, row.twHeadEl, row.hwEl, row.freeboard, row.headLoss,
                                  row.velUs, row.velDs, row.normalDepth, row.criticalDepth}) {
-                text += "," + FullPrecision(value);
+                text += "," + FullPrecisionText(value);
             }
             text += "," + CsvField(row.flowDesc) + "\n";
         }

@@ -25,19 +25,29 @@ void FileCommands::LoadRecentFiles() {
 }
 
 void FileCommands::NewProject() {
+    if (!SaveChangesFirst()) {
+        return;
+    }
     ResetProject(project_, view_);
+    KeepProjectAsSaved();
     host_.SetInputMode();
     host_.ShowFileCaption();
     host_.ReopenCulvertForm();
 }
 
 void FileCommands::OpenProject() {
-    dialogFileName_.clear();
-    const std::optional<std::string> chosen = AskFileName(FileDialogUse::Open);
-    if (!chosen) {
+    if (!SaveChangesFirst()) {
         return;
     }
-    ReadFile(*chosen);
+    dialogFileName_.clear();
+    const std::optional<std::string> chosen = AskFileName(FileDialogUse::Open);
+    if (chosen) {
+        OpenProjectFile(*chosen);
+    }
+}
+
+void FileCommands::OpenProjectFile(const std::string& path) {
+    ReadFile(path);
     if (!view_.CurFileName.empty()) {
         RememberFile(settings_, menu_, view_.CurFileName);
         host_.ShowRecentFiles(menu_);
@@ -47,7 +57,7 @@ void FileCommands::OpenProject() {
 }
 
 void FileCommands::OpenRecentFile(int index) {
-    if (index < 0 || index >= RecentFileEntries || !menu_.visible[index]) {
+    if (index < 0 || index >= RecentFileEntries || !menu_.visible[index] || !SaveChangesFirst()) {
         return;
     }
     // The path is copied: reloading the list below rewrites the captions.
@@ -60,23 +70,24 @@ void FileCommands::OpenRecentFile(int index) {
     host_.ReopenCulvertForm();
 }
 
-void FileCommands::SaveProject() {
+bool FileCommands::SaveProject() {
     if (!TakeCulvertForm()) {
-        return;
+        return false;
     }
     if (!view_.CurFileName.empty() && IsUsableFile(view_.CurFileName)) {
-        WriteTo(view_.CurFileName);
-        return;
+        return WriteTo(view_.CurFileName);
     }
     const std::optional<std::string> chosen = AskFileName(FileDialogUse::Save);
     if (!chosen || chosen->empty()) {
-        return;
+        return false;
     }
     // The name becomes the project's only once the file holds it; the caption
     // and the recent files stay as they are on this path.
-    if (WriteTo(*chosen)) {
-        view_.CurFileName = *chosen;
+    if (!WriteTo(*chosen)) {
+        return false;
     }
+    view_.CurFileName = *chosen;
+    return true;
 }
 
 void FileCommands::SaveProjectAs() {
@@ -122,10 +133,50 @@ bool FileCommands::TakeCulvertForm() {
     return true;
 }
 
+void FileCommands::KeepProjectAsSaved() {
+    saved_ = project_;
+}
+
+// The form's boxes count only where they say something the project does not:
+// boxes that show the project as it stands are left unread, so a new
+// project's blank boxes are no change. Boxes the user has edited are read
+// into a copy, and a box that is not a number is a change in itself.
+bool FileCommands::HasUnsavedChanges() {
+    Project current = project_;
+    const std::optional<CulvertFormText> form = host_.CulvertFormTexts();
+    if (form && *form != CulvertFormTextOf(project_)) {
+        ViewState scratch;
+        ReadCulvertForm(*form, current, scratch);
+        if (scratch.InputErrCount != 0) {
+            return true;
+        }
+    }
+    return current != saved_;
+}
+
+bool FileCommands::SaveChangesFirst() {
+    if (!HasUnsavedChanges()) {
+        return true;
+    }
+    const std::string name = view_.CurFileName.empty()
+                                 ? std::string(msg::UntitledProject)
+                                 : std::filesystem::path(view_.CurFileName).filename().string();
+    switch (host_.AskSaveChanges(msg::SaveChangesQuestion(name))) {
+        case SaveChangesAnswer::Yes:
+            return SaveProject();
+        case SaveChangesAnswer::No:
+            return true;
+        case SaveChangesAnswer::Cancel:
+        default:
+            return false;
+    }
+}
+
 // The file is written whole or not at all, so a failed save leaves any
 // earlier file of that name as it was.
 bool FileCommands::WriteTo(const std::string& path) {
     if (WriteProjectFile(project_, path)) {
+        KeepProjectAsSaved();
         return true;
     }
     host_.ShowStop(msg::FileErrorTitle, msg::FileWriteError);
@@ -141,6 +192,7 @@ void FileCommands::ReadFile(const std::string& path) {
         host_.ShowStop(msg::FileErrorTitle, msg::FileReadError);
         ResetProject(project_, view_);
     }
+    KeepProjectAsSaved();
 }
 
 }  // namespace brookpass

@@ -98,6 +98,25 @@ const char* ShapeNameOf(Int16 shapeCode) {
     }
 }
 
+CulvertFormText CulvertFormTextOf(const Project& p) {
+    CulvertFormText form;
+    form.TextDesc = p.ProjectDesc;
+    form.Textusel = BoxNumberText(p.UsInvertEl);
+    form.Textdsel = BoxNumberText(p.DsInvertEl);
+    form.Textlength = BoxNumberText(p.CulvLength);
+    form.Textroughness = BoxNumberText(p.CulvRough);
+    form.Textentloss = BoxNumberText(p.EntLossCoeff);
+    form.Textexloss = BoxNumberText(p.ExitLossCoeff);
+    form.Shape = p.ShapeCode >= ShapeRound && p.ShapeCode <= ShapeUser ? p.ShapeCode - 1 : -1;
+    form.TextRise = BoxNumberText(p.Rise);
+    form.TextSpan = BoxNumberText(p.Span);
+    form.TextTop = BoxNumberText(p.TopRadius);
+    form.PipRoughComb = p.CulvRoughType >= RoughManning && p.CulvRoughType <= RoughHeight
+                            ? p.CulvRoughType - 1
+                            : -1;
+    return form;
+}
+
 void ReadCulvertForm(const CulvertFormText& form, Project& project, ViewState& view) {
     ClearErrorSlot(view);
     project.ProjectDesc = form.TextDesc;

@@ -99,9 +99,28 @@ inline constexpr const char* FailTailwater =
 inline constexpr const char* FileReadError = "Error reading from the selected file";
 inline constexpr const char* FileWriteError = "Error writing to the selected file";
 
+// Before unsaved changes would be lost: "Save changes to mill-lane.bpf?",
+// naming the file without its folder, or a project never saved as "Untitled".
+inline constexpr const char* SaveChangesTitle = "Brookpass";
+inline constexpr const char* UntitledProject = "Untitled";
+inline std::string SaveChangesQuestion(const std::string& name) {
+    return "Save changes to " + name + "?";
+}
+
 // ---- Desktop program: main window, menus, toolbar hints, quit question ----
 
 inline constexpr const char* ProgramName = "Brookpass";
+
+// The desktop program's command line.
+inline constexpr const char* ProgramCommand = "brookpass";
+inline constexpr const char* ProgramDescription =
+    "Hydraulic analysis of a road or drainage culvert. Opens FILE, a Brookpass project, "
+    "when one is given.";
+inline constexpr const char* OptionHelp = "Show this help and exit.";
+inline constexpr const char* OptionVersion = "Show the version and exit.";
+inline constexpr const char* OptionFile = "A project file to open.";
+inline constexpr const char* OneFileOnly = "only one project file can be opened at a time";
+inline constexpr const char* TryHelp = "Try '%1 --help' for more information.\n";
 inline constexpr const char* CaptionFileSeparator = "Brookpass - ";
 inline constexpr const char* QuitText = "Do You Want to Quit Brookpass ?";
 inline constexpr const char* QuitTitle = "Quit Brookpass";
@@ -112,6 +131,12 @@ inline constexpr const char* MenuOpen = "&Open";
 inline constexpr const char* MenuSave = "&Save";
 inline constexpr const char* MenuSaveAs = "Save&As";
 inline constexpr const char* MenuExit = "E&xit";
+inline constexpr const char* MenuExportPdf = "&Export PDF...";
+inline constexpr const char* MenuSavePicture = "Save P&icture As...";
+inline constexpr const char* MenuExportCsv = "Export &CSV...";
+inline constexpr const char* MenuPrint = "&Print";
+inline constexpr const char* MenuEdit = "&Edit";
+inline constexpr const char* MenuCopy = "&Copy";
 inline constexpr const char* MenuGo = "&Go";
 inline constexpr const char* MenuCalculate = "&Calculate Results";
 inline constexpr const char* MenuBackToInput = "&Back To Input";
@@ -122,6 +147,7 @@ inline constexpr const char* MenuRatingCurve = "Plot of Rating Curve";
 inline constexpr const char* MenuHelp = "&Help";
 inline constexpr const char* MenuContents = "&Contents";
 inline constexpr const char* MenuSearch = "&Search";
+inline constexpr const char* MenuWindowHelp = "Help on This &Window";
 inline constexpr const char* MenuAbout = "&About";
 
 inline constexpr const char* HintNew = "New - clear all existing variables";
@@ -366,6 +392,7 @@ inline const std::string SettingsFileKeyPrefix = "File";
 // The file dialog: its captions and the one file type it offers.
 inline constexpr const char* FileDialogOpenTitle = "Open";
 inline constexpr const char* FileDialogSaveTitle = "Save As";
+inline constexpr const char* ProjectFilesFilter = "Brookpass projects (*.bpf)";
 inline constexpr const char* AllFilesFilter = "All Files (*.*)";
 
 }  // namespace brookpass::msg
@@ -385,7 +412,17 @@ inline constexpr const char* PrintErrorTitle = "Print Error";
 inline constexpr const char* PrintFailedText =
     "The pages could not be printed: no printer is available or printing failed. "
     "Save them as a PDF file instead?";
-inline constexpr const char* PdfDialogTitle = "Save Pages as PDF";
+inline constexpr const char* PdfDialogTitle = "Export PDF";
 inline constexpr const char* PdfFilter = "PDF Files (*.pdf)";
+
+// The other exports: the results as CSV, the active plot as a picture.
+inline constexpr const char* CsvDialogTitle = "Export CSV";
+inline constexpr const char* CsvFilter = "CSV Files (*.csv)";
+inline constexpr const char* PictureDialogTitle = "Save Picture As";
+inline constexpr const char* PngFilter = "PNG Images (*.png)";
+inline constexpr const char* SvgFilter = "SVG Drawings (*.svg)";
+inline constexpr const char* PictureSizeLabel = "Size:";
+inline constexpr const char* PictureSizeBy = "by";
+inline constexpr const char* PictureSizeUnit = " px";
 
 }  // namespace brookpass::msg

@@ -65,6 +65,8 @@ struct Project {
     std::string ProjectDesc;
     Int16 CulvRoughType = 0;  // 1 Manning n, 2 Darcy f, 3 roughness height k
     Int16 ChnRoughType = 0;   // 1 n, 2 f, 3 k
+
+    bool operator==(const Project&) const = default;
 };
 
 struct RunResults {

@@ -58,4 +58,64 @@ std::string ResultsClipboardText(const Project& p, const RunResults& r) {
     return text;
 }
 
+std::string ResultsClipboardHtml(const Project& p, const RunResults& r) {
+    const int n = p.NumQ;
+    std::string html = "<html><body>\n<table border=\"1\">\n";
+    const auto cell = [&](const char* tag, const std::string& text, int span = 1) {
+        html += std::string("<") + tag;
+        if (span > 1) {
+            html += " colspan=\"" + std::to_string(span) + "\"";
+        }
+        html += ">" + text + "</" + tag + ">";
+    };
+    const auto row = [&](const char* label, auto value) {
+        html += "<tr>";
+        cell("th", label);
+        for (int i = 1; i <= n; ++i) {
+            cell("td", PatternText(value(i), 3));
+        }
+        html += "</tr>\n";
+    };
+
+    html += "<tr>";
+    cell("th", "");
+    for (int i = 1; i <= n; ++i) {
+        cell("th", msg::ClipDischargePrefix + PatternText(p.Discharge[i], 2));
+    }
+    html += "</tr>\n";
+    row(msg::ClipHeadwater, [&](int i) { return r.ResHWEl[i]; });
+    row(msg::ClipTailwater, [&](int i) { return p.TWHeadEl[i]; });
+    row(msg::ClipFreeboard, [&](int i) { return r.ResFreeboard[i]; });
+    row(msg::ClipHeadLoss, [&](int i) { return r.ResHeadLoss[i]; });
+    row(msg::ClipVelocityUs,
+        [&](int i) { return r.ResProfV[static_cast<int>(r.ResProfCount[i])][i]; });
+    row(msg::ClipVelocityDs, [&](int i) { return r.ResProfV[1][i]; });
+    row(msg::ClipNormalDepth, [&](int i) { return r.ResNormDepth[i]; });
+    row(msg::ClipCriticalDepth, [&](int i) { return r.ResCritDepth[i]; });
+    html += "</table>\n<br>\n<table border=\"1\">\n<tr>";
+
+    cell("th", msg::ClipDischargeHeader);
+    for (int i = 1; i <= n; ++i) {
+        cell("th", PatternText(p.Discharge[i], 1), 2);
+    }
+    html += "</tr>\n<tr>";
+    cell("th", msg::ClipStationHeader);
+    for (int i = 1; i <= n; ++i) {
+        cell("th", msg::ClipDepthHeader);
+        cell("th", msg::ClipVelocityHeader);
+    }
+    html += "</tr>\n";
+    for (int j = 1; j <= r.ProfCount; ++j) {
+        html += "<tr>";
+        cell("td", PatternText(r.ProfX[j], 3));
+        for (int i = 1; i <= n; ++i) {
+            cell("td", PatternText(r.ResProfY[j][i], 3));
+            cell("td", PatternText(r.ResProfV[j][i], 3));
+        }
+        html += "</tr>\n";
+    }
+    html += "</table>\n</body></html>\n";
+    return html;
+}
+
 }  // namespace brookpass

@@ -5,6 +5,7 @@
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 
 #include "GuiTestSupport.h"
 #include "app/CulvGeometry.h"
@@ -106,7 +107,15 @@ class MainWindowTest : public QObject {
         QCOMPARE(program.state.view.ActiveView, Int16{ViewResultsTable});
         QVERIFY(main.CulvertForm() == nullptr);
         QVERIFY(main.ResultsView() != nullptr);
-        QVERIFY(!main.findChild<QMenu*>("mnuFile")->isEnabled());
+        // The File menu keeps Exit, Print and the exports; its own commands
+        // wait for input mode.
+        for (const char* item : {"mnuNew", "mnuOpen", "mnuSave", "mnuSaveAs", "SavedFiles0"}) {
+            QVERIFY2(!Enabled(&main, item), item);
+        }
+        for (const char* item :
+             {"mnuExportPdf", "mnuExportCsv", "mnuPrint", "mnuExit", "mnuCopy"}) {
+            QVERIFY2(Enabled(&main, item), item);
+        }
         QVERIFY(!Enabled(&main, "mnuCalculate"));
         QVERIFY(Enabled(&main, "mnuBackToInput"));
         QVERIFY(main.findChild<QMenu*>("mnuView")->isEnabled());
@@ -263,6 +272,10 @@ class MainWindowTest : public QObject {
         program.Start();
         EnterRunnableProject(program);
         MainWindow& main = *program.main;
+        // Saved, so that the quit question is the one asked.
+        QTemporaryDir folder;
+        program.platform.fileAnswers = {folder.filePath("saved.bpf")};
+        Trigger(&main, "mnuSaveAs");
         Trigger(&main, "mnuCalculate");
         QCOMPARE(program.state.view.OutputMode, Int16{1});
         QSignalSpy ended(&main, &MainWindow::programEnded);
@@ -280,6 +293,7 @@ class MainWindowTest : public QObject {
         program.platform.answer = true;
         QVERIFY(main.close());
         QCOMPARE(ended.count(), 1);
+        QVERIFY(program.platform.saveQuestions.empty());
     }
 
     void closingInInputModeAndAnsweringNoReopensTheForm() {

@@ -154,7 +154,7 @@ class PlotViewsTest : public QObject {
         QVERIFY(!QFile::exists(path));
 
         program.platform.answer = true;
-        program.platform.pdfPath = path;
+        program.platform.exportPath = path;
         main.ClickButton(ButtonPrint);
         QFile pdf(path);
         QVERIFY(pdf.open(QIODevice::ReadOnly));
@@ -183,7 +183,7 @@ class PlotViewsTest : public QObject {
         CalculateThreeDischarges(program);
         program.platform.hasPrinter = false;
         program.platform.answer = true;
-        program.platform.pdfPath = "/nonexistent-folder/pages.pdf";
+        program.platform.exportPath = "/nonexistent-folder/pages.pdf";
         program.main->ClickButton(ButtonPrint);
         QCOMPARE(program.platform.stops.back().title, QString(msg::FileErrorTitle));
         QCOMPARE(program.platform.stops.back().text, QString(msg::FileWriteError));

@@ -54,6 +54,10 @@ struct FakeHost : FileCommandHost {
     void ShowFileCaption() override { captions.push_back(view.CurFileName); }
     void ReopenCulvertForm() override { ++reopened; }
     void ShowRecentFiles(const RecentFilesMenu& menu) override { shownMenu = menu; }
+    SaveChangesAnswer AskSaveChanges(const std::string& text) override {
+        saveQuestions.push_back(text);
+        return saveAnswer;
+    }
 
     const ViewState& view;
     std::deque<std::optional<std::string>> answers;
@@ -64,6 +68,8 @@ struct FakeHost : FileCommandHost {
     std::vector<std::string> captions;  // CurFileName each time the caption was set
     int reopened = 0;
     RecentFilesMenu shownMenu;
+    std::vector<std::string> saveQuestions;
+    SaveChangesAnswer saveAnswer = SaveChangesAnswer::No;
 };
 
 std::string Contents(const fs::path& path) {
