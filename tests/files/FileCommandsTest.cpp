@@ -325,5 +325,86 @@ TEST_F(FileCommandsTest, AFormBoxThatIsNotANumberStopsTheSave) {
     EXPECT_EQ(std::distance(fs::directory_iterator(folder), fs::directory_iterator()), 0);
 }
 
+// What counts as a change: the project against the one last opened, and the
+// form's boxes only where they say something else than the project.
+TEST_F(FileCommandsTest, UnsavedChangesAreMeasuredAgainstTheOpenedProject) {
+    Open(PutProject("mill.bpf"));
+    host.form = CulvertFormTextOf(project);
+    EXPECT_FALSE(commands.HasUnsavedChanges());
+
+    struct Edit {
+        const char* what;
+        void (*edit)(CulvertFormText&);
+        bool changed;
+    };
+    const Edit edits[] = {
+        {"the same length written otherwise", [](CulvertFormText& f) { f.Textlength = "30.00"; },
+         false},
+        {"a longer culvert", [](CulvertFormText& f) { f.Textlength = "31"; }, true},
+        {"a box that is not a number", [](CulvertFormText& f) { f.Textlength = "3O"; }, true},
+        {"another shape", [](CulvertFormText& f) { f.Shape = ShapeArch - 1; }, true},
+        {"another roughness kind", [](CulvertFormText& f) { f.PipRoughComb = 1; }, true},
+        {"a new description", [](CulvertFormText& f) { f.TextDesc = "Mill Lane, east"; }, true},
+    };
+    for (const Edit& e : edits) {
+        host.form = CulvertFormTextOf(project);
+        e.edit(*host.form);
+        EXPECT_EQ(commands.HasUnsavedChanges(), e.changed) << e.what;
+    }
+
+    // A dialog's change goes into the project itself; a save settles it.
+    host.form = CulvertFormTextOf(project);
+    project.Discharge[1] = 2.5;
+    EXPECT_TRUE(commands.HasUnsavedChanges());
+    ASSERT_TRUE(commands.SaveProject());
+    EXPECT_FALSE(commands.HasUnsavedChanges());
+
+    // A new project's blank boxes are no change.
+    commands.NewProject();
+    host.form = CulvertFormTextOf(project);
+    EXPECT_EQ(host.form->Textlength, "");
+    EXPECT_FALSE(commands.HasUnsavedChanges());
+}
+
+TEST_F(FileCommandsTest, TheSaveQuestionSavesGoesOnOrStops) {
+    const std::string path = PutProject("mill.bpf");
+    Open(path);
+    const std::string opened = Contents(path);
+    host.form = CulvertFormTextOf(project);
+    host.form->Textlength = "45";
+    host.saveQuestions.clear();
+
+    host.saveAnswer = SaveChangesAnswer::Cancel;
+    commands.NewProject();
+    EXPECT_EQ(host.saveQuestions, std::vector<std::string>{"Save changes to mill.bpf?"});
+    EXPECT_EQ(view.CurFileName, path) << "Cancel stops the command";
+    EXPECT_EQ(Contents(path), opened);
+
+    host.saveAnswer = SaveChangesAnswer::No;
+    commands.OpenRecentFile(0);
+    EXPECT_EQ(host.saveQuestions.size(), 2u);
+    EXPECT_EQ(Contents(path), opened) << "No writes nothing";
+    EXPECT_EQ(project.CulvLength, 30);
+
+    host.form->Textlength = "45";
+    host.saveAnswer = SaveChangesAnswer::Yes;
+    host.answers.push_back(std::nullopt);  // the Open dialog, cancelled after the save
+    commands.OpenProject();
+    Project back;
+    ViewState v;
+    ASSERT_TRUE(ReadProjectFile(path, back, v));
+    EXPECT_EQ(back.CulvLength, 45) << "Yes saves first";
+    EXPECT_FALSE(commands.HasUnsavedChanges());
+
+    // Yes for a project without a file asks for a name; cancelling that
+    // dialog stops the command.
+    commands.NewProject();
+    host.form = BoxForm();
+    host.answers.push_back(std::nullopt);
+    EXPECT_FALSE(commands.SaveChangesFirst());
+    EXPECT_EQ(host.saveQuestions.back(), "Save changes to Untitled?");
+    EXPECT_EQ(host.asked.back().use, FileDialogUse::Save);
+}
+
 }  // namespace
 }  // namespace brookpass
