@@ -154,7 +154,7 @@ class PlotViewsTest : public QObject {
         QVERIFY(!QFile::exists(path));
 
         program.platform.answer = true;
-        program.platform.exportPath = path;
+        program.platform.exportPath = folder.filePath("profiles");  // ".pdf" is added
         main.ClickButton(ButtonPrint);
         QFile pdf(path);
         QVERIFY(pdf.open(QIODevice::ReadOnly));
