@@ -2,6 +2,7 @@
 
 #include <QCommandLineParser>
 #include <QFileInfo>
+#include <algorithm>
 
 #include "model/Messages.h"
 
@@ -11,12 +12,36 @@ namespace {
 
 constexpr int ExitUsage = 2;
 
+// The options QApplication reads itself, by name without the dash.
+const QStringList ToolkitOptions = {"platform",        "platformpluginpath",
+                                    "platformtheme",   "plugin",
+                                    "qwindowgeometry", "qwindowicon",
+                                    "qwindowtitle",    "reverse",
+                                    "session",         "display",
+                                    "geometry",        "style",
+                                    "stylesheet",      "widgetcount",
+                                    "qmljsdebugger",   "nograb",
+                                    "dograb",          "sync"};
+
+// Qt's parser names the program by the application's first argument once
+// an application exists; the help names it as it was called.
+QString HelpNaming(QString help, const QString& program) {
+    const int start = help.indexOf(' ') + 1;
+    const int end = help.indexOf(" [options]");
+    if (start > 0 && end > start) {
+        help.replace(start, end - start, program);
+    }
+    return help;
+}
+
 }  // namespace
 
 // Qt's own parser, without an application object: --help and --version are
 // answered as text rather than by ending the process from inside the parser.
 CommandLine ReadCommandLine(const QStringList& arguments) {
     QCommandLineParser parser;
+    // Qt's own options are single words after one dash.
+    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
     parser.setApplicationDescription(msg::ProgramDescription);
     const QCommandLineOption help({"h", "help"}, msg::OptionHelp);
     const QCommandLineOption version({"v", "version"}, msg::OptionVersion);
@@ -32,11 +57,16 @@ CommandLine ReadCommandLine(const QStringList& arguments) {
         line.text = QString("%1: %2\n").arg(program, parser.errorText()) +
                     QString(msg::TryHelp).arg(program);
         line.exitCode = ExitUsage;
+        const QStringList unknown = parser.unknownOptionNames();
+        line.toolkitOptions = !unknown.isEmpty() &&
+                              std::all_of(unknown.begin(), unknown.end(), [](const QString& name) {
+                                  return ToolkitOptions.contains(name);
+                              });
         return line;
     }
     if (parser.isSet(help)) {
         line.action = CommandLine::Action::Answer;
-        line.text = parser.helpText().replace("<executable_name>", program);
+        line.text = HelpNaming(parser.helpText(), program);
         return line;
     }
     if (parser.isSet(version)) {

@@ -17,6 +17,9 @@ struct CommandLine {
     // message for standard error.
     QString text;
     int exitCode = 0;
+    // Refuse: every option not known is one of Qt's own (-platform, -style),
+    // which the application takes out of the arguments when it starts.
+    bool toolkitOptions = false;
 };
 
 // Reads the arguments, the program's own name first.

@@ -230,14 +230,14 @@ QString HelpPageFor(const QWidget* focus) {
     return ContentsPage;
 }
 
-HelpKey::HelpKey(std::function<void()> show, QObject* parent)
+HelpKey::HelpKey(std::function<void(const QWidget*)> show, QObject* parent)
     : QObject(parent), show_(std::move(show)) {}
 
 bool HelpKey::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::KeyPress) {
         const auto* key = static_cast<QKeyEvent*>(event);
         if (key->key() == Qt::Key_F1 && key->modifiers() == Qt::NoModifier) {
-            show_();
+            show_(qobject_cast<const QWidget*>(watched));
             return true;
         }
     }

@@ -58,17 +58,18 @@ class HelpViewer : public QWidget {
 QString HelpPageFor(const QWidget* focus);
 
 // F1 in any window of the program, the modal dialogs too: a filter on the
-// application's key presses that runs `show`.
+// application's key presses that runs `show` with the widget the key was
+// pressed in.
 class HelpKey : public QObject {
     Q_OBJECT
   public:
-    HelpKey(std::function<void()> show, QObject* parent);
+    HelpKey(std::function<void(const QWidget*)> show, QObject* parent);
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
-    std::function<void()> show_;
+    std::function<void(const QWidget*)> show_;
 };
 
 }  // namespace brookpass

@@ -151,7 +151,8 @@ MainWindow::MainWindow(AppState& state, Platform& platform, QWidget* parent)
     BuildMenus();
     BuildToolbar();
     help_ = new HelpViewer(this);
-    qApp->installEventFilter(new HelpKey([this] { ShowHelpForFocus(); }, this));
+    qApp->installEventFilter(
+        new HelpKey([this](const QWidget* window) { ShowHelpFor(window); }, this));
     files_ = new FileMenu(*this, state_, platform_);
     connect(this, &MainWindow::shapePropertiesRequested, this, [this] {
         if (CulvGeometryForm* form = CulvertForm()) {
@@ -336,7 +337,11 @@ void MainWindow::OpenFileAtStart(const QString& path) {
 }
 
 void MainWindow::ShowHelpForFocus() {
-    help_->ShowTopic(HelpPageFor(QApplication::focusWidget()));
+    ShowHelpFor(QApplication::focusWidget());
+}
+
+void MainWindow::ShowHelpFor(const QWidget* window) {
+    help_->ShowTopic(HelpPageFor(window));
 }
 
 void MainWindow::SetMode(int mode) {

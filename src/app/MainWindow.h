@@ -85,8 +85,10 @@ class MainWindow : public QMainWindow {
     void ReopenCulvertForm();
     // Opens a project file named when the program was started.
     void OpenFileAtStart(const QString& path);
-    // The help at the page of the window that has the focus (F1).
+    // The help at the page of the window that has the focus (F1), or of
+    // the window that holds `window`.
     void ShowHelpForFocus();
+    void ShowHelpFor(const QWidget* window);
 
     // For the windows and tests that reach into the frame.
     CulvGeometryForm* CulvertForm() const;

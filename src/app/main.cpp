@@ -32,11 +32,12 @@ int Answer(const brookpass::CommandLine& line) {
 
 int main(int argc, char* argv[]) {
     using brookpass::CommandLine;
-    // --help and --version answer before the application starts, so they need
-    // no display. An option the program does not know may be one of Qt's own
-    // (-platform, -style), which the application takes out of the arguments.
+    // --help, --version and a usage error answer before the application
+    // starts, so they need no display. Qt's own options (-platform, -style)
+    // are read again once the application has taken them out.
     CommandLine line = brookpass::ReadCommandLine(Arguments(argc, argv));
-    if (line.action == CommandLine::Action::Answer) {
+    if (line.action == CommandLine::Action::Answer ||
+        (line.action == CommandLine::Action::Refuse && !line.toolkitOptions)) {
         return Answer(line);
     }
     QApplication app(argc, argv);

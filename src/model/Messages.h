@@ -114,8 +114,7 @@ inline constexpr const char* ProgramName = "Brookpass";
 // The desktop program's command line.
 inline constexpr const char* ProgramCommand = "brookpass";
 inline constexpr const char* ProgramDescription =
-    "Hydraulic analysis of a road or drainage culvert. Opens FILE, a Brookpass project, "
-    "when one is given.";
+    "Hydraulic analysis of a road or drainage culvert; opens the project file given, if any.";
 inline constexpr const char* OptionHelp = "Show this help and exit.";
 inline constexpr const char* OptionVersion = "Show the version and exit.";
 inline constexpr const char* OptionFile = "A project file to open.";
@@ -135,7 +134,8 @@ inline constexpr const char* MenuExportPdf = "&Export PDF...";
 inline constexpr const char* MenuSavePicture = "Save P&icture As...";
 inline constexpr const char* MenuExportCsv = "Export &CSV...";
 inline constexpr const char* MenuPrint = "&Print";
-inline constexpr const char* MenuEdit = "&Edit";
+// "I": the culvert form's "&Ellipse" keeps Alt+E.
+inline constexpr const char* MenuEdit = "Ed&it";
 inline constexpr const char* MenuCopy = "&Copy";
 inline constexpr const char* MenuGo = "&Go";
 inline constexpr const char* MenuCalculate = "&Calculate Results";

@@ -306,6 +306,89 @@ class MainWindowTest : public QObject {
         QCOMPARE(program.state.view.OutputMode, Int16{0});
     }
 
+    // The standard keys stand in their menu entries and work while the
+    // user types in the culvert form or reads the results.
+    void standardKeysRunTheirCommands() {
+        Program program;
+        program.Start();
+        MainWindow& main = *program.main;
+        main.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&main));
+        const std::pair<const char*, QKeySequence> keys[] = {
+            {"mnuNew", QKeySequence("Ctrl+N")},   {"mnuOpen", QKeySequence("Ctrl+O")},
+            {"mnuSave", QKeySequence("Ctrl+S")},  {"mnuSaveAs", QKeySequence("Ctrl+Shift+S")},
+            {"mnuPrint", QKeySequence("Ctrl+P")}, {"mnuCopy", QKeySequence("Ctrl+C")},
+            {"mnuExit", QKeySequence("Ctrl+Q")},  {"mnuWindowHelp", QKeySequence("F1")}};
+        for (const auto& [name, key] : keys) {
+            QCOMPARE(main.findChild<QAction*>(name)->shortcut(), key);
+        }
+
+        QLineEdit* box = Control<QLineEdit>(main.CulvertForm(), "Textlength");
+        box->setFocus();
+        const auto press = [](QWidget* target, Qt::Key key, Qt::KeyboardModifiers modifiers) {
+            QTest::keyClick(target, key, modifiers);
+        };
+        TypeBoxCulvert(main.CulvertForm());
+        press(box, Qt::Key_S, Qt::ControlModifier);
+        press(box, Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier);
+        QCOMPARE(program.platform.fileDialogs.size(), std::size_t{2});
+        QCOMPARE(program.platform.fileDialogs[1].use, FileDialogUse::Save);
+        press(box, Qt::Key_O, Qt::ControlModifier);
+        QCOMPARE(program.platform.saveQuestions.size(), std::size_t{1});
+        program.platform.saveAnswer = SaveChangesAnswer::No;
+        press(box, Qt::Key_O, Qt::ControlModifier);
+        QCOMPARE(program.platform.fileDialogs.size(), std::size_t{3});
+        QCOMPARE(program.platform.fileDialogs[2].use, FileDialogUse::Open);
+        press(box, Qt::Key_N, Qt::ControlModifier);
+        QCOMPARE(Control<QLineEdit>(main.CulvertForm(), "Textlength")->text(), QString());
+        press(Control<QLineEdit>(main.CulvertForm(), "Textlength"), Qt::Key_Q, Qt::ControlModifier);
+        QCOMPARE(program.platform.questions.size(), std::size_t{1});
+
+        EnterRunnableProject(program);
+        Trigger(&main, "mnuCalculate");
+        QWidget* grid = main.ResultsView();
+        grid->setFocus();
+        press(grid, Qt::Key_C, Qt::ControlModifier);
+        QVERIFY(program.platform.clipboardText.startsWith("Q = "));
+        press(grid, Qt::Key_P, Qt::ControlModifier);
+        QCOMPARE(program.platform.printed.size(), std::size_t{2});
+    }
+
+    // F1 opens the help at the page of the window that has the focus, in a
+    // modal dialog too.
+    void f1OpensTheHelpOfTheFocusedWindow() {
+        Program program;
+        program.Start();
+        MainWindow& main = *program.main;
+        main.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&main));
+        QLineEdit* box = Control<QLineEdit>(main.CulvertForm(), "Textusel");
+        box->setFocus();
+        QTest::keyClick(box, Qt::Key_F1);
+        QVERIFY(main.Help()->isVisible());
+        QCOMPARE(main.Help()->CurrentPage(), QString("culvert.html"));
+
+        QString dialogPage;
+        WithModal([&] { Click(main.CulvertForm(), "Command2"); },
+                  [&](QWidget* dialog) {
+                      QTest::keyClick(Control<QLineEdit>(dialog, "Textq0"), Qt::Key_F1);
+                      dialogPage = main.Help()->CurrentPage();
+                      Click(dialog, "Cancel");
+                  });
+        QCOMPARE(dialogPage, QString("boundary.html"));
+
+        EnterRunnableProject(program);
+        Trigger(&main, "mnuCalculate");
+        main.ResultsView()->setFocus();
+        QTest::keyClick(main.ResultsView(), Qt::Key_F1);
+        QCOMPARE(main.Help()->CurrentPage(), QString("results.html"));
+        main.ClickButton(ButtonProfile);
+        QWidget* plot = main.findChild<ResPlotView*>();
+        plot->setFocus();
+        QTest::keyClick(plot, Qt::Key_F1);
+        QCOMPARE(main.Help()->CurrentPage(), QString("output.html"));
+    }
+
     void fileCaptionNamesTheOpenFile() {
         Program program;
         program.Start();
