@@ -84,6 +84,7 @@ int main(int argc, char** argv) {
     auto* jsonFlag = app.add_flag("--json", json, "Print one JSON document for all files");
     app.add_flag("--csv", csv, "Print one CSV row per discharge")->excludes(jsonFlag);
     app.add_flag("--example", example, "Solve the built-in example culvert");
+    app.set_version_flag("--version", std::string("brookpass-calc ") + BROOKPASS_VERSION);
     try {
         app.parse(argc, argv);
     } catch (const CLI::ParseError& e) {

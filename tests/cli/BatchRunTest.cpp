@@ -81,6 +81,12 @@ class BatchRunTest : public ::testing::Test {
     fs::path folder;
 };
 
+TEST_F(BatchRunTest, VersionNamesTheProgramAndItsVersion) {
+    const Output run = RunCalc("--version");
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(run.out, "brookpass-calc " BROOKPASS_VERSION "\n");
+}
+
 TEST_F(BatchRunTest, JsonSolvesEveryExample) {
     const std::vector<std::string> files = ExampleFiles();
     ASSERT_GE(files.size(), 6u);
