@@ -16,6 +16,15 @@ FUZZ_PACKAGES=(clang libclang-rt-14-dev)
 # grabber, and the PDF tools that read printed and exported pages back.
 GUI_PACKAGES=(qt6-base-dev qt6-svg-dev fonts-liberation xvfb xauth imagemagick poppler-utils)
 
+# Packages that check the files an install puts beside the programs: the
+# AppStream metainfo, the desktop entry, the project file type and the man
+# pages.
+PACKAGING_CHECK_PACKAGES=(appstream desktop-file-utils shared-mime-info groff-base)
+
+# Packages that build the Debian package and try it in a clean Debian
+# (scripts/check-package).
+PACKAGE_BUILD_PACKAGES=(dpkg-dev debootstrap)
+
 ensure_packages() {
     local missing=()
     local pkg
