@@ -1,8 +1,10 @@
 // A scripted session that saves a PNG of every window: the splash screen,
 // the main window with each form and dialog, the cross-section properties
-// table, the file dialogs and the File menu's recent files, the results
-// table, the About box, the help viewer and the message boxes. Run under a virtual X server by
-// scripts/screenshots, with the folder for the pictures as its argument.
+// table, the file dialogs and the File menu's recent files, the menus with
+// their keys in both modes, the save-changes question, the picture dialog,
+// the results table, the About box, the help viewer and the message boxes.
+// Run under a virtual X server by scripts/screenshots, with the folder for
+// the pictures as its argument.
 #include <QAbstractButton>
 #include <QApplication>
 #include <QComboBox>
@@ -11,6 +13,7 @@
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMenuBar>
 #include <QMessageBox>
 #include <QRadioButton>
 #include <QTemporaryDir>
@@ -62,6 +65,27 @@ class PicturingPlatform : public QtPlatform {
         box.show();
         Save(&box, QString("message-%1").arg(++boxes_));
         box.close();
+    }
+    // The question before unsaved changes are lost, pictured and cancelled.
+    SaveChangesAnswer AskSaveChanges(QWidget* parent, const QString& title,
+                                     const QString& text) override {
+        QMessageBox box(QMessageBox::Question, title, text,
+                        QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, parent);
+        box.show();
+        Save(&box, "save-changes-question");
+        box.close();
+        return SaveChangesAnswer::Cancel;
+    }
+    // The picture dialog, pictured; the plot goes beside the screenshots as
+    // an SVG drawing at the size shown.
+    std::optional<PictureChoice> AskPictureFile(QWidget* parent, QSize shown) override {
+        const std::unique_ptr<QFileDialog> dialog = MakePictureDialog(parent, shown);
+        dialog->setDirectory(outputFolder);
+        dialog->show();
+        Save(dialog.get(), "31-save-picture-dialog");
+        dialog->close();
+        return PictureChoice{QDir(outputFolder).filePath("picture-profile"), PictureFormat::Svg,
+                             shown};
     }
     bool AskYesNo(QWidget* parent, const QString& title, const QString& text) override {
         QMessageBox box(QMessageBox::Question, title, text, QMessageBox::Yes | QMessageBox::No,
@@ -146,14 +170,16 @@ void TriggerMenu(QWidget* main, const char* name) {
     }
 }
 
-// The File menu dropped down, pictured with the main window behind it.
-void SaveFileMenu(MainWindow& main, const QString& name) {
-    auto* menu = main.findChild<QMenu*>("mnuFile");
-    if (menu == nullptr) {
+// A menu of the menu bar dropped down below its title, pictured.
+void SaveMenu(MainWindow& main, const char* menuName, const QString& name) {
+    auto* menu = main.findChild<QMenu*>(menuName);
+    auto* bar = main.menuBar();
+    if (menu == nullptr || bar == nullptr) {
         ++failures;
         return;
     }
-    menu->popup(main.mapToGlobal(QPoint(0, 0)));
+    const QRect title = bar->actionGeometry(menu->menuAction());
+    menu->popup(bar->mapToGlobal(title.bottomLeft()));
     Save(menu, name);
     menu->close();
 }
@@ -176,7 +202,7 @@ void FileCommandsSession(MainWindow& main, PicturingPlatform& platform) {
     QFile(folder.filePath("old-road.bpf")).open(QIODevice::WriteOnly);
     platform.fileAnswers = {path};
     TriggerMenu(&main, "mnuSaveAs");
-    SaveFileMenu(main, "27-file-menu-recent-files");
+    SaveMenu(main, "mnuFile", "27-file-menu-recent-files");
     TriggerMenu(&main, "mnuNew");
     platform.fileAnswers = {path};
     TriggerMenu(&main, "mnuOpen");
@@ -268,6 +294,9 @@ void Session(MainWindow& main, PicturingPlatform& platform) {
     Save(&main, "13-results-table-resized");
     main.resize(main.width() * 4 / 3, main.height() * 4 / 3);
     main.PrintCurrentView();  // the input and results pages
+    SaveMenu(main, "mnuFile", "30-file-menu-output-mode");
+    SaveMenu(main, "mnuEdit", "30-edit-menu");
+    TriggerMenu(&main, "mnuExportCsv");  // results.csv beside the pictures
 
     main.ClickButton(ButtonProfile);
     Save(&main, "20-profile-plot-q1");
@@ -276,6 +305,7 @@ void Session(MainWindow& main, PicturingPlatform& platform) {
     }
     Save(&main, "21-profile-plot-q4");
     main.PrintCurrentView();  // the profiles, two to a page
+    main.SavePictureAs();
     main.ClickButton(ButtonRating);
     Save(&main, "22-rating-curve");
     if (auto* view = main.findChild<RatPlotView*>()) {
@@ -290,6 +320,7 @@ void Session(MainWindow& main, PicturingPlatform& platform) {
                   Save(about, "14-about");
                   Click(about, "Command1");
               });
+    SaveMenu(main, "mnuHelp", "32-help-menu");
     TriggerMenu(&main, "mnuContents");
     Save(main.Help(), "15-help-contents");
     main.Help()->ShowSearch("m");

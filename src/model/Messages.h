@@ -267,6 +267,7 @@ inline constexpr const char* AboutAddress =
     "The Brookpass Project\nCulvert hydraulics for road and drainage design";
 inline constexpr const char* AboutMail = "E-mail : see the project's issue tracker";
 inline constexpr const char* AboutWeb = "WWW : see the project's source repository";
+inline constexpr const char* AboutLicence = "Licence : GNU GPL version 3 or later";
 inline constexpr const char* CapAboutOK = "OK";
 
 // ---- Help viewer ----
