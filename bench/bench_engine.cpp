@@ -13,7 +13,7 @@
 #include "cli/Example.h"
 #include "files/ProjectFile.h"
 #include "hydraulics/Engine.h"
-#include "model/Calculate.h"
+#include "run/Calculate.h"
 #include "support/RandomProjects.h"
 
 namespace {
@@ -61,14 +61,13 @@ void BM_SolveDischarge(benchmark::State& state) {
     const Project project = BoxProject(c);
     RunResults results;
     results.CurQ = 1;
-    CulvertEngine engine(project, results);
-    if (!engine.SolveDischarge().ok || results.FlowDesc != c.desc) {
+    if (!SolveDischarge(project, results).ok || results.FlowDesc != c.desc) {
         state.SkipWithError("the case no longer gives its flow description");
         return;
     }
     state.SetLabel(c.desc);
     for (auto _ : state) {
-        benchmark::DoNotOptimize(engine.SolveDischarge());
+        benchmark::DoNotOptimize(SolveDischarge(project, results));
         benchmark::DoNotOptimize(results.HWEl);
     }
 }
@@ -80,10 +79,9 @@ void BM_FiveDischargeRun(benchmark::State& state) {
     state.SetLabel(project.ShapeName);
     RunResults results;
     for (auto _ : state) {
-        CulvertEngine engine(project, results);
         for (Int16 q = 1; q <= project.NumQ; ++q) {
             results.CurQ = q;
-            benchmark::DoNotOptimize(engine.SolveDischarge());
+            benchmark::DoNotOptimize(SolveDischarge(project, results));
             RecordResults(results);
         }
     }

@@ -6,8 +6,8 @@
 #include "cli/Batch.h"
 #include "files/ProjectFile.h"
 #include "forms/NumberReading.h"
-#include "model/Calculate.h"
 #include "output/ClipboardText.h"
+#include "run/Calculate.h"
 #include "support/RunChecks.h"
 
 namespace brookpass::fuzz {
@@ -62,7 +62,7 @@ std::string CheckProjectRun(std::string_view bytes) {
         return {};
     }
     ViewState view;
-    const RunOutcome outcome = RunProject(run.project, run.results, view);
+    const CommandOutcome outcome = RunProject(run.project, run.results, view);
     if (!outcome.ok()) {
         if (outcome.message.empty()) {
             return "a failed run has no message";

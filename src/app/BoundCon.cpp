@@ -10,10 +10,10 @@
 
 #include "app/FormBuilder.h"
 #include "app/Userdat.h"
-#include "forms/CalcTW.h"
 #include "forms/FormReaders.h"
 #include "model/Messages.h"
 #include "model/NumberText.h"
+#include "run/CalcTW.h"
 
 namespace brookpass {
 
@@ -196,9 +196,8 @@ BoundaryFormText BoundConDialog::Texts() const {
 // Calc TW: reads the discharges and the channel into the project, computes
 // the heads and shows them; a failure is shown once, here.
 void BoundConDialog::CalcTWClicked() {
-    const auto heads = CalcTWCommand(Texts(), state_.project, state_.view);
-    if (state_.view.InputErrCount != 0) {
-        ShowInputError(platform_, this, state_.view);
+    std::array<std::string, MaxDischarges> heads;
+    if (ShowFailure(platform_, this, CalcTWCommand(Texts(), state_.project, state_.view, heads))) {
         return;
     }
     for (int k = 0; k < MaxDischarges; ++k) {
@@ -221,9 +220,7 @@ void BoundConDialog::OkClicked() {
     } else {
         state_.project.TWMethod = TWSpecified;
         ReadSpecifiedHeads(Texts(), state_.project, state_.view);
-        if (state_.view.InputErrCount != 0) {
-            ShowInputError(platform_, this, state_.view);
-        }
+        ShowFailure(platform_, this, InputOutcome(state_.view));
     }
     if (state_.view.InputErrCount == 0) {
         accept();

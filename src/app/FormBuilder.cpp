@@ -118,8 +118,13 @@ QString BoxText(double value) {
     return QString::fromStdString(BoxNumberText(value));
 }
 
-void ShowInputError(Platform& platform, QWidget* parent, const ViewState& view) {
-    platform.ShowStop(parent, msg::InputErrorTitle, QString::fromStdString(view.InputErrMsg));
+bool ShowFailure(Platform& platform, QWidget* parent, const CommandOutcome& outcome) {
+    if (outcome.ok()) {
+        return false;
+    }
+    platform.ShowStop(parent, QString::fromStdString(outcome.title),
+                      QString::fromStdString(outcome.message));
+    return true;
 }
 
 }  // namespace brookpass

@@ -8,6 +8,7 @@
 #include "app/Platform.h"
 #include "app/Twips.h"
 #include "model/Project.h"
+#include "run/Outcome.h"
 
 class QComboBox;
 class QFrame;
@@ -59,8 +60,8 @@ QSize InnerSize(const Twips& twips, const QSize& outer);
 // An input box's text for a stored value: blank for 0, padded otherwise.
 QString BoxText(double value);
 
-// The error slot's message in the "Input Error" box.
-void ShowInputError(Platform& platform, QWidget* parent, const ViewState& view);
+// A command's failure in its box (stop icon, OK); false when it succeeded.
+bool ShowFailure(Platform& platform, QWidget* parent, const CommandOutcome& outcome);
 
 // Gives a form the light grey background of the input forms.
 void PaintFormGrey(QWidget* form);

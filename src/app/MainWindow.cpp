@@ -16,6 +16,7 @@
 #include "app/About.h"
 #include "app/CulvGeometry.h"
 #include "app/FileMenu.h"
+#include "app/FormBuilder.h"
 #include "app/HelpViewer.h"
 #include "app/PictureButton.h"
 #include "app/Pictures.h"
@@ -24,11 +25,11 @@
 #include "app/ResTab.h"
 #include "app/XSPropTb.h"
 #include "files/RecentFiles.h"
-#include "model/Calculate.h"
 #include "model/Messages.h"
 #include "output/ClipboardText.h"
 #include "output/Report.h"
 #include "output/ResultsCsv.h"
+#include "run/Calculate.h"
 
 namespace brookpass {
 
@@ -374,10 +375,7 @@ void MainWindow::SetMode(int mode) {
 }
 
 void MainWindow::ShowFileCaption() {
-    setWindowTitle(state_.view.CurFileName.empty()
-                       ? QString(msg::CaptionFileSeparator)
-                       : msg::CaptionFileSeparator +
-                             QString::fromStdString(state_.view.CurFileName));
+    setWindowTitle(QString::fromStdString(msg::MainCaption(state_.view.CurFileName)));
 }
 
 void MainWindow::ShowCulvertForm() {
@@ -429,15 +427,13 @@ void MainWindow::CalculateResults() {
     if (form == nullptr) {
         return;
     }
-    RunOutcome outcome;
+    CommandOutcome outcome;
     {
         BusyPointer busy(platform_);
         outcome =
             brookpass::CalculateResults(form->Texts(), state_.project, state_.results, state_.view);
     }
-    if (!outcome.ok()) {
-        platform_.ShowStop(this, QString::fromStdString(outcome.title),
-                           QString::fromStdString(outcome.message));
+    if (ShowFailure(platform_, this, outcome)) {
         return;
     }
     CloseChild(culvertWindow_);

@@ -152,9 +152,8 @@ ResPlotView::ResPlotView(AppState& state, const Twips& twips, QWidget* parent)
 }
 
 void ResPlotView::ShowDischargeLabel(int q) {
-    qLabel_->setText(QString::fromStdString(msg::DischargeLabelLead +
-                                            PaddedNumberText(state_.project.Discharge[q]) +
-                                            msg::DischargeLabelUnit));
+    qLabel_->setText(
+        QString::fromStdString(msg::DischargeLabel(PaddedNumberText(state_.project.Discharge[q]))));
 }
 
 void ResPlotView::DrawProfileOf(int q) {
@@ -203,15 +202,16 @@ RatPlotView::RatPlotView(AppState& state, const Twips& twips, QWidget* parent)
     yType_->setObjectName("YType");
     yType_->setFont(SansFont(ListPoints, true));
     yType_->setGeometry(twips.Rect(YTypeLeft, StripTop, YTypeWidth, YTypeHeight));
-    for (int k = 1; k <= RatingQuantities; ++k) {
-        yType_->addItem(QString::fromStdString(state_.view.RatYNames[k]));
+    for (const Quantity k : Quantities) {
+        yType_->addItem(QString::fromStdString(state_.view.RatYNames[QuantityNumber(k)]));
     }
     picture_ = new PlotPicture(this);
     yType_->setCurrentIndex(0);
-    state_.view.RatYType = 1;
+    state_.view.RatYType = Quantities.front();
     connect(yType_, &QComboBox::activated, this, [this](int index) {
-        DrawRatingCurveOf(index + 1);
-        state_.view.RatYType = static_cast<Int16>(index + 1);
+        const Quantity k = Quantities[index];
+        DrawRatingCurveOf(k);
+        state_.view.RatYType = k;
     });
 }
 
@@ -220,7 +220,7 @@ void RatPlotView::LayoutRatPlot() {
     DrawRatingCurveOf(state_.view.RatYType);
 }
 
-void RatPlotView::DrawRatingCurveOf(int k) {
+void RatPlotView::DrawRatingCurveOf(Quantity k) {
     picture_->Clear();
     picture_->Paint([&](DrawSurface& s) {
         DrawRatingCurve(s, state_.project, state_.results, state_.view, k);

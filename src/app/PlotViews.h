@@ -101,7 +101,7 @@ class RatPlotView : public QWidget, public PlotDrawing {
 
     void LayoutRatPlot();
     // Draws quantity k (1..8) on a cleared picture.
-    void DrawRatingCurveOf(int k);
+    void DrawRatingCurveOf(Quantity k);
 
     void DrawPlot(DrawSurface& surface) const override;
     QSize ShownSize() const override;

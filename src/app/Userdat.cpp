@@ -83,8 +83,7 @@ UserSectionFormText UserdatDialog::Texts() const {
 
 void UserdatDialog::OkClicked() {
     ReadUserSection(Texts(), state_.project, state_.view);
-    if (state_.view.InputErrCount != 0) {
-        ShowInputError(platform_, this, state_.view);
+    if (ShowFailure(platform_, this, InputOutcome(state_.view))) {
         return;
     }
     accept();

@@ -8,6 +8,7 @@
 #include "app/TextGrid.h"
 #include "model/Messages.h"
 #include "output/ResultTables.h"
+#include "run/ShapeProperties.h"
 
 namespace brookpass {
 
@@ -113,8 +114,8 @@ void XSPropTb::ReportPropError(const char* text) {
 void ShowShapeProperties(QWidget* parent, AppState& state, Platform& platform, const Twips& twips,
                          const CulvertFormText& form) {
     XSTable table;
-    if (!ShapePropertiesCommand(form, state.project, state.view, table)) {
-        ShowInputError(platform, parent, state.view);
+    if (ShowFailure(platform, parent,
+                    ShapePropertiesCommand(form, state.project, state.view, table))) {
         return;
     }
     XSPropTb window(state, platform, twips, table, parent);

@@ -4,10 +4,11 @@
 #include <nlohmann/json.hpp>
 
 #include "files/ProjectFile.h"
-#include "model/Calculate.h"
 #include "model/Messages.h"
+#include "model/Quantity.h"
 #include "output/ClipboardText.h"
 #include "output/ResultsCsv.h"
+#include "run/Calculate.h"
 
 namespace brookpass {
 namespace {
@@ -27,19 +28,20 @@ const char* FailureKind(FileFailure failure) {
     }
 }
 
-// The headline results of discharge q, named as the JSON and CSV forms name them.
+// The headline results of discharge q, named as the JSON form names them.
 struct DischargeRow {
     double q, twHeadEl, hwEl, freeboard, headLoss, velUs, velDs, normalDepth, criticalDepth;
     std::string flowDesc;
 };
 
 DischargeRow RowOf(const FileRun& run, int q) {
-    const Project& p = run.project;
-    const RunResults& r = run.results;
-    const int last = static_cast<int>(r.ResProfCount[q]);
-    return {p.Discharge[q],    p.TWHeadEl[q],       r.ResHWEl[q],     r.ResFreeboard[q],
-            r.ResHeadLoss[q],  r.ResProfV[last][q], r.ResProfV[1][q], r.ResNormDepth[q],
-            r.ResCritDepth[q], r.ResFlowDesc[q]};
+    const auto value = [&](Quantity quantity) {
+        return QuantityValue(run.project, run.results, quantity, q);
+    };
+    return {run.project.Discharge[q],    value(Quantity::TWHeadEl),  value(Quantity::HWEl),
+            value(Quantity::Freeboard),  value(Quantity::HeadLoss),  value(Quantity::VelocityUs),
+            value(Quantity::VelocityDs), value(Quantity::NormDepth), value(Quantity::CritDepth),
+            run.results.ResFlowDesc[q]};
 }
 
 }  // namespace
@@ -54,10 +56,10 @@ FileRun RunProjectFile(const std::string& path) {
         run.error = msg::FileReadError;
         return run;
     }
-    const RunOutcome outcome = RunProject(run.project, run.results, view);
+    const CommandOutcome outcome = RunProject(run.project, run.results, view);
     if (!outcome.ok()) {
         run.failure =
-            outcome.failure == RunFailure::Input ? FileFailure::Input : FileFailure::Calculation;
+            outcome.kind == OutcomeKind::Input ? FileFailure::Input : FileFailure::Calculation;
         run.error = outcome.message;
     }
     return run;
@@ -113,21 +115,14 @@ std::string ResultsJson(const std::vector<FileRun>& runs) {
 }
 
 std::string ResultsCsv(const std::vector<FileRun>& runs) {
-    std::string text =
-        "file,q,tw_head_el,hw_el,freeboard,head_loss,vel_us,vel_ds,normal_depth,"
-        "critical_depth,flow_desc\n";
+    std::string text = std::string("file,") + DischargeCsvHeader + "\n";
     for (const FileRun& run : runs) {
         if (!run.ok()) {
             continue;
         }
         for (int q = 1; q <= run.project.NumQ; ++q) {
-            const DischargeRow row = RowOf(run, q);
-            text += CsvField(run.file);
-            for (double value : {row.q, row.twHeadEl, row.hwEl, row.freeboard, row.headLoss,
-                                 row.velUs, row.velDs, row.normalDepth, row.criticalDepth}) {
-                text += "," + FullPrecisionText(value);
-            }
-            text += "," + CsvField(row.flowDesc) + "\n";
+            text +=
+                CsvField(run.file) + "," + DischargeCsvFields(run.project, run.results, q) + "\n";
         }
     }
     return text;

@@ -1,5 +1,7 @@
 #include "cli/Example.h"
 
+#include "forms/FormReaders.h"
+
 namespace brookpass {
 
 Project ExampleProject(Int16 shapeCode) {
@@ -17,26 +19,13 @@ Project ExampleProject(Int16 shapeCode) {
     p.ShapeCode = shapeCode;
     p.Rise = 1.5;
     p.Span = 2.0;
-    switch (shapeCode) {
-        case ShapeRound:
-            p.ShapeName = "Round";
-            break;
-        case ShapeEllipse:
-            p.ShapeName = "Ellipse";
-            p.TopRadius = 1.5;
-            break;
-        case ShapeArch:
-            p.ShapeName = "Arch";
-            break;
-        case ShapeBox:
-            p.ShapeName = "Box";
-            break;
-        default:
-            p.ShapeName = "User Defined";
-            p.UserCulvCount = 3;
-            p.UserCulvDepth = {0, 0, 0.5, 1.5};
-            p.UserCulvTopWidth = {0, 1.0, 2.0, 2.0};
-            break;
+    p.ShapeName = ShapeNameOf(shapeCode);
+    if (shapeCode == ShapeEllipse) {
+        p.TopRadius = 1.5;
+    } else if (shapeCode == ShapeUser) {
+        p.UserCulvCount = 3;
+        p.UserCulvDepth = {0, 0, 0.5, 1.5};
+        p.UserCulvTopWidth = {0, 1.0, 2.0, 2.0};
     }
     p.TWMethod = TWSpecified;
     p.NumQ = 5;

@@ -10,7 +10,7 @@
 
 #include "cli/Batch.h"
 #include "cli/Example.h"
-#include "hydraulics/Engine.h"
+#include "run/Calculate.h"
 
 namespace {
 
@@ -21,35 +21,32 @@ constexpr int ExitFailed = 1;
 constexpr int ExitUsage = 2;
 
 int PrintExample(Int16 shapeCode) {
-    const Project project = ExampleProject(shapeCode);
+    Project project = ExampleProject(shapeCode);
     RunResults results;
-    CulvertEngine engine(project, results);
+    ViewState view;
     std::printf("%s culvert: rise %.3f m, span %.3f m, length %.3f m, invert %.3f to %.3f m\n",
                 project.ShapeName.c_str(), project.Rise, project.Span, project.CulvLength,
                 project.UsInvertEl, project.DsInvertEl);
-    int failures = 0;
+    const CommandOutcome outcome = RunProject(project, results, view);
+    if (!outcome.ok()) {
+        std::printf("  %s\n\n", outcome.message.c_str());
+        return 1;
+    }
     for (int q = 1; q <= project.NumQ; ++q) {
-        results.CurQ = static_cast<Int16>(q);
-        const SolveOutcome outcome = engine.SolveDischarge();
-        if (!outcome.ok) {
-            std::printf("  %s\n", outcome.message.c_str());
-            ++failures;
-            continue;
-        }
-        RecordResults(results);
         std::printf(
             "  Q %.3f cms, TW %.3f m: %s; headwater %.3f m, freeboard %.3f m, "
             "head loss %.3f m, yn %.3f m, yc %.3f m\n",
-            project.Discharge[q], project.TWHeadEl[q], results.FlowDesc.c_str(), results.HWEl,
-            results.Freeboard, results.HeadLoss, results.NormDepth, results.CritDepth);
+            project.Discharge[q], project.TWHeadEl[q], results.ResFlowDesc[q].c_str(),
+            results.ResHWEl[q], results.ResFreeboard[q], results.ResHeadLoss[q],
+            results.ResNormDepth[q], results.ResCritDepth[q]);
         std::printf("    %10s %10s %10s\n", "x (m)", "depth (m)", "V (m/s)");
-        for (int i = 1; i <= results.ProfCount; ++i) {
-            std::printf("    %10.3f %10.3f %10.3f\n", results.ProfX[i], results.ProfY[i],
-                        results.ProfV[i]);
+        for (int i = 1; i <= static_cast<int>(results.ResProfCount[q]); ++i) {
+            std::printf("    %10.3f %10.3f %10.3f\n", results.ProfX[i], results.ResProfY[i][q],
+                        results.ResProfV[i][q]);
         }
     }
     std::printf("\n");
-    return failures;
+    return 0;
 }
 
 int PrintExamples() {

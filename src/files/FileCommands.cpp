@@ -5,6 +5,7 @@
 
 #include "files/ProjectFile.h"
 #include "model/Messages.h"
+#include "run/Calculate.h"
 
 namespace brookpass {
 
@@ -125,12 +126,11 @@ bool FileCommands::TakeCulvertForm() {
     if (!texts) {
         return true;
     }
-    ReadCulvertForm(*texts, project_, view_);
-    if (view_.InputErrCount != 0) {
-        host_.ShowStop(msg::InputErrorTitle, view_.InputErrMsg);
-        return false;
+    const CommandOutcome read = ReadCulvertFormCommand(*texts, project_, view_);
+    if (!read.ok()) {
+        host_.ShowStop(read.title, read.message);
     }
-    return true;
+    return read.ok();
 }
 
 void FileCommands::KeepProjectAsSaved() {

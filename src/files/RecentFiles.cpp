@@ -5,12 +5,9 @@
 namespace brookpass {
 namespace {
 
-std::string FileKey(int k) {
-    return msg::SettingsFileKeyPrefix + std::to_string(k);
-}
-
 std::string StoredFile(SettingsStore& store, int k) {
-    return store.Value(msg::SettingsApplication, msg::SettingsFilesSection, FileKey(k));
+    return store.Value(msg::SettingsApplication, msg::SettingsFilesSection,
+                       msg::SettingsFileKey(k));
 }
 
 std::string StoreKey(const std::string& app, const std::string& section, const std::string& key) {
@@ -60,11 +57,12 @@ void PushRecentFile(SettingsStore& store, const std::string& path) {
     for (int k = RecentFileEntries - 1; k >= 1; --k) {
         const std::string value = StoredFile(store, k);
         if (!value.empty()) {
-            store.SetValue(msg::SettingsApplication, msg::SettingsFilesSection, FileKey(k + 1),
-                           value);
+            store.SetValue(msg::SettingsApplication, msg::SettingsFilesSection,
+                           msg::SettingsFileKey(k + 1), value);
         }
     }
-    store.SetValue(msg::SettingsApplication, msg::SettingsFilesSection, FileKey(1), path);
+    store.SetValue(msg::SettingsApplication, msg::SettingsFilesSection, msg::SettingsFileKey(1),
+                   path);
 }
 
 void RememberFile(SettingsStore& store, RecentFilesMenu& menu, const std::string& path) {

@@ -19,10 +19,6 @@ void RecordError(ViewState& view, std::string message) {
     view.InputErrMsg = std::move(message);
 }
 
-std::string NotNumberMessage(const std::string& field) {
-    return std::string(msg::NotNumberPrefix) + field + msg::NotNumberSuffix;
-}
-
 std::string NumberedField(const char* field, int number) {
     return field + PaddedNumberText(number);
 }
@@ -31,7 +27,7 @@ std::string NumberedField(const char* field, int number) {
 bool ReadBox(const std::string& text, double& field, const std::string& name, ViewState& view) {
     const std::optional<double> value = ReadNumberText(text);
     if (!value) {
-        RecordError(view, NotNumberMessage(name));
+        RecordError(view, msg::NotANumber(name));
         return false;
     }
     field = *value;
@@ -82,20 +78,10 @@ bool ReadShapeSteps(const CulvertFormText& form, Project& project, ViewState& vi
 }  // namespace
 
 const char* ShapeNameOf(Int16 shapeCode) {
-    switch (shapeCode) {
-        case ShapeRound:
-            return "Round";
-        case ShapeEllipse:
-            return "Ellipse";
-        case ShapeArch:
-            return "Arch";
-        case ShapeBox:
-            return "Box";
-        case ShapeUser:
-            return "User Defined";
-        default:
-            return "";
+    if (shapeCode < ShapeRound || shapeCode > ShapeUser) {
+        return "";
     }
+    return msg::ShapeNames[shapeCode];
 }
 
 CulvertFormText CulvertFormTextOf(const Project& p) {

@@ -42,11 +42,33 @@ constexpr int WeirStrips = 20;
 constexpr double WeirCoeff = 0.6;
 constexpr double OrificeKeOffset = 0.04;
 
+// Computed profiles hold 20 points: the start, the steps, and an end point.
+constexpr int ProfilePoints = 20;
+// The step method never has to reach normal depth itself: a curve falling
+// towards it ends 1 % above it, a curve rising towards it 1 % below. An S1
+// curve ends 1 % above critical depth, and a critical depth within 1 % above
+// normal depth leaves an S2 curve too short to step.
+constexpr double DepthBandAbove = 1.01;
+constexpr double DepthBandBelow = 0.99;
+// A normal depth at this share of the rise or more fills the barrel.
+constexpr double FullNormalShare = 0.99;
+// m: where a profile that outruns the barrel gets its end point, beyond the
+// last step, only for the interpolation.
+constexpr double BeyondBarrel = 0.1;
+// The outlet depth of a free outfall: the tailwater does not control.
+constexpr double FreeOutfallDepth = 0;
+
+// The inlet rating: head 0 and ten weir heads up to the rise, then the
+// orifice point at one and a half rises.
+constexpr int WeirRatingPoints = 11;
+constexpr int InletRatingPoints = 12;
+constexpr double OrificeRatingHead = 1.5;  // rises above the invert
+
 // Hydraulic jump: its length is six times the rise of the surface through it.
 constexpr double JumpLengthRatio = 6;
 constexpr double JumpSearchStep = 1;  // m
 // The jump search walks the barrel metre by metre; a barrel longer than this
-// many metres is reported rather than searched for ever.
-constexpr double JumpSearchMaxRounds = 1e6;
+// is reported rather than searched for ever.
+constexpr double JumpSearchMaxLength = 1e6;  // m
 
 }  // namespace brookpass

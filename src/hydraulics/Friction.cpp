@@ -101,10 +101,13 @@ Solved NormalDepthNewton(const Project& project, double q, double slope) {
     return result;
 }
 
-double NormalDepth(const Project& project, double q, double slope) {
+FoundDepth NormalDepth(const Project& project, double q, double slope) {
     const double rise = project.Rise;
+    FoundDepth found;
     if (FullCapacity(project, slope) <= q) {
-        return rise;
+        found.depth = rise;
+        found.fallbacks.Add(Fallback::NormalDepthAtRise);
+        return found;
     }
     const Solved newton = NormalDepthNewton(project, q, slope);
     const double depth = PullNormalToCrown(newton.value, rise);
@@ -113,11 +116,14 @@ double NormalDepth(const Project& project, double q, double slope) {
     double belowCrown = rise - NormalAtCrownBand;
     const bool falseCrownRoot = depth == rise && UniformDischargeAt(project, belowCrown, slope) > q;
     if (newton.converged && !falseCrownRoot) {
-        return depth;
+        found.depth = depth;
+        return found;
     }
     const double bisected = Bisect(
         TinyDepth, rise, [&](double y) { return q - UniformDischargeAt(project, y, slope); });
-    return PullNormalToCrown(bisected, rise);
+    found.depth = PullNormalToCrown(bisected, rise);
+    found.fallbacks.Add(Fallback::NormalDepthBisected);
+    return found;
 }
 
 Solved CriticalDepthNewton(const Project& project, double q) {
@@ -144,11 +150,13 @@ Solved CriticalDepthNewton(const Project& project, double q) {
     return result;
 }
 
-double CriticalDepth(const Project& project, double q) {
+FoundDepth CriticalDepth(const Project& project, double q) {
     const double rise = project.Rise;
     const Solved newton = CriticalDepthNewton(project, q);
     double depth = newton.value;
+    FoundDepth found;
     if (!newton.converged) {
+        found.fallbacks.Add(Fallback::CriticalDepthBisected);
         const auto residual = [&](double y) { return CriticalResidual(project, q, y); };
         if (residual(MinCriticalDepth) >= 0) {
             depth = MinCriticalDepth;
@@ -161,7 +169,8 @@ double CriticalDepth(const Project& project, double q) {
             depth = MinCriticalDepth;
         }
     }
-    return depth > rise ? rise : depth;
+    found.depth = depth > rise ? rise : depth;
+    return found;
 }
 
 }  // namespace brookpass

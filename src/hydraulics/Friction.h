@@ -28,13 +28,21 @@ double FrictionSlope(const Project& project, double depth, double q,
 // Discharge, cms, that the barrel carries at uniform flow when just full.
 double FullCapacity(const Project& project, double slope);
 
-// Normal depth, m, of discharge q on the culvert slope: Newton's method, with
-// bisection where Newton cycles or stops on a false root at the crown.
-double NormalDepth(const Project& project, double q, double slope);
+// A characteristic depth and the fallbacks taken to find it.
+struct FoundDepth {
+    double depth = 0;  // m
+    FallbackSet fallbacks;
+};
 
-// Critical depth, m, of discharge q: Newton's method on Froude number = 1,
-// with bisection where Newton cycles or its difference vanishes.
-double CriticalDepth(const Project& project, double q);
+// Normal depth of discharge q on the culvert slope: the rise when the full
+// barrel carries no more at uniform flow; else Newton's method, with
+// bisection where Newton cycles or stops on a false root at the crown.
+FoundDepth NormalDepth(const Project& project, double q, double slope);
+
+// Critical depth of discharge q: Newton's method on Froude number = 1, with
+// bisection (or a bound of its bracket) where Newton cycles or its
+// difference vanishes.
+FoundDepth CriticalDepth(const Project& project, double q);
 
 // The Newton iterations alone, for tests: value and whether it converged.
 Solved NormalDepthNewton(const Project& project, double q, double slope);

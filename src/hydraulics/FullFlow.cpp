@@ -4,17 +4,18 @@
 #include <cmath>
 
 #include "hydraulics/Constants.h"
-#include "hydraulics/Engine.h"
+#include "hydraulics/EngineSteps.h"
 #include "hydraulics/Friction.h"
+#include "model/Messages.h"
 
 namespace brookpass {
 
 // Pipe flow from outlet to inlet: tailwater head plus exit, entrance and
 // friction losses, each a multiple of the full-barrel velocity head.
-void CulvertEngine::FullFlow() {
-    const double q = Q();
+void DischargeSolver::FullFlow() {
+    const double q = flow_.q;
     const double length = project_.CulvLength;
-    results_.FlowDesc = "Full Flow";
+    results_.FlowDesc = msg::FlowFull;
     double rise = project_.Rise;
     const SectionProps full = SectionAt(project_, rise);
     const double v = q / full.SecArea;
@@ -30,7 +31,7 @@ void CulvertEngine::FullFlow() {
     const double k = project_.ExitLossCoeff + project_.EntLossCoeff + friction;
     // A barrel running full holds its hydraulic grade line at the outlet at
     // least at the soffit, even when the tailwater outside lies lower.
-    const double outletHead = std::max(TW(), project_.DsInvertEl + project_.Rise);
+    const double outletHead = std::max(flow_.tw, project_.DsInvertEl + project_.Rise);
     results_.HWEl = outletHead + v * v * k / (2 * GravAccel);
     ProfileStations();
     for (int i = 1; i <= results_.ProfCount; ++i) {
@@ -39,17 +40,16 @@ void CulvertEngine::FullFlow() {
     }
 }
 
-// Discharge coefficient of the entrance running full. Entrance losses below
-// 0.04 would need the root of a negative number; the coefficient is then 1.
-double CulvertEngine::OrificeCoeff() const {
-    return 1 / (1 + std::pow(std::max(project_.EntLossCoeff - OrificeKeOffset, 0.0), 0.5));
+// Entrance losses below 0.04 would need the root of a negative number; the
+// coefficient is then 1.
+double OrificeCoeff(double entLossCoeff) {
+    return 1 / (1 + std::pow(std::max(entLossCoeff - OrificeKeOffset, 0.0), 0.5));
 }
 
-// The entrance as a weir with the water surface at `head` above the invert:
-// each horizontal strip passes 0.6 (2 g h)^0.5 per unit of area, h being the
+// Each horizontal strip passes 0.6 (2 g h)^0.5 per unit of area, h being the
 // head over the strip's mid-height.
-double CulvertEngine::InletWeirFlow(double head) const {
-    const CulvertSection section(project_);
+double InletWeirFlow(const Project& project, double head) {
+    const CulvertSection section(project);
     const double delta = head / WeirStrips;
     double sum = 0;
     double lowerWidth = section.TopWidthAt(0 * delta);
@@ -62,44 +62,58 @@ double CulvertEngine::InletWeirFlow(double head) const {
     return WeirCoeff * std::pow(TwiceGravAccel, 0.5) * sum;
 }
 
-void CulvertEngine::BuildInletRating() {
-    const double rise = project_.Rise;
-    InletRatingHead[1] = 0;
-    InletRatingQ[1] = 0;
-    for (int i = 2; i <= 11; ++i) {
-        InletRatingHead[i] = rise * (i - 1) / 10;
-        InletRatingQ[i] = InletWeirFlow(InletRatingHead[i]);
+InletRating BuildInletRating(const Project& project) {
+    const double rise = project.Rise;
+    InletRating rating;
+    rating.head[1] = 0;
+    rating.q[1] = 0;
+    for (int i = 2; i <= WeirRatingPoints; ++i) {
+        rating.head[i] = rise * (i - 1) / (WeirRatingPoints - 1);
+        rating.q[i] = InletWeirFlow(project, rating.head[i]);
     }
     // Above the soffit the entrance runs as an orifice, the head measured
     // from the centroid of the full section.
-    InletRatingHead[12] = 1.5 * rise;
-    InletRatingQ[12] =
-        OrificeCoeff() * Area(rise) *
-        std::pow(TwiceGravAccel * (1.5 * rise - CentroidDepthAt(project_, rise)), 0.5);
+    rating.head[InletRatingPoints] = OrificeRatingHead * rise;
+    rating.q[InletRatingPoints] =
+        OrificeCoeff(project.EntLossCoeff) * AreaAt(project, rise) *
+        std::pow(TwiceGravAccel * (OrificeRatingHead * rise - CentroidDepthAt(project, rise)), 0.5);
+    return rating;
 }
 
-void CulvertEngine::InletControlCheck() {
-    const double q = Q();
-    const double rise = project_.Rise;
-    BuildInletRating();
-    double head;
-    if (q > InletRatingQ[12]) {
-        const double root = q / (OrificeCoeff() * Area(rise)) / std::pow(TwiceGravAccel, 0.5);
-        head = CentroidDepthAt(project_, rise) + root * root;
-    } else {
-        int i = 2;
-        while (i < 12 && !(q <= InletRatingQ[i])) {
-            ++i;
-        }
-        head = (q - InletRatingQ[i - 1]) / (InletRatingQ[i] - InletRatingQ[i - 1]) *
-                   (InletRatingHead[i] - InletRatingHead[i - 1]) +
-               InletRatingHead[i - 1];
+InletHead InletControlHead(const Project& project, double q) {
+    const double rise = project.Rise;
+    const InletRating rating = BuildInletRating(project);
+    constexpr int top = InletRatingPoints;
+    InletHead inlet;
+    if (q > rating.q[top]) {
+        const double root = q / (OrificeCoeff(project.EntLossCoeff) * AreaAt(project, rise)) /
+                            std::pow(TwiceGravAccel, 0.5);
+        inlet.head = CentroidDepthAt(project, rise) + root * root;
+        inlet.orificeUsed = true;
+        return inlet;
     }
-    const double inletHWEl = project_.UsInvertEl + head;
+    int i = 2;
+    while (i < top && !(q <= rating.q[i])) {
+        ++i;
+    }
+    inlet.head = (q - rating.q[i - 1]) / (rating.q[i] - rating.q[i - 1]) *
+                     (rating.head[i] - rating.head[i - 1]) +
+                 rating.head[i - 1];
+    inlet.orificeUsed = i == top;
+    return inlet;
+}
+
+// The entrance governs when it needs a higher headwater than the profile.
+void DischargeSolver::InletControlCheck() {
+    const InletHead inlet = InletControlHead(project_, flow_.q);
+    if (inlet.orificeUsed && project_.EntLossCoeff < OrificeKeOffset) {
+        results_.Fallbacks.Add(Fallback::OrificeCoeffOne);
+    }
+    const double inletHWEl = project_.UsInvertEl + inlet.head;
     const double outletHWEl = results_.HWEl;
     if (inletHWEl > outletHWEl) {
         results_.HWEl = inletHWEl;
-        results_.FlowDesc += " Inlet Control";
+        results_.FlowDesc += msg::FlowInletControl;
     }
 }
 

@@ -1,100 +1,99 @@
 // Mild slopes: subcritical flow controlled from downstream. The profile is
 // computed from the outlet depth that the tailwater sets, upstream.
 #include "hydraulics/Constants.h"
-#include "hydraulics/Engine.h"
+#include "hydraulics/EngineSteps.h"
 #include "hydraulics/Friction.h"
+#include "model/Messages.h"
 
 namespace brookpass {
 
-void CulvertEngine::MildSlopeProfile() {
-    const double q = Q();
+void DischargeSolver::MildSlopeProfile() {
+    const double q = flow_.q;
     const double length = project_.CulvLength;
     const double rise = project_.Rise;
-    const double yn = results_.NormDepth;
-    const double yc = results_.CritDepth;
-    const double s0 = results_.CulvSlope;
+    const double yn = flow_.yn;
+    const double yc = flow_.yc;
+    const double s0 = flow_.slope;
+    constexpr int last = ProfilePoints;
 
     // The outlet cannot hold a depth below critical.
-    OutletDepth = OutletDepthFromTailwater();
-    if (OutletDepth < yc) {
-        OutletDepth = yc;
+    double outletDepth = TailwaterOutletDepth();
+    if (outletDepth < yc) {
+        outletDepth = yc;
     }
-    SubM.fill(0);
+    ComputedProfile sub;
     bool fullUpstream = false;
-    if (OutletDepth >= rise) {
+    if (outletDepth >= rise) {
         // Submerged outlet: going upstream the pressure head above the soffit
         // falls by the bed slope less the full-barrel friction slope per metre.
         const double sfFull = FrictionSlope(project_, rise, q, ManningSfExponentSubmerged);
-        FullLength = s0 > sfFull ? (OutletDepth - rise) / (s0 - sfFull) : length + 1;
-        if (FullLength >= length || yn >= 0.99 * rise) {
+        const double fullLength = s0 > sfFull ? (outletDepth - rise) / (s0 - sfFull) : length + 1;
+        if (fullLength >= length || yn >= FullNormalShare * rise) {
             FullFlow();
             return;
         }
-        SubX[1] = 0;
-        SubY[1] = rise;
-        SubX[2] = FullLength;
-        SubY[2] = rise;
-        StepProfile(FullLength, rise, 1.01 * yn, 17);
-        CopySteps(SubX, SubY, SubM, 3, 17);
-        SubY[20] = yn;
-        if (SubX[19] < length) {
-            SubX[20] = length;
-            results_.FlowDesc = "Full - M1 - Normal";
+        // Points 1 and 2 bound the full part; the M1 curve fills 3 to 19.
+        sub.x[1] = 0;
+        sub.y[1] = rise;
+        sub.x[2] = fullLength;
+        sub.y[2] = rise;
+        CopySteps(Steps(fullLength, rise, DepthBandAbove * yn, last - 3), sub, 3, last - 3);
+        sub.y[last] = yn;
+        if (sub.x[last - 1] < length) {
+            sub.x[last] = length;
+            results_.FlowDesc = msg::FlowFullM1Normal;
         } else {
-            SubX[20] = SubX[19] + 0.1;
-            results_.FlowDesc = "Full - M1";
+            sub.x[last] = sub.x[last - 1] + BeyondBarrel;
+            results_.FlowDesc = msg::FlowFullM1;
         }
-    } else if (OutletDepth > 1.01 * yn) {
-        SubX[1] = 0;
-        SubY[1] = OutletDepth;
-        StepProfile(0, OutletDepth, 1.01 * yn, 18);
-        CopySteps(SubX, SubY, SubM, 2, 18);
-        SubY[20] = yn;
-        if (SubX[19] < length) {
-            SubX[20] = length;
-            results_.FlowDesc = "M1 - Normal";
+    } else if (outletDepth > DepthBandAbove * yn) {
+        sub.x[1] = 0;
+        sub.y[1] = outletDepth;
+        CopySteps(Steps(0, outletDepth, DepthBandAbove * yn, last - 2), sub, 2, last - 2);
+        sub.y[last] = yn;
+        if (sub.x[last - 1] < length) {
+            sub.x[last] = length;
+            results_.FlowDesc = msg::FlowM1Normal;
         } else {
-            SubX[20] = SubX[19] + 0.1;
-            results_.FlowDesc = "M1";
+            sub.x[last] = sub.x[last - 1] + BeyondBarrel;
+            results_.FlowDesc = msg::FlowM1;
         }
-    } else if (OutletDepth >= 0.99 * yn) {
-        for (int i = 1; i <= 20; ++i) {
-            SubX[i] = (i - 1) / 19.0 * length;
-            SubY[i] = yn;
+    } else if (outletDepth >= DepthBandBelow * yn) {
+        for (int i = 1; i <= last; ++i) {
+            sub.x[i] = (i - 1) / double(last - 1) * length;
+            sub.y[i] = yn;
         }
-        results_.FlowDesc = "Normal";
+        results_.FlowDesc = msg::FlowNormal;
     } else {
-        SubX[1] = 0;
-        SubY[1] = OutletDepth;
-        StepProfile(0, OutletDepth, 0.99 * yn, 18);
-        CopySteps(SubX, SubY, SubM, 2, 18);
-        if (SubX[19] < length && yn >= 0.99 * rise) {
-            SubX[20] = length;
-            SubY[20] = rise;
-            results_.FlowDesc = "M2 - Full";
+        sub.x[1] = 0;
+        sub.y[1] = outletDepth;
+        CopySteps(Steps(0, outletDepth, DepthBandBelow * yn, last - 2), sub, 2, last - 2);
+        if (sub.x[last - 1] < length && yn >= FullNormalShare * rise) {
+            sub.x[last] = length;
+            sub.y[last] = rise;
+            results_.FlowDesc = msg::FlowM2Full;
             fullUpstream = true;
-        } else if (SubX[19] < length) {
-            SubX[20] = length;
-            SubY[20] = yn;
-            results_.FlowDesc = "M2 - Normal";
+        } else if (sub.x[last - 1] < length) {
+            sub.x[last] = length;
+            sub.y[last] = yn;
+            results_.FlowDesc = msg::FlowM2Normal;
         } else {
-            SubX[20] = SubX[19] + 0.1;
-            SubY[20] = yn;
-            results_.FlowDesc = "M2";
+            sub.x[last] = sub.x[last - 1] + BeyondBarrel;
+            sub.y[last] = yn;
+            results_.FlowDesc = msg::FlowM2;
         }
     }
-    RequireFinite(SubX, SubY);
-    if (failure_ != nullptr) {
+    if (!RequireFinite(sub)) {
         return;
     }
-    StationsFromSub();
+    StationsFromSub(sub);
 
     if (fullUpstream) {
         // Drawdown near the outlet, full barrel upstream: the full part adds
         // its friction less its fall.
         const double sfFull = FrictionSlope(project_, rise, q);
         const double vFull = q / Area(rise);
-        results_.HWEl = project_.UsInvertEl + (length - SubX[19]) * (sfFull - s0) + rise +
+        results_.HWEl = project_.UsInvertEl + (length - sub.x[last - 1]) * (sfFull - s0) + rise +
                         (1 + project_.EntLossCoeff) * vFull * vFull / 2 / GravAccel;
     } else {
         InletHeadwater();

@@ -1,12 +1,12 @@
 // Profile stations, the outlet depth, the direct step method and the
-// interpolation of computed profiles. Distances run from the outlet (x = 0)
-// upstream to the inlet (x = CulvLength).
+// interpolation of computed profiles.
 #include <cmath>
 
 #include "hydraulics/Constants.h"
-#include "hydraulics/Engine.h"
+#include "hydraulics/EngineSteps.h"
 #include "hydraulics/Friction.h"
 #include "hydraulics/Stations.h"
+#include "model/Messages.h"
 
 namespace brookpass {
 namespace {
@@ -35,6 +35,11 @@ double LadderValue(double m) {
     if (m <= 75)
         return 75;
     return 100;
+}
+
+ProfilePoint Interpolate(const ComputedProfile& p, int a, int b, double at) {
+    return {p.y[a] + (p.y[b] - p.y[a]) / (p.x[b] - p.x[a]) * (at - p.x[a]),
+            p.m[a] + (p.m[b] - p.m[a]) / (p.x[b] - p.x[a]) * (at - p.x[a])};
 }
 
 }  // namespace
@@ -70,7 +75,127 @@ StationLayout LayStations(double culvLength) {
     return layout;
 }
 
-void CulvertEngine::ProfileStations() {
+Solved OutletDepthFromTailwater(const Project& project, double q, double tw) {
+    const auto balance = [&](double y) {
+        return tw + (project.ExitLossCoeff - 1) * Square(q / AreaAt(project, y)) / 2 / GravAccel -
+               project.DsInvertEl - y;
+    };
+    double y = project.Rise / 2;
+    for (int round = 0; round < NewtonMaxRounds; ++round) {
+        const double g = balance(y);
+        double next = y - g / ((balance(y + NewtonStep) - g) / NewtonStep);
+        if (next < MinOutletDepth) {
+            next = 0;
+        }
+        if (std::fabs(next - y) < NewtonTolerance) {
+            return {next, true};
+        }
+        y = next;
+    }
+    return {y, false};
+}
+
+// Each step's length is the change of specific energy over the mean friction
+// slope less the bed slope.
+SteppedProfile StepProfile(const Project& project, double q, double slope, double x0, double y0,
+                           double yEnd, int steps) {
+    SteppedProfile result;
+    ComputedProfile& p = result.points;
+    const double dy = (y0 - yEnd) / steps;
+    double v = q / AreaAt(project, y0);
+    double sfPrev = FrictionSlope(project, y0, q);
+    double ePrev = y0 + v * v / 2 / GravAccel;
+    double xPrev = x0;
+    for (int i = 1; i <= steps; ++i) {
+        const double y = y0 - i * dy;
+        p.y[i] = y;
+        const double area = AreaAt(project, y);
+        const double vi = q / area;
+        const double sf = FrictionSlope(project, y, q);
+        const double f = 0.5 * (sf + sfPrev) - slope;
+        if (dy < 0 && f <= 0) {
+            // The surface cannot rise further towards yEnd: the barrel is
+            // taken as full from here on.
+            const double fullMomentum = MomentumFunction(project, project.Rise, q);
+            for (int j = i; j <= steps; ++j) {
+                p.x[j] = xPrev;
+                p.y[j] = project.Rise;
+                p.m[j] = fullMomentum;
+            }
+            result.stoppedFull = true;
+            return result;
+        }
+        const double e = y + vi * vi / 2 / GravAccel;
+        p.x[i] = xPrev + (e - ePrev) / f;
+        p.m[i] = UnitWeight * CentroidDepthAt(project, y) * area + WaterDensity * q * vi;
+        xPrev = p.x[i];
+        sfPrev = sf;
+        ePrev = e;
+    }
+    return result;
+}
+
+void CopySteps(const SteppedProfile& steps, ComputedProfile& into, int first, int count) {
+    for (int i = 1; i <= count; ++i) {
+        into.x[first + i - 1] = steps.points.x[i];
+        into.y[first + i - 1] = steps.points.y[i];
+        into.m[first + i - 1] = steps.points.m[i];
+    }
+}
+
+ProfilePoint SubAt(const ComputedProfile& sub, double x) {
+    int n = ProfilePoints;
+    while (n >= 1 && !(sub.x[n] <= x)) {
+        --n;
+    }
+    if (n == ProfilePoints) {
+        return {sub.y[n], sub.m[n]};
+    }
+    if (n == 0) {
+        return {sub.y[1], sub.m[1]};  // before the outlet: not asked for by the method
+    }
+    return Interpolate(sub, n, n + 1, x);
+}
+
+ProfilePoint SupAt(const ComputedProfile& sup, double x) {
+    int i = 1;
+    while (i <= ProfilePoints && !(x >= sup.x[i])) {
+        ++i;
+    }
+    if (i == 1) {
+        return {sup.y[1], sup.m[1]};
+    }
+    if (i > ProfilePoints) {
+        // below the profile's end: not asked for by the method
+        return {sup.y[ProfilePoints], sup.m[ProfilePoints]};
+    }
+    return Interpolate(sup, i - 1, i, x);
+}
+
+DischargeSolver::DischargeSolver(const Project& project, const DischargeFlow& flow,
+                                 RunResults& results)
+    : project_(project), flow_(flow), results_(results) {}
+
+// Where no depth balances the tailwater, the tailwater does not control: the
+// outlet falls freely.
+double DischargeSolver::TailwaterOutletDepth() {
+    const Solved outlet = OutletDepthFromTailwater(project_, flow_.q, flow_.tw);
+    if (outlet.converged) {
+        return outlet.value;
+    }
+    results_.Fallbacks.Add(Fallback::FreeOutfall);
+    return FreeOutfallDepth;
+}
+
+SteppedProfile DischargeSolver::Steps(double x0, double y0, double yEnd, int steps) {
+    SteppedProfile stepped = StepProfile(project_, flow_.q, flow_.slope, x0, y0, yEnd, steps);
+    if (stepped.stoppedFull) {
+        results_.Fallbacks.Add(Fallback::StepStoppedFull);
+    }
+    return stepped;
+}
+
+void DischargeSolver::ProfileStations() {
     const StationLayout layout = LayStations(project_.CulvLength);
     results_.ProfX.fill(0);
     results_.ProfCount = layout.count;
@@ -79,141 +204,41 @@ void CulvertEngine::ProfileStations() {
     }
 }
 
-// Energy balance across the outlet, y + (1 - Kx) V2 / 2g = TW - DS invert,
-// by Newton's method. When it does not converge the outlet can hold no depth
-// that balances the tailwater, which then does not control: free outfall.
-double CulvertEngine::OutletDepthFromTailwater() {
-    const double q = Q();
-    const auto balance = [&](double y) {
-        return TW() + (project_.ExitLossCoeff - 1) * Square(q / Area(y)) / 2 / GravAccel -
-               project_.DsInvertEl - y;
-    };
-    double y = project_.Rise / 2;
-    for (int round = 0; round < NewtonMaxRounds; ++round) {
-        const double g = balance(y);
-        double next = y - g / ((balance(y + NewtonStep) - g) / NewtonStep);
-        if (next < MinOutletDepth) {
-            next = 0;
-        }
-        if (std::fabs(next - y) < NewtonTolerance) {
-            return next;
-        }
-        y = next;
-    }
-    return 0;
-}
-
-// Direct step method from depth y0 at x0 towards yEnd in equal depth steps:
-// each step's length is the change of specific energy over the mean friction
-// slope less the bed slope.
-void CulvertEngine::StepProfile(double x0, double y0, double yEnd, int steps) {
-    const double q = Q();
-    const double s0 = results_.CulvSlope;
-    const double dy = (y0 - yEnd) / steps;
-    double v = q / Area(y0);
-    double sfPrev = FrictionSlope(project_, y0, q);
-    double ePrev = y0 + v * v / 2 / GravAccel;
-    double xPrev = x0;
-    for (int i = 1; i <= steps; ++i) {
-        const double y = y0 - i * dy;
-        StepY[i] = y;
-        const double area = Area(y);
-        const double vi = q / area;
-        const double sf = FrictionSlope(project_, y, q);
-        const double f = 0.5 * (sf + sfPrev) - s0;
-        if (dy < 0 && f <= 0) {
-            // The surface cannot rise further towards yEnd: the barrel is
-            // taken as full from here on.
-            const double fullMomentum = Momentum(project_.Rise);
-            for (int j = i; j <= steps; ++j) {
-                StepX[j] = xPrev;
-                StepY[j] = project_.Rise;
-                StepM[j] = fullMomentum;
-            }
-            return;
-        }
-        const double e = y + vi * vi / 2 / GravAccel;
-        StepX[i] = xPrev + (e - ePrev) / f;
-        StepM[i] = UnitWeight * CentroidDepthAt(project_, y) * area + WaterDensity * q * vi;
-        xPrev = StepX[i];
-        sfPrev = sf;
-        ePrev = e;
+void DischargeSolver::StationsFromSub(const ComputedProfile& sub) {
+    ProfileStations();
+    for (int i = 1; i <= results_.ProfCount; ++i) {
+        results_.ProfY[i] = SubAt(sub, results_.ProfX[i]).depth;
     }
 }
 
-namespace {
-
-ProfilePoint Interpolate(const RealArray<WorkSize>& x, const RealArray<WorkSize>& y,
-                         const RealArray<WorkSize>& m, int a, int b, double at) {
-    return {y[a] + (y[b] - y[a]) / (x[b] - x[a]) * (at - x[a]),
-            m[a] + (m[b] - m[a]) / (x[b] - x[a]) * (at - x[a])};
-}
-
-}  // namespace
-
-ProfilePoint CulvertEngine::SubAt(double x) const {
-    int n = 20;
-    while (n >= 1 && !(SubX[n] <= x)) {
-        --n;
+void DischargeSolver::StationsFromSup(const ComputedProfile& sup) {
+    ProfileStations();
+    for (int i = 1; i <= results_.ProfCount; ++i) {
+        results_.ProfY[i] = SupAt(sup, results_.ProfX[i]).depth;
     }
-    if (n == 20) {
-        return {SubY[20], SubM[20]};
-    }
-    if (n == 0) {
-        return {SubY[1], SubM[1]};  // before the outlet: not asked for by the method
-    }
-    return Interpolate(SubX, SubY, SubM, n, n + 1, x);
-}
-
-ProfilePoint CulvertEngine::SupAt(double x) const {
-    int i = 1;
-    while (i <= 20 && !(x >= SupX[i])) {
-        ++i;
-    }
-    if (i == 1) {
-        return {SupY[1], SupM[1]};
-    }
-    if (i > 20) {
-        return {SupY[20], SupM[20]};  // below the profile's end: not asked for by the method
-    }
-    return Interpolate(SupX, SupY, SupM, i - 1, i, x);
 }
 
 // Energy balance at the entrance, the approach velocity being neglected.
-void CulvertEngine::InletHeadwater() {
+void DischargeSolver::InletHeadwater() {
     const double yIn = results_.ProfY[results_.ProfCount];
-    const double vIn = Q() / Area(yIn);
+    const double vIn = flow_.q / Area(yIn);
     results_.HWEl =
         project_.UsInvertEl + yIn + (1 + project_.EntLossCoeff) * vIn * vIn / 2 / GravAccel;
 }
 
-void CulvertEngine::StationsFromSub() {
-    ProfileStations();
+void DischargeSolver::VelocitiesAtStations() {
     for (int i = 1; i <= results_.ProfCount; ++i) {
-        results_.ProfY[i] = SubAt(results_.ProfX[i]).depth;
+        results_.ProfV[i] = flow_.q / Area(results_.ProfY[i]);
     }
 }
 
-void CulvertEngine::StationsFromSup() {
-    ProfileStations();
-    for (int i = 1; i <= results_.ProfCount; ++i) {
-        results_.ProfY[i] = SupAt(results_.ProfX[i]).depth;
+bool DischargeSolver::RequireFinite(const ComputedProfile& profile) {
+    for (int i = 1; i <= ProfilePoints && failure_ == nullptr; ++i) {
+        if (!std::isfinite(profile.x[i]) || !std::isfinite(profile.y[i])) {
+            failure_ = msg::FailProfile;
+        }
     }
-}
-
-void CulvertEngine::VelocitiesAtStations() {
-    for (int i = 1; i <= results_.ProfCount; ++i) {
-        results_.ProfV[i] = Q() / Area(results_.ProfY[i]);
-    }
-}
-
-void CulvertEngine::CopySteps(RealArray<WorkSize>& x, RealArray<WorkSize>& y,
-                              RealArray<WorkSize>& m, int first, int steps) const {
-    for (int i = 1; i <= steps; ++i) {
-        x[first + i - 1] = StepX[i];
-        y[first + i - 1] = StepY[i];
-        m[first + i - 1] = StepM[i];
-    }
+    return failure_ == nullptr;
 }
 
 }  // namespace brookpass

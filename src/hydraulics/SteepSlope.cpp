@@ -4,86 +4,182 @@
 #include <cmath>
 
 #include "hydraulics/Constants.h"
-#include "hydraulics/Engine.h"
+#include "hydraulics/EngineSteps.h"
 #include "hydraulics/Friction.h"
 #include "model/Messages.h"
 
 namespace brookpass {
+namespace {
 
-void CulvertEngine::SteepSlopeProfile() {
-    const double q = Q();
-    const double length = project_.CulvLength;
-    const double rise = project_.Rise;
-    const double yn = results_.NormDepth;
-    const double yc = results_.CritDepth;
-    const double s0 = results_.CulvSlope;
+// The weight of the water in a jump six times its height long, on the slope.
+double JumpWeight(const Project& project, double slope, double y1, double y2) {
+    return UnitWeight * JumpLengthRatio * (y2 - y1) * (AreaAt(project, y1) + AreaAt(project, y2)) /
+           2 * slope;
+}
 
-    // Supercritical profile from critical depth at the inlet, downstream.
-    SupX[1] = length;
-    SupY[1] = yc;
-    SupM[1] = Momentum(yc);
-    if (yc <= 1.01 * yn) {
+}  // namespace
+
+SupercriticalProfile SupercriticalFromInlet(const Project& project, const DischargeFlow& flow) {
+    const double length = project.CulvLength;
+    const double yn = flow.yn;
+    const double yc = flow.yc;
+    constexpr int last = ProfilePoints;
+    SupercriticalProfile result;
+    ComputedProfile& sup = result.points;
+    sup.x[1] = length;
+    sup.y[1] = yc;
+    sup.m[1] = MomentumFunction(project, yc, flow.q);
+    if (yc <= DepthBandAbove * yn) {
         // The S2 curve is shorter than the step method resolves: normal depth
         // from just below the inlet to the outlet.
-        const double mNormal = Momentum(yn);
-        for (int i = 2; i <= 20; ++i) {
-            SupX[i] = length * (20 - i) / 19;
-            SupY[i] = yn;
-            SupM[i] = mNormal;
+        const double mNormal = MomentumFunction(project, yn, flow.q);
+        for (int i = 2; i <= last; ++i) {
+            sup.x[i] = length * (last - i) / (last - 1);
+            sup.y[i] = yn;
+            sup.m[i] = mNormal;
         }
-        results_.FlowDesc = "S2 - Normal";
+        result.flowDesc = msg::FlowS2Normal;
+        result.fallbacks.Add(Fallback::SteepAtNormalDepth);
+        return result;
+    }
+    const SteppedProfile steps =
+        StepProfile(project, flow.q, flow.slope, length, yc, DepthBandAbove * yn, last - 2);
+    if (steps.stoppedFull) {
+        result.fallbacks.Add(Fallback::StepStoppedFull);
+    }
+    CopySteps(steps, sup, 2, last - 2);
+    if (sup.x[last - 1] > 0) {
+        sup.x[last] = 0;
+        sup.y[last] = yn;
+        sup.m[last] = MomentumFunction(project, yn, flow.q);
+        result.flowDesc = msg::FlowS2Normal;
     } else {
-        StepProfile(length, yc, 1.01 * yn, 18);
-        CopySteps(SupX, SupY, SupM, 2, 18);
-        if (SupX[19] > 0) {
-            SupX[20] = 0;
-            SupY[20] = yn;
-            SupM[20] = Momentum(yn);
-            results_.FlowDesc = "S2 - Normal";
-        } else {
-            SupX[20] = SupX[19] + 0.1;
-            SupY[20] = SupY[19];
-            SupM[20] = SupM[19];
-            results_.FlowDesc = "S2";
+        sup.x[last] = sup.x[last - 1] + BeyondBarrel;
+        sup.y[last] = sup.y[last - 1];
+        sup.m[last] = sup.m[last - 1];
+        result.flowDesc = msg::FlowS2;
+    }
+    return result;
+}
+
+SubcriticalProfile SubcriticalFromOutlet(const Project& project, const DischargeFlow& flow,
+                                         double outletDepth) {
+    const double q = flow.q;
+    const double rise = project.Rise;
+    const double s0 = flow.slope;
+    constexpr int last = ProfilePoints;
+    SubcriticalProfile result;
+    ComputedProfile& sub = result.points;
+    SteppedProfile steps;
+    if (outletDepth > rise) {
+        const double aFull = AreaAt(project, rise);
+        const double vFull = q / aFull;
+        const double centroidFull = CentroidDepthAt(project, rise);
+        sub.x[1] = 0;
+        sub.y[1] = rise;
+        sub.m[1] =
+            UnitWeight * (centroidFull + outletDepth - rise) * aFull + WaterDensity * vFull * q;
+        const double sfFull = FrictionSlope(project, rise, q);
+        result.fullLength = sfFull < s0 ? (outletDepth - rise) / (s0 - sfFull) : 0;
+        sub.x[2] = result.fullLength;
+        sub.y[2] = rise;
+        sub.m[2] = UnitWeight * centroidFull * aFull + WaterDensity * q * vFull;
+        steps = StepProfile(project, q, s0, result.fullLength, rise, DepthBandAbove * flow.yc,
+                            last - 2);
+        CopySteps(steps, sub, 3, last - 2);
+    } else {
+        sub.x[1] = 0;
+        sub.y[1] = outletDepth;
+        sub.m[1] = MomentumFunction(project, outletDepth, q);
+        steps = StepProfile(project, q, s0, 0, outletDepth, DepthBandAbove * flow.yc, last - 1);
+        CopySteps(steps, sub, 2, last - 1);
+    }
+    if (steps.stoppedFull) {
+        result.fallbacks.Add(Fallback::StepStoppedFull);
+    }
+    return result;
+}
+
+// Walks down the barrel from the upper end of the S1 curve, a metre at a
+// time, to the first place where the subcritical momentum exceeds the
+// supercritical momentum plus the weight of the jump on the slope.
+JumpLocation LocateJump(const Project& project, const DischargeFlow& flow,
+                        const ComputedProfile& sub, const ComputedProfile& sup) {
+    JumpLocation jump;
+    jump.x = sub.x[ProfilePoints] + JumpSearchStep;
+    if (jump.x > JumpSearchMaxLength) {
+        jump.tooLong = true;
+        return jump;
+    }
+    double y1 = 0;
+    double y2 = 0;
+    for (;;) {
+        jump.x -= JumpSearchStep;
+        if (jump.x < 0) {
+            return jump;  // no location: the profile stays supercritical throughout
+        }
+        const ProfilePoint below = SubAt(sub, jump.x);
+        const ProfilePoint above = SupAt(sup, jump.x);
+        y2 = below.depth;
+        y1 = above.depth;
+        jump.length = JumpLengthRatio * (y2 - y1);
+        if (below.momentum > above.momentum + JumpWeight(project, flow.slope, y1, y2)) {
+            break;
         }
     }
-    RequireFinite(SupX, SupY);
+    if (jump.x - jump.length > 0) {
+        y2 = SubAt(sub, jump.x - jump.length).depth;  // depth at the jump's downstream end
+    }
+    jump.y1 = y1;
+    jump.y2 = y2;
+    return jump;
+}
 
-    if (failure_ != nullptr) {
+void DischargeSolver::SteepSlopeProfile() {
+    const double q = flow_.q;
+    const double rise = project_.Rise;
+    const double yc = flow_.yc;
+
+    const SupercriticalProfile sup = SupercriticalFromInlet(project_, flow_);
+    results_.FlowDesc = sup.flowDesc;
+    results_.Fallbacks.Add(sup.fallbacks);
+    if (!RequireFinite(sup.points)) {
         return;
     }
 
     // On a steep slope the outlet depth is not raised to critical.
-    OutletDepth = OutletDepthFromTailwater();
+    const double outletDepth = TailwaterOutletDepth();
     double tailMomentum = 0;  // a tailwater at or below critical exerts none
-    if (OutletDepth >= rise) {
+    if (outletDepth >= rise) {
         // The pressure head above the soffit acts on the full section.
         const double aFull = Area(rise);
-        tailMomentum = UnitWeight * (CentroidDepthAt(project_, rise) + OutletDepth - rise) * aFull +
+        tailMomentum = UnitWeight * (CentroidDepthAt(project_, rise) + outletDepth - rise) * aFull +
                        WaterDensity * q * q / aFull;
-    } else if (OutletDepth > yc) {
-        tailMomentum = Momentum(OutletDepth);
+    } else if (outletDepth > yc) {
+        tailMomentum = Momentum(outletDepth);
     }
-    const ProfilePoint atOutlet = SupAt(0);
-    // The weight of the water in a jump six times its height long, on the slope.
-    const double weight = UnitWeight * JumpLengthRatio * (OutletDepth - atOutlet.depth) *
-                          (Area(atOutlet.depth) + Area(OutletDepth)) / 2 * s0;
+    const ProfilePoint atOutlet = SupAt(sup.points, 0);
+    const double weight = JumpWeight(project_, flow_.slope, atOutlet.depth, outletDepth);
 
     if (tailMomentum < atOutlet.momentum + weight) {
-        StationsFromSup();  // the jump cannot enter the barrel
+        StationsFromSup(sup.points);  // the jump cannot enter the barrel
     } else {
-        SubcriticalFromOutlet();
-        RequireFinite(SubX, SubY);
-        if (failure_ != nullptr) {
+        const SubcriticalProfile sub = SubcriticalFromOutlet(project_, flow_, outletDepth);
+        results_.Fallbacks.Add(sub.fallbacks);
+        if (!RequireFinite(sub.points)) {
             return;
         }
-        if (SubX[20] >= length) {
-            results_.FlowDesc = OutletDepth > rise ? "Full - S1" : "S1";
-            StationsFromSub();
+        if (sub.points.x[ProfilePoints] >= project_.CulvLength) {
+            results_.FlowDesc = outletDepth > rise ? msg::FlowFullS1 : msg::FlowS1;
+            StationsFromSub(sub.points);
         } else {
-            LocateJump();
-            results_.FlowDesc = "S1 - Jump - S2";
-            BuildJumpProfile();
+            const JumpLocation jump = LocateJump(project_, flow_, sub.points, sup.points);
+            if (jump.tooLong) {
+                failure_ = msg::FailJumpSearch;
+                return;
+            }
+            results_.FlowDesc = msg::FlowS1JumpS2;
+            JumpStations(sub.points, sup.points, jump);
         }
     }
     InletHeadwater();
@@ -91,83 +187,19 @@ void CulvertEngine::SteepSlopeProfile() {
     VelocitiesAtStations();
 }
 
-// The S1 curve from the outlet up to just above critical depth.
-void CulvertEngine::SubcriticalFromOutlet() {
-    const double q = Q();
-    const double rise = project_.Rise;
-    const double yc = results_.CritDepth;
-    const double s0 = results_.CulvSlope;
-    if (OutletDepth > rise) {
-        const double aFull = Area(rise);
-        const double vFull = q / aFull;
-        const double centroidFull = CentroidDepthAt(project_, rise);
-        SubX[1] = 0;
-        SubY[1] = rise;
-        SubM[1] =
-            UnitWeight * (centroidFull + OutletDepth - rise) * aFull + WaterDensity * vFull * q;
-        const double sfFull = FrictionSlope(project_, rise, q);
-        FullLength = sfFull < s0 ? (OutletDepth - rise) / (s0 - sfFull) : 0;
-        SubX[2] = FullLength;
-        SubY[2] = rise;
-        SubM[2] = UnitWeight * centroidFull * aFull + WaterDensity * q * vFull;
-        StepProfile(FullLength, rise, 1.01 * yc, 18);
-        CopySteps(SubX, SubY, SubM, 3, 18);
-    } else {
-        SubX[1] = 0;
-        SubY[1] = OutletDepth;
-        SubM[1] = Momentum(OutletDepth);
-        StepProfile(0, OutletDepth, 1.01 * yc, 19);
-        CopySteps(SubX, SubY, SubM, 2, 19);
-    }
-}
-
-// Walks down the barrel from the upper end of the S1 curve, a metre at a
-// time, to the first place where the subcritical momentum exceeds the
-// supercritical momentum plus the weight of the jump on the slope.
-void CulvertEngine::LocateJump() {
-    const double s0 = results_.CulvSlope;
-    JumpX = SubX[20] + JumpSearchStep;
-    if (JumpX > JumpSearchMaxRounds) {
-        failure_ = msg::FailJumpSearch;
-        return;
-    }
-    double y1 = 0;
-    double y2 = 0;
-    for (;;) {
-        JumpX -= JumpSearchStep;
-        if (JumpX < 0) {
-            return;  // no location: the profile stays supercritical throughout
-        }
-        const ProfilePoint sub = SubAt(JumpX);
-        const ProfilePoint sup = SupAt(JumpX);
-        y2 = sub.depth;
-        y1 = sup.depth;
-        const double weight =
-            UnitWeight * JumpLengthRatio * (y2 - y1) * (Area(y1) + Area(y2)) / 2 * s0;
-        JumpLength = JumpLengthRatio * (y2 - y1);
-        if (sub.momentum > sup.momentum + weight) {
-            break;
-        }
-    }
-    if (JumpX - JumpLength > 0) {
-        y2 = SubAt(JumpX - JumpLength).depth;  // depth at the jump's downstream end
-    }
-    JumpY1 = y1;
-    JumpY2 = y2;
-}
-
-void CulvertEngine::BuildJumpProfile() {
+void DischargeSolver::JumpStations(const ComputedProfile& sub, const ComputedProfile& sup,
+                                   const JumpLocation& jump) {
     ProfileStations();
     for (int i = 1; i <= results_.ProfCount; ++i) {
         const double x = results_.ProfX[i];
         double depth;
-        if (x > JumpX) {
-            depth = SupAt(x).depth;
-        } else if (x > JumpX - JumpLength) {
+        if (x > jump.x) {
+            depth = SupAt(sup, x).depth;
+        } else if (x > jump.x - jump.length) {
             // a straight rise of the surface through the jump
-            depth = JumpY1 + (JumpY2 - JumpY1) / JumpLength * (JumpX - x);
+            depth = jump.y1 + (jump.y2 - jump.y1) / jump.length * (jump.x - x);
         } else {
-            depth = SubAt(x).depth;
+            depth = SubAt(sub, x).depth;
         }
         results_.ProfY[i] = depth;
     }

@@ -1,14 +1,24 @@
-// The system's own texts, each standing once.
+// The system's own texts, each standing once, in the order of the
+// architecture: the run, the engine, input reading and validation, project
+// files and settings, the output views, then the desktop program. A sentence
+// with a number or a name in it is a function that shows the whole sentence.
 #pragma once
 
+#include <array>
 #include <string>
 
 namespace brookpass::msg {
 
-// A discharge the engine could not solve: "Discharge 2 (12.5 cms) could not
-// be solved: the headwater is not a finite number".
-inline constexpr const char* FailDischargePrefix = "Discharge";
-inline constexpr const char* FailDischargeMiddle = " could not be solved: ";
+// ---- The calculation run ----
+
+// Message box titles.
+inline constexpr const char* InputErrorTitle = "Input Error";
+inline constexpr const char* FileErrorTitle = "File Error";
+inline constexpr const char* CalculationErrorTitle = "Calculation Error";
+
+// A discharge the run could not solve, with what failed:
+// "Discharge 2 (12.5 cms) could not be solved: the headwater is not a finite number".
+std::string DischargeFailure(int index, double q, const char* what);
 inline constexpr const char* FailSlope = "the culvert slope is not a finite number";
 inline constexpr const char* FailNormalDepth = "the normal depth is not a finite number";
 inline constexpr const char* FailCriticalDepth = "the critical depth is not a finite number";
@@ -17,15 +27,56 @@ inline constexpr const char* FailVelocity = "a profile velocity is not a finite 
 inline constexpr const char* FailHeadwater = "the headwater is not a finite number";
 inline constexpr const char* FailJumpSearch =
     "the barrel is too long to search for the hydraulic jump";
+inline constexpr const char* FailTailwater =
+    "no depth of the D/S channel carries it at normal flow, so its tailwater cannot be "
+    "calculated";
 
-// Message box titles.
-inline constexpr const char* InputErrorTitle = "Input Error";
-inline constexpr const char* FileErrorTitle = "File Error";
-inline constexpr const char* CalculationErrorTitle = "Calculation Error";
+// The rating-curve quantities, 1..8, as a new project names them.
+inline constexpr std::array<const char*, 9> RatingNames = {"",
+                                                           "U/S Head Elev.",
+                                                           "TW Head Elev.",
+                                                           "Freeboard",
+                                                           "Headloss",
+                                                           "U/S Velocity",
+                                                           "D/S Velocity",
+                                                           "Normal Depth",
+                                                           "Critical Depth"};
 
-// Reading the input forms: "Entry for " + field + " is not a number".
-inline constexpr const char* NotNumberPrefix = "Entry for ";
-inline constexpr const char* NotNumberSuffix = " is not a number";
+// ---- The culvert ----
+
+// The shapes by ShapeCode, 1..5.
+inline constexpr std::array<const char*, 6> ShapeNames = {"",     "Round", "Ellipse",
+                                                          "Arch", "Box",   "User Defined"};
+
+// Flow descriptions: the profiles the barrel carries.
+inline constexpr const char* FlowFull = "Full Flow";
+inline constexpr const char* FlowFullM1Normal = "Full - M1 - Normal";
+inline constexpr const char* FlowFullM1 = "Full - M1";
+inline constexpr const char* FlowM1Normal = "M1 - Normal";
+inline constexpr const char* FlowM1 = "M1";
+inline constexpr const char* FlowNormal = "Normal";
+inline constexpr const char* FlowM2Full = "M2 - Full";
+inline constexpr const char* FlowM2Normal = "M2 - Normal";
+inline constexpr const char* FlowM2 = "M2";
+inline constexpr const char* FlowS2Normal = "S2 - Normal";
+inline constexpr const char* FlowS2 = "S2";
+inline constexpr const char* FlowFullS1 = "Full - S1";
+inline constexpr const char* FlowS1 = "S1";
+inline constexpr const char* FlowS1JumpS2 = "S1 - Jump - S2";
+// Added to a steep-slope description when the entrance governs.
+inline constexpr const char* FlowInletControl = " Inlet Control";
+// Full flow and the mild-slope profiles, which the inlet never governs; and
+// the steep-slope profiles, which " Inlet Control" may follow.
+inline constexpr std::array<const char*, 9> MildFlowDescriptions = {
+    FlowFull,   FlowFullM1Normal, FlowFullM1,   FlowM1Normal, FlowM1,
+    FlowNormal, FlowM2Full,       FlowM2Normal, FlowM2};
+inline constexpr std::array<const char*, 5> SteepFlowDescriptions = {
+    FlowS2Normal, FlowS2, FlowFullS1, FlowS1, FlowS1JumpS2};
+
+// ---- Reading the input forms ----
+
+// "Entry for Culvert Length is not a number".
+std::string NotANumber(const std::string& field);
 inline constexpr const char* FieldUsInvertEl = "U/S Invert El";
 inline constexpr const char* FieldDsInvertEl = "D/S Invert El";
 inline constexpr const char* FieldCulvLength = "Culvert Length";
@@ -52,7 +103,8 @@ inline constexpr const char* RoughTypeSelectError = "Error selecting the roughne
 // The Calc TW command.
 inline constexpr const char* CalcTWError = "Error during the calculation";
 
-// Validation rules, in the order they are applied.
+// ---- Validation rules, in the order they are applied ----
+
 inline constexpr const char* RuleInverts = "U/S Invert Elev. must be greater than D/S Invert Elev.";
 inline constexpr const char* RuleLength = "Culvert length must be greater than 0.";
 inline constexpr const char* RuleCulvRough = "Manning coeff. must be in the range 0.005 to 0.20";
@@ -89,23 +141,164 @@ inline constexpr const char* RuleChnDepthsRise =
 inline constexpr const char* RuleTailwater =
     "Tailwater Head values should be greater than or equal to 0.0";
 
-// The tailwater of one discharge in the calculation run, after
-// "Discharge 2 (12.5 cms) could not be solved: ".
-inline constexpr const char* FailTailwater =
-    "no depth of the D/S channel carries it at normal flow, so its tailwater cannot be "
-    "calculated";
+// ---- Project files and the settings store ----
 
-// The project file.
 inline constexpr const char* FileReadError = "Error reading from the selected file";
 inline constexpr const char* FileWriteError = "Error writing to the selected file";
 
 // Before unsaved changes would be lost: "Save changes to mill-lane.bpf?",
-// naming the file without its folder, or a project never saved as "Untitled".
+// naming the file without its folder, or a project never saved "Untitled".
 inline constexpr const char* SaveChangesTitle = "Brookpass";
 inline constexpr const char* UntitledProject = "Untitled";
-inline std::string SaveChangesQuestion(const std::string& name) {
-    return "Save changes to " + name + "?";
-}
+std::string SaveChangesQuestion(const std::string& name);
+
+// The recent files: application "Brookpass", section "Files", keys "File1" to "File4".
+inline constexpr const char* SettingsApplication = "Brookpass";
+inline constexpr const char* SettingsFilesSection = "Files";
+std::string SettingsFileKey(int k);
+
+// The file dialog: its captions and the file types it offers.
+inline constexpr const char* FileDialogOpenTitle = "Open";
+inline constexpr const char* FileDialogSaveTitle = "Save As";
+inline constexpr const char* ProjectFilesFilter = "Brookpass projects (*.bpf)";
+inline constexpr const char* AllFilesFilter = "All Files (*.*)";
+
+// ---- Results and profile tables ----
+
+inline constexpr const char* ResTabCaption = "Results Table";
+inline constexpr const char* ResLabelText = "Results";
+inline constexpr const char* ProfLabelText = "Profile";
+inline constexpr const char* ResRowQ = "Q (cms)";
+inline constexpr const char* ResRowHW = "U/S Head El. (m)";
+inline constexpr const char* ResRowTW = "TW Head El. (m)";
+inline constexpr const char* ResRowFreeboard = "Freeboard (m)";
+inline constexpr const char* ResRowHeadLoss = "Head Loss (m)";
+inline constexpr const char* ResRowVelUs = "Vel. @ U/S End (m/s)";
+inline constexpr const char* ResRowVelDs = "Vel. @ D/S End (m/s)";
+inline constexpr const char* ResRowNormDepth = "Normal Depth (m)";
+inline constexpr const char* ResRowCritDepth = "Critical Depth (m)";
+inline constexpr const char* ProfHeadQ = "Q(cms)";
+inline constexpr const char* ProfHeadX = "X(m)";
+inline constexpr const char* ProfHeadY = "Y(m)";
+inline constexpr const char* ProfHeadV = "V(m/s)";
+
+// ---- The results as clipboard text ----
+
+// The heading of a discharge's column: "Q = 1.50".
+std::string ClipDischargeHeading(const std::string& q);
+inline constexpr const char* ClipHeadwater = "U/S Head Elevation (m)";
+inline constexpr const char* ClipTailwater = "TW Head Elevation (m)";
+inline constexpr const char* ClipFreeboard = "Freeboard (m)";
+inline constexpr const char* ClipHeadLoss = "Head Loss (m)";
+inline constexpr const char* ClipVelocityUs = "Velocity @ U/S End (m/s)";
+inline constexpr const char* ClipVelocityDs = "Velocity @ D/S End (m/s)";
+inline constexpr const char* ClipNormalDepth = "Normal Depth (m)";
+inline constexpr const char* ClipCriticalDepth = "Critical Depth (m)";
+inline constexpr const char* ClipDischargeHeader = "Q (cms)";
+inline constexpr const char* ClipStationHeader = "X (m)";
+inline constexpr const char* ClipDepthHeader = "Y (m)";
+inline constexpr const char* ClipVelocityHeader = "V (m/s)";
+
+// ---- Plots ----
+
+inline constexpr const char* ResPlotCaption = "Profile Plot";
+inline constexpr const char* ResPlotLabel = "Profile";
+inline constexpr const char* RatPlotCaption = "Rating Curve";
+inline constexpr const char* RatPlotLabel = "Curve";
+// The discharge of a profile plot and of a report column: "Q =  2.5 cms".
+std::string DischargeLabel(const std::string& q);
+// "Flow Description : M1 - Normal" on the screen's profile plot.
+std::string FlowDescriptionLine(const std::string& flowDesc);
+// "Flow Description for Q = 2.5 (cms) : M1 - Normal" on a printed one.
+std::string PrintFlowDescriptionLine(const std::string& q, const std::string& flowDesc);
+inline constexpr const char* LegendNormal = "Normal";
+inline constexpr const char* LegendCritical = "Critical";
+inline constexpr const char* DischargeAxisTitle = "Discharge (cms)";
+inline constexpr const char* UnitLineMetres = "(m)";
+inline constexpr const char* UnitLineVelocity = "(m/s)";
+
+// ---- Printed pages ----
+
+// Every page's header: the title, the project description, the date.
+inline constexpr const char* PrintHeaderTitle = "Brookpass v1.0 Output for Project :";
+inline constexpr const char* RptInputTitle = "Brookpass v1.1 Output for Project :";
+// "Date : 26-12-31".
+std::string DateLine(const std::string& date);
+inline constexpr const char* RptInputPageTitle = "INPUT VALUES :";
+inline constexpr const char* RptResultsPageTitle = "RESULTS :";
+inline constexpr const char* RptCulvertGeometry = "CULVERT GEOMETRY :";
+inline constexpr const char* RptBoundaryConditions = "BOUNDARY CONDITIONS :";
+inline constexpr const char* RptUsInvert = "U/S Invert Elevation (m) :";
+inline constexpr const char* RptDsInvert = "D/S Invert Elevation (m) :";
+inline constexpr const char* RptLength = "Culvert Length (m) :";
+inline constexpr const char* RptEntranceLoss = "Entrance Loss Coeff. :";
+inline constexpr const char* RptExitLoss = "Exit Loss Coeff. :";
+inline constexpr const char* RptRoughness = "Manning Roughness Coeff. :";
+inline constexpr const char* RptShape = "Culvert Shape :";
+inline constexpr const char* RptHeight = "Culvert Height (m) :";
+inline constexpr const char* RptWidth = "Culvert Width (m) :";
+inline constexpr const char* RptTopRadius = "Top Radius (m) :";
+inline constexpr const char* RptWidthPlain = "Culvert Width :";
+inline constexpr const char* RptUserShape = "User Defined Shape:";
+inline constexpr const char* RptDepthHead = "Depth (m):";
+inline constexpr const char* RptTopWidthHead = "Top Width (m)";
+inline constexpr const char* RptBoundaryType = "Boundary Condition Type :";
+inline constexpr const char* RptCalculated = "Calculated";
+inline constexpr const char* RptSpecified = "Specified";
+inline constexpr const char* RptNumberHead = "No.";
+inline constexpr const char* RptDischargeHead = "Q (cms)";
+inline constexpr const char* RptTailwaterHead = "TW Head El. (m)";
+inline constexpr const char* RptChannelRectangular = "D/S Channel Data - Rectangular";
+inline constexpr const char* RptChannelTrapezoidal = "D/S Channel Data - Trapezoidal";
+inline constexpr const char* RptChannelUser = "D/S Channel Data - User Defined";
+inline constexpr const char* RptBedElevation = "Bed Elevation (m) :";
+inline constexpr const char* RptChannelSlope = "Channel Slope :";
+inline constexpr const char* RptChannelRoughness = "Channel Manning Coeff. :";
+inline constexpr const char* RptBedWidth = "Bed Width (m) :";
+inline constexpr const char* RptSideSlope = "Side Slope (Hor:Ver) :";
+inline constexpr const char* RptProfiles = "PROFILES :";
+inline constexpr const char* RptDistanceHead = "Distance U/S (m)";
+
+// Printing with no printer on the system, or a printer that fails.
+inline constexpr const char* PrintErrorTitle = "Print Error";
+inline constexpr const char* PrintFailedText =
+    "The pages could not be printed: no printer is available or printing failed. "
+    "Save them as a PDF file instead?";
+inline constexpr const char* PdfDialogTitle = "Export PDF";
+inline constexpr const char* PdfFilter = "PDF Files (*.pdf)";
+
+// The other exports: the results as CSV, the active plot as a picture.
+inline constexpr const char* CsvDialogTitle = "Export CSV";
+inline constexpr const char* CsvFilter = "CSV Files (*.csv)";
+inline constexpr const char* PictureDialogTitle = "Save Picture As";
+inline constexpr const char* PngFilter = "PNG Images (*.png)";
+inline constexpr const char* SvgFilter = "SVG Drawings (*.svg)";
+inline constexpr const char* PictureSizeLabel = "Size:";
+inline constexpr const char* PictureSizeBy = "by";
+inline constexpr const char* PictureSizeUnit = " px";
+
+// ---- The cross-section properties table ----
+
+inline constexpr const char* XSWindowCaption = "XS Properties Table";
+// " XS Properties for  1.5 Diameter Round Culvert".
+std::string XSCaptionRound(const std::string& rise);
+// " XS Properties for 2.000 m high by 3.000 m wide Box Culvert", the kind
+// one of the three below.
+std::string XSCaptionSized(const std::string& rise, const std::string& span, const char* kind);
+inline constexpr const char* XSKindEllipse = "Elliptical";
+inline constexpr const char* XSKindArch = "Arch";
+inline constexpr const char* XSKindBox = "Box";
+inline constexpr const char* XSCaptionUser = " XS Properties for User Defined Culvert";
+inline constexpr const char* XSHeadDepth = "Y (m)";
+inline constexpr const char* XSHeadArea = "A (sq.m)";
+inline constexpr const char* XSHeadPerim = "P (m)";
+inline constexpr const char* XSHeadRadius = "R (m)";
+inline constexpr const char* XSHeadTopWidth = "T (m)";
+inline constexpr const char* XSCalcError = "Error during calculation";
+inline constexpr const char* XSPropErrorTitle = "Prop Error";
+inline constexpr const char* XSSizingError = "Error during sizing";
+inline constexpr const char* XSFillingError = "Error during filling";
+inline constexpr const char* XSOkCaption = "OK";
 
 // ---- Desktop program: main window, menus, toolbar hints, quit question ----
 
@@ -120,7 +313,8 @@ inline constexpr const char* OptionVersion = "Show the version and exit.";
 inline constexpr const char* OptionFile = "A project file to open.";
 inline constexpr const char* OneFileOnly = "only one project file can be opened at a time";
 inline constexpr const char* TryHelp = "Try '%1 --help' for more information.\n";
-inline constexpr const char* CaptionFileSeparator = "Brookpass - ";
+// The main window once a project is new, opened or saved: "Brookpass - " and its path.
+std::string MainCaption(const std::string& path);
 inline constexpr const char* QuitText = "Do You Want to Quit Brookpass ?";
 inline constexpr const char* QuitTitle = "Quit Brookpass";
 
@@ -162,7 +356,7 @@ inline constexpr const char* HintPrintTable = "Print Table of Results";
 inline constexpr const char* HintPrintProfiles = "Print All Profile Plots";
 inline constexpr const char* HintPrintRating = "Print Rating Curve Plot";
 
-// ---- Culvert geometry form ----
+// ---- Desktop program: culvert geometry form ----
 
 inline constexpr const char* CulvGeometryCaption = "Culvert Geometry";
 inline constexpr const char* CapProjectDesc = "&Project Description";
@@ -202,7 +396,7 @@ inline constexpr const char* HintRise = "Enter culvert rise (m) in this field";
 inline constexpr const char* HintSpan = "Enter culvert span (m) in this field";
 inline constexpr const char* HintUserShape = "Enter user defined cross-section geometry";
 
-// ---- Boundary conditions form ----
+// ---- Desktop program: boundary conditions form ----
 
 inline constexpr const char* BoundConCaption = "Boundary Conditions";
 inline constexpr const char* CapTWMethodFrame = "Tailwater Calculation Method";
@@ -226,7 +420,7 @@ inline constexpr const char* CapEditUser = "E&dit";
 inline constexpr const char* CapBedWidth = "Bed &Width (m)";
 inline constexpr const char* CapSideSlope = "S&ide Slope (H:V)";
 
-// ---- User-defined section form ----
+// ---- Desktop program: user-defined section form ----
 
 inline constexpr const char* UserChnDesignCaption = "User Defined Channel Data";
 inline constexpr const char* UserCulvCaption = "User Defined Culvert Cross Section Data";
@@ -236,26 +430,7 @@ inline constexpr const char* CapTopWidthColumn = "Top Width";
 inline constexpr const char* CapUserOK = "OK";
 inline constexpr const char* CapUserCancel = "Cancel";
 
-// ---- Results and profile tables ----
-
-inline constexpr const char* ResTabCaption = "Results Table";
-inline constexpr const char* ResLabelText = "Results";
-inline constexpr const char* ProfLabelText = "Profile";
-inline constexpr const char* ResRowQ = "Q (cms)";
-inline constexpr const char* ResRowHW = "U/S Head El. (m)";
-inline constexpr const char* ResRowTW = "TW Head El. (m)";
-inline constexpr const char* ResRowFreeboard = "Freeboard (m)";
-inline constexpr const char* ResRowHeadLoss = "Head Loss (m)";
-inline constexpr const char* ResRowVelUs = "Vel. @ U/S End (m/s)";
-inline constexpr const char* ResRowVelDs = "Vel. @ D/S End (m/s)";
-inline constexpr const char* ResRowNormDepth = "Normal Depth (m)";
-inline constexpr const char* ResRowCritDepth = "Critical Depth (m)";
-inline constexpr const char* ProfHeadQ = "Q(cms)";
-inline constexpr const char* ProfHeadX = "X(m)";
-inline constexpr const char* ProfHeadY = "Y(m)";
-inline constexpr const char* ProfHeadV = "V(m/s)";
-
-// ---- Splash screen and About box ----
+// ---- Desktop program: splash screen, About box and help ----
 
 inline constexpr const char* SplashSubtitle = "Culvert Hydraulics for Windows";
 inline constexpr const char* SplashMaker = "The Brookpass Project";
@@ -270,160 +445,10 @@ inline constexpr const char* AboutWeb = "WWW : see the project's source reposito
 inline constexpr const char* AboutLicence = "Licence : GNU GPL version 3 or later";
 inline constexpr const char* CapAboutOK = "OK";
 
-// ---- Help viewer ----
-
-inline constexpr const char* HelpFileName = "gullyvan.hlp";
 inline constexpr const char* HelpCaption = "Brookpass Help";
 inline constexpr const char* HelpContentsTab = "Contents";
 inline constexpr const char* HelpSearchTab = "Search";
 inline constexpr const char* HelpSearchPrompt = "Type the first letters of a keyword:";
 inline constexpr const char* HelpTopicsPrompt = "Topics found:";
-
-}  // namespace brookpass::msg
-
-namespace brookpass::msg {
-
-// Plots and printed pages.
-inline constexpr const char* LegendNormal = "Normal";
-inline constexpr const char* LegendCritical = "Critical";
-inline constexpr const char* FlowDescriptionLabel = "Flow Description : ";
-inline constexpr const char* PrintFlowDescriptionLabel = "Flow Description for Q = ";
-inline constexpr const char* PrintFlowDescriptionMiddle = " (cms) : ";
-inline constexpr const char* DischargeAxisTitle = "Discharge (cms)";
-inline constexpr const char* UnitLineMetres = "(m)";
-inline constexpr const char* UnitLineVelocity = "(m/s)";
-inline constexpr const char* PrintHeaderTitle = "Brookpass v1.0 Output for Project :";
-inline constexpr const char* PrintHeaderDate = "Date : ";
-
-}  // namespace brookpass::msg
-
-namespace brookpass::msg {
-
-// The results as clipboard text.
-inline const std::string ClipDischargePrefix = "Q = ";
-inline constexpr const char* ClipHeadwater = "U/S Head Elevation (m)";
-inline constexpr const char* ClipTailwater = "TW Head Elevation (m)";
-inline constexpr const char* ClipFreeboard = "Freeboard (m)";
-inline constexpr const char* ClipHeadLoss = "Head Loss (m)";
-inline constexpr const char* ClipVelocityUs = "Velocity @ U/S End (m/s)";
-inline constexpr const char* ClipVelocityDs = "Velocity @ D/S End (m/s)";
-inline constexpr const char* ClipNormalDepth = "Normal Depth (m)";
-inline constexpr const char* ClipCriticalDepth = "Critical Depth (m)";
-inline constexpr const char* ClipDischargeHeader = "Q (cms)";
-inline constexpr const char* ClipStationHeader = "X (m)";
-inline constexpr const char* ClipDepthHeader = "Y (m)";
-inline constexpr const char* ClipVelocityHeader = "V (m/s)";
-
-}  // namespace brookpass::msg
-
-namespace brookpass::msg {
-
-// The printed report.
-inline constexpr const char* RptInputTitle = "Brookpass v1.1 Output for Project :";
-inline constexpr const char* RptResultsTitle = "Brookpass v1.0 Output for Project :";
-inline constexpr const char* RptInputPageTitle = "INPUT VALUES :";
-inline constexpr const char* RptResultsPageTitle = "RESULTS :";
-inline constexpr const char* RptCulvertGeometry = "CULVERT GEOMETRY :";
-inline constexpr const char* RptBoundaryConditions = "BOUNDARY CONDITIONS :";
-inline constexpr const char* RptUsInvert = "U/S Invert Elevation (m) :";
-inline constexpr const char* RptDsInvert = "D/S Invert Elevation (m) :";
-inline constexpr const char* RptLength = "Culvert Length (m) :";
-inline constexpr const char* RptEntranceLoss = "Entrance Loss Coeff. :";
-inline constexpr const char* RptExitLoss = "Exit Loss Coeff. :";
-inline constexpr const char* RptRoughness = "Manning Roughness Coeff. :";
-inline constexpr const char* RptShape = "Culvert Shape :";
-inline constexpr const char* RptHeight = "Culvert Height (m) :";
-inline constexpr const char* RptWidth = "Culvert Width (m) :";
-inline constexpr const char* RptTopRadius = "Top Radius (m) :";
-inline constexpr const char* RptWidthPlain = "Culvert Width :";
-inline constexpr const char* RptUserShape = "User Defined Shape:";
-inline constexpr const char* RptDepthHead = "Depth (m):";
-inline constexpr const char* RptTopWidthHead = "Top Width (m)";
-inline constexpr const char* RptBoundaryType = "Boundary Condition Type :";
-inline constexpr const char* RptCalculated = "Calculated";
-inline constexpr const char* RptSpecified = "Specified";
-inline constexpr const char* RptNumberHead = "No.";
-inline constexpr const char* RptDischargeHead = "Q (cms)";
-inline constexpr const char* RptTailwaterHead = "TW Head El. (m)";
-inline constexpr const char* RptChannelRectangular = "D/S Channel Data - Rectangular";
-inline constexpr const char* RptChannelTrapezoidal = "D/S Channel Data - Trapezoidal";
-inline constexpr const char* RptChannelUser = "D/S Channel Data - User Defined";
-inline constexpr const char* RptBedElevation = "Bed Elevation (m) :";
-inline constexpr const char* RptChannelSlope = "Channel Slope :";
-inline constexpr const char* RptChannelRoughness = "Channel Manning Coeff. :";
-inline constexpr const char* RptBedWidth = "Bed Width (m) :";
-inline constexpr const char* RptSideSlope = "Side Slope (Hor:Ver) :";
-inline constexpr const char* RptDischargeUnit = " cms";
-inline constexpr const char* RptProfiles = "PROFILES :";
-inline constexpr const char* RptDistanceHead = "Distance U/S (m)";
-
-}  // namespace brookpass::msg
-
-namespace brookpass::msg {
-
-// The cross-section properties table.
-inline constexpr const char* XSWindowCaption = "XS Properties Table";
-inline constexpr const char* XSCaptionLead = " XS Properties for ";
-inline constexpr const char* XSCaptionRound = " Diameter Round Culvert";
-inline constexpr const char* XSCaptionHighBy = " m high by ";
-inline constexpr const char* XSCaptionEllipse = " m wide Elliptical Culvert";
-inline constexpr const char* XSCaptionArch = " m wide Arch Culvert";
-inline constexpr const char* XSCaptionBox = " m wide Box Culvert";
-inline constexpr const char* XSCaptionUser = "User Defined Culvert";
-inline constexpr const char* XSHeadDepth = "Y (m)";
-inline constexpr const char* XSHeadArea = "A (sq.m)";
-inline constexpr const char* XSHeadPerim = "P (m)";
-inline constexpr const char* XSHeadRadius = "R (m)";
-inline constexpr const char* XSHeadTopWidth = "T (m)";
-inline constexpr const char* XSCalcError = "Error during calculation";
-inline constexpr const char* XSPropErrorTitle = "Prop Error";
-inline constexpr const char* XSSizingError = "Error during sizing";
-inline constexpr const char* XSFillingError = "Error during filling";
-inline constexpr const char* XSOkCaption = "OK";
-
-}  // namespace brookpass::msg
-
-namespace brookpass::msg {
-
-// The per-user settings store.
-inline constexpr const char* SettingsApplication = "Brookpass";
-inline constexpr const char* SettingsFilesSection = "Files";
-inline const std::string SettingsFileKeyPrefix = "File";
-
-// The file dialog: its captions and the one file type it offers.
-inline constexpr const char* FileDialogOpenTitle = "Open";
-inline constexpr const char* FileDialogSaveTitle = "Save As";
-inline constexpr const char* ProjectFilesFilter = "Brookpass projects (*.bpf)";
-inline constexpr const char* AllFilesFilter = "All Files (*.*)";
-
-}  // namespace brookpass::msg
-
-namespace brookpass::msg {
-
-// The plot views.
-inline constexpr const char* ResPlotCaption = "Profile Plot";
-inline constexpr const char* ResPlotLabel = "Profile";
-inline constexpr const char* RatPlotCaption = "Rating Curve";
-inline constexpr const char* RatPlotLabel = "Curve";
-inline const std::string DischargeLabelLead = "Q = ";
-inline constexpr const char* DischargeLabelUnit = " cms";
-
-// Printing with no printer on the system, or a printer that fails.
-inline constexpr const char* PrintErrorTitle = "Print Error";
-inline constexpr const char* PrintFailedText =
-    "The pages could not be printed: no printer is available or printing failed. "
-    "Save them as a PDF file instead?";
-inline constexpr const char* PdfDialogTitle = "Export PDF";
-inline constexpr const char* PdfFilter = "PDF Files (*.pdf)";
-
-// The other exports: the results as CSV, the active plot as a picture.
-inline constexpr const char* CsvDialogTitle = "Export CSV";
-inline constexpr const char* CsvFilter = "CSV Files (*.csv)";
-inline constexpr const char* PictureDialogTitle = "Save Picture As";
-inline constexpr const char* PngFilter = "PNG Images (*.png)";
-inline constexpr const char* SvgFilter = "SVG Drawings (*.svg)";
-inline constexpr const char* PictureSizeLabel = "Size:";
-inline constexpr const char* PictureSizeBy = "by";
-inline constexpr const char* PictureSizeUnit = " px";
 
 }  // namespace brookpass::msg

@@ -1,5 +1,7 @@
 #include "model/Project.h"
 
+#include "model/Messages.h"
+
 namespace brookpass {
 
 void ResetProject(Project& project, ViewState& view) {
@@ -16,7 +18,7 @@ void ResetProject(Project& project, ViewState& view) {
     project.Span = 0;
     project.TopRadius = 0;
     project.ShapeCode = ShapeRound;
-    project.ShapeName = "Round";
+    project.ShapeName = msg::ShapeNames[ShapeRound];
     project.UserCulvDepth.fill(0);
     project.UserCulvTopWidth.fill(0);
     project.UserCulvCount = 0;
@@ -37,18 +39,12 @@ void ResetProject(Project& project, ViewState& view) {
     view.ResTabOpen = 0;
     view.ProfPlotOpen = 0;
     view.RatPlotOpen = 0;
-    view.RatYType = 1;
+    view.RatYType = Quantity::HWEl;
     view.ProfPlotQ = 1;
     view.InputErrCount = 0;
-    view.RatYNames = {"",
-                      "U/S Head Elev.",
-                      "TW Head Elev.",
-                      "Freeboard",
-                      "Headloss",
-                      "U/S Velocity",
-                      "D/S Velocity",
-                      "Normal Depth",
-                      "Critical Depth"};
+    for (int k = 1; k <= RatingQuantities; ++k) {
+        view.RatYNames[k] = msg::RatingNames[k];
+    }
     view.CurFileName.clear();
 }
 
@@ -61,6 +57,7 @@ void RecordResults(RunResults& results) {
     results.ResHeadLoss[q] = results.HeadLoss;
     results.ResHWEl[q] = results.HWEl;
     results.ResProfCount[q] = results.ProfCount;
+    results.ResFallbacks[q] = results.Fallbacks;
     // Every point slot is copied whatever ProfCount is; points above it are never read.
     for (int i = 1; i <= MaxStations; ++i) {
         results.ResProfY[i][q] = results.ProfY[i];

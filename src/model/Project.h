@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <string>
 
+#include "model/Quantity.h"
+
 namespace brookpass {
 
 using Int16 = std::int16_t;
@@ -69,6 +71,29 @@ struct Project {
     bool operator==(const Project&) const = default;
 };
 
+// Where the engine could not go its method's ordinary way for a discharge and
+// took a fallback instead. None changes a number; each is kept so that what
+// a result rests on can be told.
+enum class Fallback : std::uint8_t {
+    FreeOutfall = 1 << 0,            // no outlet depth balances the tailwater
+    NormalDepthBisected = 1 << 1,    // Newton's method gave no normal depth
+    CriticalDepthBisected = 1 << 2,  // Newton's method gave no critical depth
+    NormalDepthAtRise = 1 << 3,      // more than the full barrel carries at uniform flow
+    SteepAtNormalDepth = 1 << 4,     // critical within 1 % above normal depth: S2 laid at yn
+    StepStoppedFull = 1 << 5,        // a rising step profile stopped, the barrel taken as full
+    OrificeCoeffOne = 1 << 6,        // entrance loss below 0.04: orifice coefficient 1
+};
+
+// The fallbacks one discharge took.
+struct FallbackSet {
+    std::uint8_t bits = 0;
+    void Add(Fallback fallback) { bits |= static_cast<std::uint8_t>(fallback); }
+    void Add(FallbackSet other) { bits |= other.bits; }
+    bool Has(Fallback fallback) const { return (bits & static_cast<std::uint8_t>(fallback)) != 0; }
+    bool Empty() const { return bits == 0; }
+    bool operator==(const FallbackSet&) const = default;
+};
+
 struct RunResults {
     // The discharge being solved; the stations are common to all discharges.
     RealArray<WorkSize> ProfX{};  // m from the outlet upstream
@@ -83,6 +108,7 @@ struct RunResults {
     double CulvSlope = 0;  // m/m
     double Freeboard = 0;  // m
     double HeadLoss = 0;   // m
+    FallbackSet Fallbacks;
 
     // One slot per discharge, 1..5.
     std::array<std::string, MaxDischarges + 1> ResFlowDesc{};
@@ -94,6 +120,7 @@ struct RunResults {
     RealArray<MaxDischarges> ResProfCount{};  // whole number held as a real
     std::array<RealArray<MaxDischarges>, MaxStations + 1> ResProfV{};  // [point][q], m/s
     std::array<RealArray<MaxDischarges>, MaxStations + 1> ResProfY{};  // [point][q], m
+    std::array<FallbackSet, MaxDischarges + 1> ResFallbacks{};
 };
 
 enum ActiveViews : Int16 {
@@ -102,7 +129,7 @@ enum ActiveViews : Int16 {
     ViewProfilePlot = 2,
     ViewRatingCurve = 3
 };
-constexpr int RatingQuantities = 8;
+constexpr int RatingQuantities = Quantities.size();
 
 struct ViewState {
     Int16 ResTabOpen = 0;
@@ -114,7 +141,7 @@ struct ViewState {
     std::string InputErrMsg;
     Int16 OutputMode = 0;  // 1 output, 0 input
     Int16 ActiveView = 0;  // ActiveViews
-    Int16 RatYType = 0;    // 1..8
+    Quantity RatYType{};   // the rating curve's, 1..8
     Int16 ProfPlotQ = 0;   // 1..5
     std::array<std::string, RatingQuantities + 1> RatYNames{};
 };

@@ -2,6 +2,7 @@
 
 #include "model/Messages.h"
 #include "model/NumberText.h"
+#include "model/Quantity.h"
 
 namespace brookpass {
 
@@ -13,26 +14,17 @@ std::string ResultsClipboardText(const Project& p, const RunResults& r) {
         text += '\t';
     };
     const auto newLine = [&] { text += '\r'; };
-    const auto row = [&](const char* label, auto value) {
-        newLine();
-        cell(label);
-        for (int i = 1; i <= n; ++i) {
-            cell(PatternText(value(i), 3));
-        }
-    };
 
     for (int i = 1; i <= n; ++i) {
-        cell(msg::ClipDischargePrefix + PatternText(p.Discharge[i], 2));
+        cell(msg::ClipDischargeHeading(PatternText(p.Discharge[i], 2)));
     }
-    row(msg::ClipHeadwater, [&](int i) { return r.ResHWEl[i]; });
-    row(msg::ClipTailwater, [&](int i) { return p.TWHeadEl[i]; });
-    row(msg::ClipFreeboard, [&](int i) { return r.ResFreeboard[i]; });
-    row(msg::ClipHeadLoss, [&](int i) { return r.ResHeadLoss[i]; });
-    row(msg::ClipVelocityUs,
-        [&](int i) { return r.ResProfV[static_cast<int>(r.ResProfCount[i])][i]; });
-    row(msg::ClipVelocityDs, [&](int i) { return r.ResProfV[1][i]; });
-    row(msg::ClipNormalDepth, [&](int i) { return r.ResNormDepth[i]; });
-    row(msg::ClipCriticalDepth, [&](int i) { return r.ResCritDepth[i]; });
+    for (const Quantity quantity : Quantities) {
+        newLine();
+        cell(NamesOf(quantity).label);
+        for (int i = 1; i <= n; ++i) {
+            cell(PatternText(QuantityValue(p, r, quantity, i), 3));
+        }
+    }
 
     newLine();  // the empty line between the two tables
     newLine();
@@ -60,7 +52,7 @@ std::string ResultsClipboardText(const Project& p, const RunResults& r) {
 
 std::string ResultsClipboardHtml(const Project& p, const RunResults& r) {
     const int n = p.NumQ;
-    std::string html = "<html><body>\n<table border=\"1\">\n";
+    std::string html = "<html><body>\n<table border=\"1\">\n<tr>";
     const auto cell = [&](const char* tag, const std::string& text, int span = 1) {
         html += std::string("<") + tag;
         if (span > 1) {
@@ -68,30 +60,20 @@ std::string ResultsClipboardHtml(const Project& p, const RunResults& r) {
         }
         html += ">" + text + "</" + tag + ">";
     };
-    const auto row = [&](const char* label, auto value) {
-        html += "<tr>";
-        cell("th", label);
-        for (int i = 1; i <= n; ++i) {
-            cell("td", PatternText(value(i), 3));
-        }
-        html += "</tr>\n";
-    };
 
-    html += "<tr>";
     cell("th", "");
     for (int i = 1; i <= n; ++i) {
-        cell("th", msg::ClipDischargePrefix + PatternText(p.Discharge[i], 2));
+        cell("th", msg::ClipDischargeHeading(PatternText(p.Discharge[i], 2)));
     }
     html += "</tr>\n";
-    row(msg::ClipHeadwater, [&](int i) { return r.ResHWEl[i]; });
-    row(msg::ClipTailwater, [&](int i) { return p.TWHeadEl[i]; });
-    row(msg::ClipFreeboard, [&](int i) { return r.ResFreeboard[i]; });
-    row(msg::ClipHeadLoss, [&](int i) { return r.ResHeadLoss[i]; });
-    row(msg::ClipVelocityUs,
-        [&](int i) { return r.ResProfV[static_cast<int>(r.ResProfCount[i])][i]; });
-    row(msg::ClipVelocityDs, [&](int i) { return r.ResProfV[1][i]; });
-    row(msg::ClipNormalDepth, [&](int i) { return r.ResNormDepth[i]; });
-    row(msg::ClipCriticalDepth, [&](int i) { return r.ResCritDepth[i]; });
+    for (const Quantity quantity : Quantities) {
+        html += "<tr>";
+        cell("th", NamesOf(quantity).label);
+        for (int i = 1; i <= n; ++i) {
+            cell("td", PatternText(QuantityValue(p, r, quantity, i), 3));
+        }
+        html += "</tr>\n";
+    }
     html += "</table>\n<br>\n<table border=\"1\">\n<tr>";
 
     cell("th", msg::ClipDischargeHeader);

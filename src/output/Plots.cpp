@@ -68,7 +68,7 @@ struct RatingSeries {
     RatAxes axes;
 };
 
-RatingSeries RatingPoints(const Project& p, const RunResults& r, int k) {
+RatingSeries RatingPoints(const Project& p, const RunResults& r, Quantity k) {
     RatingSeries s;
     s.n = p.NumQ;
     for (int i = 1; i <= s.n; ++i) {
@@ -87,7 +87,7 @@ RatingSeries RatingPoints(const Project& p, const RunResults& r, int k) {
 using LabelText = std::string (*)(double);
 
 // Axes, labels, curve and titles of a rating curve.
-void DrawRatingFrame(DrawSurface& s, const RatingSeries& c, const std::string& title, int k,
+void DrawRatingFrame(DrawSurface& s, const RatingSeries& c, const std::string& title, Quantity k,
                      LabelText yLabel, LabelText qLabel, Colour curve) {
     const RatAxes& a = c.axes;
     s.SetLineWidth(4);
@@ -113,7 +113,7 @@ void DrawRatingFrame(DrawSurface& s, const RatingSeries& c, const std::string& t
                RatMapY(a, c.v[i]));
     }
     s.SetColour(colours::Black);
-    const std::string unit = RatingUnitLine(k);
+    const std::string unit = NamesOf(k).unitLine;
     s.Text(100 - s.TextWidth(title) / 2, 450 - s.TextHeight(title) / 2, title);
     s.Text(100 - s.TextWidth(unit) / 2, 450 + s.TextHeight(unit), unit);
     const std::string qTitle = msg::DischargeAxisTitle;
@@ -188,54 +188,21 @@ void DrawProfile(DrawSurface& s, const Project& p, const RunResults& r, int q) {
     s.SetColour(colours::Navy);
     DrawWaterSurface(s, f, p, r, q);
     s.SetColour(colours::Black);
-    s.Text(50, 30, std::string(msg::FlowDescriptionLabel) + r.ResFlowDesc[q]);
+    s.Text(50, 30, msg::FlowDescriptionLine(r.ResFlowDesc[q]));
 }
 
-double RatingValue(const Project& p, const RunResults& r, int k, int q) {
-    double value = 0;
-    switch (k) {
-        case 1:
-            value = r.ResHWEl[q];
-            break;
-        case 2:
-            value = p.TWHeadEl[q];
-            break;
-        case 3:
-            value = r.ResFreeboard[q];
-            break;
-        case 4:
-            value = r.ResHeadLoss[q];
-            break;
-        case 5:
-            value = r.ResProfV[static_cast<int>(r.ResProfCount[q])][q];
-            break;
-        case 6:
-            value = r.ResProfV[1][q];
-            break;
-        case 7:
-            value = r.ResNormDepth[q];
-            break;
-        case 8:
-            value = r.ResCritDepth[q];
-            break;
-        default:
-            break;
-    }
-    return std::strtod(PatternText(value, 3).c_str(), nullptr);
-}
-
-const char* RatingUnitLine(int k) {
-    return k == 5 || k == 6 ? msg::UnitLineVelocity : msg::UnitLineMetres;
+double RatingValue(const Project& p, const RunResults& r, Quantity k, int q) {
+    return std::strtod(PatternText(QuantityValue(p, r, k, q), 3).c_str(), nullptr);
 }
 
 RatingMarkers DrawRatingCurve(DrawSurface& s, const Project& p, const RunResults& r,
-                              const ViewState& view, int k) {
+                              const ViewState& view, Quantity k) {
     RatingMarkers markers{};
     const RatingSeries c = RatingPoints(p, r, k);
     s.Clear();
     s.SetFont(PlotScreenFont);
     DrawRatingFrame(
-        s, c, view.RatYNames[k], k, [](double v) { return PatternText(v, 3); },
+        s, c, view.RatYNames[QuantityNumber(k)], k, [](double v) { return PatternText(v, 3); },
         [](double q) { return PatternText(q, 2); }, colours::BrightGreen);
     // The markers lie above everything else, each centred on its point.
     for (int i = 1; i <= c.n; ++i) {
@@ -254,16 +221,16 @@ void PrintPageHeader(DrawSurface& s, const Project& p, const std::string& date, 
     const std::string title = msg::PrintHeaderTitle;
     s.Text(50, h, title);
     s.Text(60 + s.TextWidth(title), h, p.ProjectDesc);
-    const std::string dated = std::string(msg::PrintHeaderDate) + date;
+    const std::string dated = msg::DateLine(date);
     s.Text(990 - s.TextWidth(dated), h, dated);
 }
 
 void PrintRatingCurve(DrawSurface& s, const Project& p, const RunResults& r, const ViewState& view,
-                      int k, const std::string& date) {
+                      Quantity k, const std::string& date) {
     const RatingSeries c = RatingPoints(p, r, k);
     s.SetFont(PrintPlotFont);
     DrawRatingFrame(
-        s, c, view.RatYNames[k], k, [](double v) { return PaddedNumberText(v); },
+        s, c, view.RatYNames[QuantityNumber(k)], k, [](double v) { return PaddedNumberText(v); },
         [](double q) { return PaddedNumberText(q); }, colours::Black);
     PrintPageHeader(s, p, date, 50);
 }
@@ -308,8 +275,7 @@ void PrintProfile(DrawSurface& s, const Project& p, const RunResults& r, int q, 
 
     DrawWaterSurface(s, f, p, r, q);
     s.Text(100, pageOffset + 125,
-           std::string(msg::PrintFlowDescriptionLabel) + PatternText(p.Discharge[q], 1) +
-               msg::PrintFlowDescriptionMiddle + r.ResFlowDesc[q]);
+           msg::PrintFlowDescriptionLine(PatternText(p.Discharge[q], 1), r.ResFlowDesc[q]));
     if (pageOffset == 1000) {
         s.SetLineWidth(4);
         s.Line(50, 1000, 950, 1000);

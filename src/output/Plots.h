@@ -31,22 +31,20 @@ struct RatingMarker {
 };
 using RatingMarkers = std::array<RatingMarker, MaxDischarges>;
 
-// Value of rating quantity k (1..8) for discharge q as it is plotted:
-// rounded to three decimals.
-double RatingValue(const Project& project, const RunResults& results, int k, int q);
-// "(m/s)" for the velocities, "(m)" otherwise.
-const char* RatingUnitLine(int k);
+// Value of quantity k for discharge q as it is plotted: rounded to three
+// decimals.
+double RatingValue(const Project& project, const RunResults& results, Quantity k, int q);
 
 // Clears the surface and draws quantity k against discharge, the blue
 // markers last so that they lie above the curve. Returns the markers.
 RatingMarkers DrawRatingCurve(DrawSurface& surface, const Project& project,
-                              const RunResults& results, const ViewState& view, int k);
+                              const RunResults& results, const ViewState& view, Quantity k);
 
 // Printed versions on a page 1000 units across and 2000 down.
 void PrintPageHeader(DrawSurface& surface, const Project& project, const std::string& date,
                      double headerTop);
 void PrintRatingCurve(DrawSurface& surface, const Project& project, const RunResults& results,
-                      const ViewState& view, int k, const std::string& date);
+                      const ViewState& view, Quantity k, const std::string& date);
 void PrintProfAxes(DrawSurface& surface, const ProfAxes& axes, double pageOffset);
 void PrintProfile(DrawSurface& surface, const Project& project, const RunResults& results, int q,
                   double pageOffset, const std::string& date);

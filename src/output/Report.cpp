@@ -6,6 +6,7 @@
 
 #include "model/Messages.h"
 #include "model/NumberText.h"
+#include "model/Quantity.h"
 #include "output/Plots.h"
 
 namespace brookpass {
@@ -31,7 +32,7 @@ void ReportHeader(DrawSurface& page, const Project& p, const std::string& date, 
     page.SetLineStyle(LineStyle::Solid);
     page.Text(50, 50, title);
     page.Text(60 + page.TextWidth(title), 50, p.ProjectDesc);
-    const std::string dated = std::string(msg::PrintHeaderDate) + date;
+    const std::string dated = msg::DateLine(date);
     page.Text(990 - page.TextWidth(dated), 50, dated);
     page.Text(50, 80, pageTitle);
 }
@@ -54,7 +55,7 @@ const char* ChannelHeading(Int16 chnShape) {
 }
 
 std::string DischargeHeading(double q) {
-    return msg::ClipDischargePrefix + PatternText(q, 2) + msg::RptDischargeUnit;
+    return msg::DischargeLabel(PatternText(q, 2));
 }
 
 }  // namespace
@@ -151,7 +152,7 @@ void PrintInputReport(DrawSurface& page, const Project& p, const std::string& da
 void PrintResultsReport(DrawSurface& page, const Project& p, const RunResults& r,
                         const std::string& date) {
     const int n = p.NumQ;
-    ReportHeader(page, p, date, msg::RptResultsTitle, msg::RptResultsPageTitle);
+    ReportHeader(page, p, date, msg::PrintHeaderTitle, msg::RptResultsPageTitle);
 
     const double resultsRight = 265 + 140 * n;
     HorizontalLine(page, ThickLine, 100, 40, resultsRight);
@@ -160,37 +161,15 @@ void PrintResultsReport(DrawSurface& page, const Project& p, const RunResults& r
     }
     HorizontalLine(page, ThickLine, 125, 40, resultsRight);
     page.SetFont(ReportFont);
-    struct Row {
-        const char* label;
-        double (*value)(const Project&, const RunResults&, int);
-    };
-    const Row rows[] = {
-        {msg::ClipHeadwater,
-         [](const Project&, const RunResults& r, int i) { return r.ResHWEl[i]; }},
-        {msg::ClipTailwater,
-         [](const Project& p, const RunResults&, int i) { return p.TWHeadEl[i]; }},
-        {msg::ClipFreeboard,
-         [](const Project&, const RunResults& r, int i) { return r.ResFreeboard[i]; }},
-        {msg::ClipHeadLoss,
-         [](const Project&, const RunResults& r, int i) { return r.ResHeadLoss[i]; }},
-        {msg::ClipVelocityUs,
-         [](const Project&, const RunResults& r, int i) {
-             return r.ResProfV[static_cast<int>(r.ResProfCount[i])][i];
-         }},
-        {msg::ClipVelocityDs,
-         [](const Project&, const RunResults& r, int i) { return r.ResProfV[1][i]; }},
-        {msg::ClipNormalDepth,
-         [](const Project&, const RunResults& r, int i) { return r.ResNormDepth[i]; }},
-        {msg::ClipCriticalDepth,
-         [](const Project&, const RunResults& r, int i) { return r.ResCritDepth[i]; }},
-    };
-    for (int k = 0; k < 8; ++k) {
+    for (const Quantity quantity : Quantities) {
+        const int k = QuantityNumber(quantity) - 1;
         const double top = 130 + 25 * k;
-        page.Text(50, top, rows[k].label);
+        page.Text(50, top, NamesOf(quantity).label);
         for (int i = 1; i <= n; ++i) {
-            page.Text(300 + 140 * (i - 1), top, PatternText(rows[k].value(p, r, i), 3));
+            page.Text(300 + 140 * (i - 1), top, PatternText(QuantityValue(p, r, quantity, i), 3));
         }
-        HorizontalLine(page, k == 7 ? ThickLine : ThinLine, top + 20, 40, resultsRight);
+        HorizontalLine(page, quantity == Quantities.back() ? ThickLine : ThinLine, top + 20, 40,
+                       resultsRight);
     }
     VerticalLine(page, ThickLine, 40, 100, 325);
     VerticalLine(page, ThickLine, 265, 100, 325);

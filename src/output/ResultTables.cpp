@@ -5,6 +5,7 @@
 
 #include "model/Messages.h"
 #include "model/NumberText.h"
+#include "model/Quantity.h"
 
 namespace brookpass {
 
@@ -49,35 +50,19 @@ int Scaled(double fraction, int size) {
 TextTable::TextTable(int rowCount, int colCount)
     : rows(rowCount), cols(colCount), cells(static_cast<std::size_t>(rowCount * colCount)) {}
 
-double UsEndVelocity(const RunResults& results, int q) {
-    const int last = ProfilePoints(results, q);
-    return last >= 1 ? results.ResProfV[last][q] : 0.0;
-}
-
-double DsEndVelocity(const RunResults& results, int q) {
-    return results.ResProfV[1][q];
-}
-
 TextTable ResGridTexts(const Project& project, const RunResults& results) {
     const int numQ = std::clamp<int>(project.NumQ, 0, MaxDischarges);
     TextTable grid(ResGridRows, numQ + 1);
-    const char* titles[ResGridRows] = {
-        msg::ResRowQ,         msg::ResRowHW,        msg::ResRowTW,
-        msg::ResRowFreeboard, msg::ResRowHeadLoss,  msg::ResRowVelUs,
-        msg::ResRowVelDs,     msg::ResRowNormDepth, msg::ResRowCritDepth};
-    for (int row = 0; row < ResGridRows; ++row) {
-        grid.At(row, 0) = titles[row];
-    }
+    grid.At(0, 0) = msg::ResRowQ;
     for (int q = 1; q <= numQ; ++q) {
         grid.At(0, q) = PlainNumberText(project.Discharge[q]);
-        grid.At(1, q) = Cell(results.ResHWEl[q]);
-        grid.At(2, q) = Cell(project.TWHeadEl[q]);
-        grid.At(3, q) = Cell(results.ResFreeboard[q]);
-        grid.At(4, q) = Cell(results.ResHeadLoss[q]);
-        grid.At(5, q) = Cell(UsEndVelocity(results, q));
-        grid.At(6, q) = Cell(DsEndVelocity(results, q));
-        grid.At(7, q) = Cell(results.ResNormDepth[q]);
-        grid.At(8, q) = Cell(results.ResCritDepth[q]);
+    }
+    for (const Quantity quantity : Quantities) {
+        const int row = QuantityNumber(quantity);
+        grid.At(row, 0) = NamesOf(quantity).gridTitle;
+        for (int q = 1; q <= numQ; ++q) {
+            grid.At(row, q) = Cell(QuantityValue(project, results, quantity, q));
+        }
     }
     return grid;
 }

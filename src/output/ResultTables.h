@@ -23,7 +23,7 @@ struct TextTable {
     const std::string& At(int row, int col) const { return cells[row * cols + col]; }
 };
 
-constexpr int ResGridRows = 9;
+constexpr int ResGridRows = 1 + RatingQuantities;  // the discharges, then each quantity
 // Two header rows and room for 20 stations; a profile with more stations (the
 // station rule can give 21) gets a row for each of them.
 constexpr int ProfGridHeaderRows = 2;
@@ -36,11 +36,6 @@ TextTable ResGridTexts(const Project& project, const RunResults& results);
 // Profile grid: the stations in column 0, discharge q's depths in column
 // 2q - 1 and velocities in column 2q.
 TextTable ProfGridTexts(const Project& project, const RunResults& results);
-
-// Velocities at the two ends of discharge q's profile: point ResProfCount[q]
-// is the U/S end, point 1 the D/S end.
-double UsEndVelocity(const RunResults& results, int q);
-double DsEndVelocity(const RunResults& results, int q);
 
 // The rendered width of a text in the view's font, in the toolkit's unit.
 using TextWidthFn = std::function<double(const std::string&)>;

@@ -2,6 +2,8 @@
 
 #include <charconv>
 
+#include "model/Quantity.h"
+
 namespace brookpass {
 
 std::string FullPrecisionText(double value) {
@@ -24,23 +26,35 @@ std::string CsvField(const std::string& text) {
     return quoted + "\"";
 }
 
-// The columns of the results table come first, named as brookpass-calc
-// names them, then the profile point: its distance from the outlet, depth
-// and velocity.
+const char* const DischargeCsvHeader =
+    "q,tw_head_el,hw_el,freeboard,head_loss,vel_us,vel_ds,normal_depth,critical_depth,"
+    "flow_desc";
+
+namespace {
+
+// The quantities in the order of DischargeCsvHeader: the tailwater, the
+// boundary the run starts from, ahead of the headwater.
+constexpr Quantity CsvQuantities[] = {
+    Quantity::TWHeadEl,   Quantity::HWEl,       Quantity::Freeboard, Quantity::HeadLoss,
+    Quantity::VelocityUs, Quantity::VelocityDs, Quantity::NormDepth, Quantity::CritDepth};
+
+}  // namespace
+
+std::string DischargeCsvFields(const Project& p, const RunResults& r, int q) {
+    std::string fields = FullPrecisionText(p.Discharge[q]);
+    for (const Quantity quantity : CsvQuantities) {
+        fields += "," + FullPrecisionText(QuantityValue(p, r, quantity, q));
+    }
+    return fields + "," + CsvField(r.ResFlowDesc[q]);
+}
+
+// Each profile point follows its discharge's results: the point's distance
+// upstream of the outlet, depth and velocity.
 std::string ResultsCsvText(const Project& p, const RunResults& r) {
-    std::string text =
-        "q,tw_head_el,hw_el,freeboard,head_loss,vel_us,vel_ds,normal_depth,critical_depth,"
-        "flow_desc,x,y,v\n";
+    std::string text = std::string(DischargeCsvHeader) + ",x,y,v\n";
     for (int q = 1; q <= p.NumQ; ++q) {
-        const int points = static_cast<int>(r.ResProfCount[q]);
-        std::string results;
-        for (double value :
-             {p.Discharge[q], p.TWHeadEl[q], r.ResHWEl[q], r.ResFreeboard[q], r.ResHeadLoss[q],
-              r.ResProfV[points][q], r.ResProfV[1][q], r.ResNormDepth[q], r.ResCritDepth[q]}) {
-            results += FullPrecisionText(value) + ",";
-        }
-        results += CsvField(r.ResFlowDesc[q]);
-        for (int j = 1; j <= points; ++j) {
+        const std::string results = DischargeCsvFields(p, r, q);
+        for (int j = 1; j <= static_cast<int>(r.ResProfCount[q]); ++j) {
             text += results;
             for (double value : {r.ProfX[j], r.ResProfY[j][q], r.ResProfV[j][q]}) {
                 text += "," + FullPrecisionText(value);

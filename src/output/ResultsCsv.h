@@ -15,6 +15,12 @@ std::string FullPrecisionText(double value);
 // A CSV field, quoted when it holds a separator, a quote or a line break.
 std::string CsvField(const std::string& text);
 
+// The names of a discharge's result columns, "q,tw_head_el,...,flow_desc",
+// shared with brookpass-calc's CSV.
+extern const char* const DischargeCsvHeader;
+// Discharge q's results as the fields DischargeCsvHeader names, without a line end.
+std::string DischargeCsvFields(const Project& project, const RunResults& results, int q);
+
 std::string ResultsCsvText(const Project& project, const RunResults& results);
 
 }  // namespace brookpass

@@ -2,7 +2,6 @@
 
 #include <cmath>
 
-#include "forms/FormReaders.h"
 #include "hydraulics/Section.h"
 #include "model/Messages.h"
 #include "model/NumberText.h"
@@ -53,38 +52,21 @@ bool ComputeXSTable(const Project& project, XSTable& table) {
     return true;
 }
 
-bool ShapePropertiesCommand(const CulvertFormText& form, Project& project, ViewState& view,
-                            XSTable& table) {
-    view.InputErrCount = 0;
-    view.InputErrMsg.clear();
-    ReadShapeFields(form, project, view);
-    if (view.InputErrCount != 0) {
-        return false;
-    }
-    if (!ComputeXSTable(project, table)) {
-        view.InputErrCount = 1;
-        view.InputErrMsg = msg::XSCalcError;
-        return false;
-    }
-    return true;
-}
-
 std::string XSCaption(const Project& p) {
-    const std::string lead = msg::XSCaptionLead;
     const auto sized = [&](const char* kind) {
-        return lead + PatternText(p.Rise, 3) + msg::XSCaptionHighBy + PatternText(p.Span, 3) + kind;
+        return msg::XSCaptionSized(PatternText(p.Rise, 3), PatternText(p.Span, 3), kind);
     };
     switch (p.ShapeCode) {
         case ShapeRound:
-            return lead + PaddedNumberText(p.Rise) + msg::XSCaptionRound;
+            return msg::XSCaptionRound(PaddedNumberText(p.Rise));
         case ShapeEllipse:
-            return sized(msg::XSCaptionEllipse);
+            return sized(msg::XSKindEllipse);
         case ShapeArch:
-            return sized(msg::XSCaptionArch);
+            return sized(msg::XSKindArch);
         case ShapeBox:
-            return sized(msg::XSCaptionBox);
+            return sized(msg::XSKindBox);
         default:
-            return lead + msg::XSCaptionUser;
+            return msg::XSCaptionUser;
     }
 }
 

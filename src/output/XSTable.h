@@ -10,8 +10,6 @@
 
 namespace brookpass {
 
-struct CulvertFormText;
-
 constexpr int XSMaxRows = 30;
 
 struct XSTable {
@@ -31,12 +29,6 @@ double XSStepFor(double rise);
 // the rise. Returns false when a property is not a finite number (a shape
 // whose geometry is undefined), leaving the table as it was.
 bool ComputeXSTable(const Project& project, XSTable& table);
-
-// The "Shape Properties" command: reads the shape fields of the culvert form
-// into the project and computes the table. On a failure the error slot holds
-// the message for the "Input Error" box and the table is left as it was.
-bool ShapePropertiesCommand(const CulvertFormText& form, Project& project, ViewState& view,
-                            XSTable& table);
 
 // " XS Properties for  1.5 Diameter Round Culvert" and the like.
 std::string XSCaption(const Project& project);

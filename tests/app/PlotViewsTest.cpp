@@ -92,12 +92,12 @@ class PlotViewsTest : public QObject {
         QVERIFY(view != nullptr);
         QCOMPARE(view->YType()->count(), 8);
         QCOMPARE(view->YType()->itemText(3), QString("Headloss"));
-        QCOMPARE(program.state.view.RatYType, Int16{1});
+        QCOMPARE(program.state.view.RatYType, Quantity::HWEl);
         const QImage first = view->Picture()->Image();
         QVERIFY(DrawnPixels(first) > 1000);
         view->YType()->setCurrentIndex(5);
         emit view->YType()->activated(5);
-        QCOMPARE(program.state.view.RatYType, Int16{6});
+        QCOMPARE(program.state.view.RatYType, Quantity::VelocityDs);
         QVERIFY(view->Picture()->Image() != first);
     }
 

@@ -4,7 +4,6 @@
 
 #include <clocale>
 
-#include "forms/CalcTW.h"
 #include "model/Messages.h"
 #include "support/TestProjects.h"
 
@@ -24,18 +23,6 @@ class FormReadersTest : public ::testing::Test {
         form.TextDesc = "Main road, km 12";
         form.TextTop = "not read for a box";
         form.PipRoughComb = 2;
-        return form;
-    }
-
-    static BoundaryFormText ChannelForm() {
-        BoundaryFormText form;
-        form.Textq = {"2", "4.5", "7", "", ""};
-        form.Shaptrap = true;
-        form.Textbed = "3";
-        form.Textside = "2";
-        form.Textslop = ".002";
-        form.Textrough = ".035";
-        form.Textbedel = "100";
         return form;
     }
 
@@ -228,61 +215,6 @@ TEST_F(FormReadersTest, ACulvertSectionWithoutPairsIsRefused) {
     ReadUserSection(form, project, view);
     EXPECT_EQ(view.InputErrCount, 0);
     EXPECT_EQ(project.UserChnCount, 0);
-}
-
-TEST_F(FormReadersTest, CalcTWReadsDischargesUpToAnExactlyEmptyBox) {
-    BoundaryFormText form = ChannelForm();
-    form.Textq = {"2", "4.5", "", "7", ""};
-    form.Texttw = {"old", "old", "old", "old", "old"};
-    const auto texts = CalcTWCommand(form, project, view);
-    EXPECT_EQ(view.InputErrCount, 0);
-    EXPECT_EQ(project.NumQ, 2);
-    EXPECT_EQ(project.ChnShape, ChnTrapezoidal);
-    EXPECT_EQ(project.ChnRoughType, RoughManning);
-    EXPECT_EQ(texts[2], "");
-    EXPECT_EQ(texts[3], "");
-    EXPECT_EQ(texts[0].size(), std::string("100.651").size());  // three decimals
-    EXPECT_EQ(texts[0].substr(texts[0].find('.')).size(), 4u);
-}
-
-TEST_F(FormReadersTest, CalcTWFailuresKeepTheirBoxesAndName) {
-    struct Case {
-        std::string BoundaryFormText::*box;
-        const char* message;
-    };
-    const Case cases[] = {
-        {&BoundaryFormText::Textbed, "Entry for Bed Width is not a number"},
-        {&BoundaryFormText::Textside, "Entry for Side Slope is not a number"},
-        {&BoundaryFormText::Textslop, "Entry for Channel Slope is not a number"},
-        {&BoundaryFormText::Textrough, "Entry for Channel Roughness is not a number"},
-        {&BoundaryFormText::Textbedel, "Entry for Bed Elevation is not a number"},
-    };
-    for (const Case& c : cases) {
-        BoundaryFormText form = ChannelForm();
-        form.*c.box = "abc";
-        form.Texttw = {"a", "b", "c", "d", "e"};
-        const auto texts = CalcTWCommand(form, project, view);
-        EXPECT_EQ(view.InputErrCount, 1);
-        EXPECT_EQ(view.InputErrMsg, c.message);
-        EXPECT_EQ(texts, form.Texttw);
-    }
-    BoundaryFormText form = ChannelForm();
-    form.Textq[1] = " ";  // blanks are not an empty box here
-    CalcTWCommand(form, project, view);
-    EXPECT_EQ(view.InputErrMsg, "Entry for Discharge no.  2 is not a number");
-
-    form = ChannelForm();
-    form.Shapuser = true;
-    form.Textbed = form.Textside = "abc";  // not read for a user-defined channel
-    project.UserChnCount = 0;              // no pairs: nothing to compute with
-    CalcTWCommand(form, project, view);
-    EXPECT_EQ(project.ChnShape, ChnUser);
-    EXPECT_EQ(view.InputErrMsg, "Error during the calculation");
-
-    form = ChannelForm();
-    form.Textrough = "0";
-    CalcTWCommand(form, project, view);
-    EXPECT_EQ(view.InputErrMsg, "Error during the calculation");
 }
 
 }  // namespace

@@ -46,14 +46,16 @@ TEST(CriticalDepthTest, BoxAgainstClosedForm) {
     Project box = BoxCulvert(3.0, 2.5);
     for (double q : {0.5, 2.0, 7.5, 15.0}) {
         const double expected = std::cbrt(q * q / (9.806 * 2.5 * 2.5));
-        EXPECT_NEAR(CriticalDepth(box, q), expected, 0.001) << "Q " << q;
+        const FoundDepth yc = CriticalDepth(box, q);
+        EXPECT_NEAR(yc.depth, expected, 0.001) << "Q " << q;
+        EXPECT_TRUE(yc.fallbacks.Empty()) << "Q " << q;
     }
 }
 
 TEST(CriticalDepthTest, HeldBetweenOneCentimetreAndTheRise) {
     const Project box = BoxCulvert(1.0, 2.0);
-    EXPECT_EQ(CriticalDepth(box, 1e-5), 0.01);
-    EXPECT_EQ(CriticalDepth(box, 100), 1.0);
+    EXPECT_EQ(CriticalDepth(box, 1e-5).depth, 0.01);
+    EXPECT_EQ(CriticalDepth(box, 100).depth, 1.0);
 }
 
 TEST(NormalDepthTest, WideBoxAgainstManning) {
@@ -63,7 +65,9 @@ TEST(NormalDepthTest, WideBoxAgainstManning) {
     for (double yn : {0.3, 0.8, 1.6}) {
         const double a = 2 * yn, r = a / (2 + 2 * yn);
         const double q = a / 0.013 * std::pow(r, 0.6667) * std::sqrt(slope);
-        EXPECT_NEAR(NormalDepth(box, q, slope), yn, 0.001) << "yn " << yn;
+        const FoundDepth found = NormalDepth(box, q, slope);
+        EXPECT_NEAR(found.depth, yn, 0.001) << "yn " << yn;
+        EXPECT_TRUE(found.fallbacks.Empty()) << "yn " << yn;
     }
 }
 
@@ -73,17 +77,22 @@ TEST(NormalDepthTest, AtOrAboveFullCapacityIsTheRise) {
     const double capacity = FullCapacity(box, 0.001);
     // closed box: A 3, P 7
     EXPECT_NEAR(capacity, 3 / 0.013 * std::pow(3.0 / 7, 0.6667) * std::sqrt(0.001), 1e-12);
-    EXPECT_EQ(NormalDepth(box, capacity, 0.001), 1.5);
-    EXPECT_EQ(NormalDepth(box, capacity * 1.5, 0.001), 1.5);
+    for (double q : {capacity, capacity * 1.5}) {
+        const FoundDepth yn = NormalDepth(box, q, 0.001);
+        EXPECT_EQ(yn.depth, 1.5) << q;
+        EXPECT_TRUE(yn.fallbacks.Has(Fallback::NormalDepthAtRise)) << q;
+    }
+    EXPECT_FALSE(
+        NormalDepth(box, capacity * 0.99, 0.001).fallbacks.Has(Fallback::NormalDepthAtRise));
 }
 
 TEST(NormalDepthTest, PulledToTheRiseWithinTwoMillimetres) {
     Project channel = UserCulvert({{0, 2}, {1.5, 2}});  // an open rectangle
     channel.CulvRough = 0.015;
     const double q = UniformQ(channel, 1.5 - 0.0015, 0.002);
-    EXPECT_EQ(NormalDepth(channel, q, 0.002), 1.5);
+    EXPECT_EQ(NormalDepth(channel, q, 0.002).depth, 1.5);
     const double lower = UniformQ(channel, 1.45, 0.002);
-    EXPECT_NEAR(NormalDepth(channel, lower, 0.002), 1.45, 0.001);
+    EXPECT_NEAR(NormalDepth(channel, lower, 0.002).depth, 1.45, 0.001);
 }
 
 // Newton's method on uniform flow cycles or stops on a false root at the
@@ -108,7 +117,9 @@ TEST(NormalDepthTest, UserSectionsWhereNewtonFails) {
         const bool newtonFailed = !newton.converged || (newton.value > p.Rise - 0.002 &&
                                                         UniformQ(p, p.Rise - 0.002, c.slope) > c.q);
         EXPECT_TRUE(newtonFailed);
-        const double yn = NormalDepth(p, c.q, c.slope);
+        const FoundDepth found = NormalDepth(p, c.q, c.slope);
+        EXPECT_TRUE(found.fallbacks.Has(Fallback::NormalDepthBisected));
+        const double yn = found.depth;
         ASSERT_TRUE(std::isfinite(yn));
         EXPECT_LE(UniformQ(p, yn - 0.001, c.slope), c.q);
         EXPECT_GE(UniformQ(p, yn + 0.001, c.slope), c.q);
@@ -120,7 +131,9 @@ TEST(CriticalDepthTest, UserSectionWhereNewtonFails) {
         {{0, 2.7887}, {0.7366, 3.1979}, {1.3544, 1.1828}, {1.5532, 1.9003}, {1.8684, 0.2354}});
     const double q = 28.255477;
     ASSERT_FALSE(CriticalDepthNewton(p, q).converged);
-    const double yc = CriticalDepth(p, q);
+    const FoundDepth found = CriticalDepth(p, q);
+    EXPECT_TRUE(found.fallbacks.Has(Fallback::CriticalDepthBisected));
+    const double yc = found.depth;
     const auto froudeResidual = [&](double y) {
         const SectionProps s = SectionAt(p, y);
         return 1 - q * q * s.SecTopWidth / (9.806 * std::pow(s.SecArea, 3));

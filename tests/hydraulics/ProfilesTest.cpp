@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "CulvertFixtures.h"
-#include "hydraulics/Engine.h"
+#include "hydraulics/EngineSteps.h"
 #include "hydraulics/Friction.h"
 #include "hydraulics/Stations.h"
 
@@ -49,28 +49,29 @@ class ProfileToolsTest : public ::testing::Test {
   protected:
     // Box 1.5 m high, 2 m wide, 40 m at 1 in 1000, carrying 3 cms.
     Project project = BoxBarrel(1.5, 2.0, 40, 10.04, 10.0, 3.0, 11.2);
-    RunResults results;
-    CulvertEngine engine{project, results};
-
-    void SetUp() override {
-        results.CurQ = 1;
-        results.CulvSlope = 0.001;
-    }
+    static constexpr double Q = 3, Slope = 0.001;
 };
 
 TEST_F(ProfileToolsTest, OutletDepthWithFullExitLossIsTailwaterAboveInvert) {
-    project.TWHeadEl[1] = 10.5;
-    EXPECT_NEAR(engine.OutletDepthFromTailwater(), 0.5, 1e-9);
-    project.TWHeadEl[1] = 9.7;
-    EXPECT_EQ(engine.OutletDepthFromTailwater(), 0);
-    project.TWHeadEl[1] = 10.005;  // shallower than a centimetre: free outfall
-    EXPECT_EQ(engine.OutletDepthFromTailwater(), 0);
+    const struct {
+        double tw, depth;
+    } cases[] = {
+        {10.5, 0.5},
+        {9.7, 0},     // below the invert: free outfall
+        {10.005, 0},  // shallower than a centimetre: free outfall
+    };
+    for (const auto& c : cases) {
+        const Solved outlet = OutletDepthFromTailwater(project, Q, c.tw);
+        EXPECT_TRUE(outlet.converged) << c.tw;
+        EXPECT_NEAR(outlet.value, c.depth, 1e-9) << c.tw;
+    }
 }
 
 TEST_F(ProfileToolsTest, OutletDepthBalancesEnergyWithoutExitLoss) {
     project.ExitLossCoeff = 0;
-    project.TWHeadEl[1] = 11.0;
-    const double y = engine.OutletDepthFromTailwater();
+    const Solved outlet = OutletDepthFromTailwater(project, Q, 11.0);
+    ASSERT_TRUE(outlet.converged);
+    const double y = outlet.value;
     const double v = 3 / (2 * y);
     EXPECT_NEAR(y + v * v / (2 * 9.806), 1.0, 0.001);
     EXPECT_GT(y, 0.6122);  // the subcritical root, above critical depth
@@ -78,15 +79,15 @@ TEST_F(ProfileToolsTest, OutletDepthBalancesEnergyWithoutExitLoss) {
 
 TEST_F(ProfileToolsTest, TailwaterBelowTheLeastOutletEnergyGivesAFreeOutfall) {
     // With half the velocity head recovered, no depth of 3 cms in this box
-    // has as little energy as 5 cm above the invert: the balance has no root.
+    // has as little energy as 5 cm above the invert: the iteration falls
+    // below a centimetre and stays at 0.
     project.ExitLossCoeff = 0.5;
-    project.TWHeadEl[1] = 10.05;
-    EXPECT_EQ(engine.OutletDepthFromTailwater(), 0);
+    EXPECT_EQ(OutletDepthFromTailwater(project, Q, 10.05).value, 0);
 }
 
 TEST_F(ProfileToolsTest, OneDirectStepByHand) {
     // An M1 curve falling from 1.2 m to 1.0 m in two steps, upstream.
-    engine.StepProfile(0, 1.2, 1.0, 2);
+    const SteppedProfile steps = StepProfile(project, Q, Slope, 0, 1.2, 1.0, 2);
     const auto energyAndSlope = [](double y) {
         const double a = 2 * y, r = a / (2 + 2 * y), v = 3 / a;
         return std::pair{y + v * v / (2 * 9.806), 0.013 * 0.013 * v * v / std::pow(r, 1.3333)};
@@ -94,81 +95,80 @@ TEST_F(ProfileToolsTest, OneDirectStepByHand) {
     const auto [e0, sf0] = energyAndSlope(1.2);
     const auto [e1, sf1] = energyAndSlope(1.1);
     const double dx = (e1 - e0) / ((sf0 + sf1) / 2 - 0.001);
-    EXPECT_NEAR(engine.StepX[1], dx, 1e-9);
+    EXPECT_FALSE(steps.stoppedFull);
+    EXPECT_NEAR(steps.points.x[1], dx, 1e-9);
     EXPECT_GT(dx, 0);
-    EXPECT_NEAR(engine.StepY[1], 1.1, 1e-12);
-    EXPECT_NEAR(engine.StepM[1], 9806 * 1.1 / 2 * 2.2 + 1000 * 3 * 3 / 2.2, 1e-6);
+    EXPECT_NEAR(steps.points.y[1], 1.1, 1e-12);
+    EXPECT_NEAR(steps.points.m[1], 9806 * 1.1 / 2 * 2.2 + 1000 * 3 * 3 / 2.2, 1e-6);
 }
 
 TEST_F(ProfileToolsTest, RisingStepStoppedAtOnceFillsTheStartAndAFullBarrel) {
     // Above normal depth (0.98 m) the friction slope is below the bed slope,
     // so the surface cannot rise going upstream.
-    engine.StepProfile(5, 1.2, 1.4, 4);
+    const SteppedProfile steps = StepProfile(project, Q, Slope, 5, 1.2, 1.4, 4);
+    EXPECT_TRUE(steps.stoppedFull);
     const double fullMomentum = MomentumFunction(project, 1.5, 3);
     for (int i = 1; i <= 4; ++i) {
-        EXPECT_EQ(engine.StepX[i], 5);
-        EXPECT_EQ(engine.StepY[i], 1.5);
-        EXPECT_EQ(engine.StepM[i], fullMomentum);
+        EXPECT_EQ(steps.points.x[i], 5);
+        EXPECT_EQ(steps.points.y[i], 1.5);
+        EXPECT_EQ(steps.points.m[i], fullMomentum);
     }
 }
 
 TEST_F(ProfileToolsTest, InterpolationOfComputedProfiles) {
+    ComputedProfile sub, sup;
     for (int i = 1; i <= 20; ++i) {
-        engine.SubX[i] = 2.0 * (i - 1);
-        engine.SubY[i] = 1 + 0.01 * i;
-        engine.SubM[i] = 100.0 * i;
-        engine.SupX[i] = 38 - 2.0 * (i - 1);
-        engine.SupY[i] = 0.5 - 0.01 * i;
-        engine.SupM[i] = 50.0 * i;
+        sub.x[i] = 2.0 * (i - 1);
+        sub.y[i] = 1 + 0.01 * i;
+        sub.m[i] = 100.0 * i;
+        sup.x[i] = 38 - 2.0 * (i - 1);
+        sup.y[i] = 0.5 - 0.01 * i;
+        sup.m[i] = 50.0 * i;
     }
-    EXPECT_EQ(engine.SubAt(38).depth, engine.SubY[20]);
-    EXPECT_EQ(engine.SubAt(45).depth, engine.SubY[20]);
-    EXPECT_NEAR(engine.SubAt(3).depth, 1.025, 1e-12);
-    EXPECT_NEAR(engine.SubAt(3).momentum, 250, 1e-9);
-    EXPECT_EQ(engine.SupAt(40).depth, engine.SupY[1]);
-    EXPECT_NEAR(engine.SupAt(35).depth, 0.5 - 0.025, 1e-12);
-    EXPECT_NEAR(engine.SupAt(35).momentum, 125, 1e-9);
-    EXPECT_EQ(engine.SupAt(0).depth, engine.SupY[20]);
+    EXPECT_EQ(SubAt(sub, 38).depth, sub.y[20]);
+    EXPECT_EQ(SubAt(sub, 45).depth, sub.y[20]);
+    EXPECT_NEAR(SubAt(sub, 3).depth, 1.025, 1e-12);
+    EXPECT_NEAR(SubAt(sub, 3).momentum, 250, 1e-9);
+    EXPECT_EQ(SupAt(sup, 40).depth, sup.y[1]);
+    EXPECT_NEAR(SupAt(sup, 35).depth, 0.5 - 0.025, 1e-12);
+    EXPECT_NEAR(SupAt(sup, 35).momentum, 125, 1e-9);
+    EXPECT_EQ(SupAt(sup, 0).depth, sup.y[20]);
 }
 
-TEST_F(ProfileToolsTest, OrificeCoefficientOfTheEntrance) {
+TEST(OrificeCoeffTest, OfTheEntranceLoss) {
     const struct {
         double ke, expected;
     } cases[] = {{0.04, 1}, {0.5, 1 / (1 + std::sqrt(0.46))}, {0.02, 1}, {0, 1}};
     for (const auto& c : cases) {
-        project.EntLossCoeff = c.ke;
-        EXPECT_NEAR(engine.OrificeCoeff(), c.expected, 1e-15) << c.ke;
+        EXPECT_NEAR(OrificeCoeff(c.ke), c.expected, 1e-15) << c.ke;
     }
-    project.EntLossCoeff = 0.5;
-    EXPECT_LT(engine.OrificeCoeff(), 0.6);
+    EXPECT_LT(OrificeCoeff(0.5), 0.6);
 }
 
 TEST_F(ProfileToolsTest, BoxEntranceAsAWeir) {
     for (double h : {0.3, 0.9, 1.5}) {
         const double broadCrested = 0.6 * std::sqrt(2 * 9.806) * 2.0 * (2.0 / 3) * std::pow(h, 1.5);
-        EXPECT_NEAR(engine.InletWeirFlow(h), broadCrested, 0.005 * broadCrested) << h;
+        EXPECT_NEAR(InletWeirFlow(project, h), broadCrested, 0.005 * broadCrested) << h;
     }
 }
 
 TEST_F(ProfileToolsTest, InletHeadInterpolatedBetweenWeirAndOrifice) {
-    engine.BuildInletRating();
-    const double weirAtRise = engine.InletRatingQ[11];
-    const double orifice = engine.InletRatingQ[12];
+    const InletRating rating = BuildInletRating(project);
+    const double weirAtRise = rating.q[11];
+    const double orifice = rating.q[12];
+    EXPECT_EQ(rating.head[11], 1.5);
+    EXPECT_EQ(rating.head[12], 2.25);
     // orifice: Cd A (2 g (1.5 D - D / 2))^0.5 for a box, its centroid at mid-height
     const double cd = 1 / (1 + std::sqrt(0.46));
     EXPECT_NEAR(orifice, cd * 3.0 * std::sqrt(19.612 * (2.25 - 0.75)), 1e-9);
-    project.Discharge[1] = (weirAtRise + orifice) / 2;
-    results.HWEl = 0;  // any profile headwater lies below the inlet's
-    results.FlowDesc = "S2";
-    engine.InletControlCheck();
-    EXPECT_NEAR(results.HWEl, 10.04 + 1.5 + 0.375, 1e-9);
-    EXPECT_EQ(results.FlowDesc, "S2 Inlet Control");
 
-    results.HWEl = 100;  // a profile headwater above the inlet's governs
-    results.FlowDesc = "S2";
-    engine.InletControlCheck();
-    EXPECT_EQ(results.HWEl, 100);
-    EXPECT_EQ(results.FlowDesc, "S2");
+    const InletHead between = InletControlHead(project, (weirAtRise + orifice) / 2);
+    EXPECT_NEAR(between.head, 1.5 + 0.375, 1e-9);
+    EXPECT_TRUE(between.orificeUsed);
+    // Below the weir flow at the rise the orifice plays no part.
+    const InletHead weir = InletControlHead(project, InletWeirFlow(project, 0.9));
+    EXPECT_NEAR(weir.head, 0.9, 1e-9);
+    EXPECT_FALSE(weir.orificeUsed);
 }
 
 }  // namespace

@@ -6,8 +6,12 @@
 #include <cmath>
 
 #include "CulvertFixtures.h"
+#include "files/ProjectFile.h"
 #include "hydraulics/Engine.h"
+#include "hydraulics/EngineSteps.h"
 #include "hydraulics/Section.h"
+#include "model/Messages.h"
+#include "run/Calculate.h"
 
 namespace brookpass {
 namespace {
@@ -52,22 +56,25 @@ double FullFrictionSlope(double q, double exponent) {
 struct Solution {
     SolveOutcome outcome;
     RunResults r;
-    double outletDepth, fullLength, jumpX, jumpY1, subAtJump, supAtJump;
     int last() const { return r.ProfCount; }
 };
 
 Solution Solve(const Project& p) {
     Solution s{};
     s.r.CurQ = 1;
-    CulvertEngine engine(p, s.r);
-    s.outcome = engine.SolveDischarge();
-    s.outletDepth = engine.OutletDepth;
-    s.fullLength = engine.FullLength;
-    s.jumpX = engine.JumpX;
-    s.jumpY1 = engine.JumpY1;
-    s.subAtJump = engine.SubAt(engine.JumpX).depth;
-    s.supAtJump = engine.SupAt(engine.JumpX + 1).depth;
+    s.outcome = SolveDischarge(p, s.r);
     return s;
+}
+
+// Discharge 1 as the engine's steps read it.
+DischargeFlow FlowOf(const Project& p) {
+    DischargeFlow flow;
+    flow.q = p.Discharge[1];
+    flow.tw = p.TWHeadEl[1];
+    flow.slope = (p.UsInvertEl - p.DsInvertEl) / p.CulvLength;
+    flow.yn = NormalDepth(p, flow.q, flow.slope).depth;
+    flow.yc = CriticalDepth(p, flow.q).depth;
+    return flow;
 }
 
 // What every solution must satisfy, whatever its regime.
@@ -86,7 +93,7 @@ void ExpectConsistent(const Project& p, const Solution& s, const char* desc) {
 TEST(SolveDischargeTest, FullFlowWhenTheTailwaterDrownsTheInlet) {
     const Project p = BoxBarrel(D, B, 40, 10.04, 10, 3, 12);
     const Solution s = Solve(p);
-    ExpectConsistent(p, s, "Full Flow");
+    ExpectConsistent(p, s, msg::FlowFull);
     EXPECT_NEAR(s.r.HWEl, FullFlowHead(12, 3, 40), 1e-6);
     EXPECT_NEAR(s.r.HeadLoss, s.r.HWEl - 12, 1e-12);
     for (int i = 1; i <= s.last(); ++i) {
@@ -97,9 +104,9 @@ TEST(SolveDischargeTest, FullFlowWhenTheTailwaterDrownsTheInlet) {
 
 TEST(SolveDischargeTest, TailwaterExactlyAtTheInletSoffitIsNotFullFlow) {
     const Project atSoffit = BoxBarrel(D, B, 40, 10.2, 10, 3, 11.7);
-    EXPECT_EQ(Solve(atSoffit).r.FlowDesc, "Full - S1");
+    EXPECT_EQ(Solve(atSoffit).r.FlowDesc, msg::FlowFullS1);
     const Project above = BoxBarrel(D, B, 40, 10.2, 10, 3, 11.7 + 1e-9);
-    EXPECT_EQ(Solve(above).r.FlowDesc, "Full Flow");
+    EXPECT_EQ(Solve(above).r.FlowDesc, msg::FlowFull);
 }
 
 TEST(SolveDischargeTest, FullFlowFromASubmergedOutletOnAMildSlope) {
@@ -108,7 +115,7 @@ TEST(SolveDischargeTest, FullFlowFromASubmergedOutletOnAMildSlope) {
     const Project p = BoxBarrel(D, B, 40, 10.04, 10, 3, 11.53);
     EXPECT_GT(0.03 / (0.001 - FullFrictionSlope(3, 1.333)), 40);
     const Solution s = Solve(p);
-    ExpectConsistent(p, s, "Full Flow");
+    ExpectConsistent(p, s, msg::FlowFull);
     EXPECT_NEAR(s.r.HWEl, FullFlowHead(11.53, 3, 40), 1e-6);
 }
 
@@ -117,7 +124,7 @@ TEST(SolveDischargeTest, FullFlowAfterAFreeOutfallStartsFromTheOutletSoffit) {
     // although the tailwater lies far below the outlet.
     const Project p = BoxBarrel(D, B, 40, 10.04, 10, 12, 9);
     const Solution s = Solve(p);
-    ExpectConsistent(p, s, "Full Flow");
+    ExpectConsistent(p, s, msg::FlowFull);
     EXPECT_NEAR(s.r.HWEl, FullFlowHead(10 + D, 12, 40), 1e-6);
     EXPECT_GT(s.r.HWEl, p.UsInvertEl + D);
     EXPECT_NEAR(s.r.HeadLoss, s.r.HWEl - 9, 1e-12);
@@ -127,7 +134,7 @@ TEST(SolveDischargeTest, NormalWhenTheTailwaterHoldsNormalDepth) {
     const double yn = BoxNormal(3, 0.001);
     const Project p = BoxBarrel(D, B, 400, 10.4, 10, 3, 10 + yn);
     const Solution s = Solve(p);
-    ExpectConsistent(p, s, "Normal");
+    ExpectConsistent(p, s, msg::FlowNormal);
     EXPECT_NEAR(s.r.NormDepth, yn, 0.001);
     EXPECT_NEAR(s.r.CritDepth, BoxCritical(3), 0.001);
     for (int i = 1; i <= s.last(); ++i) {
@@ -141,7 +148,7 @@ TEST(SolveDischargeTest, M1CurvesFromAHighTailwater) {
     {
         const Project p = BoxBarrel(D, B, 3000, 13, 10, 3, 11.2);
         const Solution s = Solve(p);
-        ExpectConsistent(p, s, "M1 - Normal");
+        ExpectConsistent(p, s, msg::FlowM1Normal);
         EXPECT_NEAR(s.r.ProfY[1], 1.2, 1e-9);
         EXPECT_EQ(s.r.ProfY[s.last()], s.r.NormDepth);
         EXPECT_NEAR(s.r.HWEl, InletEnergy(13, yn, 3), 0.002);
@@ -149,7 +156,7 @@ TEST(SolveDischargeTest, M1CurvesFromAHighTailwater) {
     {
         const Project p = BoxBarrel(D, B, 40, 10.04, 10, 3, 11.2);
         const Solution s = Solve(p);
-        ExpectConsistent(p, s, "M1");
+        ExpectConsistent(p, s, msg::FlowM1);
         const double yIn = s.r.ProfY[s.last()];
         EXPECT_GT(yIn, 1.01 * yn);
         EXPECT_LT(yIn, 1.2);  // the M1 surface falls towards normal depth upstream
@@ -163,14 +170,14 @@ TEST(SolveDischargeTest, M2CurvesFromCriticalDepthAtAFreeOutfall) {
     {
         const Project p = BoxBarrel(D, B, 1000, 11, 10, 3, 9);
         const Solution s = Solve(p);
-        ExpectConsistent(p, s, "M2 - Normal");
+        ExpectConsistent(p, s, msg::FlowM2Normal);
         EXPECT_NEAR(s.r.ProfY[1], yc, 0.001);
         EXPECT_NEAR(s.r.HWEl, InletEnergy(11, yn, 3), 0.002);
     }
     {
         const Project p = BoxBarrel(D, B, 40, 10.04, 10, 3, 9.5);
         const Solution s = Solve(p);
-        ExpectConsistent(p, s, "M2");
+        ExpectConsistent(p, s, msg::FlowM2);
         const double yIn = s.r.ProfY[s.last()];
         EXPECT_GT(yIn, yc);
         EXPECT_LT(yIn, 0.99 * yn);
@@ -181,20 +188,21 @@ TEST(SolveDischargeTest, M2CurvesFromCriticalDepthAtAFreeOutfall) {
 TEST(SolveDischargeTest, M2FullAddsTheFullPartsFrictionLessItsFall) {
     // At 1 in 10000 the full box carries only 1.3 cms: normal depth is the rise.
     const Project p = BoxBarrel(D, B, 2000, 10.2, 10, 3, 9);
-    RunResults r;
-    r.CurQ = 1;
-    CulvertEngine engine(p, r);
-    ASSERT_TRUE(engine.SolveDischarge().ok);
-    EXPECT_EQ(r.FlowDesc, "M2 - Full");
-    EXPECT_EQ(r.NormDepth, D);
-    const double fullPart = 2000 - engine.SubX[19];
+    const Solution s = Solve(p);
+    ExpectConsistent(p, s, msg::FlowM2Full);
+    EXPECT_EQ(s.r.NormDepth, D);
+    // The M2 curve from critical depth at the free outfall: 18 steps up to
+    // 0.99 of the rise, its last step the start of the full part.
+    const DischargeFlow flow = FlowOf(p);
+    const double curveEnd = StepProfile(p, 3, 0.0001, 0, flow.yc, 0.99 * D, 18).points.x[18];
+    const double fullPart = 2000 - curveEnd;
     ASSERT_GT(fullPart, 0);
     const double v = 3 / (B * D);
     EXPECT_NEAR(
-        r.HWEl,
+        s.r.HWEl,
         10.2 + fullPart * (FullFrictionSlope(3, 1.3333) - 0.0001) + D + (1 + Ke) * v * v / (2 * G),
         1e-9);
-    EXPECT_EQ(r.ProfY[r.ProfCount], D);
+    EXPECT_EQ(s.r.ProfY[s.last()], D);
 }
 
 TEST(SolveDischargeTest, FullNearTheOutletThenM1) {
@@ -202,17 +210,18 @@ TEST(SolveDischargeTest, FullNearTheOutletThenM1) {
     {
         const Project p = BoxBarrel(D, B, 2000, 12, 10, 3, 11.6);
         const Solution s = Solve(p);
-        ExpectConsistent(p, s, "Full - M1 - Normal");
-        EXPECT_NEAR(s.fullLength, fullLength, 1e-9);
-        for (int i = 1; s.r.ProfX[i] <= fullLength; ++i) {
+        ExpectConsistent(p, s, msg::FlowFullM1Normal);
+        int i = 1;
+        for (; s.r.ProfX[i] <= fullLength; ++i) {
             EXPECT_EQ(s.r.ProfY[i], D) << "station " << s.r.ProfX[i];
         }
+        EXPECT_LT(s.r.ProfY[i], D) << "the first station past the full part";
         EXPECT_NEAR(s.r.HWEl, InletEnergy(12, BoxNormal(3, 0.001), 3), 0.002);
     }
     {
         const Project p = BoxBarrel(D, B, 1000, 11, 10, 3, 11.6);
         const Solution s = Solve(p);
-        ExpectConsistent(p, s, "Full - M1");
+        ExpectConsistent(p, s, msg::FlowFullM1);
         EXPECT_EQ(s.r.ProfY[1], D);
         const double yIn = s.r.ProfY[s.last()];
         EXPECT_NEAR(s.r.HWEl, InletEnergy(11, yIn, 3), 1e-9);
@@ -224,7 +233,7 @@ TEST(SolveDischargeTest, S2CurvesFromCriticalDepthAtTheInlet) {
     {
         const Project p = BoxBarrel(D, B, 40, 10.2, 10, 3, 9.5);
         const Solution s = Solve(p);
-        ExpectConsistent(p, s, "S2 - Normal");
+        ExpectConsistent(p, s, msg::FlowS2Normal);
         EXPECT_NEAR(s.r.ProfY[s.last()], yc, 0.001);
         EXPECT_NEAR(s.r.ProfY[1], BoxNormal(3, 0.005), 0.001);
         EXPECT_NEAR(s.r.HWEl, InletEnergy(10.2, yc, 3), 0.002);
@@ -232,7 +241,7 @@ TEST(SolveDischargeTest, S2CurvesFromCriticalDepthAtTheInlet) {
     {
         const Project p = BoxBarrel(D, B, 10, 10.5, 10, 3, 9);
         const Solution s = Solve(p);
-        ExpectConsistent(p, s, "S2");
+        ExpectConsistent(p, s, msg::FlowS2);
         EXPECT_GT(s.r.ProfY[1], 1.01 * BoxNormal(3, 0.05));
         EXPECT_LT(s.r.ProfY[1], yc);
         EXPECT_NEAR(s.r.HWEl, InletEnergy(10.5, yc, 3), 0.002);
@@ -248,7 +257,7 @@ TEST(SolveDischargeTest, S2BarelySteepIsNormalBelowTheInlet) {
     ASSERT_GT(1.01 * yn, BoxCritical(3));
     const Project p = BoxBarrel(D, B, 100, 10 + 100 * slope, 10, 3, 9);
     const Solution s = Solve(p);
-    ExpectConsistent(p, s, "S2 - Normal");
+    ExpectConsistent(p, s, msg::FlowS2Normal);
     for (int i = 1; i < s.last(); ++i) {
         EXPECT_NEAR(s.r.ProfY[i], yn, 0.001) << "station " << s.r.ProfX[i];
     }
@@ -259,16 +268,16 @@ TEST(SolveDischargeTest, S1WhenTheTailwaterDrivesSubcriticalFlowUpTheBarrel) {
     {
         const Project p = BoxBarrel(D, B, 40, 10.2, 10, 3, 11.0);
         const Solution s = Solve(p);
-        ExpectConsistent(p, s, "S1");
+        ExpectConsistent(p, s, msg::FlowS1);
         EXPECT_NEAR(s.r.ProfY[1], 1.0, 1e-9);
         EXPECT_NEAR(s.r.HWEl, InletEnergy(10.2, s.r.ProfY[s.last()], 3), 1e-9);
     }
     {
         const Project p = BoxBarrel(D, B, 40, 10.2, 10, 3, 11.6);
         const Solution s = Solve(p);
-        ExpectConsistent(p, s, "Full - S1");
+        ExpectConsistent(p, s, msg::FlowFullS1);
         const double fullLength = 0.1 / (0.005 - FullFrictionSlope(3, 1.3333));
-        EXPECT_NEAR(s.fullLength, fullLength, 1e-9);
+        EXPECT_NEAR(SubcriticalFromOutlet(p, FlowOf(p), 1.6).fullLength, fullLength, 1e-9);
         for (int i = 1; s.r.ProfX[i] <= fullLength; ++i) {
             EXPECT_EQ(s.r.ProfY[i], D);
         }
@@ -278,7 +287,7 @@ TEST(SolveDischargeTest, S1WhenTheTailwaterDrivesSubcriticalFlowUpTheBarrel) {
 TEST(SolveDischargeTest, HydraulicJumpWhereMomentumBalances) {
     const Project p = BoxBarrel(D, B, 100, 10.5, 10, 3, 10.8);
     const Solution s = Solve(p);
-    ExpectConsistent(p, s, "S1 - Jump - S2");
+    ExpectConsistent(p, s, msg::FlowS1JumpS2);
     EXPECT_NEAR(s.r.ProfY[1], 0.8, 1e-9);
     EXPECT_NEAR(s.r.ProfY[s.last()], BoxCritical(3), 0.001);
     EXPECT_NEAR(s.r.HWEl, InletEnergy(10.5, BoxCritical(3), 3), 0.002);
@@ -289,10 +298,20 @@ TEST(SolveDischargeTest, HydraulicJumpWhereMomentumBalances) {
     const auto weight = [](double y2, double y1) {
         return 9806 * 6 * (y2 - y1) * (B * y1 + B * y2) / 2 * 0.005;
     };
-    ASSERT_GT(s.jumpX, 0);
-    EXPECT_GT(momentum(s.subAtJump), momentum(s.jumpY1) + weight(s.subAtJump, s.jumpY1));
-    EXPECT_LT(s.jumpY1, BoxCritical(3));
-    EXPECT_GT(s.subAtJump, BoxCritical(3));
+    const DischargeFlow flow = FlowOf(p);
+    const ComputedProfile sup = SupercriticalFromInlet(p, flow).points;
+    const ComputedProfile sub = SubcriticalFromOutlet(p, flow, 0.8).points;
+    const JumpLocation jump = LocateJump(p, flow, sub, sup);
+    ASSERT_GT(jump.x, 0);
+    const double below = SubAt(sub, jump.x).depth;
+    const double aboveUpstream = SupAt(sup, jump.x + 1).depth;
+    const double belowUpstream = SubAt(sub, jump.x + 1).depth;
+    EXPECT_GT(momentum(below), momentum(jump.y1) + weight(below, jump.y1));
+    EXPECT_LE(momentum(belowUpstream),
+              momentum(aboveUpstream) + weight(belowUpstream, aboveUpstream));
+    EXPECT_LT(jump.y1, BoxCritical(3));
+    EXPECT_GT(below, BoxCritical(3));
+    EXPECT_NEAR(jump.length, 6 * (below - jump.y1), 1e-12);
 }
 
 TEST(SolveDischargeTest, InletControlAsAnOrifice) {
@@ -300,7 +319,7 @@ TEST(SolveDischargeTest, InletControlAsAnOrifice) {
     p.EntLossCoeff = 0.9;
     const Solution s = Solve(p);
     ASSERT_TRUE(s.outcome.ok);
-    EXPECT_EQ(s.r.FlowDesc, "S2 Inlet Control");
+    EXPECT_EQ(s.r.FlowDesc, std::string(msg::FlowS2) + msg::FlowInletControl);
     const double cd = 1 / (1 + std::sqrt(0.9 - 0.04));
     const double root = 9.5 / (cd * B * D) / std::sqrt(19.612);
     EXPECT_NEAR(s.r.HWEl, 12 + D / 2 + root * root, 1e-9);
@@ -317,8 +336,7 @@ TEST(SolveDischargeTest, EveryShapeSolvesTheSameDischargeFinitely) {
         p.UserCulvTopWidth = {0, 1, 2, 2};
         RunResults r;
         r.CurQ = 1;
-        CulvertEngine engine(p, r);
-        const SolveOutcome outcome = engine.SolveDischarge();
+        const SolveOutcome outcome = SolveDischarge(p, r);
         ASSERT_TRUE(outcome.ok) << shape << ": " << outcome.message;
         EXPECT_EQ(r.ProfCount, 21) << shape;
         for (int i = 1; i <= r.ProfCount; ++i) {
@@ -343,10 +361,86 @@ TEST(SolveDischargeTest, NonFiniteResultIsReportedNamingTheDischarge) {
     p.TWHeadEl[2] = 9;
     RunResults r;
     r.CurQ = 2;
-    const SolveOutcome outcome = CulvertEngine(p, r).SolveDischarge();
+    const SolveOutcome outcome = SolveDischarge(p, r);
     ASSERT_FALSE(outcome.ok);
     EXPECT_EQ(outcome.message.rfind("Discharge 2 (1.5 cms) could not be solved: ", 0), 0u)
         << outcome.message;
+}
+
+// A stored random culvert that reaches the engine's fallbacks, run whole.
+struct StoredRun {
+    Project project;
+    RunResults results;
+};
+
+StoredRun RunStored(const std::string& name) {
+    StoredRun run;
+    ViewState view;
+    ResetProject(run.project, view);
+    const std::string path =
+        std::string(BROOKPASS_SOURCE_DIR) + "/tests/data/golden/random/" + name;
+    EXPECT_TRUE(ReadProjectFile(path, run.project, view)) << path;
+    const CommandOutcome outcome = RunProject(run.project, run.results, view);
+    EXPECT_TRUE(outcome.ok()) << name << ": " << outcome.message;
+    return run;
+}
+
+TEST(FallbackTest, EachIsRecordedForTheDischargeThatTookIt) {
+    const struct {
+        const char* file;
+        int q;
+        Fallback fallback;
+    } cases[] = {
+        {"random-1-000021.bpf", 1, Fallback::FreeOutfall},
+        {"random-1-000002.bpf", 2, Fallback::NormalDepthBisected},
+        {"random-1-000048.bpf", 1, Fallback::CriticalDepthBisected},
+        {"random-1-000002.bpf", 1, Fallback::NormalDepthAtRise},
+        {"random-1-000009.bpf", 3, Fallback::SteepAtNormalDepth},
+        {"random-1-000347.bpf", 3, Fallback::StepStoppedFull},
+    };
+    for (const auto& c : cases) {
+        const StoredRun run = RunStored(c.file);
+        FallbackSet only;
+        only.Add(c.fallback);
+        EXPECT_EQ(run.results.ResFallbacks[c.q], only) << c.file << " discharge " << c.q;
+    }
+}
+
+TEST(FallbackTest, OrificeCoefficientOfOneOnlyWhereTheOrificeGivesTheInletHead) {
+    // 9.5 cms pass the entrance between the weir flow at the rise and the
+    // orifice point; with no entrance loss the coefficient is 1.
+    Project p = BoxBarrel(D, B, 40, 12, 10, 9.5, 9);
+    p.EntLossCoeff = 0;
+    const Solution orifice = Solve(p);
+    ASSERT_TRUE(orifice.outcome.ok);
+    EXPECT_TRUE(orifice.r.Fallbacks.Has(Fallback::OrificeCoeffOne));
+
+    p.EntLossCoeff = 0.04;  // the coefficient's own formula gives 1 here
+    EXPECT_FALSE(Solve(p).r.Fallbacks.Has(Fallback::OrificeCoeffOne));
+
+    // A steep slope whose inlet head comes from the weir part of the rating.
+    Project weir = BoxBarrel(D, B, 40, 10.2, 10, 3, 9.5);
+    weir.EntLossCoeff = 0;
+    const Solution s = Solve(weir);
+    ASSERT_EQ(s.r.FlowDesc, msg::FlowS2Normal);
+    EXPECT_TRUE(s.r.Fallbacks.Empty());
+}
+
+TEST(SolveDischargeTest, NothingPassesFromOneDischargeToTheNext) {
+    // The discharges of this culvert take different fallbacks; solved in
+    // the opposite order into one record, each gives what the run gave it.
+    const StoredRun run = RunStored("random-1-000002.bpf");
+    RunResults backwards;
+    for (Int16 q = run.project.NumQ; q >= 1; --q) {
+        backwards.CurQ = q;
+        ASSERT_TRUE(SolveDischarge(run.project, backwards).ok);
+        EXPECT_EQ(backwards.HWEl, run.results.ResHWEl[q]) << q;
+        EXPECT_EQ(backwards.FlowDesc, run.results.ResFlowDesc[q]) << q;
+        EXPECT_EQ(backwards.Fallbacks, run.results.ResFallbacks[q]) << q;
+        for (int i = 1; i <= backwards.ProfCount; ++i) {
+            EXPECT_EQ(backwards.ProfY[i], run.results.ResProfY[i][q]) << q << " point " << i;
+        }
+    }
 }
 
 }  // namespace

@@ -11,7 +11,8 @@ TEST(ProjectTest, CountsAndCodesAreSixteenBitQuantitiesDouble) {
     static_assert(std::is_same_v<decltype(Project::NumQ), std::int16_t>);
     static_assert(std::is_same_v<decltype(Project::ShapeCode), std::int16_t>);
     static_assert(std::is_same_v<decltype(RunResults::ProfCount), std::int16_t>);
-    static_assert(std::is_same_v<decltype(ViewState::RatYType), std::int16_t>);
+    static_assert(
+        std::is_same_v<std::underlying_type_t<decltype(ViewState::RatYType)>, std::int16_t>);
     static_assert(std::is_same_v<decltype(Project::CulvLength), double>);
     SUCCEED();
 }
@@ -50,7 +51,7 @@ TEST(ProjectTest, ResetGivesTheDefaultsAndKeepsTheRest) {
     EXPECT_EQ(p.Discharge[3], 0);
     EXPECT_EQ(p.UserChnDepth[20], 0);
     EXPECT_EQ(v.OutputMode, 0);
-    EXPECT_EQ(v.RatYType, 1);
+    EXPECT_EQ(v.RatYType, Quantity::HWEl);
     EXPECT_EQ(v.ProfPlotQ, 1);
     EXPECT_EQ(v.InputErrCount, 0);
     EXPECT_EQ(v.CurFileName, "");

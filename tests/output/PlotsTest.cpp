@@ -166,8 +166,8 @@ class RatingCurveTest : public ProfilePlotTest {
 };
 
 TEST_F(RatingCurveTest, PointsInOrderOfDischargeWithMarkers) {
-    const RatingMarkers markers = DrawRatingCurve(surface, p, r, view, 1);
-    EXPECT_EQ(RatingValue(p, r, 1, 2), 1.235);
+    const RatingMarkers markers = DrawRatingCurve(surface, p, r, view, Quantity::HWEl);
+    EXPECT_EQ(RatingValue(p, r, Quantity::HWEl, 2), 1.235);
     // values 1.235, 2, 3: step 0.5 from 1.0 to 3.5; discharges to 12.5
     for (int i = 0; i < 3; ++i)
         EXPECT_TRUE(markers[i].visible);
@@ -191,7 +191,7 @@ TEST_F(RatingCurveTest, PointsInOrderOfDischargeWithMarkers) {
 }
 
 TEST_F(RatingCurveTest, LabelsAndTitles) {
-    DrawRatingCurve(surface, p, r, view, 1);
+    DrawRatingCurve(surface, p, r, view, Quantity::HWEl);
     const char* qLabels[] = {"0.00", "2.50", "5.00", "7.50", "10.00", "12.50"};
     for (int i = 0; i < 6; ++i) {
         const DrawnItem* label = surface.FindText(qLabels[i]);
@@ -211,18 +211,18 @@ TEST_F(RatingCurveTest, LabelsAndTitles) {
     EXPECT_EQ(surface.FindText("(m)")->y1, 470);
     EXPECT_EQ(surface.FindText("Discharge (cms)")->x1, 500 - 75);
 
-    DrawRatingCurve(surface, p, r, view, 6);
+    DrawRatingCurve(surface, p, r, view, Quantity::VelocityDs);
     EXPECT_NE(surface.FindText("D/S Velocity"), nullptr);
     EXPECT_NE(surface.FindText("(m/s)"), nullptr);
     EXPECT_EQ(surface.FindText("(m)"), nullptr);
-    EXPECT_EQ(RatingValue(p, r, 5, 3), 1.2);  // the velocity at the upstream end
-    EXPECT_EQ(RatingValue(p, r, 6, 3), 2.2);
+    EXPECT_EQ(RatingValue(p, r, Quantity::VelocityUs, 3), 1.2);  // the velocity at the upstream end
+    EXPECT_EQ(RatingValue(p, r, Quantity::VelocityDs, 3), 2.2);
 }
 
 TEST_F(RatingCurveTest, PrintedWithPaddedLabelsAndAHeader) {
     r.ResHWEl = {0, 101.2, 102.5, 103.1};
     p.ProjectDesc = "Culvert at Mill Lane";
-    PrintRatingCurve(surface, p, r, view, 1, "26-12-13");
+    PrintRatingCurve(surface, p, r, view, Quantity::HWEl, "26-12-13");
     for (const char* label :
          {" 101", " 101.5", " 102", " 102.5", " 103", " 103.5", " 0", " 2.5", " 12.5"}) {
         EXPECT_NE(surface.FindText(label), nullptr) << label;

@@ -40,26 +40,18 @@ TEST(SoakTest, RandomCulvertsSolveWithinBoundsOrStopWithAReason) {
         ADD_FAILURE() << c.count << " x " << kind << ", first RandomProject(" << SoakSeed << ", "
                       << c.index << "): " << c.detail;
     }
+    const std::set<std::string> reasons = {
+        msg::FailSlope,    msg::FailNormalDepth, msg::FailCriticalDepth, msg::FailProfile,
+        msg::FailVelocity, msg::FailHeadwater,   msg::FailJumpSearch,    msg::FailTailwater};
     for (const auto& [kind, c] : s.failures) {
-        EXPECT_EQ(c.detail.rfind(msg::FailDischargePrefix, 0), 0u)
+        EXPECT_EQ(reasons.count(kind), 1u)
             << "not a calculation failure naming its discharge: " << c.detail;
     }
     // The generator reaches every regime the engine has.
-    const std::set<std::string> expected = {"Full Flow",
-                                            "Full - M1 - Normal",
-                                            "Full - M1",
-                                            "M1 - Normal",
-                                            "M1",
-                                            "Normal",
-                                            "M2 - Full",
-                                            "M2 - Normal",
-                                            "M2",
-                                            "S2 - Normal",
-                                            "S2",
-                                            "Full - S1",
-                                            "S1",
-                                            "S1 - Jump - S2",
-                                            "S2 - Normal Inlet Control"};
+    std::set<std::string> expected(msg::MildFlowDescriptions.begin(),
+                                   msg::MildFlowDescriptions.end());
+    expected.insert(msg::SteepFlowDescriptions.begin(), msg::SteepFlowDescriptions.end());
+    expected.insert(std::string(msg::FlowS2Normal) + msg::FlowInletControl);
     for (const std::string& desc : expected) {
         EXPECT_GT(s.flowDescriptions.count(desc), 0u) << desc;
     }

@@ -3,21 +3,14 @@
 #include <cmath>
 #include <string_view>
 
+#include "model/Messages.h"
 #include "model/NumberText.h"
 
 namespace brookpass {
 namespace {
 
-constexpr std::string_view InletControlSuffix = " Inlet Control";
-
-constexpr std::string_view MildOrFullDescriptions[] = {
-    "Full Flow", "Full - M1 - Normal", "Full - M1",   "M1 - Normal", "M1",
-    "Normal",    "M2 - Full",          "M2 - Normal", "M2"};
-constexpr std::string_view SteepDescriptions[] = {"S2 - Normal", "S2", "Full - S1", "S1",
-                                                  "S1 - Jump - S2"};
-
 template <std::size_t N>
-bool OneOf(std::string_view text, const std::string_view (&set)[N]) {
+bool OneOf(std::string_view text, const std::array<const char*, N>& set) {
     for (std::string_view s : set) {
         if (text == s) {
             return true;
@@ -48,11 +41,12 @@ std::string Value(const char* name, double value) {
 
 bool IsKnownFlowDescription(const std::string& flowDesc) {
     std::string_view text = flowDesc;
-    if (text.size() > InletControlSuffix.size() &&
-        text.substr(text.size() - InletControlSuffix.size()) == InletControlSuffix) {
-        return OneOf(text.substr(0, text.size() - InletControlSuffix.size()), SteepDescriptions);
+    const std::string_view inletControl = msg::FlowInletControl;
+    if (text.size() > inletControl.size() &&
+        text.substr(text.size() - inletControl.size()) == inletControl) {
+        return OneOf(text.substr(0, text.size() - inletControl.size()), msg::SteepFlowDescriptions);
     }
-    return OneOf(text, MildOrFullDescriptions) || OneOf(text, SteepDescriptions);
+    return OneOf(text, msg::MildFlowDescriptions) || OneOf(text, msg::SteepFlowDescriptions);
 }
 
 std::vector<Violation> FiniteViolations(const Project& p, const RunResults& r) {

@@ -3,8 +3,8 @@
 #include <chrono>
 #include <cstring>
 
-#include "model/Calculate.h"
 #include "model/Messages.h"
+#include "run/Calculate.h"
 #include "support/RandomProjects.h"
 #include "support/RunChecks.h"
 
@@ -57,15 +57,18 @@ void Tally(std::map<std::string, SoakCase>& cases, const std::string& kind, std:
 
 }  // namespace
 
-std::string FailureKind(const std::string& title, const std::string& message) {
+std::string FailureKind(const Project& project, const std::string& title,
+                        const std::string& message) {
     if (title == msg::InputErrorTitle) {
         return title + ": " + message;
     }
-    const std::size_t middle = message.find(msg::FailDischargeMiddle);
-    if (middle == std::string::npos) {
-        return message;
+    for (int q = 1; q <= project.NumQ; ++q) {
+        const std::string sentence = msg::DischargeFailure(q, project.Discharge[q], "");
+        if (message.rfind(sentence, 0) == 0) {
+            return message.substr(sentence.size());
+        }
     }
-    return message.substr(middle + std::strlen(msg::FailDischargeMiddle));
+    return message;
 }
 
 SoakSummary RunSoak(std::uint64_t seed, std::uint64_t first, std::uint64_t count) {
@@ -77,7 +80,7 @@ SoakSummary RunSoak(std::uint64_t seed, std::uint64_t first, std::uint64_t count
         RunResults results;
         ViewState view;
         const Clock::time_point start = Clock::now();
-        const RunOutcome outcome = RunProject(project, results, view);
+        const CommandOutcome outcome = RunProject(project, results, view);
         const double seconds = std::chrono::duration<double>(Clock::now() - start).count();
         if (seconds > summary.slowestSeconds) {
             summary.slowestSeconds = seconds;
@@ -85,7 +88,7 @@ SoakSummary RunSoak(std::uint64_t seed, std::uint64_t first, std::uint64_t count
         }
         ++summary.projects;
         if (!outcome.ok()) {
-            Tally(summary.failures, FailureKind(outcome.title, outcome.message), index,
+            Tally(summary.failures, FailureKind(project, outcome.title, outcome.message), index,
                   outcome.message);
             hash.Add(outcome.message);
             continue;

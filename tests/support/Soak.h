@@ -34,6 +34,7 @@ SoakSummary RunSoak(std::uint64_t seed, std::uint64_t first, std::uint64_t count
 
 // What failed, without the discharge that failed: "Input Error: ..." for a
 // validation message, else the calculation failure's reason.
-std::string FailureKind(const std::string& title, const std::string& message);
+std::string FailureKind(const Project& project, const std::string& title,
+                        const std::string& message);
 
 }  // namespace brookpass

@@ -1,4 +1,4 @@
-#include "model/Calculate.h"
+#include "run/Calculate.h"
 
 #include <gtest/gtest.h>
 
@@ -20,14 +20,14 @@ class CalculateTest : public ::testing::Test {
         // An earlier run's results, which a refused run must leave alone.
         results.ResHWEl = {0, 11, 22, 33, 44, 55};
         results.ResFlowDesc[5] = "earlier";
-        view.RatYType = 4;
+        view.RatYType = Quantity::HeadLoss;
         view.ProfPlotQ = 2;
     }
 
     void ExpectResultsUntouched() const {
         EXPECT_EQ(results.ResHWEl[1], 11);
         EXPECT_EQ(results.ResHWEl[3], 33);
-        EXPECT_EQ(view.RatYType, 4);
+        EXPECT_EQ(view.RatYType, Quantity::HeadLoss);
     }
 
     Project project;
@@ -37,7 +37,7 @@ class CalculateTest : public ::testing::Test {
 };
 
 TEST_F(CalculateTest, ASolvedRunFillsEveryDischargeAndResetsThePlotChoices) {
-    const RunOutcome outcome = CalculateResults(form, project, results, view);
+    const CommandOutcome outcome = CalculateResults(form, project, results, view);
     ASSERT_TRUE(outcome.ok()) << outcome.message;
     EXPECT_EQ(project.ShapeName, "Box");
     for (int q = 1; q <= 3; ++q) {
@@ -50,7 +50,7 @@ TEST_F(CalculateTest, ASolvedRunFillsEveryDischargeAndResetsThePlotChoices) {
     }
     EXPECT_EQ(results.ResHWEl[4], 44);  // slots above NumQ keep the earlier run's
     EXPECT_EQ(results.ResFlowDesc[5], "earlier");
-    EXPECT_EQ(view.RatYType, 1);
+    EXPECT_EQ(view.RatYType, Quantity::HWEl);
     EXPECT_EQ(view.ProfPlotQ, 1);
     // Three discharges rising give headwaters that rise.
     EXPECT_LT(results.ResHWEl[1], results.ResHWEl[2]);
@@ -68,8 +68,8 @@ TEST_F(CalculateTest, SpecifiedHeadsAreUsedUnchanged) {
 TEST_F(CalculateTest, ABoxThatIsNotANumberIsReportedBeforeValidation) {
     form.Textlength = "abc";
     project.NumQ = 0;  // validation would fail too
-    const RunOutcome outcome = CalculateResults(form, project, results, view);
-    EXPECT_EQ(outcome.failure, RunFailure::Input);
+    const CommandOutcome outcome = CalculateResults(form, project, results, view);
+    EXPECT_EQ(outcome.kind, OutcomeKind::Input);
     EXPECT_EQ(outcome.title, "Input Error");
     EXPECT_EQ(outcome.message, "Entry for Culvert Length is not a number");
     ExpectResultsUntouched();
@@ -78,8 +78,8 @@ TEST_F(CalculateTest, ABoxThatIsNotANumberIsReportedBeforeValidation) {
 TEST_F(CalculateTest, ValidationShowsTheLastRuleBroken) {
     form.Textlength = "0";
     project.NumQ = 0;
-    const RunOutcome outcome = CalculateResults(form, project, results, view);
-    EXPECT_EQ(outcome.failure, RunFailure::Input);
+    const CommandOutcome outcome = CalculateResults(form, project, results, view);
+    EXPECT_EQ(outcome.kind, OutcomeKind::Input);
     EXPECT_EQ(outcome.title, "Input Error");
     EXPECT_EQ(outcome.message, msg::RuleNumQ);
     EXPECT_EQ(view.InputErrCount, 2);
@@ -90,8 +90,8 @@ TEST_F(CalculateTest, ATailwaterFailureNamesItsDischargeAndChangesNothing) {
     // A roughness kind no law belongs to (only a damaged file could bring it).
     project.ChnRoughType = 4;
     project.TWHeadEl = {0, 1, 2, 3};
-    const RunOutcome outcome = CalculateResults(form, project, results, view);
-    EXPECT_EQ(outcome.failure, RunFailure::Calculation);
+    const CommandOutcome outcome = CalculateResults(form, project, results, view);
+    EXPECT_EQ(outcome.kind, OutcomeKind::Calculation);
     EXPECT_EQ(outcome.title, "Calculation Error");
     EXPECT_EQ(outcome.message,
               std::string("Discharge 1 (2 cms) could not be solved: ") + msg::FailTailwater);

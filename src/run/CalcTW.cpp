@@ -1,4 +1,4 @@
-#include "forms/CalcTW.h"
+#include "run/CalcTW.h"
 
 #include "hydraulics/Tailwater.h"
 #include "model/Messages.h"
@@ -11,23 +11,23 @@ constexpr int HeadDecimals = 3;
 
 }  // namespace
 
-std::array<std::string, MaxDischarges> CalcTWCommand(const BoundaryFormText& form, Project& project,
-                                                     ViewState& view) {
+CommandOutcome CalcTWCommand(const BoundaryFormText& form, Project& project, ViewState& view,
+                             std::array<std::string, MaxDischarges>& texts) {
     ReadChannelFields(form, project, view);
     if (view.InputErrCount != 0) {
-        return form.Texttw;
+        return InputOutcome(view);
     }
     if (!ComputeTailwater(project).ok) {
         view.InputErrCount = 1;
         view.InputErrMsg = msg::CalcTWError;
-        return form.Texttw;
+        return InputOutcome(view);
     }
     // The heads are finite numbers by now, so writing them cannot fail.
-    std::array<std::string, MaxDischarges> texts;
+    texts = {};
     for (int i = 1; i <= project.NumQ; ++i) {
         texts[i - 1] = PatternText(project.TWHeadEl[i], HeadDecimals);
     }
-    return texts;
+    return {};
 }
 
 }  // namespace brookpass

@@ -1,4 +1,4 @@
-#include "model/Calculate.h"
+#include "run/Calculate.h"
 
 #include "forms/Validate.h"
 #include "hydraulics/Engine.h"
@@ -6,53 +6,47 @@
 #include "model/Messages.h"
 
 namespace brookpass {
-namespace {
 
-RunOutcome InputFailure(const ViewState& view) {
-    return {RunFailure::Input, msg::InputErrorTitle, view.InputErrMsg};
-}
-
-RunOutcome CalculationFailure(std::string message) {
-    return {RunFailure::Calculation, msg::CalculationErrorTitle, std::move(message)};
-}
-
-}  // namespace
-
-RunOutcome CalculateResults(const CulvertFormText& form, Project& project, RunResults& results,
-                            ViewState& view) {
+CommandOutcome ReadCulvertFormCommand(const CulvertFormText& form, Project& project,
+                                      ViewState& view) {
     ReadCulvertForm(form, project, view);
-    if (view.InputErrCount != 0) {
-        return InputFailure(view);
+    return InputOutcome(view);
+}
+
+CommandOutcome CalculateResults(const CulvertFormText& form, Project& project, RunResults& results,
+                                ViewState& view) {
+    const CommandOutcome read = ReadCulvertFormCommand(form, project, view);
+    if (!read.ok()) {
+        return read;
     }
     return RunProject(project, results, view);
 }
 
-RunOutcome RunProject(Project& project, RunResults& results, ViewState& view) {
+CommandOutcome RunProject(Project& project, RunResults& results, ViewState& view) {
     ValidateInput(project, view);
     if (view.InputErrCount != 0) {
-        return InputFailure(view);
+        return InputOutcome(view);
     }
     if (project.TWMethod == TWCalculated) {
         const TailwaterOutcome tailwater = ComputeTailwater(project);
         if (!tailwater.ok) {
             const int i = tailwater.failedIndex;
             return CalculationFailure(
-                DischargeFailureText(i, project.Discharge[i], msg::FailTailwater));
+                msg::DischargeFailure(i, project.Discharge[i], msg::FailTailwater));
         }
     }
     // Solved into a copy: the results change only when every discharge is solved.
     RunResults solved = results;
-    CulvertEngine engine(project, solved);
     for (int q = 1; q <= project.NumQ; ++q) {
         solved.CurQ = static_cast<Int16>(q);
-        const SolveOutcome outcome = engine.SolveDischarge();
+        const SolveOutcome outcome = SolveDischarge(project, solved);
         if (!outcome.ok) {
             return CalculationFailure(outcome.message);
         }
         RecordResults(solved);
     }
     results = solved;
-    view.RatYType = 1;
+    view.RatYType = Quantity::HWEl;
     view.ProfPlotQ = 1;
     return {};
 }

@@ -1,0 +1,148 @@
+// The steps of the per-discharge method, for the engine's own files and its
+// tests. Each step takes what it reads and returns what it computes; the
+// regimes that chain them work in a DischargeSolver made for one discharge.
+// Distances run from the outlet (x = 0) upstream to the inlet (x = CulvLength).
+#pragma once
+
+#include "hydraulics/Constants.h"
+#include "hydraulics/Friction.h"
+#include "hydraulics/Section.h"
+#include "model/Project.h"
+
+namespace brookpass {
+
+// One discharge as the steps read it.
+struct DischargeFlow {
+    double q = 0;      // cms
+    double tw = 0;     // m, tailwater head
+    double slope = 0;  // m/m, culvert slope
+    double yn = 0;     // m, normal depth
+    double yc = 0;     // m, critical depth
+};
+
+// A profile computed point by point, 1-based as the method numbers it.
+struct ComputedProfile {
+    RealArray<WorkSize> x{};  // m from the outlet
+    RealArray<WorkSize> y{};  // m, depth
+    RealArray<WorkSize> m{};  // N, momentum function
+};
+
+// Depth and momentum-function value of a computed profile at a distance.
+struct ProfilePoint {
+    double depth = 0;     // m
+    double momentum = 0;  // N
+};
+
+// The points of one direct step computation, 1..steps.
+struct SteppedProfile {
+    ComputedProfile points;
+    // A rising profile met a mean friction slope at or below the bed slope:
+    // from there on its points repeat the last distance at the rise.
+    bool stoppedFull = false;
+};
+
+// Outlet depth, m, that balances the energy across the outlet,
+// y + (1 - Kx) V2 / 2g = TW - DS invert, by Newton's method; not converged
+// when no depth of the barrel balances the tailwater. It may exceed the
+// rise, the excess being pressure head above the soffit.
+Solved OutletDepthFromTailwater(const Project& project, double q, double tw);
+
+// Direct step method from depth y0 at x0 towards yEnd in equal depth steps.
+SteppedProfile StepProfile(const Project& project, double q, double slope, double x0, double y0,
+                           double yEnd, int steps);
+
+// The profile computed from the outlet upstream (points by rising x) and the
+// one computed from the inlet downstream (points by falling x), at x.
+ProfilePoint SubAt(const ComputedProfile& sub, double x);
+ProfilePoint SupAt(const ComputedProfile& sup, double x);
+
+// The S2 curve from critical depth at the inlet, downstream.
+struct SupercriticalProfile {
+    ComputedProfile points;
+    const char* flowDesc = "";  // FlowS2Normal or FlowS2
+    FallbackSet fallbacks;
+};
+SupercriticalProfile SupercriticalFromInlet(const Project& project, const DischargeFlow& flow);
+
+// The S1 curve from the outlet up to just above critical depth; a submerged
+// outlet keeps the barrel full over the first fullLength metres.
+struct SubcriticalProfile {
+    ComputedProfile points;
+    double fullLength = 0;  // m
+    FallbackSet fallbacks;
+};
+SubcriticalProfile SubcriticalFromOutlet(const Project& project, const DischargeFlow& flow,
+                                         double outletDepth);
+
+// Where a hydraulic jump stands between the two profiles of a steep slope.
+struct JumpLocation {
+    double x = 0;          // m, toe of the jump from the outlet; below 0 when there is none
+    double length = 0;     // m
+    double y1 = 0;         // m, depth at the toe
+    double y2 = 0;         // m, depth at the jump's downstream end
+    bool tooLong = false;  // the barrel is too long to search
+};
+JumpLocation LocateJump(const Project& project, const DischargeFlow& flow,
+                        const ComputedProfile& sub, const ComputedProfile& sup);
+
+// Discharge coefficient of the entrance running full.
+double OrificeCoeff(double entLossCoeff);
+
+// Discharge through the entrance as a weir, the water surface at `head`
+// above the invert, not above the rise.
+double InletWeirFlow(const Project& project, double head);
+
+struct InletRating {
+    RealArray<InletRatingPoints> head{};  // m above the U/S invert
+    RealArray<InletRatingPoints> q{};     // cms
+};
+InletRating BuildInletRating(const Project& project);
+
+// Head above the U/S invert, m, that passes q through the entrance, and
+// whether the orifice part of the rating gave it.
+struct InletHead {
+    double head = 0;
+    bool orificeUsed = false;
+};
+InletHead InletControlHead(const Project& project, double q);
+
+// Points 1..count of a step computation into points first.. of a profile.
+void CopySteps(const SteppedProfile& steps, ComputedProfile& into, int first, int count);
+
+// One discharge's regime: it chains the steps on profiles of its own and
+// writes the current-discharge fields of the results, the fallbacks among them.
+class DischargeSolver {
+  public:
+    DischargeSolver(const Project& project, const DischargeFlow& flow, RunResults& results);
+
+    void FullFlow();
+    void MildSlopeProfile();
+    void SteepSlopeProfile();
+
+    // The text of what went wrong in the method, or nullptr.
+    const char* Failure() const { return failure_; }
+
+  private:
+    double Area(double depth) const { return AreaAt(project_, depth); }
+    double Momentum(double depth) const { return MomentumFunction(project_, depth, flow_.q); }
+    double TailwaterOutletDepth();
+    SteppedProfile Steps(double x0, double y0, double yEnd, int steps);
+    void ProfileStations();
+    void StationsFromSub(const ComputedProfile& sub);
+    void StationsFromSup(const ComputedProfile& sup);
+    void JumpStations(const ComputedProfile& sub, const ComputedProfile& sup,
+                      const JumpLocation& jump);
+    void InletHeadwater();
+    void InletControlCheck();
+    void VelocitiesAtStations();
+    // A profile whose distances or depths are not finite numbers would
+    // otherwise be interpolated into plausible-looking but wrong depths.
+    bool RequireFinite(const ComputedProfile& profile);
+
+    const Project& project_;
+    const DischargeFlow flow_;
+    RunResults& results_;
+    const char* failure_ = nullptr;
+};
+
+}  // namespace brookpass

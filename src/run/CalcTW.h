@@ -1,0 +1,21 @@
+// The Calc TW command of the boundary conditions form: read the discharges
+// and the channel, compute every tailwater head and show it.
+#pragma once
+
+#include <array>
+#include <string>
+
+#include "forms/FormReaders.h"
+#include "model/Project.h"
+#include "run/Outcome.h"
+
+namespace brookpass {
+
+// Reads the form's discharges and channel fields into the project and
+// computes the tailwater heads; `texts` become those of the five tailwater
+// boxes ("0.000" for discharges 1..NumQ, empty after them). A failure is an
+// "Input Error" and leaves `texts` as they were.
+CommandOutcome CalcTWCommand(const BoundaryFormText& form, Project& project, ViewState& view,
+                             std::array<std::string, MaxDischarges>& texts);
+
+}  // namespace brookpass

@@ -1,0 +1,17 @@
+// The culvert geometry form's "Shape Properties" command.
+#pragma once
+
+#include "forms/FormReaders.h"
+#include "model/Project.h"
+#include "output/XSTable.h"
+#include "run/Outcome.h"
+
+namespace brookpass {
+
+// Reads the shape fields of the culvert form into the project and computes
+// the cross-section properties table. A failure is an "Input Error" and
+// leaves the table as it was.
+CommandOutcome ShapePropertiesCommand(const CulvertFormText& form, Project& project,
+                                      ViewState& view, XSTable& table);
+
+}  // namespace brookpass

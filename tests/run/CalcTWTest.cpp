@@ -1,0 +1,93 @@
+#include "run/CalcTW.h"
+
+#include <gtest/gtest.h>
+
+#include <clocale>
+
+#include "support/TestProjects.h"
+
+namespace brookpass {
+namespace {
+
+class CalcTWTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        std::setlocale(LC_ALL, "C");
+        ResetProject(project, view);
+    }
+
+    static BoundaryFormText ChannelForm() {
+        BoundaryFormText form;
+        form.Textq = {"2", "4.5", "7", "", ""};
+        form.Shaptrap = true;
+        form.Textbed = "3";
+        form.Textside = "2";
+        form.Textslop = ".002";
+        form.Textrough = ".035";
+        form.Textbedel = "100";
+        return form;
+    }
+
+    Project project;
+    ViewState view;
+};
+
+TEST_F(CalcTWTest, ReadsDischargesUpToAnExactlyEmptyBox) {
+    BoundaryFormText form = ChannelForm();
+    form.Textq = {"2", "4.5", "", "7", ""};
+    std::array<std::string, MaxDischarges> texts = {"old", "old", "old", "old", "old"};
+    EXPECT_TRUE(CalcTWCommand(form, project, view, texts).ok());
+    EXPECT_EQ(view.InputErrCount, 0);
+    EXPECT_EQ(project.NumQ, 2);
+    EXPECT_EQ(project.ChnShape, ChnTrapezoidal);
+    EXPECT_EQ(project.ChnRoughType, RoughManning);
+    EXPECT_EQ(texts[2], "");
+    EXPECT_EQ(texts[3], "");
+    EXPECT_EQ(texts[0].size(), std::string("100.651").size());  // three decimals
+    EXPECT_EQ(texts[0].substr(texts[0].find('.')).size(), 4u);
+}
+
+TEST_F(CalcTWTest, FailuresAreInputErrorsThatKeepTheBoxesAndName) {
+    struct Case {
+        std::string BoundaryFormText::*box;
+        const char* message;
+    };
+    const Case cases[] = {
+        {&BoundaryFormText::Textbed, "Entry for Bed Width is not a number"},
+        {&BoundaryFormText::Textside, "Entry for Side Slope is not a number"},
+        {&BoundaryFormText::Textslop, "Entry for Channel Slope is not a number"},
+        {&BoundaryFormText::Textrough, "Entry for Channel Roughness is not a number"},
+        {&BoundaryFormText::Textbedel, "Entry for Bed Elevation is not a number"},
+    };
+    for (const Case& c : cases) {
+        BoundaryFormText form = ChannelForm();
+        form.*c.box = "abc";
+        std::array<std::string, MaxDischarges> texts = {"a", "b", "c", "d", "e"};
+        const CommandOutcome outcome = CalcTWCommand(form, project, view, texts);
+        EXPECT_EQ(outcome.kind, OutcomeKind::Input);
+        EXPECT_EQ(outcome.title, "Input Error");
+        EXPECT_EQ(outcome.message, c.message);
+        EXPECT_EQ(view.InputErrCount, 1);
+        const std::array<std::string, MaxDischarges> untouched = {"a", "b", "c", "d", "e"};
+        EXPECT_EQ(texts, untouched);
+    }
+    std::array<std::string, MaxDischarges> texts;
+    BoundaryFormText form = ChannelForm();
+    form.Textq[1] = " ";  // blanks are not an empty box here
+    EXPECT_EQ(CalcTWCommand(form, project, view, texts).message,
+              "Entry for Discharge no.  2 is not a number");
+
+    form = ChannelForm();
+    form.Shapuser = true;
+    form.Textbed = form.Textside = "abc";  // not read for a user-defined channel
+    project.UserChnCount = 0;              // no pairs: nothing to compute with
+    EXPECT_EQ(CalcTWCommand(form, project, view, texts).message, "Error during the calculation");
+    EXPECT_EQ(project.ChnShape, ChnUser);
+
+    form = ChannelForm();
+    form.Textrough = "0";
+    EXPECT_EQ(CalcTWCommand(form, project, view, texts).message, "Error during the calculation");
+}
+
+}  // namespace
+}  // namespace brookpass
