@@ -22,9 +22,8 @@ namespace {
 // Outer size of the dialog, twips.
 constexpr int DialogWidth = 6585;
 constexpr int DialogHeight = 4890;
-constexpr int HeadDecimals = 3;  // tailwater heads show as "0.000"
-constexpr int RowTop = 2400;     // twips, first discharge row
-constexpr int RowStep = 360;     // twips between rows
+constexpr int RowTop = 2400;  // twips, first discharge row
+constexpr int RowStep = 360;  // twips between rows
 const QColor Blue(0, 0, 255);
 
 }  // namespace
@@ -121,8 +120,7 @@ void BoundConDialog::FillBoundaryForm() {
             textTW_[i - 1]->clear();
         } else {
             textQ_[i - 1]->setText(BoxText(p.Discharge[i]));
-            textTW_[i - 1]->setText(
-                QString::fromStdString(PatternText(p.TWHeadEl[i], HeadDecimals)));
+            textTW_[i - 1]->setText(QString::fromStdString(TailwaterHeadText(p.TWHeadEl[i])));
         }
     }
     // A shape or method outside the known ones (only a damaged file brings

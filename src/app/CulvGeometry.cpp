@@ -24,7 +24,6 @@ namespace {
 // Outer size of the form, twips.
 constexpr int FormWidth = 5880;
 constexpr int FormHeight = 4335;
-constexpr int SlopeDecimals = 5;  // the "0.00000" pattern
 const QColor DarkBlue(0, 0, 192);
 
 }  // namespace
@@ -166,8 +165,7 @@ void CulvGeometryForm::UpdateSlopeLabel() {
         return;  // a box that is not a number leaves the label as it was
     }
     if (*us != 0 && *ds != 0 && *length != 0) {
-        slopeLabel_->setText(
-            QString::fromStdString(PatternText((*us - *ds) / *length, SlopeDecimals)));
+        slopeLabel_->setText(QString::fromStdString(FiveDecimals((*us - *ds) / *length)));
     } else {
         slopeLabel_->clear();
     }

@@ -8,18 +8,12 @@
 
 namespace brookpass {
 
-namespace {
-
-QAction* RecentEntry(MainWindow& main, int index) {
-    return main.findChild<QAction*>(QString("SavedFiles%1").arg(index));
-}
-
-}  // namespace
-
-FileMenu::FileMenu(MainWindow& main, AppState& state, Platform& platform)
+FileMenu::FileMenu(MainWindow& main, AppState& state, Platform& platform,
+                   const RecentFileActions& recent)
     : QObject(&main),
       main_(main),
       platform_(platform),
+      recent_(recent),
       commands_(state.project, state.view, platform.Settings(), *this) {
     connect(&main, &MainWindow::newProjectRequested, this, [this] { commands_.NewProject(); });
     connect(&main, &MainWindow::openProjectRequested, this, [this] { commands_.OpenProject(); });
@@ -27,10 +21,8 @@ FileMenu::FileMenu(MainWindow& main, AppState& state, Platform& platform)
     connect(&main, &MainWindow::saveProjectAsRequested, this,
             [this] { commands_.SaveProjectAs(); });
     for (int index = 0; index < RecentFileEntries; ++index) {
-        if (QAction* entry = RecentEntry(main, index)) {
-            connect(entry, &QAction::triggered, this,
-                    [this, index] { commands_.OpenRecentFile(index); });
-        }
+        connect(recent_.entries[index], &QAction::triggered, this,
+                [this, index] { commands_.OpenRecentFile(index); });
     }
 }
 
@@ -74,15 +66,11 @@ void FileMenu::ReopenCulvertForm() {
 // An entry's caption is the file's full path; an ampersand in it is shown
 // as itself rather than marking an access letter.
 void FileMenu::ShowRecentFiles(const RecentFilesMenu& menu) {
-    if (QAction* separator = main_.findChild<QAction*>("mnuRecentSeparator")) {
-        separator->setVisible(menu.separatorVisible);
-    }
+    recent_.separator->setVisible(menu.separatorVisible);
     for (int index = 0; index < RecentFileEntries; ++index) {
-        if (QAction* entry = RecentEntry(main_, index)) {
-            QString caption = QString::fromStdString(menu.captions[index]);
-            entry->setText(caption.replace('&', "&&"));
-            entry->setVisible(menu.visible[index]);
-        }
+        QString caption = QString::fromStdString(menu.captions[index]);
+        recent_.entries[index]->setText(caption.replace('&', "&&"));
+        recent_.entries[index]->setVisible(menu.visible[index]);
     }
 }
 

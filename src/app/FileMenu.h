@@ -2,7 +2,9 @@
 // from the menu and toolbar buttons 0 to 2, and the recent-file entries.
 #pragma once
 
+#include <QAction>
 #include <QObject>
+#include <array>
 
 #include "app/AppState.h"
 #include "app/Platform.h"
@@ -12,10 +14,17 @@ namespace brookpass {
 
 class MainWindow;
 
+// The File menu's separator above the recent files, and their entries.
+struct RecentFileActions {
+    QAction* separator = nullptr;
+    std::array<QAction*, RecentFileEntries> entries{};
+};
+
 class FileMenu : public QObject, public FileCommandHost {
     Q_OBJECT
   public:
-    FileMenu(MainWindow& main, AppState& state, Platform& platform);
+    FileMenu(MainWindow& main, AppState& state, Platform& platform,
+             const RecentFileActions& recent);
 
     FileCommands& Commands() { return commands_; }
 
@@ -31,6 +40,7 @@ class FileMenu : public QObject, public FileCommandHost {
   private:
     MainWindow& main_;
     Platform& platform_;
+    RecentFileActions recent_;
     FileCommands commands_;
 };
 

@@ -154,7 +154,7 @@ MainWindow::MainWindow(AppState& state, Platform& platform, QWidget* parent)
     help_ = new HelpViewer(this);
     qApp->installEventFilter(
         new HelpKey([this](const QWidget* window) { ShowHelpFor(window); }, this));
-    files_ = new FileMenu(*this, state_, platform_);
+    files_ = new FileMenu(*this, state_, platform_, recentFiles_);
     connect(this, &MainWindow::shapePropertiesRequested, this, [this] {
         if (CulvGeometryForm* form = CulvertForm()) {
             ShowShapeProperties(this, state_, platform_, twips_, form->Texts());
@@ -202,10 +202,12 @@ void MainWindow::BuildMenus() {
     QAction* recentSeparator = fileMenu_->addSeparator();
     recentSeparator->setObjectName("mnuRecentSeparator");
     recentSeparator->setVisible(false);
+    recentFiles_.separator = recentSeparator;
     for (int slot = 0; slot < RecentFileEntries; ++slot) {
         QAction* recent = fileMenu_->addAction(QString());
         recent->setObjectName(QString("SavedFiles%1").arg(slot));
         recent->setVisible(false);
+        recentFiles_.entries[slot] = recent;
         inputFileItems_ << recent;
     }
     fileMenu_->addSeparator();

@@ -8,6 +8,7 @@
 #include <array>
 
 #include "app/AppState.h"
+#include "app/FileMenu.h"
 #include "app/Platform.h"
 #include "app/Twips.h"
 
@@ -20,7 +21,6 @@ class QMenu;
 namespace brookpass {
 
 class CulvGeometryForm;
-class FileMenu;
 class HelpViewer;
 class PictureButton;
 class PrintDevice;
@@ -143,6 +143,7 @@ class MainWindow : public QMainWindow {
     std::array<PictureButton*, ToolbarButtonCount> buttons_{};
     QMenu* fileMenu_ = nullptr;
     QMenu* editMenu_ = nullptr;
+    RecentFileActions recentFiles_;
     QMenu* viewMenu_ = nullptr;
     // File menu entries of input mode only, and those of output mode only.
     QList<QAction*> inputFileItems_;

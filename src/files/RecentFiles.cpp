@@ -14,6 +14,19 @@ std::string StoreKey(const std::string& app, const std::string& section, const s
     return app + "/" + section + "/" + key;
 }
 
+// Moves the stored paths one key down and stores the path under "File1".
+void PushRecentFile(SettingsStore& store, const std::string& path) {
+    for (int k = RecentFileEntries - 1; k >= 1; --k) {
+        const std::string value = StoredFile(store, k);
+        if (!value.empty()) {
+            store.SetValue(msg::SettingsApplication, msg::SettingsFilesSection,
+                           msg::SettingsFileKey(k + 1), value);
+        }
+    }
+    store.SetValue(msg::SettingsApplication, msg::SettingsFilesSection, msg::SettingsFileKey(1),
+                   path);
+}
+
 }  // namespace
 
 std::string MemorySettingsStore::Value(const std::string& app, const std::string& section,
@@ -51,18 +64,6 @@ bool IsRecentFile(const RecentFilesMenu& menu, const std::string& path) {
         }
     }
     return false;
-}
-
-void PushRecentFile(SettingsStore& store, const std::string& path) {
-    for (int k = RecentFileEntries - 1; k >= 1; --k) {
-        const std::string value = StoredFile(store, k);
-        if (!value.empty()) {
-            store.SetValue(msg::SettingsApplication, msg::SettingsFilesSection,
-                           msg::SettingsFileKey(k + 1), value);
-        }
-    }
-    store.SetValue(msg::SettingsApplication, msg::SettingsFilesSection, msg::SettingsFileKey(1),
-                   path);
 }
 
 void RememberFile(SettingsStore& store, RecentFilesMenu& menu, const std::string& path) {

@@ -45,8 +45,6 @@ struct RecentFilesMenu {
 void LoadRecentFiles(SettingsStore& store, RecentFilesMenu& menu);
 // Whether the path is one of the entries, letter case counting.
 bool IsRecentFile(const RecentFilesMenu& menu, const std::string& path);
-// Moves the stored paths one key down and stores the path under "File1".
-void PushRecentFile(SettingsStore& store, const std::string& path);
 // Adds a path not yet listed at the top and reloads the entries; a listed
 // path keeps its place.
 void RememberFile(SettingsStore& store, RecentFilesMenu& menu, const std::string& path);

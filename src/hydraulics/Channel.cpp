@@ -12,8 +12,6 @@ void AddSegment(double d0, double w0, double d1, double w1, ChannelProps& props)
     props.ChnPerim += 2 * std::sqrt((d1 - d0) * (d1 - d0) + halfSpread * halfSpread);
 }
 
-}  // namespace
-
 ChannelProps RectChannel(const Project& project, double y) {
     const double b = project.ChnBedWidth;
     return {b * y, b + 2 * y};
@@ -25,6 +23,8 @@ ChannelProps TrapChannel(const Project& project, double y) {
     return {b * y + z * y * y, b + 2 * y * std::sqrt(1 + z * z)};
 }
 
+// The user section is symmetric: each pair gives the full width at its depth,
+// the banks run straight between pairs and rise vertically above the last.
 bool UserChannel(const Project& project, double y, ChannelProps& props) {
     const int n = project.UserChnCount;
     if (n < 1 || n > MaxPairs) {
@@ -56,6 +56,8 @@ bool UserChannel(const Project& project, double y, ChannelProps& props) {
     props = section;
     return true;
 }
+
+}  // namespace
 
 bool ChnSectionAt(const Project& project, double y, ChannelProps& props) {
     switch (project.ChnShape) {

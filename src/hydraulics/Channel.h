@@ -17,10 +17,4 @@ struct ChannelProps {
 // evaluated (no pair, or equal depths met where the width is interpolated).
 bool ChnSectionAt(const Project& project, double y, ChannelProps& props);
 
-ChannelProps RectChannel(const Project& project, double y);
-ChannelProps TrapChannel(const Project& project, double y);
-// The user section is symmetric: each pair gives the full width at its depth,
-// the banks run straight between pairs and rise vertically above the last.
-bool UserChannel(const Project& project, double y, ChannelProps& props);
-
 }  // namespace brookpass

@@ -9,6 +9,20 @@ bool RoughKindKnown(Int16 kind) {
     return kind >= RoughManning && kind <= RoughHeight;
 }
 
+// Q minus the discharge the channel carries at uniform flow at depth y, m,
+// by the channel's roughness kind; props receive the section at y. Not a
+// finite number where the section or the law is undefined there.
+double ChannelResidual(const Project& project, double q, double y, ChannelProps& props) {
+    if (!RoughKindKnown(project.ChnRoughType) || !ChnSectionAt(project, y, props)) {
+        return NAN;
+    }
+    const double hydRadius = props.ChnArea / props.ChnPerim;
+    const double residual = q - UniformFlowDischarge(project.ChnRoughType, project.ChnRough,
+                                                     props.ChnArea, hydRadius, project.ChnSlope);
+    // A roughness of 0 divides by zero: an infinite conveyance is no value.
+    return std::isfinite(residual) ? residual : NAN;
+}
+
 // The channel carries more than q at depth y (false where undefined).
 bool CarriesMore(const Project& project, double q, double y, ChannelProps& props) {
     return ChannelResidual(project, q, y, props) < 0;
@@ -47,17 +61,6 @@ NormalFlow BisectNormalFlow(const Project& project, double q) {
 }
 
 }  // namespace
-
-double ChannelResidual(const Project& project, double q, double y, ChannelProps& props) {
-    if (!RoughKindKnown(project.ChnRoughType) || !ChnSectionAt(project, y, props)) {
-        return NAN;
-    }
-    const double hydRadius = props.ChnArea / props.ChnPerim;
-    const double residual = q - UniformFlowDischarge(project.ChnRoughType, project.ChnRough,
-                                                     props.ChnArea, hydRadius, project.ChnSlope);
-    // A roughness of 0 divides by zero: an infinite conveyance is no value.
-    return std::isfinite(residual) ? residual : NAN;
-}
 
 NormalFlow ChannelNormalFlowNewton(const Project& project, double q) {
     double y = TailwaterStartDepth;

@@ -17,11 +17,6 @@ constexpr double TailwaterLowestDepth = 1e-6;  // m
 constexpr double TailwaterFirstCeiling = 2;    // m
 constexpr int TailwaterMaxDoublings = 40;      // up to about 2e12 m: the law has failed long before
 
-// Q minus the discharge the channel carries at uniform flow at depth y, m,
-// by the channel's roughness kind; props receive the section at y. Not a
-// finite number where the section or the law is undefined there.
-double ChannelResidual(const Project& project, double q, double y, ChannelProps& props);
-
 // Normal depth, m, of discharge q in the channel, and the flow area, m2,
 // at that depth plus the difference step, whose velocity gives the head.
 struct NormalFlow {

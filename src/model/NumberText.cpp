@@ -7,6 +7,14 @@
 namespace brookpass {
 namespace {
 
+// A value's shortest decimal form with at most 15 significant digits:
+// value = d0.d1d2... x 10^exponent, with no trailing zeros ("0" for zero).
+struct DecimalForm {
+    bool negative = false;
+    std::string digits;
+    int exponent = 0;
+};
+
 constexpr int SignificantDigits = 15;
 // Exponents outside [SmallestFixedExponent, SignificantDigits) are written
 // in the exponent form, which keeps long runs of zeros out of the texts.
@@ -67,8 +75,6 @@ std::string NonFiniteText(double value) {
     return value < 0 ? "-Inf" : "Inf";
 }
 
-}  // namespace
-
 DecimalForm ShortestDecimal(double value) {
     DecimalForm form;
     form.negative = std::signbit(value);
@@ -90,6 +96,8 @@ DecimalForm ShortestDecimal(double value) {
     form.digits.erase(last + 1);
     return form;
 }
+
+}  // namespace
 
 std::string PlainNumberText(double value) {
     if (!std::isfinite(value)) {
@@ -145,6 +153,13 @@ std::string PatternText(double value, int decimals) {
 
 std::string BoxNumberText(double value) {
     return value == 0 ? std::string() : PaddedNumberText(value);
+}
+
+double ThreeDecimalsValue(double value) {
+    const std::string text = ThreeDecimals(value);
+    double shown = 0;
+    std::from_chars(text.data(), text.data() + text.size(), shown);
+    return shown;
 }
 
 }  // namespace brookpass

@@ -6,15 +6,6 @@
 
 namespace brookpass {
 
-// A value's shortest decimal form with at most 15 significant digits:
-// value = d0.d1d2... x 10^exponent, with no trailing zeros ("0" for zero).
-struct DecimalForm {
-    bool negative = false;
-    std::string digits;
-    int exponent = 0;
-};
-DecimalForm ShortestDecimal(double value);
-
 // Shortest decimal form with at most 15 significant digits, a zero before
 // the point for magnitudes below 1, no blanks: 0.5, 12.95, -3. Magnitudes
 // below 1E-04 and from 1E+15 up take the exponent form (1E-05, 2.5E+16).
@@ -33,6 +24,35 @@ std::string PaddedNumberText(double value);
 // gives 2.68), at least one digit before the point, a minus sign only when
 // the rounded value is not zero.
 std::string PatternText(double value, int decimals);
+
+// The patterns by name; every number a view shows in a fixed number of
+// decimals goes through one of them.
+inline std::string OneDecimal(double value) {  // "0.0"
+    return PatternText(value, 1);
+}
+inline std::string TwoDecimals(double value) {  // "0.00"
+    return PatternText(value, 2);
+}
+inline std::string ThreeDecimals(double value) {  // "0.000"
+    return PatternText(value, 3);
+}
+inline std::string FourDecimals(double value) {  // "0.0000"
+    return PatternText(value, 4);
+}
+inline std::string FiveDecimals(double value) {  // "0.00000"
+    return PatternText(value, 5);
+}
+
+// A tailwater head as the boundary conditions form's box shows it, "0.000",
+// whether Calc TW put it there or the form opened on it.
+inline std::string TailwaterHeadText(double head) {
+    return ThreeDecimals(head);
+}
+
+// The value a "0.000" label shows, read back as a number ("." the point
+// whatever the locale): what a rating curve plots, so that each point lies
+// where its label says.
+double ThreeDecimalsValue(double value);
 
 // An input box's text for a stored value: empty for exactly 0, since a new
 // project's boxes start blank, otherwise the padded number text.

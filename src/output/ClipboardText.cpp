@@ -16,13 +16,13 @@ std::string ResultsClipboardText(const Project& p, const RunResults& r) {
     const auto newLine = [&] { text += '\r'; };
 
     for (int i = 1; i <= n; ++i) {
-        cell(msg::ClipDischargeHeading(PatternText(p.Discharge[i], 2)));
+        cell(msg::ClipDischargeHeading(TwoDecimals(p.Discharge[i])));
     }
     for (const Quantity quantity : Quantities) {
         newLine();
         cell(NamesOf(quantity).label);
         for (int i = 1; i <= n; ++i) {
-            cell(PatternText(QuantityValue(p, r, quantity, i), 3));
+            cell(ThreeDecimals(QuantityValue(p, r, quantity, i)));
         }
     }
 
@@ -30,7 +30,7 @@ std::string ResultsClipboardText(const Project& p, const RunResults& r) {
     newLine();
     cell(msg::ClipDischargeHeader);
     for (int i = 1; i <= n; ++i) {
-        cell(PatternText(p.Discharge[i], 1));
+        cell(OneDecimal(p.Discharge[i]));
     }
     newLine();
     cell(msg::ClipStationHeader);
@@ -40,10 +40,10 @@ std::string ResultsClipboardText(const Project& p, const RunResults& r) {
     }
     for (int j = 1; j <= r.ProfCount; ++j) {
         newLine();
-        cell(PatternText(r.ProfX[j], 3));
+        cell(ThreeDecimals(r.ProfX[j]));
         for (int i = 1; i <= n; ++i) {
-            cell(PatternText(r.ResProfY[j][i], 3));
-            cell(PatternText(r.ResProfV[j][i], 3));
+            cell(ThreeDecimals(r.ResProfY[j][i]));
+            cell(ThreeDecimals(r.ResProfV[j][i]));
         }
     }
     newLine();

@@ -1,7 +1,5 @@
 #include "output/Plots.h"
 
-#include <cstdlib>
-
 #include "model/Messages.h"
 #include "model/NumberText.h"
 
@@ -133,7 +131,7 @@ void DrawProfGrid(DrawSurface& s, const ProfAxes& a, double offset,
         const double z = a.ProfAxisYMin + k * a.ProfAxisYStep;
         const double y = ProfMapY(a, z) + offset;
         s.Line(left, y, right, y);
-        s.Text(elevationLabelLeft(k), y - 10, PatternText(z, 2));
+        s.Text(elevationLabelLeft(k), y - 10, TwoDecimals(z));
     }
     const double bottom = ProfMapY(a, a.ProfAxisYMin) + offset;
     const double top = ProfMapY(a, a.ProfAxisYMax) + offset;
@@ -141,12 +139,12 @@ void DrawProfGrid(DrawSurface& s, const ProfAxes& a, double offset,
         const double d = k * a.ProfAxisXStep;
         const double x = ProfMapX(a, d);
         s.Line(x, bottom, x, top);
-        s.Text(x - 10, distanceLabelTop, PatternText(d, 2));
+        s.Text(x - 10, distanceLabelTop, TwoDecimals(d));
     }
 }
 
-}  // namespace
-
+// Top edge of the legend box: low on the right when the tailwater mark
+// stands in the upper half of the elevation axis, high otherwise.
 double LegendTop(const ProfAxes& axes, double tailwater) {
     if (tailwater > axes.ProfAxisYMin + (axes.ProfAxisYMax - axes.ProfAxisYMin) / 2) {
         return ProfMapY(axes, axes.ProfAxisYMin) - 130;
@@ -159,6 +157,14 @@ void DrawProfAxes(DrawSurface& s, const ProfAxes& a) {
     DrawProfGrid(
         s, a, 0, [](int k) { return k == 0 ? 50.0 : 30.0; }, 900);
 }
+
+void PrintProfAxes(DrawSurface& s, const ProfAxes& a, double pageOffset) {
+    s.SetFont(PrintAxisFont);
+    DrawProfGrid(
+        s, a, pageOffset, [](int) { return 100.0; }, pageOffset + 860);
+}
+
+}  // namespace
 
 void DrawProfile(DrawSurface& s, const Project& p, const RunResults& r, int q) {
     s.SetFont(PlotScreenFont);
@@ -180,7 +186,7 @@ void DrawProfile(DrawSurface& s, const Project& p, const RunResults& r, int q) {
         s.SetColour(colours::Navy);
         s.Line(x1, y, x2, y);
         s.SetColour(colours::Black);
-        s.Text(textLeft, y - 45, PatternText(value, 3));
+        s.Text(textLeft, y - 45, ThreeDecimals(value));
     };
     const double xIn = f.x(p.CulvLength);
     level(xIn - 70, xIn - 10, f.y(r.ResHWEl[q]), xIn - 90, r.ResHWEl[q]);
@@ -192,7 +198,7 @@ void DrawProfile(DrawSurface& s, const Project& p, const RunResults& r, int q) {
 }
 
 double RatingValue(const Project& p, const RunResults& r, Quantity k, int q) {
-    return std::strtod(PatternText(QuantityValue(p, r, k, q), 3).c_str(), nullptr);
+    return ThreeDecimalsValue(QuantityValue(p, r, k, q));
 }
 
 RatingMarkers DrawRatingCurve(DrawSurface& s, const Project& p, const RunResults& r,
@@ -202,8 +208,8 @@ RatingMarkers DrawRatingCurve(DrawSurface& s, const Project& p, const RunResults
     s.Clear();
     s.SetFont(PlotScreenFont);
     DrawRatingFrame(
-        s, c, view.RatYNames[QuantityNumber(k)], k, [](double v) { return PatternText(v, 3); },
-        [](double q) { return PatternText(q, 2); }, colours::BrightGreen);
+        s, c, view.RatYNames[QuantityNumber(k)], k, [](double v) { return ThreeDecimals(v); },
+        [](double q) { return TwoDecimals(q); }, colours::BrightGreen);
     // The markers lie above everything else, each centred on its point.
     for (int i = 1; i <= c.n; ++i) {
         RatingMarker& m = markers[i - 1];
@@ -235,12 +241,6 @@ void PrintRatingCurve(DrawSurface& s, const Project& p, const RunResults& r, con
     PrintPageHeader(s, p, date, 50);
 }
 
-void PrintProfAxes(DrawSurface& s, const ProfAxes& a, double pageOffset) {
-    s.SetFont(PrintAxisFont);
-    DrawProfGrid(
-        s, a, pageOffset, [](int) { return 100.0; }, pageOffset + 860);
-}
-
 void PrintProfile(DrawSurface& s, const Project& p, const RunResults& r, int q, double pageOffset,
                   const std::string& date) {
     ProfileFrame f;
@@ -263,19 +263,19 @@ void PrintProfile(DrawSurface& s, const Project& p, const RunResults& r, int q, 
     // Headwater and tailwater values, each underlined by its level line.
     s.SetLineWidth(3);
     const double xIn = f.x(p.CulvLength);
-    const std::string head = PatternText(r.ResHWEl[q], 3);
+    const std::string head = ThreeDecimals(r.ResHWEl[q]);
     const double yHead = f.y(r.ResHWEl[q]);
     const double wHead = s.TextWidth(head);
     s.Line(xIn - 10 - wHead, yHead, xIn - 10, yHead);
     s.Text(xIn - 10 - wHead, yHead - 10 - s.TextHeight(head), head);
-    const std::string tail = PatternText(p.TWHeadEl[q], 3);
+    const std::string tail = ThreeDecimals(p.TWHeadEl[q]);
     const double yTail = f.y(p.TWHeadEl[q]);
     s.Line(810, yTail, 810 + s.TextWidth(tail), yTail);
     s.Text(810, yTail - 10 - s.TextHeight(tail), tail);
 
     DrawWaterSurface(s, f, p, r, q);
     s.Text(100, pageOffset + 125,
-           msg::PrintFlowDescriptionLine(PatternText(p.Discharge[q], 1), r.ResFlowDesc[q]));
+           msg::PrintFlowDescriptionLine(OneDecimal(p.Discharge[q]), r.ResFlowDesc[q]));
     if (pageOffset == 1000) {
         s.SetLineWidth(4);
         s.Line(50, 1000, 950, 1000);

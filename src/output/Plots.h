@@ -17,11 +17,6 @@ inline const FontSpec PrintAxisFont{"Arial", 8, false};
 inline const FontSpec PrintPlotFont{"Arial", 8, true};
 inline const FontSpec PrintHeaderFont{"Arial", 10, true};
 
-// Top edge of the legend box: low on the right when the tailwater mark
-// stands in the upper half of the elevation axis, high otherwise.
-double LegendTop(const ProfAxes& axes, double tailwater);
-
-void DrawProfAxes(DrawSurface& surface, const ProfAxes& axes);
 // Draws discharge q over whatever the surface holds; callers clear first.
 void DrawProfile(DrawSurface& surface, const Project& project, const RunResults& results, int q);
 
@@ -45,7 +40,6 @@ void PrintPageHeader(DrawSurface& surface, const Project& project, const std::st
                      double headerTop);
 void PrintRatingCurve(DrawSurface& surface, const Project& project, const RunResults& results,
                       const ViewState& view, Quantity k, const std::string& date);
-void PrintProfAxes(DrawSurface& surface, const ProfAxes& axes, double pageOffset);
 void PrintProfile(DrawSurface& surface, const Project& project, const RunResults& results, int q,
                   double pageOffset, const std::string& date);
 

@@ -55,7 +55,7 @@ const char* ChannelHeading(Int16 chnShape) {
 }
 
 std::string DischargeHeading(double q) {
-    return msg::DischargeLabel(PatternText(q, 2));
+    return msg::DischargeLabel(TwoDecimals(q));
 }
 
 }  // namespace
@@ -75,24 +75,24 @@ void PrintInputReport(DrawSurface& page, const Project& p, const std::string& da
     const auto left = [&](double top, const char* label, const std::string& value) {
         LabelledValue(page, top, 75, label, 375, value);
     };
-    left(145, msg::RptUsInvert, PatternText(p.UsInvertEl, 3));
-    left(170, msg::RptDsInvert, PatternText(p.DsInvertEl, 3));
-    left(195, msg::RptLength, PatternText(p.CulvLength, 1));
-    left(220, msg::RptEntranceLoss, PatternText(p.EntLossCoeff, 1));
-    left(245, msg::RptExitLoss, PatternText(p.ExitLossCoeff, 1));
-    left(270, msg::RptRoughness, PatternText(p.CulvRough, 3));
+    left(145, msg::RptUsInvert, ThreeDecimals(p.UsInvertEl));
+    left(170, msg::RptDsInvert, ThreeDecimals(p.DsInvertEl));
+    left(195, msg::RptLength, OneDecimal(p.CulvLength));
+    left(220, msg::RptEntranceLoss, OneDecimal(p.EntLossCoeff));
+    left(245, msg::RptExitLoss, OneDecimal(p.ExitLossCoeff));
+    left(270, msg::RptRoughness, ThreeDecimals(p.CulvRough));
     left(295, msg::RptShape, p.ShapeName);
-    left(320, msg::RptHeight, PatternText(p.Rise, 3));
+    left(320, msg::RptHeight, ThreeDecimals(p.Rise));
     double endLeft = 345;
     switch (p.ShapeCode) {
         case ShapeEllipse:
-            left(345, msg::RptWidth, PatternText(p.Span, 3));
-            left(375, msg::RptTopRadius, PatternText(p.TopRadius, 3));
+            left(345, msg::RptWidth, ThreeDecimals(p.Span));
+            left(375, msg::RptTopRadius, ThreeDecimals(p.TopRadius));
             endLeft = 400;
             break;
         case ShapeArch:
         case ShapeBox:
-            left(345, msg::RptWidthPlain, PatternText(p.Span, 3));
+            left(345, msg::RptWidthPlain, ThreeDecimals(p.Span));
             endLeft = 370;
             break;
         case ShapeUser:
@@ -100,8 +100,8 @@ void PrintInputReport(DrawSurface& page, const Project& p, const std::string& da
             page.Text(75, 425, msg::RptDepthHead);
             page.Text(275, 425, msg::RptTopWidthHead);
             for (int i = 1; i <= p.UserCulvCount; ++i) {
-                page.Text(90, 425 + 25 * i, PatternText(p.UserCulvDepth[i], 3));
-                page.Text(290, 425 + 25 * i, PatternText(p.UserCulvTopWidth[i], 3));
+                page.Text(90, 425 + 25 * i, ThreeDecimals(p.UserCulvDepth[i]));
+                page.Text(290, 425 + 25 * i, ThreeDecimals(p.UserCulvTopWidth[i]));
             }
             endLeft = 450 + 25 * p.UserCulvCount;
             break;
@@ -117,22 +117,22 @@ void PrintInputReport(DrawSurface& page, const Project& p, const std::string& da
     for (int i = 1; i <= p.NumQ; ++i) {
         const double top = 170 + 25 * i;
         page.Text(550, top, " " + std::to_string(i));
-        page.Text(625, top, PatternText(p.Discharge[i], 2));
-        page.Text(800, top, PatternText(p.TWHeadEl[i], 3));
+        page.Text(625, top, TwoDecimals(p.Discharge[i]));
+        page.Text(800, top, ThreeDecimals(p.TWHeadEl[i]));
     }
     double endRight = 195 + 25 * p.NumQ;
 
     if (p.TWMethod == TWCalculated) {
         page.Text(550, 400, ChannelHeading(p.ChnShape));
-        LabelledValue(page, 425, 550, msg::RptBedElevation, 775, PatternText(p.ChnBedEl, 3));
-        LabelledValue(page, 450, 575, msg::RptChannelSlope, 775, PatternText(p.ChnSlope, 4));
-        LabelledValue(page, 475, 550, msg::RptChannelRoughness, 775, PatternText(p.ChnRough, 3));
+        LabelledValue(page, 425, 550, msg::RptBedElevation, 775, ThreeDecimals(p.ChnBedEl));
+        LabelledValue(page, 450, 575, msg::RptChannelSlope, 775, FourDecimals(p.ChnSlope));
+        LabelledValue(page, 475, 550, msg::RptChannelRoughness, 775, ThreeDecimals(p.ChnRough));
         if (p.ChnShape == ChnRectangular || p.ChnShape == ChnTrapezoidal) {
-            LabelledValue(page, 500, 550, msg::RptBedWidth, 775, PatternText(p.ChnBedWidth, 1));
+            LabelledValue(page, 500, 550, msg::RptBedWidth, 775, OneDecimal(p.ChnBedWidth));
             endRight = 525;
         }
         if (p.ChnShape == ChnTrapezoidal) {
-            LabelledValue(page, 525, 550, msg::RptSideSlope, 775, PatternText(p.ChnSideSlope, 1));
+            LabelledValue(page, 525, 550, msg::RptSideSlope, 775, OneDecimal(p.ChnSideSlope));
             endRight = 550;
         }
         if (p.ChnShape == ChnUser) {
@@ -140,8 +140,8 @@ void PrintInputReport(DrawSurface& page, const Project& p, const std::string& da
             page.Text(550, 500, msg::RptDepthHead);
             page.Text(750, 500, msg::RptTopWidthHead);
             for (int i = 1; i <= p.UserChnCount; ++i) {
-                page.Text(550, 500 + 20 * i, PatternText(p.UserChnDepth[i], 3));
-                page.Text(775, 500 + 20 * i, PatternText(p.UserChnTopWidth[i], 3));
+                page.Text(550, 500 + 20 * i, ThreeDecimals(p.UserChnDepth[i]));
+                page.Text(775, 500 + 20 * i, ThreeDecimals(p.UserChnTopWidth[i]));
             }
             endRight = 540 + 20 * p.UserChnCount;
         }
@@ -166,7 +166,7 @@ void PrintResultsReport(DrawSurface& page, const Project& p, const RunResults& r
         const double top = 130 + 25 * k;
         page.Text(50, top, NamesOf(quantity).label);
         for (int i = 1; i <= n; ++i) {
-            page.Text(300 + 140 * (i - 1), top, PatternText(QuantityValue(p, r, quantity, i), 3));
+            page.Text(300 + 140 * (i - 1), top, ThreeDecimals(QuantityValue(p, r, quantity, i)));
         }
         HorizontalLine(page, quantity == Quantities.back() ? ThickLine : ThinLine, top + 20, 40,
                        resultsRight);
@@ -195,10 +195,10 @@ void PrintResultsReport(DrawSurface& page, const Project& p, const RunResults& r
     const int rowCount = static_cast<int>(r.ResProfCount[1]);
     for (int j = 1; j <= rowCount; ++j) {
         const double top = 440 + 20 * j;
-        page.Text(70, top, PatternText(r.ProfX[j], 1));
+        page.Text(70, top, OneDecimal(r.ProfX[j]));
         for (int i = 1; i <= n; ++i) {
-            page.Text(225 + 150 * (i - 1), top, PatternText(r.ResProfY[j][i], 3));
-            page.Text(300 + 150 * (i - 1), top, PatternText(r.ResProfV[j][i], 3));
+            page.Text(225 + 150 * (i - 1), top, ThreeDecimals(r.ResProfY[j][i]));
+            page.Text(300 + 150 * (i - 1), top, ThreeDecimals(r.ResProfV[j][i]));
         }
         if (j == rowCount) {
             HorizontalLine(page, ThickLine, 462 + 20 * j, 40, profilesRight);

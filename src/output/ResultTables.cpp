@@ -31,7 +31,7 @@ constexpr double ProfLabelTopFraction = 0.5;
 // The run never records a value that is not a finite number; should one
 // arrive all the same, its cell stays empty rather than show "NaN".
 std::string Cell(double value) {
-    return std::isfinite(value) ? PatternText(value, GridDecimals) : std::string();
+    return std::isfinite(value) ? ThreeDecimals(value) : std::string();
 }
 
 // The profile points of discharge q that the results hold, never more than

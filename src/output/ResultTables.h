@@ -28,7 +28,6 @@ constexpr int ResGridRows = 1 + RatingQuantities;  // the discharges, then each 
 // station rule can give 21) gets a row for each of them.
 constexpr int ProfGridHeaderRows = 2;
 constexpr int ProfGridStationRows = 20;
-constexpr int GridDecimals = 3;  // the "0.000" pattern of every result cell
 
 // Results grid: the row titles in column 0, discharge q in column q.
 TextTable ResGridTexts(const Project& project, const RunResults& results);

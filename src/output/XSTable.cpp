@@ -7,7 +7,10 @@
 #include "model/NumberText.h"
 
 namespace brookpass {
+namespace {
 
+// Depth step of the table: finer for low culverts, about a 25th of the rise
+// for high ones.
 double XSStepFor(double rise) {
     if (rise < 2.001)
         return 0.1;
@@ -17,6 +20,8 @@ double XSStepFor(double rise) {
         return 0.25;
     return std::floor(10 * rise / 25) / 10 + 0.1;
 }
+
+}  // namespace
 
 bool ComputeXSTable(const Project& project, XSTable& table) {
     XSTable rows;
@@ -54,7 +59,7 @@ bool ComputeXSTable(const Project& project, XSTable& table) {
 
 std::string XSCaption(const Project& p) {
     const auto sized = [&](const char* kind) {
-        return msg::XSCaptionSized(PatternText(p.Rise, 3), PatternText(p.Span, 3), kind);
+        return msg::XSCaptionSized(ThreeDecimals(p.Rise), ThreeDecimals(p.Span), kind);
     };
     switch (p.ShapeCode) {
         case ShapeRound:
@@ -77,9 +82,9 @@ std::vector<std::array<std::string, 5>> FillXSGrid(XSTable& t) {
     t.XSDepth[1] = t.XSArea[1] = t.XSPerim[1] = t.XSTopWidth[1] = 0;
     for (int i = 1; i <= t.XSCount; ++i) {
         const double radius = t.XSPerim[i] == 0 ? 0 : t.XSArea[i] / t.XSPerim[i];
-        grid.push_back({PatternText(t.XSDepth[i], 3), PatternText(t.XSArea[i], 3),
-                        PatternText(t.XSPerim[i], 3), PatternText(radius, 3),
-                        PatternText(t.XSTopWidth[i], 3)});
+        grid.push_back({ThreeDecimals(t.XSDepth[i]), ThreeDecimals(t.XSArea[i]),
+                        ThreeDecimals(t.XSPerim[i]), ThreeDecimals(radius),
+                        ThreeDecimals(t.XSTopWidth[i])});
     }
     return grid;
 }

@@ -21,10 +21,6 @@ struct XSTable {
     double XSStep = 0;                  // m
 };
 
-// Depth step of the table: finer for low culverts, about a 25th of the rise
-// for high ones.
-double XSStepFor(double rise);
-
 // Rows at 0, XSStep, 2 XSStep ... below the rise, then the full section at
 // the rise. Returns false when a property is not a finite number (a shape
 // whose geometry is undefined), leaving the table as it was.

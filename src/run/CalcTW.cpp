@@ -5,12 +5,6 @@
 #include "model/NumberText.h"
 
 namespace brookpass {
-namespace {
-
-constexpr int HeadDecimals = 3;
-
-}  // namespace
-
 CommandOutcome CalcTWCommand(const BoundaryFormText& form, Project& project, ViewState& view,
                              std::array<std::string, MaxDischarges>& texts) {
     ReadChannelFields(form, project, view);
@@ -25,7 +19,7 @@ CommandOutcome CalcTWCommand(const BoundaryFormText& form, Project& project, Vie
     // The heads are finite numbers by now, so writing them cannot fail.
     texts = {};
     for (int i = 1; i <= project.NumQ; ++i) {
-        texts[i - 1] = PatternText(project.TWHeadEl[i], HeadDecimals);
+        texts[i - 1] = TailwaterHeadText(project.TWHeadEl[i]);
     }
     return {};
 }

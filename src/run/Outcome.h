@@ -26,8 +26,7 @@ struct CommandOutcome {
 // found no error, else an "Input Error" with the last message.
 CommandOutcome InputOutcome(const ViewState& view);
 
-// An "Input Error" or a "Calculation Error" with this message.
-CommandOutcome InputFailure(std::string message);
+// A "Calculation Error" with this message.
 CommandOutcome CalculationFailure(std::string message);
 
 }  // namespace brookpass

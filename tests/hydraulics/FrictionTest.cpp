@@ -4,8 +4,8 @@
 
 #include <cmath>
 
-#include "CulvertFixtures.h"
 #include "hydraulics/Section.h"
+#include "support/TestProjects.h"
 
 namespace brookpass {
 namespace {

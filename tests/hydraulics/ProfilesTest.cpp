@@ -2,10 +2,10 @@
 
 #include <cmath>
 
-#include "CulvertFixtures.h"
 #include "hydraulics/EngineSteps.h"
 #include "hydraulics/Friction.h"
 #include "hydraulics/Stations.h"
+#include "support/TestProjects.h"
 
 namespace brookpass {
 namespace {

@@ -5,18 +5,22 @@
 
 #include <cmath>
 
-#include "CulvertFixtures.h"
 #include "files/ProjectFile.h"
 #include "hydraulics/Engine.h"
 #include "hydraulics/EngineSteps.h"
 #include "hydraulics/Section.h"
 #include "model/Messages.h"
 #include "run/Calculate.h"
+#include "support/TestProjects.h"
 
 namespace brookpass {
 namespace {
 
 using testing::BoxBarrel;
+using testing::RegimeCase;
+using testing::RegimeCaseOf;
+using testing::RegimeCases;
+using testing::RegimeProject;
 
 constexpr double B = 2.0, D = 1.5, N = 0.013, Ke = 0.5, G = 9.806;
 
@@ -90,10 +94,22 @@ void ExpectConsistent(const Project& p, const Solution& s, const char* desc) {
     }
 }
 
+// The shared Box culvert of a flow description.
+Project Regime(const std::string& flowDesc) {
+    return RegimeProject(RegimeCaseOf(flowDesc));
+}
+
+TEST(SolveDischargeTest, EachRegimeCaseGivesItsFlowDescriptionConsistently) {
+    for (const RegimeCase& c : RegimeCases) {
+        SCOPED_TRACE(c.flowDesc);
+        const Project p = RegimeProject(c);
+        ExpectConsistent(p, Solve(p), c.flowDesc.c_str());
+    }
+}
+
 TEST(SolveDischargeTest, FullFlowWhenTheTailwaterDrownsTheInlet) {
-    const Project p = BoxBarrel(D, B, 40, 10.04, 10, 3, 12);
+    const Project p = Regime(msg::FlowFull);
     const Solution s = Solve(p);
-    ExpectConsistent(p, s, msg::FlowFull);
     EXPECT_NEAR(s.r.HWEl, FullFlowHead(12, 3, 40), 1e-6);
     EXPECT_NEAR(s.r.HeadLoss, s.r.HWEl - 12, 1e-12);
     for (int i = 1; i <= s.last(); ++i) {
@@ -132,9 +148,8 @@ TEST(SolveDischargeTest, FullFlowAfterAFreeOutfallStartsFromTheOutletSoffit) {
 
 TEST(SolveDischargeTest, NormalWhenTheTailwaterHoldsNormalDepth) {
     const double yn = BoxNormal(3, 0.001);
-    const Project p = BoxBarrel(D, B, 400, 10.4, 10, 3, 10 + yn);
+    const Project p = Regime(msg::FlowNormal);
     const Solution s = Solve(p);
-    ExpectConsistent(p, s, msg::FlowNormal);
     EXPECT_NEAR(s.r.NormDepth, yn, 0.001);
     EXPECT_NEAR(s.r.CritDepth, BoxCritical(3), 0.001);
     for (int i = 1; i <= s.last(); ++i) {
@@ -146,17 +161,13 @@ TEST(SolveDischargeTest, NormalWhenTheTailwaterHoldsNormalDepth) {
 TEST(SolveDischargeTest, M1CurvesFromAHighTailwater) {
     const double yn = BoxNormal(3, 0.001);
     {
-        const Project p = BoxBarrel(D, B, 3000, 13, 10, 3, 11.2);
-        const Solution s = Solve(p);
-        ExpectConsistent(p, s, msg::FlowM1Normal);
+        const Solution s = Solve(Regime(msg::FlowM1Normal));
         EXPECT_NEAR(s.r.ProfY[1], 1.2, 1e-9);
         EXPECT_EQ(s.r.ProfY[s.last()], s.r.NormDepth);
         EXPECT_NEAR(s.r.HWEl, InletEnergy(13, yn, 3), 0.002);
     }
     {
-        const Project p = BoxBarrel(D, B, 40, 10.04, 10, 3, 11.2);
-        const Solution s = Solve(p);
-        ExpectConsistent(p, s, msg::FlowM1);
+        const Solution s = Solve(Regime(msg::FlowM1));
         const double yIn = s.r.ProfY[s.last()];
         EXPECT_GT(yIn, 1.01 * yn);
         EXPECT_LT(yIn, 1.2);  // the M1 surface falls towards normal depth upstream
@@ -168,16 +179,12 @@ TEST(SolveDischargeTest, M2CurvesFromCriticalDepthAtAFreeOutfall) {
     const double yc = BoxCritical(3);
     const double yn = BoxNormal(3, 0.001);
     {
-        const Project p = BoxBarrel(D, B, 1000, 11, 10, 3, 9);
-        const Solution s = Solve(p);
-        ExpectConsistent(p, s, msg::FlowM2Normal);
+        const Solution s = Solve(Regime(msg::FlowM2Normal));
         EXPECT_NEAR(s.r.ProfY[1], yc, 0.001);
         EXPECT_NEAR(s.r.HWEl, InletEnergy(11, yn, 3), 0.002);
     }
     {
-        const Project p = BoxBarrel(D, B, 40, 10.04, 10, 3, 9.5);
-        const Solution s = Solve(p);
-        ExpectConsistent(p, s, msg::FlowM2);
+        const Solution s = Solve(Regime(msg::FlowM2));
         const double yIn = s.r.ProfY[s.last()];
         EXPECT_GT(yIn, yc);
         EXPECT_LT(yIn, 0.99 * yn);
@@ -187,9 +194,8 @@ TEST(SolveDischargeTest, M2CurvesFromCriticalDepthAtAFreeOutfall) {
 
 TEST(SolveDischargeTest, M2FullAddsTheFullPartsFrictionLessItsFall) {
     // At 1 in 10000 the full box carries only 1.3 cms: normal depth is the rise.
-    const Project p = BoxBarrel(D, B, 2000, 10.2, 10, 3, 9);
+    const Project p = Regime(msg::FlowM2Full);
     const Solution s = Solve(p);
-    ExpectConsistent(p, s, msg::FlowM2Full);
     EXPECT_EQ(s.r.NormDepth, D);
     // The M2 curve from critical depth at the free outfall: 18 steps up to
     // 0.99 of the rise, its last step the start of the full part.
@@ -208,9 +214,7 @@ TEST(SolveDischargeTest, M2FullAddsTheFullPartsFrictionLessItsFall) {
 TEST(SolveDischargeTest, FullNearTheOutletThenM1) {
     const double fullLength = 0.1 / (0.001 - FullFrictionSlope(3, 1.333));
     {
-        const Project p = BoxBarrel(D, B, 2000, 12, 10, 3, 11.6);
-        const Solution s = Solve(p);
-        ExpectConsistent(p, s, msg::FlowFullM1Normal);
+        const Solution s = Solve(Regime(msg::FlowFullM1Normal));
         int i = 1;
         for (; s.r.ProfX[i] <= fullLength; ++i) {
             EXPECT_EQ(s.r.ProfY[i], D) << "station " << s.r.ProfX[i];
@@ -219,9 +223,7 @@ TEST(SolveDischargeTest, FullNearTheOutletThenM1) {
         EXPECT_NEAR(s.r.HWEl, InletEnergy(12, BoxNormal(3, 0.001), 3), 0.002);
     }
     {
-        const Project p = BoxBarrel(D, B, 1000, 11, 10, 3, 11.6);
-        const Solution s = Solve(p);
-        ExpectConsistent(p, s, msg::FlowFullM1);
+        const Solution s = Solve(Regime(msg::FlowFullM1));
         EXPECT_EQ(s.r.ProfY[1], D);
         const double yIn = s.r.ProfY[s.last()];
         EXPECT_NEAR(s.r.HWEl, InletEnergy(11, yIn, 3), 1e-9);
@@ -231,17 +233,13 @@ TEST(SolveDischargeTest, FullNearTheOutletThenM1) {
 TEST(SolveDischargeTest, S2CurvesFromCriticalDepthAtTheInlet) {
     const double yc = BoxCritical(3);
     {
-        const Project p = BoxBarrel(D, B, 40, 10.2, 10, 3, 9.5);
-        const Solution s = Solve(p);
-        ExpectConsistent(p, s, msg::FlowS2Normal);
+        const Solution s = Solve(Regime(msg::FlowS2Normal));
         EXPECT_NEAR(s.r.ProfY[s.last()], yc, 0.001);
         EXPECT_NEAR(s.r.ProfY[1], BoxNormal(3, 0.005), 0.001);
         EXPECT_NEAR(s.r.HWEl, InletEnergy(10.2, yc, 3), 0.002);
     }
     {
-        const Project p = BoxBarrel(D, B, 10, 10.5, 10, 3, 9);
-        const Solution s = Solve(p);
-        ExpectConsistent(p, s, msg::FlowS2);
+        const Solution s = Solve(Regime(msg::FlowS2));
         EXPECT_GT(s.r.ProfY[1], 1.01 * BoxNormal(3, 0.05));
         EXPECT_LT(s.r.ProfY[1], yc);
         EXPECT_NEAR(s.r.HWEl, InletEnergy(10.5, yc, 3), 0.002);
@@ -266,16 +264,13 @@ TEST(SolveDischargeTest, S2BarelySteepIsNormalBelowTheInlet) {
 
 TEST(SolveDischargeTest, S1WhenTheTailwaterDrivesSubcriticalFlowUpTheBarrel) {
     {
-        const Project p = BoxBarrel(D, B, 40, 10.2, 10, 3, 11.0);
-        const Solution s = Solve(p);
-        ExpectConsistent(p, s, msg::FlowS1);
+        const Solution s = Solve(Regime(msg::FlowS1));
         EXPECT_NEAR(s.r.ProfY[1], 1.0, 1e-9);
         EXPECT_NEAR(s.r.HWEl, InletEnergy(10.2, s.r.ProfY[s.last()], 3), 1e-9);
     }
     {
-        const Project p = BoxBarrel(D, B, 40, 10.2, 10, 3, 11.6);
+        const Project p = Regime(msg::FlowFullS1);
         const Solution s = Solve(p);
-        ExpectConsistent(p, s, msg::FlowFullS1);
         const double fullLength = 0.1 / (0.005 - FullFrictionSlope(3, 1.3333));
         EXPECT_NEAR(SubcriticalFromOutlet(p, FlowOf(p), 1.6).fullLength, fullLength, 1e-9);
         for (int i = 1; s.r.ProfX[i] <= fullLength; ++i) {
@@ -285,9 +280,8 @@ TEST(SolveDischargeTest, S1WhenTheTailwaterDrivesSubcriticalFlowUpTheBarrel) {
 }
 
 TEST(SolveDischargeTest, HydraulicJumpWhereMomentumBalances) {
-    const Project p = BoxBarrel(D, B, 100, 10.5, 10, 3, 10.8);
+    const Project p = Regime(msg::FlowS1JumpS2);
     const Solution s = Solve(p);
-    ExpectConsistent(p, s, msg::FlowS1JumpS2);
     EXPECT_NEAR(s.r.ProfY[1], 0.8, 1e-9);
     EXPECT_NEAR(s.r.ProfY[s.last()], BoxCritical(3), 0.001);
     EXPECT_NEAR(s.r.HWEl, InletEnergy(10.5, BoxCritical(3), 3), 0.002);
@@ -315,11 +309,7 @@ TEST(SolveDischargeTest, HydraulicJumpWhereMomentumBalances) {
 }
 
 TEST(SolveDischargeTest, InletControlAsAnOrifice) {
-    Project p = BoxBarrel(D, B, 40, 12, 10, 9.5, 9);
-    p.EntLossCoeff = 0.9;
-    const Solution s = Solve(p);
-    ASSERT_TRUE(s.outcome.ok);
-    EXPECT_EQ(s.r.FlowDesc, std::string(msg::FlowS2) + msg::FlowInletControl);
+    const Solution s = Solve(Regime(std::string(msg::FlowS2) + msg::FlowInletControl));
     const double cd = 1 / (1 + std::sqrt(0.9 - 0.04));
     const double root = 9.5 / (cd * B * D) / std::sqrt(19.612);
     EXPECT_NEAR(s.r.HWEl, 12 + D / 2 + root * root, 1e-9);
@@ -409,7 +399,7 @@ TEST(FallbackTest, EachIsRecordedForTheDischargeThatTookIt) {
 TEST(FallbackTest, OrificeCoefficientOfOneOnlyWhereTheOrificeGivesTheInletHead) {
     // 9.5 cms pass the entrance between the weir flow at the rise and the
     // orifice point; with no entrance loss the coefficient is 1.
-    Project p = BoxBarrel(D, B, 40, 12, 10, 9.5, 9);
+    Project p = Regime(std::string(msg::FlowS2) + msg::FlowInletControl);
     p.EntLossCoeff = 0;
     const Solution orifice = Solve(p);
     ASSERT_TRUE(orifice.outcome.ok);
@@ -419,7 +409,7 @@ TEST(FallbackTest, OrificeCoefficientOfOneOnlyWhereTheOrificeGivesTheInletHead) 
     EXPECT_FALSE(Solve(p).r.Fallbacks.Has(Fallback::OrificeCoeffOne));
 
     // A steep slope whose inlet head comes from the weir part of the rating.
-    Project weir = BoxBarrel(D, B, 40, 10.2, 10, 3, 9.5);
+    Project weir = Regime(msg::FlowS2Normal);
     weir.EntLossCoeff = 0;
     const Solution s = Solve(weir);
     ASSERT_EQ(s.r.FlowDesc, msg::FlowS2Normal);

@@ -82,6 +82,12 @@ TEST_F(NumberTextTest, PlainCompactAndPaddedForms) {
     }
 }
 
+TEST_F(NumberTextTest, ThreeDecimalsReadBackAsTheyShow) {
+    EXPECT_EQ(ThreeDecimalsValue(2.6745), 2.675);
+    EXPECT_EQ(ThreeDecimalsValue(-1.0005), -1.001);
+    EXPECT_EQ(ThreeDecimalsValue(0.0004), 0);
+}
+
 TEST_F(NumberTextTest, NonFiniteValuesNeverLookLikeNumbers) {
     EXPECT_EQ(PlainNumberText(NAN), "NaN");
     EXPECT_EQ(PatternText(INFINITY, 3), "Inf");

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "../hydraulics/CulvertFixtures.h"
+#include "support/TestProjects.h"
 
 namespace brookpass {
 namespace {

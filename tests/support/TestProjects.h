@@ -1,8 +1,16 @@
-// Projects and forms shared by the tests: the Box culvert under a road with
-// three discharges and a calculated tailwater in a trapezoidal ditch.
+// Projects and forms shared by the tests: small ready-made culverts for the
+// engine, the Box culvert under a road with three discharges and a
+// calculated tailwater in a trapezoidal ditch, and one Box culvert for each
+// flow description the engine gives.
 #pragma once
 
+#include <initializer_list>
+#include <stdexcept>
+#include <string>
+#include <utility>
+
 #include "forms/FormReaders.h"
+#include "model/Messages.h"
 #include "model/Project.h"
 
 namespace brookpass::testing {
@@ -11,6 +19,56 @@ inline Project NewProject() {
     Project p;
     ViewState view;
     ResetProject(p, view);
+    return p;
+}
+
+inline Project RoundCulvert(double rise) {
+    Project p = NewProject();
+    p.ShapeCode = ShapeRound;
+    p.Rise = rise;
+    return p;
+}
+
+inline Project BoxCulvert(double rise, double span) {
+    Project p = NewProject();
+    p.ShapeCode = ShapeBox;
+    p.ShapeName = "Box";
+    p.Rise = rise;
+    p.Span = span;
+    return p;
+}
+
+// A Box barrel with Manning n 0.013, entrance loss 0.5 and exit loss 1, one
+// discharge and its tailwater head.
+inline Project BoxBarrel(double rise, double span, double length, double usInvert, double dsInvert,
+                         double q, double tw) {
+    Project p = BoxCulvert(rise, span);
+    p.CulvLength = length;
+    p.UsInvertEl = usInvert;
+    p.DsInvertEl = dsInvert;
+    p.CulvRoughType = RoughManning;
+    p.CulvRough = 0.013;
+    p.EntLossCoeff = 0.5;
+    p.ExitLossCoeff = 1.0;
+    p.TWMethod = TWSpecified;
+    p.NumQ = 1;
+    p.Discharge[1] = q;
+    p.TWHeadEl[1] = tw;
+    return p;
+}
+
+inline Project UserCulvert(std::initializer_list<std::pair<double, double>> pairs) {
+    Project p = NewProject();
+    p.ShapeCode = ShapeUser;
+    p.ShapeName = "User Defined";
+    int k = 0;
+    for (const auto& [depth, width] : pairs) {
+        ++k;
+        p.UserCulvDepth[k] = depth;
+        p.UserCulvTopWidth[k] = width;
+    }
+    p.UserCulvCount = static_cast<Int16>(k);
+    p.Rise = p.UserCulvDepth[k];
     return p;
 }
 
@@ -59,6 +117,52 @@ inline CulvertFormText BoxForm() {
     form.TextRise = "1.5";
     form.TextSpan = "2.4";
     return form;
+}
+
+// A Box culvert 2 m wide and 1.5 m high (the barrel of BoxBarrel, the
+// outlet invert at 10 m) for each flow description the engine gives, shared
+// by the engine tests and the benchmark.
+struct RegimeCase {
+    std::string flowDesc;
+    double length;    // m
+    double usInvert;  // m
+    double q;         // cms
+    double tw;        // m, tailwater head
+    double ke;        // entrance loss coefficient
+};
+
+inline const RegimeCase RegimeCases[] = {
+    {msg::FlowFull, 40, 10.04, 3, 12, 0.5},
+    {msg::FlowNormal, 400, 10.4, 3, 10.9841, 0.5},
+    {msg::FlowM1Normal, 3000, 13, 3, 11.2, 0.5},
+    {msg::FlowM1, 40, 10.04, 3, 11.2, 0.5},
+    {msg::FlowM2Full, 2000, 10.2, 3, 9, 0.5},
+    {msg::FlowM2Normal, 1000, 11, 3, 9, 0.5},
+    {msg::FlowM2, 40, 10.04, 3, 9.5, 0.5},
+    {msg::FlowFullM1Normal, 2000, 12, 3, 11.6, 0.5},
+    {msg::FlowFullM1, 1000, 11, 3, 11.6, 0.5},
+    {msg::FlowS2Normal, 40, 10.2, 3, 9.5, 0.5},
+    {msg::FlowS2, 10, 10.5, 3, 9, 0.5},
+    {msg::FlowS1, 40, 10.2, 3, 11.0, 0.5},
+    {msg::FlowFullS1, 40, 10.2, 3, 11.6, 0.5},
+    {msg::FlowS1JumpS2, 100, 10.5, 3, 10.8, 0.5},
+    {std::string(msg::FlowS2) + msg::FlowInletControl, 40, 12, 9.5, 9, 0.9},
+};
+
+inline Project RegimeProject(const RegimeCase& c) {
+    Project p = BoxBarrel(1.5, 2.0, c.length, c.usInvert, 10, c.q, c.tw);
+    p.EntLossCoeff = c.ke;
+    return p;
+}
+
+// The case of a flow description; every description has one.
+inline const RegimeCase& RegimeCaseOf(const std::string& flowDesc) {
+    for (const RegimeCase& c : RegimeCases) {
+        if (c.flowDesc == flowDesc) {
+            return c;
+        }
+    }
+    throw std::invalid_argument("no regime case gives " + flowDesc);
 }
 
 }  // namespace brookpass::testing

@@ -5,24 +5,19 @@
 // the results table, the About box, the help viewer and the message boxes.
 // Run under a virtual X server by scripts/screenshots, with the folder for
 // the pictures as its argument.
-#include <QAbstractButton>
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
-#include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
-#include <QRadioButton>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QTimer>
-#include <cstdio>
 #include <deque>
-#include <functional>
 
+#include "GuiTestSupport.h"
 #include "app/AppState.h"
 #include "app/CulvGeometry.h"
 #include "app/HelpViewer.h"
@@ -39,7 +34,6 @@ namespace {
 using namespace brookpass;
 
 QString outputFolder;
-int failures = 0;
 
 void Settle() {
     for (int i = 0; i < 10; ++i) {
@@ -51,10 +45,7 @@ void Settle() {
 void Save(QWidget* widget, const QString& name) {
     Settle();
     const QString path = QDir(outputFolder).filePath(name + ".png");
-    if (widget == nullptr || !widget->grab().save(path)) {
-        std::fprintf(stderr, "could not save %s\n", qPrintable(path));
-        ++failures;
-    }
+    QVERIFY2(widget != nullptr && widget->grab().save(path), qPrintable("could not save " + path));
 }
 
 // Message boxes are shown for real, pictured and closed.
@@ -132,54 +123,12 @@ class PicturingPlatform : public QtPlatform {
     int jobs_ = 0;
 };
 
-// Runs a command that opens a modal dialog; `inside` works the dialog while
-// it is up and must close it.
-void WithModal(const std::function<void()>& open, const std::function<void(QWidget*)>& inside) {
-    QTimer::singleShot(200, [inside] { inside(QApplication::activeModalWidget()); });
-    open();
-}
-
-template <typename T>
-T* Find(QWidget* root, const char* name) {
-    T* found = root->findChild<T*>(name);
-    if (found == nullptr) {
-        std::fprintf(stderr, "no control %s\n", name);
-        ++failures;
-    }
-    return found;
-}
-
-void Type(QWidget* root, const char* name, const QString& text) {
-    if (auto* box = Find<QLineEdit>(root, name)) {
-        box->setText(text);
-    }
-}
-
-void Click(QWidget* root, const char* name) {
-    if (auto* button = Find<QAbstractButton>(root, name)) {
-        button->click();
-    }
-}
-
-void TriggerMenu(QWidget* main, const char* name) {
-    if (auto* action = main->findChild<QAction*>(name)) {
-        action->trigger();
-    } else {
-        std::fprintf(stderr, "no menu item %s\n", name);
-        ++failures;
-    }
-}
-
 // A menu of the menu bar dropped down below its title, pictured.
 void SaveMenu(MainWindow& main, const char* menuName, const QString& name) {
-    auto* menu = main.findChild<QMenu*>(menuName);
-    auto* bar = main.menuBar();
-    if (menu == nullptr || bar == nullptr) {
-        ++failures;
-        return;
-    }
-    const QRect title = bar->actionGeometry(menu->menuAction());
-    menu->popup(bar->mapToGlobal(title.bottomLeft()));
+    auto* menu = Control<QMenu>(&main, menuName);
+    QVERIFY(menu != nullptr);
+    const QRect title = main.menuBar()->actionGeometry(menu->menuAction());
+    menu->popup(main.menuBar()->mapToGlobal(title.bottomLeft()));
     Save(menu, name);
     menu->close();
 }
@@ -201,18 +150,18 @@ void FileCommandsSession(MainWindow& main, PicturingPlatform& platform) {
     const QString path = folder.filePath("mill-lane");
     QFile(folder.filePath("old-road.bpf")).open(QIODevice::WriteOnly);
     platform.fileAnswers = {path};
-    TriggerMenu(&main, "mnuSaveAs");
+    Trigger(&main, "mnuSaveAs");
     SaveMenu(main, "mnuFile", "27-file-menu-recent-files");
-    TriggerMenu(&main, "mnuNew");
+    Trigger(&main, "mnuNew");
     platform.fileAnswers = {path};
-    TriggerMenu(&main, "mnuOpen");
+    Trigger(&main, "mnuOpen");
     Save(&main, "29-main-window-opened-file");
     // A path under a plain file: no folder there to write into.
     platform.fileAnswers = {folder.filePath("old-road.bpf") + "/copy"};
-    TriggerMenu(&main, "mnuSaveAs");
+    Trigger(&main, "mnuSaveAs");
 }
 
-void Session(MainWindow& main, PicturingPlatform& platform) {
+void Pictures(MainWindow& main, PicturingPlatform& platform) {
     Save(&main, "02-main-window-new-project");
     CulvGeometryForm* form = main.CulvertForm();
     Type(form, "TextDesc", "Mill Lane box culvert");
@@ -225,7 +174,7 @@ void Session(MainWindow& main, PicturingPlatform& platform) {
     Click(form, "Shape3");
     Type(form, "TextRise", "1.5");
     Type(form, "TextSpan", "2");
-    QTest::mouseMove(Find<QWidget>(form, "Textlength"));
+    QTest::mouseMove(Control(form, "Textlength"));
     Save(&main, "03-culvert-geometry-box");
 
     SaveShapeProperties(main, "24-xs-properties-box");
@@ -284,10 +233,10 @@ void Session(MainWindow& main, PicturingPlatform& platform) {
 
     // A box that is not a number stops the run with its message.
     Type(form, "Textlength", "5O");
-    TriggerMenu(&main, "mnuCalculate");
+    Trigger(&main, "mnuCalculate");
     Type(form, "Textlength", "50");
 
-    TriggerMenu(&main, "mnuCalculate");
+    Trigger(&main, "mnuCalculate");
     QTest::mouseMove(main.Button(ButtonCalcBack));
     Save(&main, "12-results-table");
     main.resize(main.width() * 3 / 4, main.height() * 3 / 4);
@@ -296,7 +245,7 @@ void Session(MainWindow& main, PicturingPlatform& platform) {
     main.PrintCurrentView();  // the input and results pages
     SaveMenu(main, "mnuFile", "30-file-menu-output-mode");
     SaveMenu(main, "mnuEdit", "30-edit-menu");
-    TriggerMenu(&main, "mnuExportCsv");  // results.csv beside the pictures
+    Trigger(&main, "mnuExportCsv");  // results.csv beside the pictures
 
     main.ClickButton(ButtonProfile);
     Save(&main, "20-profile-plot-q1");
@@ -315,22 +264,42 @@ void Session(MainWindow& main, PicturingPlatform& platform) {
     Save(&main, "23-rating-curve-ds-velocity");
     main.PrintCurrentView();  // the rating curve shown
 
-    WithModal([&] { TriggerMenu(&main, "mnuAbout"); },
+    WithModal([&] { Trigger(&main, "mnuAbout"); },
               [&](QWidget* about) {
                   Save(about, "14-about");
                   Click(about, "Command1");
               });
     SaveMenu(main, "mnuHelp", "32-help-menu");
-    TriggerMenu(&main, "mnuContents");
+    Trigger(&main, "mnuContents");
     Save(main.Help(), "15-help-contents");
     main.Help()->ShowSearch("m");
     Save(main.Help(), "16-help-search");
     main.Help()->close();
 
-    TriggerMenu(&main, "mnuBackToInput");
+    Trigger(&main, "mnuBackToInput");
     Save(&main, "17-back-to-input");
-    TriggerMenu(&main, "mnuExit");
+    Trigger(&main, "mnuExit");
 }
+
+// The session as a Qt Test, so that the desktop tests' helpers can report
+// a control they do not find.
+class ScreenshotSession : public QObject {
+    Q_OBJECT
+
+  private slots:
+    void everyWindow() {
+        SetUpApplication();
+        AppState state;
+        PicturingPlatform platform;
+        const Twips twips(platform.LogicalDpi());
+        TitleScreen splash(platform, twips);
+        splash.show();
+        Save(&splash, "01-splash");
+        MainWindow main(state, platform);
+        main.Load(&splash);
+        Pictures(main, platform);
+    }
+};
 
 }  // namespace
 
@@ -342,16 +311,8 @@ int main(int argc, char* argv[]) {
     }
     outputFolder = QString::fromLocal8Bit(argv[1]);
     QDir().mkpath(outputFolder);
-    SetUpApplication();
-
-    AppState state;
-    PicturingPlatform platform;
-    const Twips twips(platform.LogicalDpi());
-    TitleScreen splash(platform, twips);
-    splash.show();
-    Save(&splash, "01-splash");
-    MainWindow main(state, platform);
-    main.Load(&splash);
-    Session(main, platform);
-    return failures == 0 ? 0 : 1;
+    ScreenshotSession session;
+    return QTest::qExec(&session, 1, argv);
 }
+
+#include "Screenshots.moc"
