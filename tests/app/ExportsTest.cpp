@@ -26,13 +26,7 @@ namespace {
 
 // Two discharges through the test box culvert on a specified tailwater.
 void CalculateTwoDischarges(Program& program) {
-    Project& p = program.state.project;
-    p.TWMethod = TWSpecified;
-    p.NumQ = 2;
-    p.Discharge = {0, 2, 3.5};
-    p.TWHeadEl = {0, 100.5, 100.8};
-    program.main->CulvertForm()->FillCulvertForm();
-    TypeBoxCulvert(program.main->CulvertForm());
+    EnterSpecifiedBoxCulvert(program, {{2, 100.5}, {3.5, 100.8}});
     Trigger(program.main.get(), "mnuCalculate");
     QCOMPARE(program.state.view.OutputMode, Int16{1});
 }

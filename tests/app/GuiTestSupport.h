@@ -14,10 +14,13 @@
 #include <QTimer>
 #include <deque>
 #include <functional>
+#include <initializer_list>
 #include <memory>
 #include <optional>
+#include <utility>
 
 #include "app/AppState.h"
+#include "app/CulvGeometry.h"
 #include "app/MainWindow.h"
 #include "app/Platform.h"
 #include "output/RecordingSurface.h"
@@ -201,6 +204,23 @@ inline void TypeBoxCulvert(QWidget* form, const QString& length = "20") {
     Click(form, "Shape3");
     Type(form, "TextRise", ".9");
     Type(form, "TextSpan", "2");
+}
+
+// The test box culvert typed into the culvert form of a started program, on
+// a specified tailwater: each discharge with its tailwater head.
+inline void EnterSpecifiedBoxCulvert(Program& program,
+                                     std::initializer_list<std::pair<double, double>> flows) {
+    Project& p = program.state.project;
+    p.TWMethod = TWSpecified;
+    p.NumQ = 0;
+    for (const auto& [q, tw] : flows) {
+        ++p.NumQ;
+        p.Discharge[p.NumQ] = q;
+        p.TWHeadEl[p.NumQ] = tw;
+    }
+    CulvGeometryForm* form = program.main->CulvertForm();
+    form->FillCulvertForm();
+    TypeBoxCulvert(form);
 }
 
 // The channel they share: trapezoidal, 2 m wide at the bed, sides 1:1, n 0.03

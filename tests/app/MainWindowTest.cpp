@@ -23,14 +23,7 @@ namespace {
 // A box culvert whose tailwater stands above the soffit, so every discharge
 // runs full; two discharges on a specified tailwater.
 void EnterRunnableProject(Program& program) {
-    Project& p = program.state.project;
-    p.TWMethod = TWSpecified;
-    p.NumQ = 2;
-    p.Discharge = {0, 2, 1};
-    p.TWHeadEl = {0, 101.5, 101.3};
-    CulvGeometryForm* form = program.main->CulvertForm();
-    form->FillCulvertForm();
-    TypeBoxCulvert(form);
+    EnterSpecifiedBoxCulvert(program, {{2, 101.5}, {1, 101.3}});
 }
 
 QList<QMdiSubWindow*> ChildWindows(MainWindow& main) {
