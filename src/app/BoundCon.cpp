@@ -54,6 +54,8 @@ void BoundConDialog::BuildControls() {
     typeNorm_->setChecked(true);
     auto* ok = f.Button("OK", msg::CapOK, 4920, 240, 975, 375);
     auto* cancel = f.Button("Cancel", msg::CapCancel, 4920, 840, 975, 375);
+    // Return presses OK; Esc cancels, as the dialog's own key.
+    ok->setDefault(true);
     f.Line(240, 1320, 6360, 1320);
     SetTextColour(f.Label("BoundaryHeading", msg::CapBoundaryHeading, 600, 1440, 2295, 255), Blue);
     SetTextColour(f.Label("ChannelHeading", msg::CapChannelHeading, 3840, 1440, 2055, 255), Blue);

@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+#include "app/AccessKeys.h"
 #include "app/BoundCon.h"
 #include "app/FormBuilder.h"
 #include "app/Userdat.h"
@@ -37,6 +38,8 @@ CulvGeometryForm::CulvGeometryForm(AppState& state, Platform& platform, const Tw
     PaintFormGrey(this);
     setMouseTracking(true);
     BuildControls();
+    // Its captions' access letters come before the main window's menus.
+    new FormAccessKeys(this);
     FitForm(this, twips_, FormWidth, FormHeight);
     // Load: the roughness kinds, then the project.
     roughList_->addItems({msg::RoughItemN, msg::RoughItemF, msg::RoughItemK});
@@ -123,6 +126,8 @@ void CulvGeometryForm::FillCulvertForm() {
         box->setText(QString::fromStdString(text));
     };
     show(textDesc_, form.TextDesc);
+    // A description longer than the box shows its beginning.
+    textDesc_->setCursorPosition(0);
     show(textUsel_, form.Textusel);
     show(textDsel_, form.Textdsel);
     show(textLength_, form.Textlength);

@@ -5,13 +5,18 @@
 #include <QCloseEvent>
 #include <QDate>
 #include <QFrame>
+#include <QGuiApplication>
+#include <QKeySequence>
 #include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QSaveFile>
+#include <QShortcut>
+#include <QStyleHints>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "app/About.h"
 #include "app/CulvGeometry.h"
@@ -40,6 +45,14 @@ constexpr int ToolbarHeight = 495;
 constexpr int CapPanelHeight = 420;
 constexpr int ButtonSize = 375;  // twips, square
 constexpr int MinimumRatingDischarges = 2;
+// The smallest client area, twips. Across: the strip of controls above the
+// profile plot, which ends with its discharge label at 6495, and so the
+// toolbar's buttons too. Down: the culvert geometry form's outer height,
+// which also leaves the results labels (at 0.02 and 0.5 of the height,
+// 255 high) clear of the grids below them (at 0.08 and 0.56), and the plots'
+// strip (495 high) clear of the picture at 0.12.
+constexpr int MinClientWidth = 6615;
+constexpr int MinClientHeight = 4335;
 
 struct ButtonPlace {
     int index;
@@ -71,6 +84,17 @@ constexpr const char* CsvSuffix = ".csv";
 // A file name that ends in the export's own extension, added when missing.
 QString WithSuffix(const QString& path, const char* suffix) {
     return path.endsWith(suffix, Qt::CaseInsensitive) ? path : path + suffix;
+}
+
+// Where a child window opens in the client area: wholly inside where it
+// fits, and with its title bar never above or left of the area where it
+// does not; the workspace's scroll bars reach the rest.
+QPoint KeptInside(const QSize& area, const QRect& window) {
+    const auto along = [](int at, int length, int room) {
+        return std::max(0, std::min(at, room - length));
+    };
+    return {along(window.x(), window.width(), area.width()),
+            along(window.y(), window.height(), area.height())};
 }
 
 // Closes a child window at once rather than at the next turn of the event
@@ -137,6 +161,10 @@ MainWindow::MainWindow(AppState& state, Platform& platform, QWidget* parent)
     workspace_ = new QMdiArea(frame);
     workspace_->setObjectName("Workspace");
     workspace_->setBackground(palette().brush(QPalette::Dark));
+    // A form larger than the client area can be scrolled into view.
+    workspace_->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    workspace_->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    workspace_->setMinimumSize(twips_.Size(MinClientWidth, MinClientHeight));
     workspace_->viewport()->installEventFilter(this);
     capPanel_ = new QLabel(frame);
     capPanel_->setObjectName("CapPanel");
@@ -246,6 +274,18 @@ void MainWindow::BuildMenus() {
         AboutBox about(twips_, this);
         about.exec();
     });
+
+    // F10 opens the first menu that is available, as Alt alone selects it:
+    // the way to the menus when a form's control claims a menu's letter.
+    auto* menuKey = new QShortcut(QKeySequence(Qt::Key_F10), this);
+    connect(menuKey, &QShortcut::activated, this, [this] {
+        for (QAction* menu : menuBar()->actions()) {
+            if (menu->isEnabled() && menu->isVisible()) {
+                menuBar()->setActiveAction(menu);
+                return;
+            }
+        }
+    });
 }
 
 void MainWindow::BuildToolbar() {
@@ -275,9 +315,21 @@ void MainWindow::ClickButton(int button) {
         case ButtonSave:
             emit saveProjectRequested();
             break;
-        case ButtonCalcBack:
+        case ButtonCalcBack: {
+            // The second click of a double click would undo the change of
+            // mode that the first one made.
+            if (modeChangedByClick_.isValid() &&
+                modeChangedByClick_.elapsed() <
+                    QGuiApplication::styleHints()->mouseDoubleClickInterval()) {
+                break;
+            }
+            const Int16 mode = state_.view.OutputMode;
             CalcBackButton();
+            if (state_.view.OutputMode != mode) {
+                modeChangedByClick_.start();
+            }
             break;
+        }
         case ButtonResults:
             ShowResultsView();
             break;
@@ -400,7 +452,8 @@ void MainWindow::ShowCulvertForm() {
     window->setSystemMenu(nullptr);
     window->adjustSize();
     window->setFixedSize(window->size());
-    window->setGeometry(CentredIn(workspace_->viewport()->size(), window->size()));
+    const QSize client = workspace_->viewport()->size();
+    window->move(KeptInside(client, CentredIn(client, window->size())));
     window->show();
     culvertWindow_ = window;
 }
@@ -505,7 +558,7 @@ void MainWindow::ShowProfileView() {
         profileWindow_ =
             AddOutputWindow(new ResPlotView(state_, twips_), "ResPlotWindow", ViewProfilePlot);
     } else {
-        // Shown again: the same discharge drawn over its own picture.
+        // Shown again: the same discharge drawn afresh.
         static_cast<ResPlotView*>(profileWindow_->widget())->ShowAgain();
     }
     profileWindow_->show();
@@ -703,8 +756,10 @@ void MainWindow::EndProgram() {
     emit programEnded();
 }
 
-// Closing the window closes its child windows first, then asks. No keeps the
-// program, back in input mode with the culvert form open.
+// Closing the window closes the output views first, then asks. No keeps the
+// program, back in input mode with the culvert form open. The form stays
+// open meanwhile, as for File > Exit: what was typed into it since the last
+// Calculate, Save or Open is not in the project yet and would be lost.
 void MainWindow::closeEvent(QCloseEvent* event) {
     // Ending the program closes its windows, this one too: the question has
     // been answered already.
@@ -723,9 +778,9 @@ void MainWindow::closeEvent(QCloseEvent* event) {
         }
         return;
     }
-    CloseChild(culvertWindow_);
     CloseChild(resultsWindow_);
-    workspace_->closeAllSubWindows();
+    CloseChild(profileWindow_);
+    CloseChild(ratingWindow_);
     if (platform_.AskYesNo(this, msg::QuitTitle, msg::QuitText)) {
         event->accept();
         EndProgram();

@@ -3,6 +3,7 @@
 // toolbar of picture buttons and the status panel for hints.
 #pragma once
 
+#include <QElapsedTimer>
 #include <QMainWindow>
 #include <QPointer>
 #include <array>
@@ -160,6 +161,8 @@ class MainWindow : public QMainWindow {
     // Set once the user has agreed to quit: closing the window then asks
     // no more.
     bool ending_ = false;
+    // Since the calculate/back button last changed the mode.
+    QElapsedTimer modeChangedByClick_;
 };
 
 }  // namespace brookpass

@@ -2,17 +2,39 @@
 
 #include <QFontInfo>
 #include <QFontMetricsF>
+#include <QPaintDevice>
+#include <algorithm>
+#include <cmath>
 
 #include "app/Twips.h"
 #include "output/PlotScaling.h"
 
 namespace brookpass {
 
-PainterSurface::PainterSurface(QPainter& painter, const QRectF& area, double unitsDown)
+namespace {
+
+constexpr double MillimetresPerInch = 25.4;
+
+// A coordinate across a straight horizontal or vertical line, moved so that
+// a pen of this width covers whole device pixels: such a line is drawn in
+// one weight wherever it falls, rather than smeared over two rows at half
+// strength.
+double OnPixelGrid(double at, double penPixels) {
+    const long whole = std::lround(std::max(1.0, penPixels));
+    return whole % 2 == 1 ? std::floor(at) + 0.5 : std::round(at);
+}
+
+}  // namespace
+
+PainterSurface::PainterSurface(QPainter& painter, const QRectF& area, double unitsDown,
+                               LineUnit lineUnit)
     : painter_(painter),
       area_(area),
       scaleX_(area.width() / PlotSize),
-      scaleY_(area.height() / unitsDown) {
+      scaleY_(area.height() / unitsDown),
+      pixelsPerLineUnit_(lineUnit == LineUnit::Millimetre
+                             ? painter.device()->logicalDpiX() / MillimetresPerInch
+                             : 1) {
     painter_.setRenderHint(QPainter::Antialiasing, true);
     painter_.setRenderHint(QPainter::TextAntialiasing, true);
     ApplyPen();
@@ -24,7 +46,7 @@ QPointF PainterSurface::Map(double x, double y) const {
 
 void PainterSurface::ApplyPen() {
     QPen pen(colour_);
-    pen.setWidth(width_);
+    pen.setWidthF(PenPixels());
     pen.setCapStyle(Qt::FlatCap);
     // Dashes and dots only on thin lines; wider ones are drawn solid.
     if (width_ <= 1 && style_ == LineStyle::Dashed) {
@@ -42,7 +64,7 @@ void PainterSurface::Clear() {
     painter_.fillRect(area_, Qt::white);
 }
 
-void PainterSurface::SetLineWidth(int width) {
+void PainterSurface::SetLineWidth(double width) {
     width_ = width;
     ApplyPen();
 }
@@ -68,20 +90,27 @@ void PainterSurface::SetFont(const FontSpec& font) {
 }
 
 void PainterSurface::Line(double x1, double y1, double x2, double y2) {
-    painter_.drawLine(Map(x1, y1), Map(x2, y2));
+    QPointF from = Map(x1, y1);
+    QPointF to = Map(x2, y2);
+    if (y1 == y2) {
+        from.ry() = to.ry() = OnPixelGrid(from.y(), PenPixels());
+    } else if (x1 == x2) {
+        from.rx() = to.rx() = OnPixelGrid(from.x(), PenPixels());
+    }
+    painter_.drawLine(from, to);
 }
 
 void PainterSurface::RectangleOutline(double x1, double y1, double x2, double y2) {
     painter_.drawRect(QRectF(Map(x1, y1), Map(x2, y2)).normalized());
 }
 
-void PainterSurface::FilledCircle(double left, double top, double width, double height,
-                                  Colour colour) {
+void PainterSurface::FilledCircle(double centreX, double centreY, double diameter, Colour colour) {
     const QColor fill(colour.red, colour.green, colour.blue);
+    const double radius = diameter * scaleX_ / 2;
     painter_.save();
     painter_.setPen(QPen(fill, 1));
     painter_.setBrush(fill);
-    painter_.drawEllipse(QRectF(Map(left, top), Map(left + width, top + height)));
+    painter_.drawEllipse(Map(centreX, centreY), radius, radius);
     painter_.restore();
 }
 

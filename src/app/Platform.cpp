@@ -62,8 +62,8 @@ std::unique_ptr<QFileDialog> MakeFileDialog(QWidget* parent, FileDialogUse use,
         parent, open ? msg::FileDialogOpenTitle : msg::FileDialogSaveTitle);
     dialog->setOption(QFileDialog::DontUseNativeDialog);
     dialog->setAcceptMode(open ? QFileDialog::AcceptOpen : QFileDialog::AcceptSave);
+    // Saving onto an existing file asks first, with the dialog's own question.
     dialog->setFileMode(open ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
-    dialog->setOption(QFileDialog::DontConfirmOverwrite);
     // Project files first, then every file, since a project file may have any
     // name, a name without a dot too. Each filter's pattern is the last pair
     // of brackets, which the dialog hides: the names shown keep "(*.bpf)" and

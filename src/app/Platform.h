@@ -60,7 +60,7 @@ class Platform {
     // pixels; nothing when cancelled.
     virtual std::optional<PictureChoice> AskPictureFile(QWidget* parent, QSize shown) = 0;
     // The file dialog for opening or saving a project, proposing a file
-    // name: all files, and no question before a file is replaced. The chosen
+    // name: all files, and a question before a file is replaced. The chosen
     // path, or nothing when the user cancels.
     virtual std::optional<QString> AskFileName(QWidget* parent, FileDialogUse use,
                                                const QString& proposed) = 0;

@@ -172,7 +172,6 @@ void ResPlotView::ShowAgain() {
 void ResPlotView::PushDischarge(int i) {
     push_[i]->setChecked(true);
     ShowDischargeLabel(i + 1);
-    picture_->Clear();
     DrawProfileOf(i + 1);
     state_.view.ProfPlotQ = static_cast<Int16>(i + 1);
 }

@@ -68,7 +68,7 @@ class ResPlotView : public QWidget, public PlotDrawing {
 
     // Fills the picture area below the strip of controls and redraws.
     void LayoutResPlot();
-    // Draws the discharge shown over the picture as it stands.
+    // Draws the discharge shown afresh: the same picture again.
     void ShowAgain();
     // A click on discharge button i (0..4).
     void PushDischarge(int i);

@@ -28,7 +28,8 @@ DrawSurface& PagedPrintDevice::BeginPage(double unitsDown) {
         painter_->begin(&discard_);
         printable = QRectF(discard_.rect());
     }
-    surface_ = std::make_unique<PainterSurface>(*painter_, printable, unitsDown);
+    surface_ = std::make_unique<PainterSurface>(*painter_, printable, unitsDown,
+                                                PainterSurface::LineUnit::Millimetre);
     return *surface_;
 }
 
@@ -89,11 +90,13 @@ DrawSurface& PdfDocument::BeginPage(double unitsDown) {
             painter_ = std::make_unique<QPainter>(&discard_);
             discarding_ = true;
         }
-        surface_ = std::make_unique<PainterSurface>(*painter_, QRectF(discard_.rect()), unitsDown);
+        surface_ = std::make_unique<PainterSurface>(*painter_, QRectF(discard_.rect()), unitsDown,
+                                                    PainterSurface::LineUnit::Millimetre);
         return *surface_;
     }
     const QRectF printable(0, 0, writer_->width(), writer_->height());
-    surface_ = std::make_unique<PainterSurface>(*painter_, printable, unitsDown);
+    surface_ = std::make_unique<PainterSurface>(*painter_, printable, unitsDown,
+                                                PainterSurface::LineUnit::Millimetre);
     return *surface_;
 }
 

@@ -1,5 +1,6 @@
 #include "app/TextGrid.h"
 
+#include <QEvent>
 #include <QPainter>
 #include <QScrollBar>
 #include <algorithm>
@@ -33,16 +34,36 @@ void TextGrid::SetTable(const TextTable& table) {
     for (const std::string& text : table.cells) {
         cells_.append(QString::fromStdString(text));
     }
-    widths_ = QVector<int>(cols_, DefaultColumnWidth);
+    setWidths_ = QVector<int>(cols_, DefaultColumnWidth);
     alignments_ = QVector<Qt::Alignment>(cols_, Qt::AlignLeft | Qt::AlignVCenter);
+    FitColumns();
+}
+
+void TextGrid::SetColumnWidth(int col, int width) {
+    setWidths_[col] = width;
+    FitColumns();
+}
+
+void TextGrid::FitColumns() {
+    const QFontMetrics metrics(font());
+    widths_ = setWidths_;
+    for (int row = 0; row < rows_; ++row) {
+        for (int col = 0; col < cols_; ++col) {
+            // the text, the padding on both sides and the grid line
+            const int needed =
+                metrics.horizontalAdvance(cells_[row * cols_ + col]) + 2 * CellPadding + 1;
+            widths_[col] = std::max(widths_[col], needed);
+        }
+    }
     UpdateScrollBars();
     viewport()->update();
 }
 
-void TextGrid::SetColumnWidth(int col, int width) {
-    widths_[col] = width;
-    UpdateScrollBars();
-    viewport()->update();
+void TextGrid::changeEvent(QEvent* event) {
+    QAbstractScrollArea::changeEvent(event);
+    if (event->type() == QEvent::FontChange) {
+        FitColumns();
+    }
 }
 
 void TextGrid::SetColumnAlignment(int col, Qt::Alignment alignment) {

@@ -16,6 +16,8 @@ class TextGrid : public QAbstractScrollArea {
     TextGrid(int fixedRows, int fixedCols, QWidget* parent = nullptr);
 
     void SetTable(const TextTable& table);
+    // A column is never narrower than its widest text: a number cut to the
+    // digits that fit would read as another number.
     void SetColumnWidth(int col, int width);
     void SetColumnAlignment(int col, Qt::Alignment alignment);
 
@@ -31,8 +33,10 @@ class TextGrid : public QAbstractScrollArea {
   protected:
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
   private:
+    void FitColumns();
     void UpdateScrollBars();
     int FixedWidth() const;
     int FixedHeight() const;
@@ -43,7 +47,8 @@ class TextGrid : public QAbstractScrollArea {
     int rows_ = 0;
     int cols_ = 0;
     QVector<QString> cells_;
-    QVector<int> widths_;
+    QVector<int> setWidths_;  // as the owner set them
+    QVector<int> widths_;     // widened to the texts
     QVector<Qt::Alignment> alignments_;
 };
 

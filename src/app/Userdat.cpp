@@ -48,6 +48,8 @@ UserdatDialog::UserdatDialog(AppState& state, Platform& platform, const Twips& t
     }
     auto* ok = f.Button("Command1", msg::CapUserOK, 1680, 4320, 975, 375);
     auto* cancel = f.Button("Command2", msg::CapUserCancel, 3480, 4320, 975, 375);
+    // Return presses OK; Esc cancels, as the dialog's own key.
+    ok->setDefault(true);
     connect(ok, &QPushButton::clicked, this, &UserdatDialog::OkClicked);
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
     FitForm(this, twips, DialogWidth, DialogHeight);

@@ -40,8 +40,7 @@ void FileCommands::OpenProject() {
     if (!SaveChangesFirst()) {
         return;
     }
-    dialogFileName_.clear();
-    const std::optional<std::string> chosen = AskFileName(FileDialogUse::Open);
+    const std::optional<std::string> chosen = host_.AskFileName(FileDialogUse::Open, std::string());
     if (chosen) {
         OpenProjectFile(*chosen);
     }
@@ -78,45 +77,32 @@ bool FileCommands::SaveProject() {
     if (!view_.CurFileName.empty() && IsUsableFile(view_.CurFileName)) {
         return WriteTo(view_.CurFileName);
     }
-    const std::optional<std::string> chosen = AskFileName(FileDialogUse::Save);
-    if (!chosen || chosen->empty()) {
-        return false;
-    }
-    // The name becomes the project's only once the file holds it; the caption
-    // and the recent files stay as they are on this path.
-    if (!WriteTo(*chosen)) {
-        return false;
-    }
-    view_.CurFileName = *chosen;
-    return true;
+    return SaveUnderChosenName();
 }
 
 void FileCommands::SaveProjectAs() {
     if (!TakeCulvertForm()) {
         return;
     }
-    dialogFileName_ = view_.CurFileName;
-    const std::optional<std::string> chosen = AskFileName(FileDialogUse::Save);
-    if (!chosen) {
-        return;
-    }
-    // A file that could not be written is neither named in the caption nor
-    // listed as a recent file: the project stays with the file it had.
-    if (!WriteTo(*chosen)) {
-        return;
+    SaveUnderChosenName();
+}
+
+// The dialog proposes the project's own file and nothing for a new project:
+// a name left over from an earlier use of the dialog belongs to another
+// project, and saving over it would lose that file. A file that could not
+// be written is neither named in the caption nor listed as a recent file:
+// the project stays with the file it had.
+bool FileCommands::SaveUnderChosenName() {
+    const std::optional<std::string> chosen =
+        host_.AskFileName(FileDialogUse::Save, view_.CurFileName);
+    if (!chosen || chosen->empty() || !WriteTo(*chosen)) {
+        return false;
     }
     view_.CurFileName = *chosen;
     RememberFile(settings_, menu_, view_.CurFileName);
     host_.ShowRecentFiles(menu_);
     host_.ShowFileCaption();
-}
-
-std::optional<std::string> FileCommands::AskFileName(FileDialogUse use) {
-    std::optional<std::string> chosen = host_.AskFileName(use, dialogFileName_);
-    if (chosen) {
-        dialogFileName_ = *chosen;
-    }
-    return chosen;
+    return true;
 }
 
 // Save and Save As take the culvert geometry form into the project first; a

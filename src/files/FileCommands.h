@@ -52,7 +52,8 @@ class FileCommands {
     void OpenProject();
     // Opens the file at `path` as Open does once the dialog has named it.
     void OpenProjectFile(const std::string& path);
-    // True when the project was written.
+    // Writes the project's own file; a project without one is saved as by
+    // Save As. True when the project was written.
     bool SaveProject();
     void SaveProjectAs();
     // Opens the file of recent-file entry 0..3.
@@ -70,13 +71,12 @@ class FileCommands {
     bool SaveChangesFirst();
 
     const RecentFilesMenu& RecentMenu() const { return menu_; }
-    // The name the file dialog shows when it opens next without being told
-    // one: that of its previous use.
-    const std::string& DialogFileName() const { return dialogFileName_; }
 
   private:
-    std::optional<std::string> AskFileName(FileDialogUse use);
     bool TakeCulvertForm();
+    // Asks for a name, writes the file and makes it the project's file;
+    // false when no file was written.
+    bool SaveUnderChosenName();
     bool WriteTo(const std::string& path);
     void ReadFile(const std::string& path);
 
@@ -85,8 +85,6 @@ class FileCommands {
     SettingsStore& settings_;
     FileCommandHost& host_;
     RecentFilesMenu menu_;
-    // The one file dialog keeps its file name from one use to the next.
-    std::string dialogFileName_;
     // The project as last started, opened or saved.
     Project saved_;
 };

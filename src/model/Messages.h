@@ -216,6 +216,8 @@ inline constexpr const char* LegendCritical = "Critical";
 inline constexpr const char* DischargeAxisTitle = "Discharge (cms)";
 inline constexpr const char* UnitLineMetres = "(m)";
 inline constexpr const char* UnitLineVelocity = "(m/s)";
+inline constexpr const char* ElevationAxisTitle = "Elevation (m)";
+inline constexpr const char* DistanceAxisTitle = "Distance from outlet (m)";
 
 // ---- Printed pages ----
 
@@ -224,6 +226,8 @@ inline constexpr const char* PrintHeaderTitle = "Brookpass v1.0 Output for Proje
 inline constexpr const char* RptInputTitle = "Brookpass v1.1 Output for Project :";
 // "Date : 26-12-31".
 std::string DateLine(const std::string& date);
+// Where a printed text is cut short to leave room for the next one.
+inline constexpr const char* TextCutMark = "\u2026";
 inline constexpr const char* RptInputPageTitle = "INPUT VALUES :";
 inline constexpr const char* RptResultsPageTitle = "RESULTS :";
 inline constexpr const char* RptCulvertGeometry = "CULVERT GEOMETRY :";
@@ -234,6 +238,8 @@ inline constexpr const char* RptLength = "Culvert Length (m) :";
 inline constexpr const char* RptEntranceLoss = "Entrance Loss Coeff. :";
 inline constexpr const char* RptExitLoss = "Exit Loss Coeff. :";
 inline constexpr const char* RptRoughness = "Manning Roughness Coeff. :";
+inline constexpr const char* RptRoughnessDarcy = "Darcy Friction Factor f :";
+inline constexpr const char* RptRoughnessHeight = "Roughness Height k (m) :";
 inline constexpr const char* RptShape = "Culvert Shape :";
 inline constexpr const char* RptHeight = "Culvert Height (m) :";
 inline constexpr const char* RptWidth = "Culvert Width (m) :";
@@ -254,6 +260,8 @@ inline constexpr const char* RptChannelUser = "D/S Channel Data - User Defined";
 inline constexpr const char* RptBedElevation = "Bed Elevation (m) :";
 inline constexpr const char* RptChannelSlope = "Channel Slope :";
 inline constexpr const char* RptChannelRoughness = "Channel Manning Coeff. :";
+inline constexpr const char* RptChannelDarcy = "Channel Darcy f :";
+inline constexpr const char* RptChannelHeight = "Channel Rough. k (m) :";
 inline constexpr const char* RptBedWidth = "Bed Width (m) :";
 inline constexpr const char* RptSideSlope = "Side Slope (Hor:Ver) :";
 inline constexpr const char* RptProfiles = "PROFILES :";
@@ -375,7 +383,7 @@ inline constexpr const char* CapShapeRound = "R&ound";
 inline constexpr const char* CapShapeEllipse = "&Ellipse";
 inline constexpr const char* CapShapeArch = "&Arch";
 inline constexpr const char* CapShapeBox = "&Box";
-inline constexpr const char* CapShapeUser = "U&ser Defined";
+inline constexpr const char* CapShapeUser = "User Def&ined";
 inline constexpr const char* CapUserShape = "User De&fined Shape";
 inline constexpr const char* CapShapeProps = "&Shape Properties";
 inline constexpr const char* CapBoundary = "Boundary &Conditions";

@@ -1,5 +1,6 @@
 #include "model/NumberText.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
@@ -149,6 +150,18 @@ std::string PatternText(double value, int decimals) {
         text += "." + kept.substr(kept.size() - static_cast<std::size_t>(decimals));
     }
     return form.negative && !zero ? "-" + text : text;
+}
+
+int DecimalPlaces(double value) {
+    if (!std::isfinite(value)) {
+        return 0;
+    }
+    const DecimalForm form = ShortestDecimal(value);
+    return std::max(0, static_cast<int>(form.digits.size()) - 1 - form.exponent);
+}
+
+std::string FullPatternText(double value, int decimals) {
+    return PatternText(value, std::max(decimals, DecimalPlaces(value)));
 }
 
 std::string BoxNumberText(double value) {

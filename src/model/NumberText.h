@@ -53,6 +53,14 @@ inline std::string TailwaterHeadText(double head) {
 // whatever the locale): what a rating curve plots, so that each point lies
 // where its label says.
 double ThreeDecimalsValue(double value);
+// The decimal places of the value's shortest decimal form: 12.95 has 2,
+// 3 has 0, 0.0025 has 4.
+int DecimalPlaces(double value);
+
+// The pattern with this many decimals, or with as many more as the value's
+// shortest decimal form has, so that none of its digits is lost: 12.95 with
+// one decimal gives 12.95, 3 gives 3.0.
+std::string FullPatternText(double value, int decimals);
 
 // An input box's text for a stored value: empty for exactly 0, since a new
 // project's boxes start blank, otherwise the padded number text.

@@ -36,17 +36,20 @@ class DrawSurface {
     virtual ~DrawSurface() = default;
 
     virtual void Clear() = 0;
-    // Line width in device pixels or printer dots; dashed and dotted styles
-    // apply to lines one wide, wider lines are solid.
-    virtual void SetLineWidth(int width) = 0;
+    // Line width in the surface's line unit: device pixels on the screen,
+    // millimetres on paper, so that printed lines keep their weight at any
+    // printer resolution. Dashed and dotted styles apply to lines at most
+    // one unit wide; wider lines are solid.
+    virtual void SetLineWidth(double width) = 0;
     virtual void SetLineStyle(LineStyle style) = 0;
     virtual void SetColour(Colour colour) = 0;
     virtual void SetFont(const FontSpec& font) = 0;
     virtual void Line(double x1, double y1, double x2, double y2) = 0;
     virtual void RectangleOutline(double x1, double y1, double x2, double y2) = 0;
-    // A disc filled and outlined in the colour, in the box given.
-    virtual void FilledCircle(double left, double top, double width, double height,
-                              Colour colour) = 0;
+    // A disc filled and outlined in the colour, centred on the point. Its
+    // diameter is in units across and it is round on the device, however
+    // differently the two directions are scaled.
+    virtual void FilledCircle(double centreX, double centreY, double diameter, Colour colour) = 0;
     // Text with its top-left corner at the point, in the current colour and font.
     virtual void Text(double left, double top, const std::string& text) = 0;
     virtual double TextWidth(const std::string& text) = 0;

@@ -1,8 +1,10 @@
 #include "output/PlotScaling.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "hydraulics/Stations.h"
+#include "model/NumberText.h"
 
 namespace brookpass {
 namespace {
@@ -15,6 +17,40 @@ Int16 PlotUnits(double x) {
     if (whole > 32767)
         return 32767;
     return static_cast<Int16>(whole);
+}
+
+// Edges of the plot frames, plot units.
+constexpr double ProfTop = 200, ProfLeft = 200;
+constexpr double RatTop = 100, RatRight = 900;
+
+// The whole steps from `start` needed to reach `value`, or nothing when the
+// value is not a finite number.
+double StepsToReach(double start, double value, double step) {
+    const double steps = std::ceil((value - start) / step);
+    return std::isfinite(steps) ? steps : 0;
+}
+
+// Moves the top of an axis up by whole steps until it reaches `value`.
+double TopReaching(double min, double max, double step, double value) {
+    return min + std::max(std::round((max - min) / step), StepsToReach(min, value, step)) * step;
+}
+
+// The highest elevation the profile plot of discharge q draws: the soffit,
+// the headwater and tailwater, the depth lines and the water surface.
+double ProfileTop(const Project& p, const RunResults& r, int q) {
+    double top = p.UsInvertEl + p.Rise;
+    const auto take = [&top](double z) { top = std::max(top, z); };  // a NaN is passed over
+    for (double z : {p.DsInvertEl + p.Rise, r.ResHWEl[q], p.TWHeadEl[q]}) {
+        take(z);
+    }
+    for (double depth : {r.ResNormDepth[q], r.ResCritDepth[q]}) {
+        take(p.DsInvertEl + depth);
+        take(p.UsInvertEl + depth);
+    }
+    for (int i = 1; i <= r.ProfCount && i <= MaxStations; ++i) {
+        take(p.DsInvertEl + r.ProfX[i] * r.CulvSlope + r.ResProfY[i][q]);
+    }
+    return top;
 }
 
 }  // namespace
@@ -63,12 +99,29 @@ ProfAxes ScaleProfile(const Project& project, const RunResults& results, int q) 
     axes.ProfAxisYMax = axes.ProfAxisYMin + 6 * axes.ProfAxisYStep;
     axes.ProfAxisXStep = NiceStep(project.CulvLength / 5, Ladder::B);
     axes.ProfAxisXMax = 5 * axes.ProfAxisXStep;
+
+    // Whatever maps beyond the frame extends its axis by whole steps. The
+    // bottom is the lowest thing drawn, the outlet invert or the tailwater,
+    // rounded down to a step: nothing lies below it.
+    const double drawnTop = ProfileTop(project, results, q);
+    if (ProfMapY(axes, drawnTop) < ProfTop) {
+        axes.ProfAxisYMax =
+            TopReaching(axes.ProfAxisYMin, axes.ProfAxisYMax, axes.ProfAxisYStep, drawnTop);
+    }
+    if (ProfMapX(axes, project.CulvLength) < ProfLeft) {
+        axes.ProfAxisXMax =
+            TopReaching(0, axes.ProfAxisXMax, axes.ProfAxisXStep, project.CulvLength);
+    }
     return axes;
 }
 
 void ScaleRatingQ(RatAxes& axes) {
-    axes.RatAxisQStep = NiceStep(axes.RatAxisQMax / 5, Ladder::A);
+    const double largest = axes.RatAxisQMax;
+    axes.RatAxisQStep = NiceStep(largest / 5, Ladder::A);
     axes.RatAxisQMax = 5 * axes.RatAxisQStep;
+    if (RatMapX(axes, largest) > RatRight) {
+        axes.RatAxisQMax = TopReaching(0, axes.RatAxisQMax, axes.RatAxisQStep, largest);
+    }
 }
 
 void ScaleRatingY(RatAxes& axes) {
@@ -91,6 +144,19 @@ void ScaleRatingY(RatAxes& axes) {
         axes.RatAxisYMin = max > 0 ? 0 : -5 * axes.RatAxisYStep;
     }
     axes.RatAxisYMax = axes.RatAxisYMin + 5 * axes.RatAxisYStep;
+    // The bottom, rounded down from the smallest value, lies below them all.
+    if (RatMapY(axes, max) < RatTop) {
+        axes.RatAxisYMax = TopReaching(axes.RatAxisYMin, axes.RatAxisYMax, axes.RatAxisYStep, max);
+    }
+}
+
+int AxisIntervals(double min, double max, double step) {
+    const double intervals = std::round((max - min) / step);
+    return std::isfinite(intervals) && intervals >= 1 ? static_cast<int>(intervals) : 1;
+}
+
+std::string AxisLabelText(double value, double step, int decimals) {
+    return PatternText(value, std::max(decimals, DecimalPlaces(step)));
 }
 
 void SortPairs(int n, SeriesArray& q, SeriesArray& v) {

@@ -2,6 +2,8 @@
 // the tidy tick intervals of their axes and the mappings of data to it.
 #pragma once
 
+#include <string>
+
 #include "model/Project.h"
 
 namespace brookpass {
@@ -33,13 +35,25 @@ struct RatAxes {
 
 // Axes of the profile of discharge q: six elevation intervals from below the
 // outlet invert and tailwater to above the inlet soffit and headwater, five
-// distance intervals.
+// distance intervals. Where that leaves anything the plot draws (the depth
+// lines, the water surface, the headwater, the inlet) above the elevation
+// axis or beyond the distance axis, the axis grows by whole steps.
 ProfAxes ScaleProfile(const Project& project, const RunResults& results, int q);
 
-// On entry RatAxisQMax holds the largest discharge.
+// On entry RatAxisQMax holds the largest discharge; five intervals, or more
+// where the largest discharge would lie beyond five.
 void ScaleRatingQ(RatAxes& axes);
-// On entry RatAxisYMax and RatAxisYMin hold the largest and smallest value.
+// On entry RatAxisYMax and RatAxisYMin hold the largest and smallest value;
+// five intervals, or more where the largest would lie above five.
 void ScaleRatingY(RatAxes& axes);
+
+// The number of steps an axis spans.
+int AxisIntervals(double min, double max, double step);
+
+// The label of a value on an axis of this step: the pattern's decimals, or as
+// many more as the step has, so that neighbouring labels never read alike
+// (a step of 0.0025 labels 0.0025 and 0.0050, not 0.00 twice).
+std::string AxisLabelText(double value, double step, int decimals);
 
 using SeriesArray = RealArray<MaxDischarges>;
 // Orders elements 1..n by discharge, each value staying with its own.

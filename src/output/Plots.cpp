@@ -1,15 +1,38 @@
 #include "output/Plots.h"
 
+#include <algorithm>
+#include <cstdlib>
+
 #include "model/Messages.h"
 #include "model/NumberText.h"
 
 namespace brookpass {
 namespace {
 
+// Line widths of the plots: device pixels on the screen, millimetres on
+// paper, where the barrel, the water surface, the depth lines and the grid
+// each keep a weight of their own whatever the printer's resolution.
+struct PlotLines {
+    double barrel;
+    double waterSurface;  // and the headwater and tailwater marks
+    double depthLines;    // thin enough to show their dashes and dots
+    double grid;
+    double legendBox;
+    double separator;  // between the two plots of a page
+    double ratingAxes;
+    double ratingCurve;
+};
+constexpr PlotLines ScreenLines{4, 3, 1, 1, 1, 4, 4, 2};
+constexpr PlotLines PaperLines{0.5, 0.35, 0.25, 0.1, 0.18, 0.5, 0.5, 0.35};
+
+// Room between a text and the text it keeps clear of, plot units.
+constexpr double TextGap = 10;
+
 // The profile of discharge q in data terms: the barrel, the depth lines and
 // the water surface, shared by the screen and the printed plot.
 struct ProfileFrame {
     ProfAxes axes;
+    const PlotLines& lines;
     double offset = 0;  // added to every y: the half of a printed page
     double x(double d) const { return ProfMapX(axes, d); }
     double y(double z) const { return ProfMapY(axes, z) + offset; }
@@ -17,7 +40,7 @@ struct ProfileFrame {
 
 void DrawBarrel(DrawSurface& s, const ProfileFrame& f, const Project& p) {
     const double l = p.CulvLength;
-    s.SetLineWidth(4);
+    s.SetLineWidth(f.lines.barrel);
     s.SetLineStyle(LineStyle::Solid);
     s.SetColour(colours::Black);
     s.Line(f.x(0), f.y(p.DsInvertEl), f.x(l), f.y(p.UsInvertEl));
@@ -31,7 +54,7 @@ void DrawBarrel(DrawSurface& s, const ProfileFrame& f, const Project& p) {
 void DrawDepthLines(DrawSurface& s, const ProfileFrame& f, const Project& p, const RunResults& r,
                     int q, double legendTop) {
     const double l = p.CulvLength;
-    s.SetLineWidth(1);
+    s.SetLineWidth(f.lines.depthLines);
     s.SetLineStyle(LineStyle::Dashed);
     s.SetColour(colours::Green);
     s.Line(f.x(0), f.y(p.DsInvertEl + r.ResNormDepth[q]), f.x(l),
@@ -50,13 +73,41 @@ void DrawWaterSurface(DrawSurface& s, const ProfileFrame& f, const Project& p, c
         const double x = r.ProfX[i];
         return std::pair{f.x(x), f.y(p.DsInvertEl + x * r.CulvSlope + r.ResProfY[i][q])};
     };
-    s.SetLineWidth(3);
+    s.SetLineWidth(f.lines.waterSurface);
     s.SetLineStyle(LineStyle::Solid);
     for (int i = 2; i <= r.ProfCount; ++i) {
         const auto [x1, y1] = point(i - 1);
         const auto [x2, y2] = point(i);
         s.Line(x1, y1, x2, y2);
     }
+}
+
+TextBox BoxOf(DrawSurface& s, double left, double top, const std::string& text) {
+    return {left, top, left + s.TextWidth(text), top + s.TextHeight(text)};
+}
+
+// The left edge of a text moved right, where needed, so that it overprints
+// none of the texts whose rows it shares.
+double LeftClearOf(const std::vector<TextBox>& taken, const TextBox& text) {
+    double left = text.left;
+    for (const TextBox& other : taken) {
+        if (text.top < other.bottom && other.top < text.bottom) {
+            left = std::max(left, other.right + TextGap);
+        }
+    }
+    return left;
+}
+
+// Where the headwater's value goes: where the layout puts it, unless that
+// overprints an elevation label or their title; then right of them, and
+// where that would run it into the inlet face (the line would cross its
+// digits), just downstream of the face instead.
+double HeadValueLeft(const std::vector<TextBox>& column, const TextBox& value, double inletX) {
+    const double left = LeftClearOf(column, value);
+    if (left != value.left && left + (value.right - value.left) > inletX - TextGap) {
+        return std::max(left, inletX + TextGap);
+    }
+    return left;
 }
 
 // The points of a rating curve in order of discharge, with its axes.
@@ -82,29 +133,32 @@ RatingSeries RatingPoints(const Project& p, const RunResults& r, Quantity k) {
     return s;
 }
 
-using LabelText = std::string (*)(double);
+// A label's text for a value on an axis of the given step.
+using LabelText = std::string (*)(double value, double step);
 
 // Axes, labels, curve and titles of a rating curve.
 void DrawRatingFrame(DrawSurface& s, const RatingSeries& c, const std::string& title, Quantity k,
-                     LabelText yLabel, LabelText qLabel, Colour curve) {
+                     LabelText yLabel, LabelText qLabel, Colour curve, const PlotLines& lines) {
     const RatAxes& a = c.axes;
-    s.SetLineWidth(4);
+    s.SetLineWidth(lines.ratingAxes);
     s.SetLineStyle(LineStyle::Solid);
     s.SetColour(colours::Black);
     s.Line(RatMapX(a, 0), RatMapY(a, a.RatAxisYMin), RatMapX(a, a.RatAxisQMax),
            RatMapY(a, a.RatAxisYMin));
     s.Line(RatMapX(a, 0), RatMapY(a, a.RatAxisYMin), RatMapX(a, 0), RatMapY(a, a.RatAxisYMax));
-    for (int i = 1; i <= 6; ++i) {
-        const double v = a.RatAxisYMin + (i - 1) * a.RatAxisYStep;
-        const std::string text = yLabel(v);
+    const int valueSteps = AxisIntervals(a.RatAxisYMin, a.RatAxisYMax, a.RatAxisYStep);
+    for (int i = 0; i <= valueSteps; ++i) {
+        const double v = a.RatAxisYMin + i * a.RatAxisYStep;
+        const std::string text = yLabel(v, a.RatAxisYStep);
         s.Text(190 - s.TextWidth(text), RatMapY(a, v) - s.TextHeight(text) / 2, text);
     }
-    for (int i = 1; i <= 6; ++i) {
-        const double q = (i - 1) * a.RatAxisQStep;
-        const std::string text = qLabel(q);
+    const int dischargeSteps = AxisIntervals(0, a.RatAxisQMax, a.RatAxisQStep);
+    for (int i = 0; i <= dischargeSteps; ++i) {
+        const double q = i * a.RatAxisQStep;
+        const std::string text = qLabel(q, a.RatAxisQStep);
         s.Text(RatMapX(a, q) - s.TextWidth(text) / 2, 810 + s.TextHeight(text) / 2, text);
     }
-    s.SetLineWidth(2);
+    s.SetLineWidth(lines.ratingCurve);
     s.SetColour(curve);
     for (int i = 2; i <= c.n; ++i) {
         s.Line(RatMapX(a, c.q[i - 1]), RatMapY(a, c.v[i - 1]), RatMapX(a, c.q[i]),
@@ -118,30 +172,62 @@ void DrawRatingFrame(DrawSurface& s, const RatingSeries& c, const std::string& t
     s.Text(500 - s.TextWidth(qTitle) / 2, 940 - s.TextHeight(qTitle) / 2, qTitle);
 }
 
-// The grid of the profile plot, seven elevation lines and six distance
-// lines, with "0.00" labels left of and below it.
-void DrawProfGrid(DrawSurface& s, const ProfAxes& a, double offset,
-                  double (*elevationLabelLeft)(int), double distanceLabelTop) {
-    s.SetLineWidth(1);
+// Where the grid of a profile plot puts its labels and titles.
+struct GridPlaces {
+    double (*elevationLabelLeft)(int k);
+    double distanceLabelTop;  // plot units below the top of the half page
+    // Between the elevation title's foot and the top of the highest
+    // elevation label.
+    double elevationTitleGap;
+    double distanceTitleTop;  // plot units below the top of the half page
+    FontSpec labelFont;
+    FontSpec titleFont;
+    double lineWidth;
+};
+
+// The grid of the profile plot, one elevation line and one distance line for
+// each step, with "0.00" labels (more decimals where the step has them) left
+// of and below it, and the two axis titles.
+std::vector<TextBox> DrawProfGrid(DrawSurface& s, const ProfAxes& a, double offset,
+                                  const GridPlaces& places) {
+    s.SetLineWidth(places.lineWidth);
     s.SetLineStyle(LineStyle::Solid);
     s.SetColour(colours::Black);
+    s.SetFont(places.labelFont);
+    std::vector<TextBox> column;
     const double left = ProfMapX(a, a.ProfAxisXMax);
     const double right = ProfMapX(a, 0);
-    for (int k = 0; k <= 6; ++k) {
+    const int elevationSteps = AxisIntervals(a.ProfAxisYMin, a.ProfAxisYMax, a.ProfAxisYStep);
+    for (int k = 0; k <= elevationSteps; ++k) {
         const double z = a.ProfAxisYMin + k * a.ProfAxisYStep;
         const double y = ProfMapY(a, z) + offset;
         s.Line(left, y, right, y);
-        s.Text(elevationLabelLeft(k), y - 10, TwoDecimals(z));
+        const std::string label = AxisLabelText(z, a.ProfAxisYStep, 2);
+        s.Text(places.elevationLabelLeft(k), y - 10, label);
+        column.push_back(BoxOf(s, places.elevationLabelLeft(k), y - 10, label));
     }
     const double bottom = ProfMapY(a, a.ProfAxisYMin) + offset;
     const double top = ProfMapY(a, a.ProfAxisYMax) + offset;
-    for (int k = 0; k <= 5; ++k) {
+    const int distanceSteps = AxisIntervals(0, a.ProfAxisXMax, a.ProfAxisXStep);
+    for (int k = 0; k <= distanceSteps; ++k) {
         const double d = k * a.ProfAxisXStep;
         const double x = ProfMapX(a, d);
         s.Line(x, bottom, x, top);
-        s.Text(x - 10, distanceLabelTop, TwoDecimals(d));
+        s.Text(x - 10, offset + places.distanceLabelTop, AxisLabelText(d, a.ProfAxisXStep, 2));
     }
+
+    s.SetFont(places.titleFont);
+    const std::string elevation = msg::ElevationAxisTitle;
+    const double elevationTop = top - 10 - places.elevationTitleGap - s.TextHeight(elevation);
+    s.Text(places.elevationLabelLeft(elevationSteps), elevationTop, elevation);
+    column.push_back(BoxOf(s, places.elevationLabelLeft(elevationSteps), elevationTop, elevation));
+    const std::string distance = msg::DistanceAxisTitle;
+    s.Text((left + right) / 2 - s.TextWidth(distance) / 2, offset + places.distanceTitleTop,
+           distance);
+    return column;
 }
+
+}  // namespace
 
 // Top edge of the legend box: low on the right when the tailwater mark
 // stands in the upper half of the elevation axis, high otherwise.
@@ -152,43 +238,50 @@ double LegendTop(const ProfAxes& axes, double tailwater) {
     return ProfMapY(axes, axes.ProfAxisYMax);
 }
 
-void DrawProfAxes(DrawSurface& s, const ProfAxes& a) {
-    // the lowest elevation label stands a little further right than the others
-    DrawProfGrid(
-        s, a, 0, [](int k) { return k == 0 ? 50.0 : 30.0; }, 900);
+// On screen the elevation title stands above the highest place the
+// headwater value can take (45 units above the top of the axis), so the two
+// never meet.
+std::vector<TextBox> DrawProfAxes(DrawSurface& s, const ProfAxes& a) {
+    const GridPlaces screen{
+        // the lowest elevation label stands a little further right than the others
+        [](int k) { return k == 0 ? 50.0 : 30.0; },
+        900,
+        45,
+        940 - 10,
+        PlotScreenFont,
+        PlotScreenFont,
+        ScreenLines.grid,
+    };
+    return DrawProfGrid(s, a, 0, screen);
 }
-
-void PrintProfAxes(DrawSurface& s, const ProfAxes& a, double pageOffset) {
-    s.SetFont(PrintAxisFont);
-    DrawProfGrid(
-        s, a, pageOffset, [](int) { return 100.0; }, pageOffset + 860);
-}
-
-}  // namespace
 
 void DrawProfile(DrawSurface& s, const Project& p, const RunResults& r, int q) {
+    s.Clear();
     s.SetFont(PlotScreenFont);
-    ProfileFrame f;
-    f.axes = ScaleProfile(p, r, q);
+    const ProfileFrame f{ScaleProfile(p, r, q), ScreenLines};
     const double legendTop = LegendTop(f.axes, p.TWHeadEl[q]);
-    DrawProfAxes(s, f.axes);
+    const std::vector<TextBox> elevationColumn = DrawProfAxes(s, f.axes);
+    s.SetFont(PlotScreenFont);
     DrawBarrel(s, f, p);
     DrawDepthLines(s, f, p, r, q, legendTop);
+    s.SetLineWidth(ScreenLines.legendBox);
     s.SetLineStyle(LineStyle::Solid);
     s.SetColour(colours::Black);
     s.RectangleOutline(820, legendTop, 970, legendTop + 130);
     s.Text(870, legendTop + 20, msg::LegendNormal);
     s.Text(870, legendTop + 70, msg::LegendCritical);
 
-    // Headwater and tailwater levels as short blue lines with their values.
-    const auto level = [&](double x1, double x2, double y, double textLeft, double value) {
-        s.SetLineWidth(3);
-        s.SetColour(colours::Navy);
-        s.Line(x1, y, x2, y);
-        s.SetColour(colours::Black);
-        s.Text(textLeft, y - 45, ThreeDecimals(value));
-    };
+    // Headwater and tailwater levels as short blue lines with their values;
+    // the headwater's line and value keep clear of the elevation labels.
     const double xIn = f.x(p.CulvLength);
+    const auto level = [&](double x1, double x2, double y, double textLeft, double value) {
+        s.SetLineWidth(ScreenLines.waterSurface);
+        s.SetColour(colours::Navy);
+        s.Line(std::min(LeftClearOf(elevationColumn, {x1, y - 1, x2, y + 1}), x2), y, x2, y);
+        s.SetColour(colours::Black);
+        const std::string text = ThreeDecimals(value);
+        s.Text(HeadValueLeft(elevationColumn, BoxOf(s, textLeft, y - 45, text), xIn), y - 45, text);
+    };
     level(xIn - 70, xIn - 10, f.y(r.ResHWEl[q]), xIn - 90, r.ResHWEl[q]);
     level(810, 870, f.y(p.TWHeadEl[q]), 810, p.TWHeadEl[q]);
     s.SetColour(colours::Navy);
@@ -208,27 +301,52 @@ RatingMarkers DrawRatingCurve(DrawSurface& s, const Project& p, const RunResults
     s.Clear();
     s.SetFont(PlotScreenFont);
     DrawRatingFrame(
-        s, c, view.RatYNames[QuantityNumber(k)], k, [](double v) { return ThreeDecimals(v); },
-        [](double q) { return TwoDecimals(q); }, colours::BrightGreen);
+        s, c, view.RatYNames[QuantityNumber(k)], k,
+        [](double v, double step) { return AxisLabelText(v, step, 3); },
+        [](double q, double step) { return AxisLabelText(q, step, 2); }, colours::BrightGreen,
+        ScreenLines);
     // The markers lie above everything else, each centred on its point.
     for (int i = 1; i <= c.n; ++i) {
         RatingMarker& m = markers[i - 1];
         m.visible = true;
-        m.left = RatMapX(c.axes, c.q[i]) - 10;
-        m.top = RatMapY(c.axes, c.v[i]) - 10;
-        s.FilledCircle(m.left, m.top, m.size, m.size, colours::PureBlue);
+        m.left = RatMapX(c.axes, c.q[i]) - m.size / 2;
+        m.top = RatMapY(c.axes, c.v[i]) - m.size / 2;
+        s.FilledCircle(m.left + m.size / 2, m.top + m.size / 2, m.size, colours::PureBlue);
     }
     return markers;
 }
 
-void PrintPageHeader(DrawSurface& s, const Project& p, const std::string& date, double h) {
+std::string TextCutToWidth(DrawSurface& s, const std::string& text, double width) {
+    if (s.TextWidth(text) <= width) {
+        return text;
+    }
+    const std::string mark = msg::TextCutMark;
+    std::string kept = text;
+    while (!kept.empty()) {
+        // Drop one whole character: a UTF-8 lead byte and its continuations.
+        do {
+            kept.pop_back();
+        } while (!kept.empty() && (static_cast<unsigned char>(kept.back()) & 0xC0) == 0x80);
+        const std::size_t end = kept.find_last_not_of(' ');
+        const std::string cut = kept.substr(0, end == std::string::npos ? 0 : end + 1) + mark;
+        if (s.TextWidth(cut) <= width) {
+            return cut;
+        }
+    }
+    return mark;
+}
+
+void PrintPageHeader(DrawSurface& s, const std::string& title, const std::string& description,
+                     const std::string& date, double h) {
     s.SetFont(PrintHeaderFont);
     s.SetColour(colours::Black);
-    const std::string title = msg::PrintHeaderTitle;
     s.Text(50, h, title);
-    s.Text(60 + s.TextWidth(title), h, p.ProjectDesc);
+    const double descriptionLeft = 60 + s.TextWidth(title);
     const std::string dated = msg::DateLine(date);
-    s.Text(990 - s.TextWidth(dated), h, dated);
+    const double dateLeft = 990 - s.TextWidth(dated);
+    s.Text(descriptionLeft, h,
+           TextCutToWidth(s, description, dateLeft - TextGap - descriptionLeft));
+    s.Text(dateLeft, h, dated);
 }
 
 void PrintRatingCurve(DrawSurface& s, const Project& p, const RunResults& r, const ViewState& view,
@@ -236,21 +354,27 @@ void PrintRatingCurve(DrawSurface& s, const Project& p, const RunResults& r, con
     const RatingSeries c = RatingPoints(p, r, k);
     s.SetFont(PrintPlotFont);
     DrawRatingFrame(
-        s, c, view.RatYNames[QuantityNumber(k)], k, [](double v) { return PaddedNumberText(v); },
-        [](double q) { return PaddedNumberText(q); }, colours::Black);
-    PrintPageHeader(s, p, date, 50);
+        s, c, view.RatYNames[QuantityNumber(k)], k,
+        [](double v, double) { return PaddedNumberText(v); },
+        [](double q, double) { return PaddedNumberText(q); }, colours::Black, PaperLines);
+    PrintPageHeader(s, msg::PrintHeaderTitle, p.ProjectDesc, date, 50);
+}
+
+std::vector<TextBox> PrintProfAxes(DrawSurface& s, const ProfAxes& a, double pageOffset) {
+    const GridPlaces paper{
+        [](int) { return 100.0; }, 860, 4, 900, PrintAxisFont, PrintPlotFont, PaperLines.grid,
+    };
+    return DrawProfGrid(s, a, pageOffset, paper);
 }
 
 void PrintProfile(DrawSurface& s, const Project& p, const RunResults& r, int q, double pageOffset,
                   const std::string& date) {
-    ProfileFrame f;
-    f.axes = ScaleProfile(p, r, q);
-    f.offset = pageOffset;
+    const ProfileFrame f{ScaleProfile(p, r, q), PaperLines, pageOffset};
     const double b = LegendTop(f.axes, p.TWHeadEl[q]) + pageOffset;
-    PrintProfAxes(s, f.axes, pageOffset);
+    const std::vector<TextBox> elevationColumn = PrintProfAxes(s, f.axes, pageOffset);
     DrawBarrel(s, f, p);
     DrawDepthLines(s, f, p, r, q, b);
-    s.SetLineWidth(2);
+    s.SetLineWidth(PaperLines.legendBox);
     s.SetLineStyle(LineStyle::Solid);
     s.SetFont(PrintPlotFont);
     s.SetColour(colours::Black);
@@ -260,27 +384,35 @@ void PrintProfile(DrawSurface& s, const Project& p, const RunResults& r, int q, 
     s.Text(870, b + 40 - s.TextHeight(normal) / 2, normal);
     s.Text(870, b + 90 - s.TextHeight(critical) / 2, critical);
 
-    // Headwater and tailwater values, each underlined by its level line.
-    s.SetLineWidth(3);
+    // Headwater and tailwater values, each underlined by its level line; the
+    // headwater's ends 10 units before the inlet face unless that would put
+    // it over the elevation labels.
+    s.SetLineWidth(PaperLines.waterSurface);
     const double xIn = f.x(p.CulvLength);
     const std::string head = ThreeDecimals(r.ResHWEl[q]);
     const double yHead = f.y(r.ResHWEl[q]);
     const double wHead = s.TextWidth(head);
-    s.Line(xIn - 10 - wHead, yHead, xIn - 10, yHead);
-    s.Text(xIn - 10 - wHead, yHead - 10 - s.TextHeight(head), head);
+    const double headTop = yHead - 10 - s.TextHeight(head);
+    TextBox mark = BoxOf(s, xIn - 10 - wHead, headTop, head);
+    mark.bottom = yHead + 1;  // the value and the line under it move as one
+    const double headLeft = HeadValueLeft(elevationColumn, mark, xIn);
+    s.Line(headLeft, yHead, headLeft + wHead, yHead);
+    s.Text(headLeft, headTop, head);
     const std::string tail = ThreeDecimals(p.TWHeadEl[q]);
     const double yTail = f.y(p.TWHeadEl[q]);
     s.Line(810, yTail, 810 + s.TextWidth(tail), yTail);
     s.Text(810, yTail - 10 - s.TextHeight(tail), tail);
 
     DrawWaterSurface(s, f, p, r, q);
+    // The discharge as entered: a pattern of one decimal keeps only the
+    // digits it has room for.
     s.Text(100, pageOffset + 125,
-           msg::PrintFlowDescriptionLine(OneDecimal(p.Discharge[q]), r.ResFlowDesc[q]));
+           msg::PrintFlowDescriptionLine(FullPatternText(p.Discharge[q], 1), r.ResFlowDesc[q]));
     if (pageOffset == 1000) {
-        s.SetLineWidth(4);
+        s.SetLineWidth(PaperLines.separator);
         s.Line(50, 1000, 950, 1000);
     } else if (pageOffset == 0) {
-        PrintPageHeader(s, p, date, 75);
+        PrintPageHeader(s, msg::PrintHeaderTitle, p.ProjectDesc, date, 75);
     }
 }
 

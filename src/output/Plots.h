@@ -4,6 +4,7 @@
 
 #include <array>
 #include <string>
+#include <vector>
 
 #include "model/Project.h"
 #include "output/DrawSurface.h"
@@ -17,7 +18,21 @@ inline const FontSpec PrintAxisFont{"Arial", 8, false};
 inline const FontSpec PrintPlotFont{"Arial", 8, true};
 inline const FontSpec PrintHeaderFont{"Arial", 10, true};
 
-// Draws discharge q over whatever the surface holds; callers clear first.
+// The place a text takes on a surface, in the surface's units.
+struct TextBox {
+    double left = 0, top = 0, right = 0, bottom = 0;
+};
+
+// Top edge of the legend box: low on the right when the tailwater mark
+// stands in the upper half of the elevation axis, high otherwise.
+double LegendTop(const ProfAxes& axes, double tailwater);
+
+// The grid of the profile plot with its labels and axis titles. Returns the
+// places of the elevation labels and their title, which the plot's other
+// texts keep clear of.
+std::vector<TextBox> DrawProfAxes(DrawSurface& surface, const ProfAxes& axes);
+// Clears the surface and draws discharge q, so that drawing the same
+// discharge again gives the same picture.
 void DrawProfile(DrawSurface& surface, const Project& project, const RunResults& results, int q);
 
 struct RatingMarker {
@@ -35,11 +50,20 @@ double RatingValue(const Project& project, const RunResults& results, Quantity k
 RatingMarkers DrawRatingCurve(DrawSurface& surface, const Project& project,
                               const RunResults& results, const ViewState& view, Quantity k);
 
+// The text, cut short with an ellipsis where it would be wider than `width`
+// on the surface in its current font; a text that fits is returned whole.
+std::string TextCutToWidth(DrawSurface& surface, const std::string& text, double width);
+
+// The header line of a printed page: the title, the project description,
+// cut short where the date would otherwise be overprinted, and the date at
+// the right.
+void PrintPageHeader(DrawSurface& surface, const std::string& title, const std::string& description,
+                     const std::string& date, double headerTop);
+
 // Printed versions on a page 1000 units across and 2000 down.
-void PrintPageHeader(DrawSurface& surface, const Project& project, const std::string& date,
-                     double headerTop);
 void PrintRatingCurve(DrawSurface& surface, const Project& project, const RunResults& results,
                       const ViewState& view, Quantity k, const std::string& date);
+std::vector<TextBox> PrintProfAxes(DrawSurface& surface, const ProfAxes& axes, double pageOffset);
 void PrintProfile(DrawSurface& surface, const Project& project, const RunResults& results, int q,
                   double pageOffset, const std::string& date);
 

@@ -12,29 +12,46 @@
 namespace brookpass {
 namespace {
 
-constexpr int ThickLine = 4;  // printer dots
-constexpr int ThinLine = 2;
+// Rules of the report's tables, millimetres.
+constexpr double ThickLine = 0.35;
+constexpr double ThinLine = 0.18;
 
-void HorizontalLine(DrawSurface& page, int width, double y, double x1, double x2) {
+void HorizontalLine(DrawSurface& page, double width, double y, double x1, double x2) {
     page.SetLineWidth(width);
     page.Line(x1, y, x2, y);
 }
 
-void VerticalLine(DrawSurface& page, int width, double x, double y1, double y2) {
+void VerticalLine(DrawSurface& page, double width, double x, double y1, double y2) {
     page.SetLineWidth(width);
     page.Line(x, y1, x, y2);
 }
 
 void ReportHeader(DrawSurface& page, const Project& p, const std::string& date, const char* title,
                   const char* pageTitle) {
-    page.SetFont(ReportBoldFont);
-    page.SetColour(colours::Black);
     page.SetLineStyle(LineStyle::Solid);
-    page.Text(50, 50, title);
-    page.Text(60 + page.TextWidth(title), 50, p.ProjectDesc);
-    const std::string dated = msg::DateLine(date);
-    page.Text(990 - page.TextWidth(dated), 50, dated);
+    PrintPageHeader(page, title, p.ProjectDesc, date, 50);
+    page.SetFont(ReportBoldFont);
     page.Text(50, 80, pageTitle);
+}
+
+// The roughness line names the kind of roughness entered; a Manning n and
+// a Darcy f are coefficients, a roughness height k is a length.
+struct RoughnessLine {
+    const char* label;
+    std::string value;
+};
+
+// Manning's n keeps its three decimals; f and k show every digit entered.
+RoughnessLine RoughnessLineOf(Int16 kind, double value, const char* manning, const char* darcy,
+                              const char* height) {
+    switch (kind) {
+        case RoughDarcy:
+            return {darcy, FullPatternText(value, 3)};
+        case RoughHeight:
+            return {height, FullPatternText(value, 3)};
+        default:
+            return {manning, ThreeDecimals(value)};
+    }
 }
 
 void LabelledValue(DrawSurface& page, double top, double labelLeft, const char* label,
@@ -54,8 +71,13 @@ const char* ChannelHeading(Int16 chnShape) {
     }
 }
 
+// A printed discharge shows every digit it was entered with.
+std::string DischargeText(double q) {
+    return FullPatternText(q, 2);
+}
+
 std::string DischargeHeading(double q) {
-    return msg::DischargeLabel(TwoDecimals(q));
+    return msg::DischargeLabel(DischargeText(q));
 }
 
 }  // namespace
@@ -80,7 +102,10 @@ void PrintInputReport(DrawSurface& page, const Project& p, const std::string& da
     left(195, msg::RptLength, OneDecimal(p.CulvLength));
     left(220, msg::RptEntranceLoss, OneDecimal(p.EntLossCoeff));
     left(245, msg::RptExitLoss, OneDecimal(p.ExitLossCoeff));
-    left(270, msg::RptRoughness, ThreeDecimals(p.CulvRough));
+    const RoughnessLine roughness =
+        RoughnessLineOf(p.CulvRoughType, p.CulvRough, msg::RptRoughness, msg::RptRoughnessDarcy,
+                        msg::RptRoughnessHeight);
+    left(270, roughness.label, roughness.value);
     left(295, msg::RptShape, p.ShapeName);
     left(320, msg::RptHeight, ThreeDecimals(p.Rise));
     double endLeft = 345;
@@ -117,7 +142,7 @@ void PrintInputReport(DrawSurface& page, const Project& p, const std::string& da
     for (int i = 1; i <= p.NumQ; ++i) {
         const double top = 170 + 25 * i;
         page.Text(550, top, " " + std::to_string(i));
-        page.Text(625, top, TwoDecimals(p.Discharge[i]));
+        page.Text(625, top, DischargeText(p.Discharge[i]));
         page.Text(800, top, ThreeDecimals(p.TWHeadEl[i]));
     }
     double endRight = 195 + 25 * p.NumQ;
@@ -126,7 +151,10 @@ void PrintInputReport(DrawSurface& page, const Project& p, const std::string& da
         page.Text(550, 400, ChannelHeading(p.ChnShape));
         LabelledValue(page, 425, 550, msg::RptBedElevation, 775, ThreeDecimals(p.ChnBedEl));
         LabelledValue(page, 450, 575, msg::RptChannelSlope, 775, FourDecimals(p.ChnSlope));
-        LabelledValue(page, 475, 550, msg::RptChannelRoughness, 775, ThreeDecimals(p.ChnRough));
+        const RoughnessLine channelRoughness =
+            RoughnessLineOf(p.ChnRoughType, p.ChnRough, msg::RptChannelRoughness,
+                            msg::RptChannelDarcy, msg::RptChannelHeight);
+        LabelledValue(page, 475, 550, channelRoughness.label, 775, channelRoughness.value);
         if (p.ChnShape == ChnRectangular || p.ChnShape == ChnTrapezoidal) {
             LabelledValue(page, 500, 550, msg::RptBedWidth, 775, OneDecimal(p.ChnBedWidth));
             endRight = 525;

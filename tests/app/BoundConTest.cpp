@@ -171,6 +171,37 @@ class BoundConTest : public QObject {
         QCOMPARE(program.state.project.TWHeadEl[2], 101.25);
     }
 
+    // Return in a box presses OK; Esc cancels.
+    void returnPressesOkAndEscapeCancels() {
+        Program program;
+        program.Start();
+        bool closed = false;
+        WithBoundCon(program, [&](QWidget* dialog) {
+            Click(dialog, "Typehead");
+            Type(dialog, "Textq0", "2");
+            Type(dialog, "Texttw0", "101.2");
+            QTest::keyClick(Control(dialog, "Texttw0"), Qt::Key_Return);
+            closed = !dialog->isVisible();
+            if (!closed) {
+                Click(dialog, "Cancel");
+            }
+        });
+        QVERIFY(closed);
+        QCOMPARE(program.state.project.TWHeadEl[1], 101.2);
+        closed = false;
+        WithBoundCon(program, [&](QWidget* dialog) {
+            Type(dialog, "Textq0", "3");
+            QTest::keyClick(Control(dialog, "Textq0"), Qt::Key_Escape);
+            closed = !dialog->isVisible();
+            if (!closed) {
+                Click(dialog, "Cancel");
+            }
+        });
+        QVERIFY(closed);
+        QCOMPARE(program.state.project.Discharge[1], 2.0);
+        QCOMPARE(program.state.view.OutputMode, Int16{0});
+    }
+
     // What a Calc TW stored stays stored when the dialog is cancelled.
     void cancelKeepsWhatCalcTWStored() {
         Program program;

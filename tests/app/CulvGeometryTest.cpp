@@ -5,6 +5,8 @@
 #include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMenu>
+#include <QMenuBar>
 #include <QRadioButton>
 
 #include "GuiTestSupport.h"
@@ -23,6 +25,20 @@ QString SlopeLabel(QWidget* form) {
 
 bool Shown(QWidget* form, const char* name) {
     return !Control(form, name)->isHidden();
+}
+
+// A key pressed as the user presses it: to the control that has the focus.
+void Press(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key(key), modifiers);
+}
+
+QMenu* OpenMenu(MainWindow& main) {
+    for (QMenu* menu : main.menuBar()->findChildren<QMenu*>()) {
+        if (menu->isVisible()) {
+            return menu;
+        }
+    }
+    return nullptr;
 }
 
 }  // namespace
@@ -55,6 +71,7 @@ class CulvGeometryTest : public QObject {
         QCOMPARE(SlopeLabel(form), QString());
         QCOMPARE(Control<QLabel>(form, "Rise")->text(), QString("Culvert &Height (m)"));
         QCOMPARE(Control<QLabel>(form, "usel")->text(), QString("&U/S Invert Elev (m)"));
+        QCOMPARE(Control<QRadioButton>(form, "Shape4")->text(), QString("User Def&ined"));
         QCOMPARE(Control<QGroupBox>(form, "ShapeFrame")->title(), QString("Shape"));
         // Centred in the main window's client area.
         const QWidget* window = form->parentWidget();
@@ -133,7 +150,8 @@ class CulvGeometryTest : public QObject {
         Program program;
         program.Start();
         Project& p = program.state.project;
-        p.ProjectDesc = "Mill Lane";
+        const char* desc = "Mill Lane culvert under the B2130, widened for the 1 in 100 year flood";
+        p.ProjectDesc = desc;
         p.UsInvertEl = 101;
         p.DsInvertEl = 100;
         p.CulvLength = 12.5;
@@ -151,13 +169,15 @@ class CulvGeometryTest : public QObject {
         const struct {
             const char* box;
             const char* text;
-        } boxes[] = {{"TextDesc", "Mill Lane"}, {"Textusel", " 101"},       {"Textdsel", " 100"},
-                     {"Textlength", " 12.5"},   {"Textroughness", " .013"}, {"Textentloss", " .5"},
-                     {"Textexloss", ""},        {"TextRise", " 2"},         {"TextSpan", " 3"},
+        } boxes[] = {{"TextDesc", desc},      {"Textusel", " 101"},       {"Textdsel", " 100"},
+                     {"Textlength", " 12.5"}, {"Textroughness", " .013"}, {"Textentloss", " .5"},
+                     {"Textexloss", ""},      {"TextRise", " 2"},         {"TextSpan", " 3"},
                      {"TextTop", " 2"}};
         for (const auto& row : boxes) {
             QCOMPARE(Control<QLineEdit>(form, row.box)->text(), QString(row.text));
         }
+        // A description longer than its box shows its beginning.
+        QCOMPARE(Control<QLineEdit>(form, "TextDesc")->cursorPosition(), 0);
         QVERIFY(Control<QRadioButton>(form, "Shape1")->isChecked());
         QCOMPARE(Control<QComboBox>(form, "PipRoughComb")->currentText(), QString("' f '"));
         QCOMPARE(SlopeLabel(form), QString("0.08000"));
@@ -188,6 +208,59 @@ class CulvGeometryTest : public QObject {
         QCOMPARE(program.platform.stops.size(), std::size_t{1});
         QCOMPARE(program.platform.stops[0].text, QString(msg::ShapeSelectError));
         QCOMPARE(program.state.view.OutputMode, Int16{0});
+    }
+
+    // A letter the form's captions share with a menu goes to the form's
+    // control on every press; the menus keep Alt alone, F10 and the letters
+    // no control of the form claims.
+    void accessKeysReachOneTarget() {
+        Program program;
+        program.Start();
+        MainWindow& main = *program.main;
+        main.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&main));
+        CulvGeometryForm* form = main.CulvertForm();
+        auto* rise = Control<QLineEdit>(form, "TextRise");
+        Control(form, "TextDesc")->setFocus();
+        for (int press = 0; press < 3; ++press) {  // "&Help" and "Culvert &Height"
+            Press(Qt::Key_H, Qt::AltModifier);
+            QVERIFY(rise->hasFocus());
+            QCOMPARE(OpenMenu(main), nullptr);
+            QCOMPARE(rise->text(), QString());
+            Control(form, "TextDesc")->setFocus();
+        }
+        // "User Def&ined" and "&Shape Properties" no longer share a letter.
+        Press(Qt::Key_I, Qt::AltModifier);
+        QTRY_VERIFY(Control<QRadioButton>(form, "Shape4")->isChecked());
+        QVERIFY(Shown(form, "Other"));
+        Press(Qt::Key_S, Qt::AltModifier);
+        QTRY_COMPARE(program.platform.stops.size(), std::size_t{1});  // the empty form was read
+        QVERIFY(Control<QRadioButton>(form, "Shape4")->isChecked());
+
+        // Alt alone selects the menu bar, and the next letter picks a menu.
+        Control(form, "TextDesc")->setFocus();
+        QTest::keyPress(QApplication::focusWidget(), Qt::Key_Alt, Qt::AltModifier);
+        QTest::keyRelease(QApplication::focusWidget(), Qt::Key_Alt);
+        QVERIFY(main.menuBar()->activeAction() != nullptr);
+        QTest::keyClick(main.menuBar(), Qt::Key_H);
+        QTRY_VERIFY(OpenMenu(main) != nullptr);
+        QCOMPARE(OpenMenu(main)->objectName(), QString("mnuHelp"));
+        OpenMenu(main)->close();
+        main.menuBar()->setActiveAction(nullptr);
+
+        // Go's letter is free in the form.
+        Control(form, "TextDesc")->setFocus();
+        Press(Qt::Key_G, Qt::AltModifier);
+        QTRY_VERIFY(OpenMenu(main) != nullptr);
+        QCOMPARE(OpenMenu(main)->objectName(), QString("mnuGo"));
+        OpenMenu(main)->close();
+        main.menuBar()->setActiveAction(nullptr);
+
+        Control(form, "TextDesc")->setFocus();
+        Press(Qt::Key_F10);
+        QTRY_VERIFY(OpenMenu(main) != nullptr);
+        QCOMPARE(OpenMenu(main)->objectName(), QString("mnuFile"));
+        OpenMenu(main)->close();
     }
 
     void controlsWriteTheirHints() {

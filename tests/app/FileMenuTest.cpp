@@ -8,6 +8,8 @@
 #include <QListView>
 #include <QMdiArea>
 #include <QMenu>
+#include <QMessageBox>
+#include <QPushButton>
 #include <QSettings>
 #include <QTemporaryDir>
 
@@ -89,8 +91,8 @@ class FileMenuTest : public QObject {
         main.ClickButton(ButtonSave);
         QCOMPARE(program.platform.fileDialogs.size(), size_t{1});
         QCOMPARE(program.platform.fileDialogs[0].use, FileDialogUse::Save);
-        QCOMPARE(main.windowTitle(), QString("Brookpass"));  // Save keeps the caption
-        QVERIFY(!Action(main, "SavedFiles0")->isVisible());
+        QCOMPARE(main.windowTitle(), "Brookpass - " + path);
+        QCOMPARE(Action(main, "SavedFiles0")->text(), path);
 
         main.ClickButton(ButtonNew);
         QCOMPARE(main.windowTitle(), QString("Brookpass - "));
@@ -112,6 +114,43 @@ class FileMenuTest : public QObject {
         ViewState view;
         QVERIFY(ReadProjectFile(path.toStdString(), back, view));
         QCOMPARE(back.CulvLength, 40.0);
+        QVERIFY(program.platform.stops.empty());
+    }
+
+    // Open zero.bpf, New, fill the form, Save: the dialog proposes no name,
+    // so Return alone cannot write over zero.bpf; the new file is named in
+    // the caption and the recent files.
+    void saveOfANewProjectProposesNoName() {
+        const QString zero = folder.filePath("zero.bpf");
+        const QString fresh = folder.filePath("fresh.bpf");
+        Program program;
+        program.Start();
+        MainWindow& main = *program.main;
+        TypeBoxCulvert(main.CulvertForm());
+        program.platform.fileAnswers = {zero, zero};
+        Trigger(&main, "mnuSaveAs");
+        QFile zeroFile(zero);
+        QVERIFY(zeroFile.open(QIODevice::ReadOnly));
+        const QByteArray zeroBytes = zeroFile.readAll();
+        zeroFile.close();
+        Trigger(&main, "mnuOpen");
+        Trigger(&main, "mnuNew");
+        TypeBoxCulvert(main.CulvertForm(), "48");
+
+        main.ClickButton(ButtonSave);  // cancelled
+        QCOMPARE(program.platform.fileDialogs.back().use, FileDialogUse::Save);
+        QCOMPARE(program.platform.fileDialogs.back().proposed, QString());
+        QCOMPARE(main.windowTitle(), QString("Brookpass - "));
+        QVERIFY(zeroFile.open(QIODevice::ReadOnly));
+        QCOMPARE(zeroFile.readAll(), zeroBytes);
+        zeroFile.close();
+
+        program.platform.fileAnswers = {fresh};
+        Trigger(&main, "mnuSave");
+        QCOMPARE(program.state.view.CurFileName, fresh.toStdString());
+        QCOMPARE(main.windowTitle(), "Brookpass - " + fresh);
+        QCOMPARE(Action(main, "SavedFiles0")->text(), fresh);
+        QCOMPARE(Action(main, "SavedFiles1")->text(), zero);
         QVERIFY(program.platform.stops.empty());
     }
 
@@ -138,8 +177,8 @@ class FileMenuTest : public QObject {
     }
 
     // The dialog offers the project files first and every file second,
-    // names without a dot too; saving asks nothing before replacing, and
-    // through the projects filter a name without an extension gets ".bpf".
+    // names without a dot too; saving onto a file asks first, and through
+    // the projects filter a name without an extension gets ".bpf".
     void theFileDialogOffersProjectsThenEveryFile() {
         QTemporaryDir files;
         for (const char* name : {"culvert", "mill.bpf", "notes.txt"}) {
@@ -166,9 +205,22 @@ class FileMenuTest : public QObject {
         const std::unique_ptr<QFileDialog> save =
             MakeFileDialog(nullptr, FileDialogUse::Save, proposed, QString());
         QCOMPARE(save->acceptMode(), QFileDialog::AcceptSave);
-        QVERIFY(save->testOption(QFileDialog::DontConfirmOverwrite));
         QCOMPARE(QDir(save->directory()).absolutePath(), QDir(files.path()).absolutePath());
         QCOMPARE(save->selectedFiles().value(0), proposed);
+        // No to the question keeps the dialog open with nothing chosen.
+        save->show();
+        QString question;
+        WithModal([&] { static_cast<QDialog*>(save.get())->accept(); },
+                  [&](QWidget* box) {
+                      auto* message = qobject_cast<QMessageBox*>(box);
+                      QVERIFY(message != nullptr);
+                      question = message->text();
+                      message->button(QMessageBox::No)->click();
+                  });
+        QVERIFY(question.contains("mill.bpf"));
+        QVERIFY(save->isVisible());
+        QCOMPARE(save->result(), int(QDialog::Rejected));
+        save->close();
 
         // A name typed into a dialog that proposes none.
         const std::unique_ptr<QFileDialog> fresh =

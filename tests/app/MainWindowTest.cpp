@@ -4,7 +4,10 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
+#include <QRadioButton>
+#include <QScrollBar>
 #include <QSignalSpy>
+#include <QStyleHints>
 #include <QTemporaryDir>
 
 #include "GuiTestSupport.h"
@@ -289,14 +292,102 @@ class MainWindowTest : public QObject {
         QVERIFY(program.platform.saveQuestions.empty());
     }
 
-    void closingInInputModeAndAnsweringNoReopensTheForm() {
+    // What was typed since the last Calculate, Save or Open is not in the
+    // project yet: No to the close box keeps it, as No to File > Exit does.
+    void closingInInputModeAndAnsweringNoKeepsWhatWasTyped() {
         Program program;
         program.Start();
         MainWindow& main = *program.main;
+        TypeBoxCulvert(main.CulvertForm(), "35");
+        Type(main.CulvertForm(), "TextDesc", "Mill Lane");
         QVERIFY(!main.close());
+        QCOMPARE(program.platform.questions.size(), std::size_t{1});
         QVERIFY(main.CulvertForm() != nullptr);
         QCOMPARE(ChildWindows(main).size(), 1);
         QCOMPARE(program.state.view.OutputMode, Int16{0});
+        QCOMPARE(Control<QLineEdit>(main.CulvertForm(), "Textlength")->text(), QString("35"));
+        QCOMPARE(Control<QLineEdit>(main.CulvertForm(), "TextDesc")->text(), QString("Mill Lane"));
+        QVERIFY(Control<QRadioButton>(main.CulvertForm(), "Shape3")->isChecked());
+    }
+
+    // A double click on the calculate button calculates; its second click
+    // does not go straight back to input.
+    void doubleClickOnTheCalculateButtonCalculatesOnce() {
+        Program program;
+        program.Start();
+        EnterRunnableProject(program);
+        MainWindow& main = *program.main;
+        PictureButton* button = main.Button(ButtonCalcBack);
+        const auto doubleClick = [button] {
+            QTest::mouseClick(button, Qt::LeftButton);
+            QTest::mouseClick(button, Qt::LeftButton);
+        };
+        doubleClick();
+        QCOMPARE(program.state.view.OutputMode, Int16{1});
+        QVERIFY(main.ResultsView() != nullptr);
+        // Once the interval has passed, a double click goes back to input
+        // and stays there.
+        QTest::qWait(QGuiApplication::styleHints()->mouseDoubleClickInterval() + 50);
+        doubleClick();
+        QCOMPARE(program.state.view.OutputMode, Int16{0});
+        QVERIFY(main.CulvertForm() != nullptr);
+    }
+
+    // A window at its smallest is lower than the culvert form: the form
+    // opens with its title bar in view, the workspace scrolls to the rest,
+    // and the form stays whole once the window grows.
+    void theFormStaysInsideTheClientArea() {
+        Program program;
+        program.Start();
+        MainWindow& main = *program.main;
+        main.resize(main.minimumSize());
+        QApplication::processEvents();
+        main.ReopenCulvertForm();
+        QApplication::processEvents();
+        QMdiSubWindow* window = ChildWindows(main).value(0);
+        QVERIFY(window != nullptr);
+        QVERIFY(window->height() > main.Workspace()->height());
+        QCOMPARE(window->y(), 0);
+        QVERIFY(window->x() >= 0);
+        QVERIFY(window->geometry().right() < main.Workspace()->viewport()->width());
+        QVERIFY(main.Workspace()->verticalScrollBar()->isVisible());
+        QVERIFY(main.Workspace()->verticalScrollBar()->maximum() > 0);
+        main.resize(1000, 800);
+        QApplication::processEvents();
+        const QRect client(QPoint(0, 0), main.Workspace()->viewport()->size());
+        QVERIFY(client.contains(window->geometry()));
+    }
+
+    // At its smallest the window still holds the toolbar's buttons, and the
+    // results labels stand clear of the grids below them.
+    void theSmallestWindowKeepsItsControlsApart() {
+        Program program;
+        program.Start();
+        EnterRunnableProject(program);
+        MainWindow& main = *program.main;
+        Trigger(&main, "mnuCalculate");
+        main.resize(100, 100);
+        QApplication::processEvents();
+        QCOMPARE(main.size(), main.minimumSize());
+        QWidget* toolbar = main.findChild<QWidget*>("Toolbar");
+        for (int button : {ButtonCalcBack, ButtonResults, ButtonProfile, ButtonRating, ButtonCopy,
+                           ButtonPrint}) {
+            QVERIFY(toolbar->rect().contains(main.Button(button)->geometry()));
+        }
+        ResTabView* view = main.ResultsView();
+        const auto* resLabel = view->findChild<QLabel*>("ResLabel");
+        const auto* profLabel = view->findChild<QLabel*>("ProfLabel");
+        QVERIFY(resLabel->geometry().bottom() < view->ResGrid()->y());
+        QVERIFY(profLabel->geometry().bottom() < view->ProfGrid()->y());
+        QVERIFY(view->ResGrid()->geometry().bottom() < profLabel->y());
+        QCOMPARE(view->size(), main.Workspace()->viewport()->size());
+
+        Trigger(&main, "mnuProfilePlot");
+        QApplication::processEvents();
+        auto* plot = main.findChild<ResPlotView*>();
+        const QRect strip = plot->findChild<QLabel*>("QLabel")->geometry();
+        QVERIFY(strip.right() < plot->width());
+        QVERIFY(strip.bottom() < plot->Picture()->y());
     }
 
     // The standard keys stand in their menu entries and work while the

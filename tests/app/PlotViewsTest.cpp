@@ -75,6 +75,24 @@ class PlotViewsTest : public QObject {
         QCOMPARE(view->Picture()->Image().size(), view->Picture()->size());
     }
 
+    // Shown again, a discharge is the same picture: not drawn over itself,
+    // which darkens every blended edge.
+    void aProfileShownAgainIsTheSamePicture() {
+        Program program;
+        program.Start();
+        CalculateThreeDischarges(program);
+        MainWindow& main = *program.main;
+        main.ClickButton(ButtonProfile);
+        auto* view = main.findChild<ResPlotView*>();
+        const QImage first = view->Picture()->Image().copy();
+        main.ClickButton(ButtonResults);
+        main.ClickButton(ButtonProfile);
+        QCOMPARE(view->Picture()->Image(), first);
+        view->Push(1)->click();
+        view->Push(0)->click();
+        QCOMPARE(view->Picture()->Image(), first);
+    }
+
     void ratingCurveListsTheEightQuantities() {
         Program program;
         program.Start();

@@ -120,6 +120,35 @@ class UserdatTest : public QObject {
         QCOMPARE(p.UserCulvCount, Int16{0});
     }
 
+    // Return in a box presses OK; Esc cancels.
+    void returnPressesOkAndEscapeCancels() {
+        Program program;
+        program.Start();
+        bool closed = false;
+        WithCulvertSection(program, [&](QWidget* dialog) {
+            TypePair(dialog, 1, "0", "1");
+            TypePair(dialog, 2, "1.5", "1");
+            QTest::keyClick(Control(dialog, "topwid2"), Qt::Key_Return);
+            closed = !dialog->isVisible();
+            if (!closed) {
+                Click(dialog, "Command2");
+            }
+        });
+        QVERIFY(closed);
+        QCOMPARE(program.state.project.UserCulvCount, Int16{2});
+        closed = false;
+        WithCulvertSection(program, [&](QWidget* dialog) {
+            TypePair(dialog, 3, "2", "0");
+            QTest::keyClick(Control(dialog, "Depth3"), Qt::Key_Escape);
+            closed = !dialog->isVisible();
+            if (!closed) {
+                Click(dialog, "Command2");
+            }
+        });
+        QVERIFY(closed);
+        QCOMPARE(program.state.project.UserCulvCount, Int16{2});
+    }
+
     void cancelStoresNothing() {
         Program program;
         program.Start();

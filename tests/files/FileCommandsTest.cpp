@@ -152,19 +152,20 @@ TEST_F(FileCommandsTest, OpenThenSaveWritesToTheOpenedFileWithoutADialog) {
     EXPECT_EQ(settings.values.size(), 1u);
 }
 
-TEST_F(FileCommandsTest, SaveOfANewProjectAsksButLeavesCaptionAndListAlone) {
+// Save of a new project names its file everywhere, as Save As does.
+TEST_F(FileCommandsTest, SaveOfANewProjectNamesTheFileAsSaveAsDoes) {
     const std::string path = (folder / "new.bpf").string();
     host.answers.push_back(path);
     commands.SaveProject();
     ASSERT_EQ(host.asked.size(), 1u);
     EXPECT_EQ(host.asked[0].use, FileDialogUse::Save);
-    EXPECT_EQ(host.asked[0].proposed, "") << "the dialog has not been used yet";
+    EXPECT_EQ(host.asked[0].proposed, "");
     EXPECT_EQ(Contents(path), ProjectFileText(project));
     EXPECT_EQ(project.ProjectDesc, "Culvert Geometry") << "the form was taken in";
     EXPECT_EQ(view.CurFileName, path);
-    EXPECT_TRUE(host.captions.empty());
-    EXPECT_TRUE(settings.values.empty());
-    EXPECT_FALSE(host.shownMenu.separatorVisible);
+    EXPECT_EQ(host.captions, std::vector<std::string>{path});
+    EXPECT_EQ(Listed()[0], path);
+    EXPECT_TRUE(host.shownMenu.separatorVisible);
 
     commands.SaveProject();  // the second Save knows the file
     EXPECT_EQ(host.asked.size(), 1u);
@@ -175,14 +176,17 @@ TEST_F(FileCommandsTest, SaveOfANewProjectAsksButLeavesCaptionAndListAlone) {
     commands.SaveProjectAs();
     EXPECT_EQ(host.asked[1].proposed, path);
     EXPECT_EQ(view.CurFileName, other);
-    EXPECT_EQ(host.captions, std::vector<std::string>{other});
+    EXPECT_EQ(host.captions.back(), other);
     EXPECT_EQ(Listed()[0], other);
-    EXPECT_TRUE(host.shownMenu.separatorVisible);
+    EXPECT_EQ(Listed()[1], path);
     EXPECT_EQ(Contents(other), ProjectFileText(project));
 }
 
-TEST_F(FileCommandsTest, SaveProposesTheNameOfTheDialogsLastUse) {
-    const std::string path = PutProject("mill.bpf");
+// The file last opened is another project's: a new project's Save must not
+// offer to write over it.
+TEST_F(FileCommandsTest, SaveOfAProjectWithoutAFileProposesNoName) {
+    const std::string path = PutProject("zero.bpf");
+    const std::string zero = Contents(path);
     Open(path);
     commands.NewProject();
     EXPECT_EQ(view.CurFileName, "");
@@ -191,17 +195,22 @@ TEST_F(FileCommandsTest, SaveProposesTheNameOfTheDialogsLastUse) {
     EXPECT_EQ(host.reopened, 2);
     EXPECT_EQ(ProjectFileText(project), DefaultProjectText());
 
-    host.answers.push_back(std::nullopt);  // cancelled
-    commands.SaveProject();
-    EXPECT_EQ(host.asked.back().proposed, path);
-    EXPECT_EQ(view.CurFileName, "");
+    for (auto save : {&FileCommands::SaveProject, &FileCommands::SaveProjectAs}) {
+        host.answers.push_back(std::nullopt);  // cancelled
+        (commands.*save)();
+        EXPECT_EQ(host.asked.back().proposed, "");
+        EXPECT_EQ(view.CurFileName, "");
+    }
+    EXPECT_EQ(Contents(path), zero);
 
-    // A current file deleted since it was opened makes Save ask again.
+    // A current file deleted since it was opened makes Save ask again,
+    // proposing the project's own name.
     Open(path);
     fs::remove(path);
     host.answers.push_back(std::nullopt);
     commands.SaveProject();
-    EXPECT_EQ(host.asked.size(), 4u);
+    EXPECT_EQ(host.asked.size(), 5u);
+    EXPECT_EQ(host.asked.back().proposed, path);
     EXPECT_FALSE(fs::exists(path));
 }
 

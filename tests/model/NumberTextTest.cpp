@@ -48,6 +48,21 @@ TEST_F(NumberTextTest, PatternsRoundHalfAwayFromZeroOnTheShortestDecimalForm) {
     }
 }
 
+// A pattern that would lose digits of the value takes as many as it has.
+TEST_F(NumberTextTest, FullPatternsKeepEveryDigitOfTheValue) {
+    const PatternCase cases[] = {
+        {12.95, 1, "12.95"},    {3, 1, "3.0"},         {2.5, 1, "2.5"},       {1.5, 2, "1.50"},
+        {0.125, 2, "0.125"},    {0.0025, 2, "0.0025"}, {-0.075, 2, "-0.075"}, {1e-5, 2, "0.00001"},
+        {0.1 + 0.2, 2, "0.30"},  // the noise beyond fifteen digits is no digit of the value
+    };
+    for (const PatternCase& c : cases) {
+        EXPECT_EQ(FullPatternText(c.value, c.decimals), c.text) << c.value;
+    }
+    EXPECT_EQ(DecimalPlaces(12.95), 2);
+    EXPECT_EQ(DecimalPlaces(1200), 0);
+    EXPECT_EQ(DecimalPlaces(0.075), 3);
+}
+
 struct TextCase {
     double value;
     const char* plain;

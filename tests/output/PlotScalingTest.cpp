@@ -26,9 +26,14 @@ TEST(ScaleRatingTest, DischargeAndValueAxes) {
     axes.RatAxisQMax = 12.95;
     ScaleRatingQ(axes);
     EXPECT_NEAR(axes.RatAxisQStep, 2.5, 1e-12);
-    EXPECT_NEAR(axes.RatAxisQMax, 12.5, 1e-12);
-    EXPECT_EQ(RatMapX(axes, 12.95), 925);
+    // Five steps end at 12.5, short of 12.95: the axis takes a sixth.
+    EXPECT_NEAR(axes.RatAxisQMax, 15, 1e-12);
+    EXPECT_EQ(AxisIntervals(0, axes.RatAxisQMax, axes.RatAxisQStep), 6);
+    EXPECT_EQ(RatMapX(axes, 12.95), 804);  // 900 - 2.05 / 15 x 700
     EXPECT_EQ(RatMapX(axes, 0), 200);
+    axes.RatAxisQMax = 12.5;
+    ScaleRatingQ(axes);
+    EXPECT_NEAR(axes.RatAxisQMax, 12.5, 1e-12) << "a value on the end needs no more";
 
     axes.RatAxisYMax = 103.1;
     axes.RatAxisYMin = 101.2;
@@ -80,10 +85,56 @@ TEST(ScaleProfileTest, AxesAroundBarrelHeadwaterAndTailwater) {
     EXPECT_EQ(ProfMapX(a, 0), 800);
     EXPECT_EQ(ProfMapX(a, 30), 200);
 
+    // Five steps of 10 m end at 50, short of the inlet: a sixth step.
     p.CulvLength = 54.3;
     const ProfAxes longer = ScaleProfile(p, r, 1);
-    EXPECT_NEAR(longer.ProfAxisXMax, 50, 1e-12);
-    EXPECT_EQ(ProfMapX(longer, 54.3), 148);
+    EXPECT_NEAR(longer.ProfAxisXStep, 10, 1e-12);
+    EXPECT_NEAR(longer.ProfAxisXMax, 60, 1e-12);
+    EXPECT_EQ(ProfMapX(longer, 54.3), 257);  // 200 + 5.7 / 60 x 600
+}
+
+// Bottom 20.96 and top 22.255 give steps of 0.25 from 20.75: six of them end
+// at 22.25, short of the headwater, and a seventh reaches it.
+TEST(ScaleProfileTest, AxesGrowToReachWhatThePlotDraws) {
+    Project p;
+    RunResults r;
+    p.UsInvertEl = 21.2;
+    p.DsInvertEl = 20.96;
+    p.Rise = 1;
+    p.CulvLength = 30;
+    p.TWHeadEl[1] = 21;
+    r.ResHWEl[1] = 22.255;
+    ProfAxes a = ScaleProfile(p, r, 1);
+    EXPECT_NEAR(a.ProfAxisYStep, 0.25, 1e-12);
+    EXPECT_NEAR(a.ProfAxisYMin, 20.75, 1e-9);
+    EXPECT_NEAR(a.ProfAxisYMax, 22.5, 1e-9);
+    EXPECT_EQ(AxisIntervals(a.ProfAxisYMin, a.ProfAxisYMax, a.ProfAxisYStep), 7);
+    EXPECT_GE(ProfMapY(a, 22.255), 200);
+
+    r.ResHWEl[1] = 22.2;  // within six steps: the rule stands
+    a = ScaleProfile(p, r, 1);
+    EXPECT_NEAR(a.ProfAxisYMax, 22.25, 1e-9);
+
+    // A normal depth above the soffit draws its line above the rule's top.
+    r.ResNormDepth[1] = 1.4;
+    a = ScaleProfile(p, r, 1);
+    EXPECT_NEAR(a.ProfAxisYMax, 22.75, 1e-9);
+    EXPECT_GE(ProfMapY(a, 21.2 + 1.4), 200);
+}
+
+TEST(AxisLabelTest, FineStepsKeepTheirDecimals) {
+    const struct {
+        double value, step;
+        int decimals;
+        const char* text;
+    } cases[] = {
+        {0.0025, 0.0025, 2, "0.0025"}, {0.005, 0.0025, 2, "0.0050"}, {9.975, 0.075, 2, "9.975"},
+        {10.05, 0.075, 2, "10.050"},   {101.5, 0.5, 2, "101.50"},    {12.5, 2.5, 2, "12.50"},
+        {101, 0.5, 3, "101.000"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(AxisLabelText(c.value, c.step, c.decimals), c.text) << c.value;
+    }
 }
 
 TEST(PlotMappingTest, FarValuesStayWithinSixteenBits) {

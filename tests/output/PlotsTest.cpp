@@ -6,6 +6,7 @@
 
 #include "RecordingSurface.h"
 #include "hydraulics/Stations.h"
+#include "model/NumberText.h"
 
 namespace brookpass {
 namespace {
@@ -44,6 +45,16 @@ class ProfilePlotTest : public ::testing::Test {
         r.ResNormDepth = {0, 0.6, 0.6};
         r.ResCritDepth = {0, 0.5, 0.5};
         r.ResFlowDesc = {"", "M1 - Normal", "S2"};
+    }
+
+    // Discharge 1 as the screen shows it, or as the upper half of a page.
+    void DrawOrPrint(bool printed) {
+        surface.Clear();
+        if (printed) {
+            PrintProfile(surface, p, r, 1, 0, "26-12-13");
+        } else {
+            DrawProfile(surface, p, r, 1);
+        }
     }
 };
 
@@ -173,10 +184,14 @@ TEST_F(RatingCurveTest, PointsInOrderOfDischargeWithMarkers) {
         EXPECT_TRUE(markers[i].visible);
     EXPECT_FALSE(markers[3].visible);
     EXPECT_FALSE(markers[4].visible);
-    EXPECT_EQ(markers[0].left, 200 + 56 - 10);  // Q 1 of 12.5 over 700 units
+    // Q 1 of an axis grown to 15 (five steps of 2.5 would end short of 12.95)
+    EXPECT_EQ(markers[0].left, 200 + 46 - 10);
     EXPECT_EQ(markers[0].top, 100 + static_cast<int>((3.5 - 1.235) / 2.5 * 700) - 10);
-    EXPECT_EQ(markers[2].left, 925 - 10);  // beyond the end of the axis
-    EXPECT_EQ(surface.OfKind(DrawnItem::Circle).size(), 3u);
+    EXPECT_EQ(markers[2].left, 804 - 10);  // 12.95 within the axis
+    const auto circles = surface.OfKind(DrawnItem::Circle);
+    ASSERT_EQ(circles.size(), 3u);
+    EXPECT_EQ(circles[0].x1, 200 + 46);                       // centred on the point
+    EXPECT_EQ(circles[0].x2, 20);                             // diameter
     EXPECT_EQ(surface.items.back().kind, DrawnItem::Circle);  // above everything
 
     std::vector<DrawnItem> curve;
@@ -186,17 +201,22 @@ TEST_F(RatingCurveTest, PointsInOrderOfDischargeWithMarkers) {
     }
     ASSERT_EQ(curve.size(), 2u);
     EXPECT_EQ(curve[0].x2, curve[1].x1);
-    EXPECT_EQ(curve[1].x2, 925);
+    EXPECT_EQ(curve[1].x2, 804);
     EXPECT_EQ(curve[0].width, 2);
 }
 
 TEST_F(RatingCurveTest, LabelsAndTitles) {
     DrawRatingCurve(surface, p, r, view, Quantity::HWEl);
-    const char* qLabels[] = {"0.00", "2.50", "5.00", "7.50", "10.00", "12.50"};
-    for (int i = 0; i < 6; ++i) {
-        const DrawnItem* label = surface.FindText(qLabels[i]);
-        ASSERT_NE(label, nullptr) << qLabels[i];
-        EXPECT_EQ(label->x1, 200 + 140 * i - 5.0 * label->text.size());
+    // six steps of 2.5 to 15, each label centred under its place on the axis
+    const struct {
+        const char* text;
+        int x;
+    } qLabels[] = {{"0.00", 200},  {"2.50", 316},  {"5.00", 433}, {"7.50", 550},
+                   {"10.00", 666}, {"12.50", 783}, {"15.00", 900}};
+    for (const auto& q : qLabels) {
+        const DrawnItem* label = surface.FindText(q.text);
+        ASSERT_NE(label, nullptr) << q.text;
+        EXPECT_EQ(label->x1, q.x - 5.0 * label->text.size());
         EXPECT_EQ(label->y1, 820);
     }
     const DrawnItem* low = surface.FindText("1.000");
@@ -217,6 +237,14 @@ TEST_F(RatingCurveTest, LabelsAndTitles) {
     EXPECT_EQ(surface.FindText("(m)"), nullptr);
     EXPECT_EQ(RatingValue(p, r, Quantity::VelocityUs, 3), 1.2);  // the velocity at the upstream end
     EXPECT_EQ(RatingValue(p, r, Quantity::VelocityDs, 3), 2.2);
+}
+
+TEST_F(RatingCurveTest, FineStepsLabelEachPlaceDistinctly) {
+    p.Discharge = {0, 0.005, 0.0025, 0.0125};
+    DrawRatingCurve(surface, p, r, view, Quantity::HWEl);
+    for (const char* label : {"0.0000", "0.0025", "0.0050", "0.0075", "0.0100", "0.0125"}) {
+        EXPECT_NE(surface.FindText(label), nullptr) << label;
+    }
 }
 
 TEST_F(RatingCurveTest, PrintedWithPaddedLabelsAndAHeader) {
@@ -262,13 +290,186 @@ TEST_F(ProfilePlotTest, PrintedTwoToAPage) {
     EXPECT_EQ(surface.FindText("Brookpass v1.0 Output for Project :"), nullptr);
     const auto lines = surface.OfKind(DrawnItem::Line);
     EXPECT_TRUE(std::any_of(lines.begin(), lines.end(), [](const DrawnItem& l) {
-        return l.x1 == 50 && l.y1 == 1000 && l.x2 == 950 && l.y2 == 1000 && l.width == 4;
+        return l.x1 == 50 && l.y1 == 1000 && l.x2 == 950 && l.y2 == 1000 && l.width == 0.5;
     }));
     const auto boxes = surface.OfKind(DrawnItem::Rectangle);
     ASSERT_EQ(boxes.size(), 1u);
     EXPECT_EQ(boxes[0].y1, 1670);
     EXPECT_EQ(boxes[0].x2, 950);
-    EXPECT_EQ(boxes[0].width, 2);
+    EXPECT_EQ(boxes[0].width, 0.18);
+}
+
+// On paper the lines are weighed in millimetres: the barrel heaviest, then
+// the water surface, the dashed and dotted depth lines, and the grid.
+TEST_F(ProfilePlotTest, PrintedLinesHaveWeightsOfTheirOwn) {
+    PrintProfile(surface, p, r, 1, 0, "26-12-13");
+    const auto weightOf = [&](auto match) {
+        for (const DrawnItem& line : surface.OfKind(DrawnItem::Line)) {
+            if (match(line))
+                return line.width;
+        }
+        return -1.0;
+    };
+    const double barrel = weightOf([](const DrawnItem& l) { return l.x1 == 800 && l.x2 == 200; });
+    const double water = weightOf([](const DrawnItem& l) {  // a segment between two stations
+        return l.x1 == 800 && l.x2 > 200 && l.x2 < 800 && l.style == LineStyle::Solid;
+    });
+    const double normal =
+        weightOf([](const DrawnItem& l) { return l.style == LineStyle::Dashed && l.x1 == 800; });
+    const double critical =
+        weightOf([](const DrawnItem& l) { return l.style == LineStyle::Dotted && l.x1 == 800; });
+    const double grid = weightOf([](const DrawnItem& l) { return l.y1 == 200 && l.y2 == 200; });
+    EXPECT_EQ(barrel, 0.5);
+    EXPECT_EQ(water, 0.35);
+    EXPECT_EQ(normal, 0.25);
+    EXPECT_EQ(critical, 0.25);
+    EXPECT_EQ(grid, 0.1);
+}
+
+// Showing a discharge again draws it afresh, never over its old picture.
+TEST_F(ProfilePlotTest, DrawingTwiceGivesTheSamePicture) {
+    DrawProfile(surface, p, r, 1);
+    const std::vector<DrawnItem> first = surface.items;
+    DrawProfile(surface, p, r, 1);
+    ASSERT_EQ(surface.items.size(), first.size());
+    for (std::size_t i = 0; i < first.size(); ++i) {
+        EXPECT_EQ(surface.items[i].text, first[i].text);
+        EXPECT_EQ(surface.items[i].x1, first[i].x1);
+        EXPECT_EQ(surface.items[i].y1, first[i].y1);
+        EXPECT_EQ(surface.items[i].x2, first[i].x2);
+        EXPECT_EQ(surface.items[i].y2, first[i].y2);
+    }
+    EXPECT_EQ(surface.clears, 2);
+}
+
+TEST_F(ProfilePlotTest, AxisTitlesWithUnits) {
+    DrawProfile(surface, p, r, 1);
+    const DrawnItem* elevation = surface.FindText("Elevation (m)");
+    ASSERT_NE(elevation, nullptr);
+    EXPECT_EQ(elevation->x1, 30);
+    EXPECT_LT(elevation->y1 + 20, surface.FindText("102.00")->y1);
+    const DrawnItem* distance = surface.FindText("Distance from outlet (m)");
+    ASSERT_NE(distance, nullptr);
+    EXPECT_EQ(distance->x1 + 10 * 24 / 2, 500);  // centred under the grid
+    EXPECT_GT(distance->y1, surface.FindText("0.00")->y1 + 20);
+
+    surface.Clear();
+    PrintProfile(surface, p, r, 2, 1000, "26-12-13");
+    ASSERT_NE(surface.FindText("Elevation (m)"), nullptr);
+    EXPECT_EQ(surface.FindText("Elevation (m)")->font, PrintPlotFont);
+    ASSERT_NE(surface.FindText("Distance from outlet (m)"), nullptr);
+    EXPECT_GT(surface.FindText("Distance from outlet (m)")->y1, 1860 + 20);
+    EXPECT_LT(surface.FindText("Distance from outlet (m)")->y1 + 20, 2000);
+}
+
+bool Overlap(const DrawnItem& a, const DrawnItem& b) {
+    const double aw = 10.0 * a.text.size(), bw = 10.0 * b.text.size();
+    return a.x1 < b.x1 + bw && b.x1 < a.x1 + aw && a.y1 < b.y1 + 20 && b.y1 < a.y1 + 20;
+}
+
+// Whatever the culvert's length and the headwater's level, its value
+// overprints no other text: not the elevation labels left of the inlet,
+// not their title.
+TEST_F(ProfilePlotTest, TheHeadwaterValueKeepsClearOfTheLabels) {
+    p.Rise = 1.5;
+    for (double length : {30.0, 50.0, 52.5, 54.3, 60.0}) {
+        for (double head : {101.2, 101.325, 101.62, 101.85, 101.95, 102.0}) {
+            p.CulvLength = length;
+            r.ResHWEl[1] = head;
+            const std::string value = PatternText(head, 3);
+            for (bool printed : {false, true}) {
+                DrawOrPrint(printed);
+                const DrawnItem* mark = surface.FindText(value);
+                ASSERT_NE(mark, nullptr) << length << " " << head;
+                // the inlet face never runs through its digits
+                const double barrel = printed ? 0.5 : 4;
+                for (const DrawnItem& line : surface.OfKind(DrawnItem::Line)) {
+                    if (line.x1 != line.x2 || line.width != barrel)
+                        continue;
+                    const bool through = line.x1 > mark->x1 &&
+                                         line.x1 < mark->x1 + 10.0 * value.size() &&
+                                         std::min(line.y1, line.y2) < mark->y1 + 20 &&
+                                         mark->y1 < std::max(line.y1, line.y2);
+                    EXPECT_FALSE(through)
+                        << (printed ? "paper " : "screen ") << length << " " << head;
+                }
+                for (const DrawnItem& other : surface.OfKind(DrawnItem::Text)) {
+                    EXPECT_TRUE(other.text == value || !Overlap(*mark, other))
+                        << (printed ? "paper " : "screen ") << length << " " << head << ": "
+                        << other.text;
+                    // nor does the headwater's line cross a text left of the grid
+                    for (const DrawnItem& line : surface.OfKind(DrawnItem::Line)) {
+                        if (other.text == value || other.x1 >= 200 || line.y1 != line.y2 ||
+                            line.x1 == line.x2)
+                            continue;
+                        const bool crosses =
+                            line.y1 > other.y1 && line.y1 < other.y1 + 20 &&
+                            std::min(line.x1, line.x2) < other.x1 + 10.0 * other.text.size() &&
+                            other.x1 < std::max(line.x1, line.x2);
+                        EXPECT_FALSE(crosses) << (printed ? "paper " : "screen ") << length << " "
+                                              << head << ": " << other.text;
+                    }
+                }
+            }
+        }
+    }
+}
+
+// A culvert whose headwater lies above six steps of the rule and whose
+// length lies beyond five: both axes grow, and everything the plot draws
+// lies on its axes.
+TEST_F(ProfilePlotTest, EveryPointLiesInsideItsAxes) {
+    p.UsInvertEl = 21.2;
+    p.DsInvertEl = 20.96;
+    p.Rise = 1;
+    p.CulvLength = 54.3;
+    p.TWHeadEl = {0, 21, 21};
+    r.CulvSlope = 0.24 / 54.3;
+    const StationLayout stations = LayStations(54.3);
+    r.ProfCount = stations.count;
+    for (int i = 1; i <= r.ProfCount; ++i) {
+        r.ProfX[i] = stations.x[i];
+        r.ResProfY[i][1] = 0.5 + 0.5 * r.ProfX[i] / 54.3;
+    }
+    r.ResHWEl = {0, 22.255, 22.255};
+    r.ResNormDepth = {0, 1.2, 1.2};  // above the soffit
+    r.ResCritDepth = {0, 0.5, 0.5};
+    for (bool printed : {false, true}) {
+        DrawOrPrint(printed);
+        for (const DrawnItem& line : surface.OfKind(DrawnItem::Line)) {
+            if (line.x1 >= 810 || line.x2 >= 810)
+                continue;  // legend and tailwater mark, right of the outlet
+            EXPECT_GE(std::min(line.y1, line.y2), 200) << line.x1 << " " << line.y1;
+            EXPECT_LE(std::max(line.y1, line.y2), 800) << line.x1 << " " << line.y1;
+            const bool headwaterMark = line.y1 == line.y2 && line.width == (printed ? 0.35 : 3);
+            if (!headwaterMark) {
+                EXPECT_GE(std::min(line.x1, line.x2), 200) << line.x1 << " " << line.y1;
+            }
+        }
+        EXPECT_NE(surface.FindText("60.00"), nullptr);
+        EXPECT_NE(surface.FindText("22.50"), nullptr);
+    }
+}
+
+// Fine steps label every line with a value of its own: 0.075 m gives
+// 9.975, 10.050, 10.125 rather than 9.98, 10.05, 10.13.
+TEST_F(ProfilePlotTest, FineStepsLabelEachLineDistinctly) {
+    p.UsInvertEl = 10.05;
+    p.DsInvertEl = 10;
+    p.Rise = 0.3;
+    p.TWHeadEl = {0, 9.99, 9.99};
+    r.ResHWEl = {0, 10.3, 10.3};
+    r.ResNormDepth = {0, 0.1, 0.1};
+    r.ResCritDepth = {0, 0.05, 0.05};
+    r.CulvSlope = 0.05 / 30;
+    for (int i = 1; i <= r.ProfCount; ++i) {
+        r.ResProfY[i][1] = 0.1;
+    }
+    DrawProfile(surface, p, r, 1);
+    for (const char* label :
+         {"9.975", "10.050", "10.125", "10.200", "10.275", "10.350", "10.425"}) {
+        EXPECT_NE(surface.FindText(label), nullptr) << label;
+    }
 }
 
 }  // namespace

@@ -11,9 +11,9 @@ namespace brookpass::testing {
 
 struct DrawnItem {
     enum Kind { Line, Rectangle, Circle, Text } kind;
-    double x1 = 0, y1 = 0, x2 = 0, y2 = 0;  // Text: left, top; Circle: left, top, width, height
+    double x1 = 0, y1 = 0, x2 = 0, y2 = 0;  // Text: left, top; Circle: centre, diameter
     std::string text;
-    int width = 0;
+    double width = 0;
     LineStyle style = LineStyle::Solid;
     Colour colour;
     FontSpec font;
@@ -28,7 +28,7 @@ class RecordingSurface : public DrawSurface {
         items.clear();
         ++clears;
     }
-    void SetLineWidth(int width) override { width_ = width; }
+    void SetLineWidth(double width) override { width_ = width; }
     void SetLineStyle(LineStyle style) override { style_ = style; }
     void SetColour(Colour colour) override { colour_ = colour; }
     void SetFont(const FontSpec& font) override { font_ = font; }
@@ -38,9 +38,8 @@ class RecordingSurface : public DrawSurface {
     void RectangleOutline(double x1, double y1, double x2, double y2) override {
         Add(DrawnItem::Rectangle, x1, y1, x2, y2, "");
     }
-    void FilledCircle(double left, double top, double width, double height,
-                      Colour colour) override {
-        Add(DrawnItem::Circle, left, top, width, height, "");
+    void FilledCircle(double centreX, double centreY, double diameter, Colour colour) override {
+        Add(DrawnItem::Circle, centreX, centreY, diameter, diameter, "");
         items.back().colour = colour;
     }
     void Text(double left, double top, const std::string& text) override {
@@ -71,7 +70,7 @@ class RecordingSurface : public DrawSurface {
              const std::string& text) {
         items.push_back({kind, x1, y1, x2, y2, text, width_, style_, colour_, font_});
     }
-    int width_ = 1;
+    double width_ = 1;
     LineStyle style_ = LineStyle::Solid;
     Colour colour_;
     FontSpec font_;

@@ -86,7 +86,6 @@ TEST_F(ReportTest, InputPageColumnSeparatorFollowsTheLongerColumn) {
 }
 
 TEST_F(ReportTest, InputPageTextsAndPatterns) {
-    p.CulvRoughType = RoughDarcy;  // the label is the same whatever the kind
     PrintInputReport(page, p, ReportDateText(2004, 3, 5));
     const DrawnItem* title = page.FindText("Brookpass v1.1 Output for Project :");
     ASSERT_NE(title, nullptr);
@@ -105,6 +104,102 @@ TEST_F(ReportTest, InputPageTextsAndPatterns) {
     EXPECT_NE(page.FindText("3.00"), nullptr);
     EXPECT_NE(page.FindText("100.100"), nullptr);
     EXPECT_NE(page.FindText("Specified"), nullptr);
+}
+
+// The roughness lines name the kind entered, a height k with its unit; n
+// keeps its three decimals, f and k show every digit they were entered with.
+TEST_F(ReportTest, RoughnessLinesNameTheirKind) {
+    p.TWMethod = TWCalculated;
+    p.ChnShape = ChnRectangular;
+    const struct {
+        Int16 kind;
+        double culvert, channel;
+        const char *culvertLabel, *culvertValue, *channelLabel, *channelValue;
+    } cases[] = {
+        {RoughManning, 0.0125, 0.035, "Manning Roughness Coeff. :", "0.013",
+         "Channel Manning Coeff. :", "0.035"},
+        {RoughDarcy, 0.02, 0.0325, "Darcy Friction Factor f :", "0.020",
+         "Channel Darcy f :", "0.0325"},
+        {RoughHeight, 0.0006, 0.15, "Roughness Height k (m) :", "0.0006",
+         "Channel Rough. k (m) :", "0.150"},
+    };
+    for (const auto& c : cases) {
+        page.Clear();
+        p.CulvRoughType = p.ChnRoughType = c.kind;
+        p.CulvRough = c.culvert;
+        p.ChnRough = c.channel;
+        PrintInputReport(page, p, "26-12-13");
+        const DrawnItem* culvert = page.FindText(c.culvertLabel);
+        ASSERT_NE(culvert, nullptr) << c.culvertLabel;
+        EXPECT_EQ(culvert->y1, 270);
+        const DrawnItem* culvertValue = page.FindText(c.culvertValue);
+        ASSERT_NE(culvertValue, nullptr) << c.culvertValue;
+        EXPECT_EQ(culvertValue->x1, 375);
+        EXPECT_EQ(culvertValue->y1, 270);
+        const DrawnItem* channel = page.FindText(c.channelLabel);
+        ASSERT_NE(channel, nullptr) << c.channelLabel;
+        EXPECT_EQ(channel->y1, 475);
+        ASSERT_NE(page.FindText(c.channelValue), nullptr) << c.channelValue;
+        EXPECT_EQ(page.FindText(c.channelValue)->x1, 775);
+        const bool manning = c.kind == RoughManning;
+        EXPECT_EQ(page.FindText("Manning Roughness Coeff. :") != nullptr, manning);
+        EXPECT_EQ(page.FindText("Channel Manning Coeff. :") != nullptr, manning);
+    }
+}
+
+// A description too long for the header is cut with an ellipsis where the
+// date begins, on every printed page; a short one prints whole.
+TEST_F(ReportTest, ALongDescriptionStopsShortOfTheDate) {
+    p.ProjectDesc =
+        "Mill Lane culvert under the B2130 at Chapel Farm, widened for the 1 in 100 "
+        "year flood with climate change allowance";
+    view.ActiveView = ViewResultsTable;
+    RecordingPrinter printer;
+    PrintCurrentView(printer, p, r, view, "26-12-13");
+    view.ActiveView = ViewProfilePlot;
+    PrintCurrentView(printer, p, r, view, "26-12-13");
+    view.ActiveView = ViewRatingCurve;
+    PrintCurrentView(printer, p, r, view, "26-12-13");
+    ASSERT_EQ(printer.pages.size(), 4u);
+    const std::string ellipsis = "\u2026";
+    for (const auto& pg : printer.pages) {
+        const DrawnItem* date = pg.surface->FindText("Date : 26-12-13");
+        ASSERT_NE(date, nullptr);
+        const DrawnItem* desc = nullptr;
+        for (const DrawnItem& item : pg.surface->items) {
+            if (item.kind == DrawnItem::Text && item.y1 == date->y1 &&
+                item.text.rfind("Mill Lane", 0) == 0) {
+                desc = &item;
+            }
+        }
+        ASSERT_NE(desc, nullptr);
+        EXPECT_LE(desc->x1 + pg.surface->TextWidth(desc->text), date->x1);
+        ASSERT_GT(desc->text.size(), ellipsis.size());
+        EXPECT_EQ(desc->text.substr(desc->text.size() - ellipsis.size()), ellipsis);
+        EXPECT_NE(desc->text[desc->text.size() - ellipsis.size() - 1], ' ');
+    }
+    // From 60 + 350 to 990 - 150 less a gap of 10 there is room for 42
+    // bytes of 10 units: 39 characters and the mark's three bytes.
+    const DrawnItem* cut =
+        printer.pages[0].surface->FindText("Mill Lane culvert under the B2130 at Ch" + ellipsis);
+    EXPECT_NE(cut, nullptr);
+
+    page.Clear();
+    p.ProjectDesc = "Mill Lane";
+    PrintResultsReport(page, p, r, "26-12-13");
+    EXPECT_NE(page.FindText("Mill Lane"), nullptr);
+}
+
+// Discharges print as entered: the pattern's two decimals where they suffice.
+TEST_F(ReportTest, DischargesPrintAsEntered) {
+    p.Discharge = {0, 1.5, 0.125};
+    PrintInputReport(page, p, "26-12-13");
+    EXPECT_NE(page.FindText("1.50"), nullptr);
+    EXPECT_NE(page.FindText("0.125"), nullptr);
+    page.Clear();
+    PrintResultsReport(page, p, r, "26-12-13");
+    EXPECT_NE(page.FindText("Q = 1.50 cms"), nullptr);
+    EXPECT_NE(page.FindText("Q = 0.125 cms"), nullptr);
 }
 
 TEST_F(ReportTest, ResultsTablesWidenWithTheDischarges) {
@@ -129,7 +224,7 @@ TEST_F(ReportTest, ResultsTablesWidenWithTheDischarges) {
     // the profile rows close with a thick line under the last station
     const auto lines = page.OfKind(DrawnItem::Line);
     EXPECT_TRUE(std::any_of(lines.begin(), lines.end(), [](const DrawnItem& l) {
-        return l.y1 == 462 + 60 && l.y2 == 462 + 60 && l.width == 4;
+        return l.y1 == 462 + 60 && l.y2 == 462 + 60 && l.width == 0.35;
     }));
     EXPECT_NE(page.FindText("Q = 1.50 cms"), nullptr);
     EXPECT_EQ(page.FindText("Brookpass v1.0 Output for Project :")->x1, 50);
