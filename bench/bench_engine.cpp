@@ -1,9 +1,11 @@
 // Time to solve one discharge for each flow description on a 2 m wide, 1.5 m
 // high box culvert; a whole five-discharge project for each shape, by the
-// engine alone and as the calculation run; and the batch runner's work over
-// 1,000 project files in one process.
+// engine alone and as the calculation run; the 200-point performance curve of
+// each example culvert; and the batch runner's work over 1,000 project files
+// in one process.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
@@ -14,6 +16,7 @@
 #include "files/ProjectFile.h"
 #include "hydraulics/Engine.h"
 #include "run/Calculate.h"
+#include "run/PerformanceCurve.h"
 #include "support/RandomProjects.h"
 #include "support/TestProjects.h"
 
@@ -65,6 +68,42 @@ void BM_RunProject(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_RunProject)->DenseRange(ShapeRound, ShapeUser);
+
+// The 200-point performance curve the desktop program draws: each shape's
+// built-in example, then each project of examples/, in the order listed.
+std::vector<Project> CurveProjects() {
+    std::vector<Project> projects;
+    for (Int16 shape = ShapeRound; shape <= ShapeUser; ++shape) {
+        projects.push_back(ExampleProject(shape));
+    }
+    std::vector<std::filesystem::path> files;
+    for (const auto& entry : std::filesystem::directory_iterator(BROOKPASS_EXAMPLES)) {
+        if (entry.path().extension() == ".bpf") {
+            files.push_back(entry.path());
+        }
+    }
+    std::sort(files.begin(), files.end());
+    for (const auto& file : files) {
+        Project project;
+        ViewState view;
+        ResetProject(project, view);
+        if (ReadProjectFile(file.string(), project, view)) {
+            project.ShapeName = file.filename().string();
+            projects.push_back(project);
+        }
+    }
+    return projects;
+}
+
+void BM_PerformanceCurve(benchmark::State& state) {
+    const std::vector<Project> projects = CurveProjects();
+    const Project& project = projects.at(static_cast<std::size_t>(state.range(0)));
+    state.SetLabel(project.ShapeName);
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(ComputePerformanceCurve(project, CurvePoints));
+    }
+}
+BENCHMARK(BM_PerformanceCurve)->DenseRange(0, 11)->Unit(benchmark::kMillisecond);
 
 constexpr int BatchFiles = 1000;
 constexpr std::uint64_t BatchSeed = 2;

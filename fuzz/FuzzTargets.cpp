@@ -1,5 +1,7 @@
 #include "FuzzTargets.h"
 
+#include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <string>
 
@@ -12,6 +14,8 @@
 
 namespace brookpass::fuzz {
 namespace {
+
+constexpr int CheckedCurvePoints = 5;
 
 Project FreshProject() {
     Project project;
@@ -75,8 +79,19 @@ std::string CheckProjectRun(std::string_view bytes) {
     // Every output text of a solved run must be made without fault.
     const std::string json = ResultsJson({run});
     const std::string text = ResultsText(run);
-    if (json.empty() || text.empty()) {
+    const std::string summary = SummaryText(run);
+    if (json.empty() || text.empty() || summary.empty()) {
         return "a solved run gives no output text";
+    }
+    // A short performance curve, with the capacity at the first discharge's
+    // headwater: gaps are allowed, numbers that are not finite are not.
+    const std::string curve = CurveCsvRows(run, CheckedCurvePoints, run.results.ResHWEl[1]).csv;
+    for (std::string out : {summary, curve}) {
+        std::transform(out.begin(), out.end(), out.begin(),
+                       [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+        if (out.find("nan") != std::string::npos || out.find("inf") != std::string::npos) {
+            return "a summary or curve shows a number that is not finite:\n" + out;
+        }
     }
     return {};
 }

@@ -29,9 +29,10 @@ constexpr const char* ContentsPage = "index.html";
 constexpr int HelpWidth = 940;   // pixels
 constexpr int HelpHeight = 600;  // pixels
 constexpr int ListWidth = 300;   // pixels
-const char* PageFiles[] = {"index.html",     "start.html",       "culvert.html", "files.html",
-                           "boundary.html",  "usersection.html", "results.html", "output.html",
-                           "flowtypes.html", "headwater.html",   "limits.html",  "messages.html"};
+const char* PageFiles[] = {"index.html",    "start.html",       "culvert.html",   "files.html",
+                           "boundary.html", "usersection.html", "results.html",   "output.html",
+                           "reading.html",  "flowtypes.html",   "headwater.html", "limits.html",
+                           "messages.html"};
 
 // The forms and views by object name, and the page about each.
 struct WindowPage {
@@ -41,7 +42,7 @@ struct WindowPage {
 constexpr WindowPage WindowPages[] = {
     {"CulvGeometry", "culvert.html"}, {"XSPropTb", "culvert.html"}, {"BoundCon", "boundary.html"},
     {"Userdat", "usersection.html"},  {"ResTab", "results.html"},   {"ResPlot", "output.html"},
-    {"RatPlot", "output.html"},
+    {"RatPlot", "output.html"},       {"Summary", "reading.html"},  {"PerfPlot", "reading.html"},
 };
 
 QString ReadPage(const QString& file) {

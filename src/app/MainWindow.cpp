@@ -20,6 +20,7 @@
 
 #include "app/About.h"
 #include "app/CulvGeometry.h"
+#include "app/CurvePlotView.h"
 #include "app/FileMenu.h"
 #include "app/FormBuilder.h"
 #include "app/HelpViewer.h"
@@ -28,12 +29,14 @@
 #include "app/PlotViews.h"
 #include "app/Printing.h"
 #include "app/ResTab.h"
+#include "app/SummaryView.h"
 #include "app/XSPropTb.h"
 #include "files/RecentFiles.h"
 #include "model/Messages.h"
 #include "output/ClipboardText.h"
 #include "output/Report.h"
 #include "output/ResultsCsv.h"
+#include "output/Summary.h"
 #include "run/Calculate.h"
 
 namespace brookpass {
@@ -72,7 +75,13 @@ constexpr ButtonPlace ButtonPlaces[] = {
     {ButtonPrint, 5160, 45, Picture::Printer},
     {ButtonCalcPicture, 6720, 0, Picture::CalcArrows},
     {ButtonEditPicture, 7080, 0, Picture::EditArrows},
+    // The summary and the performance curve, a group of their own after Print.
+    {ButtonSummary, 5880, 45, Picture::Summary},
+    {ButtonCurve, 6240, 45, Picture::PerformanceCurve},
 };
+// The buttons shown in output mode only.
+constexpr int OutputButtons[] = {ButtonResults, ButtonProfile, ButtonRating, ButtonCopy,
+                                 ButtonPrint,   ButtonSummary, ButtonCurve};
 
 // The output window's property that holds the ActiveView code of its view.
 constexpr const char* ActiveViewProperty = "activeView";
@@ -122,6 +131,10 @@ const char* ButtonHint(int button, int activeView) {
             return msg::HintProfilePlot;
         case ButtonRating:
             return msg::HintRatingCurve;
+        case ButtonSummary:
+            return msg::HintSummary;
+        case ButtonCurve:
+            return msg::HintPerformanceCurve;
         case ButtonCopy:
             return msg::HintCopy;
         case ButtonPrint:
@@ -132,6 +145,10 @@ const char* ButtonHint(int button, int activeView) {
                     return msg::HintPrintProfiles;
                 case ViewRatingCurve:
                     return msg::HintPrintRating;
+                case ViewSummary:
+                    return msg::HintPrintSummary;
+                case ViewPerformanceCurve:
+                    return msg::HintPrintCurve;
                 default:
                     return nullptr;
             }
@@ -259,6 +276,9 @@ void MainWindow::BuildMenus() {
     addItem(viewMenu_, "mnuResultsTable", msg::MenuResultsTable, &MainWindow::ShowResultsView);
     addItem(viewMenu_, "mnuProfilePlot", msg::MenuProfilePlot, &MainWindow::ShowProfileView);
     addItem(viewMenu_, "mnuRatingCurve", msg::MenuRatingCurve, &MainWindow::ShowRatingView);
+    addItem(viewMenu_, "mnuSummary", msg::MenuSummary, &MainWindow::ShowSummaryView);
+    addItem(viewMenu_, "mnuPerformanceCurve", msg::MenuPerformanceCurve,
+            &MainWindow::ShowCurveView);
 
     QMenu* help = menuBar()->addMenu(msg::MenuHelp);
     help->setObjectName("mnuHelp");
@@ -342,6 +362,12 @@ void MainWindow::ClickButton(int button) {
                 ShowRatingView();
             }
             break;
+        case ButtonSummary:
+            ShowSummaryView();
+            break;
+        case ButtonCurve:
+            ShowCurveView();
+            break;
         case ButtonCopy:
             CopyCurrentView();
             break;
@@ -407,7 +433,7 @@ void MainWindow::SetMode(int mode) {
     buttons_[ButtonCalcBack]->SetPicture(
         buttons_[output ? ButtonEditPicture : ButtonCalcPicture]->CurrentPicture());
     buttons_[ButtonCalcBack]->show();
-    for (int button : {ButtonResults, ButtonProfile, ButtonRating, ButtonCopy, ButtonPrint}) {
+    for (int button : OutputButtons) {
         buttons_[button]->setVisible(output);
     }
     // The File menu's own commands belong to input mode; its exports, Print
@@ -473,6 +499,15 @@ ResTabView* MainWindow::ResultsView() const {
                                      : nullptr;
 }
 
+SummaryView* MainWindow::SummaryOutput() const {
+    return summaryWindow_ != nullptr ? qobject_cast<SummaryView*>(summaryWindow_->widget())
+                                     : nullptr;
+}
+
+CurvePlotView* MainWindow::CurveOutput() const {
+    return curveWindow_ != nullptr ? qobject_cast<CurvePlotView*>(curveWindow_->widget()) : nullptr;
+}
+
 // The run: read and check the form, solve every discharge with the busy
 // pointer showing, then output mode with the results table in front. An
 // input or engine failure is shown once and leaves the form open in input
@@ -516,9 +551,17 @@ void MainWindow::BackToInput() {
     if (state_.view.RatPlotOpen == 1) {
         CloseChild(ratingWindow_);
     }
+    if (state_.view.SummaryOpen == 1) {
+        CloseChild(summaryWindow_);
+    }
+    if (state_.view.CurvePlotOpen == 1) {
+        CloseChild(curveWindow_);
+    }
     state_.view.ResTabOpen = 0;
     state_.view.ProfPlotOpen = 0;
     state_.view.RatPlotOpen = 0;
+    state_.view.SummaryOpen = 0;
+    state_.view.CurvePlotOpen = 0;
     state_.view.ActiveView = ViewNone;
     SetMode(0);
     ShowCulvertForm();
@@ -580,6 +623,33 @@ void MainWindow::ShowRatingView() {
     workspace_->setActiveSubWindow(ratingWindow_);
 }
 
+void MainWindow::ShowSummaryView() {
+    state_.view.SummaryOpen = 1;
+    state_.view.ActiveView = ViewSummary;
+    if (summaryWindow_ == nullptr) {
+        auto* view = new SummaryView(state_, twips_);
+        summaryWindow_ = AddOutputWindow(view, "SummaryWindow", ViewSummary);
+        view->LayoutSummary();
+        view->FillSummary();
+    }
+    summaryWindow_->show();
+    summaryWindow_->raise();
+    workspace_->setActiveSubWindow(summaryWindow_);
+}
+
+void MainWindow::ShowCurveView() {
+    state_.view.CurvePlotOpen = 1;
+    state_.view.ActiveView = ViewPerformanceCurve;
+    if (curveWindow_ == nullptr) {
+        // The curve is computed once, here; the view draws it on its resize.
+        curveWindow_ = AddOutputWindow(new CurvePlotView(state_, platform_, twips_),
+                                       "PerfPlotWindow", ViewPerformanceCurve);
+    }
+    curveWindow_->show();
+    curveWindow_->raise();
+    workspace_->setActiveSubWindow(curveWindow_);
+}
+
 QWidget* MainWindow::ActiveOutputView() const {
     if (state_.view.ActiveView == ViewNone) {
         return nullptr;
@@ -614,6 +684,16 @@ void MainWindow::CopyCurrentView() {
             if (ratingWindow_ != nullptr) {
                 platform_.SetClipboardImage(
                     static_cast<RatPlotView*>(ratingWindow_->widget())->Picture()->Image());
+            }
+            break;
+        case ViewSummary:
+            platform_.SetClipboardText(QString::fromStdString(SummaryClipboardText(
+                                           SummarizeRun(state_.project, state_.results))),
+                                       QString());
+            break;
+        case ViewPerformanceCurve:
+            if (CurvePlotView* view = CurveOutput()) {
+                platform_.SetClipboardImage(view->Picture()->Image());
             }
             break;
         default:
@@ -721,6 +801,12 @@ void MainWindow::LayoutOutputViews() {
     }
     if (state_.view.RatPlotOpen == 1 && ratingWindow_ != nullptr) {
         ratingWindow_->setGeometry(client);
+    }
+    if (state_.view.SummaryOpen == 1 && summaryWindow_ != nullptr) {
+        summaryWindow_->setGeometry(client);
+    }
+    if (state_.view.CurvePlotOpen == 1 && curveWindow_ != nullptr) {
+        curveWindow_->setGeometry(client);
     }
 }
 

@@ -22,12 +22,14 @@ class QMenu;
 namespace brookpass {
 
 class CulvGeometryForm;
+class CurvePlotView;
 class HelpViewer;
 class PictureButton;
 class PrintDevice;
 class RatPlotView;
 class ResPlotView;
 class ResTabView;
+class SummaryView;
 
 // Toolbar button indexes; 3, 4 and 6 are not used.
 enum ToolbarButton {
@@ -42,7 +44,9 @@ enum ToolbarButton {
     ButtonPrint = 11,
     ButtonCalcPicture = 12,
     ButtonEditPicture = 13,
-    ToolbarButtonCount = 14,
+    ButtonSummary = 14,
+    ButtonCurve = 15,
+    ToolbarButtonCount = 16,
 };
 
 class MainWindow : public QMainWindow {
@@ -63,6 +67,8 @@ class MainWindow : public QMainWindow {
     void ShowResultsView();
     void ShowProfileView();
     void ShowRatingView();
+    void ShowSummaryView();
+    void ShowCurveView();
     // Copy, Print and the exports act on the output view chosen last.
     void CopyCurrentView();
     void PrintCurrentView();
@@ -94,6 +100,8 @@ class MainWindow : public QMainWindow {
     // For the windows and tests that reach into the frame.
     CulvGeometryForm* CulvertForm() const;
     ResTabView* ResultsView() const;
+    SummaryView* SummaryOutput() const;
+    CurvePlotView* CurveOutput() const;
     QMdiArea* Workspace() const { return workspace_; }
     QLabel* CapPanel() const { return capPanel_; }
     PictureButton* Button(int index) const { return buttons_[index]; }
@@ -156,6 +164,8 @@ class MainWindow : public QMainWindow {
     QPointer<QMdiSubWindow> resultsWindow_;
     QPointer<QMdiSubWindow> profileWindow_;
     QPointer<QMdiSubWindow> ratingWindow_;
+    QPointer<QMdiSubWindow> summaryWindow_;
+    QPointer<QMdiSubWindow> curveWindow_;
     HelpViewer* help_ = nullptr;
     FileMenu* files_ = nullptr;
     // Set once the user has agreed to quit: closing the window then asks

@@ -104,6 +104,11 @@ void PainterSurface::RectangleOutline(double x1, double y1, double x2, double y2
     painter_.drawRect(QRectF(Map(x1, y1), Map(x2, y2)).normalized());
 }
 
+void PainterSurface::FilledRectangle(double x1, double y1, double x2, double y2, Colour colour) {
+    painter_.fillRect(QRectF(Map(x1, y1), Map(x2, y2)).normalized(),
+                      QColor(colour.red, colour.green, colour.blue));
+}
+
 void PainterSurface::FilledCircle(double centreX, double centreY, double diameter, Colour colour) {
     const QColor fill(colour.red, colour.green, colour.blue);
     const double radius = diameter * scaleX_ / 2;

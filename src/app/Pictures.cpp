@@ -149,6 +149,38 @@ void DrawRatingCurve(QPainter& p) {
     p.drawPath(curve);
 }
 
+// A list of lines under a yellow warning triangle.
+void DrawSummary(QPainter& p) {
+    p.setPen(Ink);
+    p.setBrush(Paper);
+    p.drawRect(2, 6, 15, 14);
+    for (int y : {9, 12, 15, 18}) {
+        p.drawLine(4, y, 14, y);
+    }
+    p.setBrush(Yellow);
+    p.drawPolygon(QPolygon({QPoint(16, 1), QPoint(23, 13), QPoint(9, 13)}));
+    p.drawLine(16, 5, 16, 9);
+    p.drawPoint(16, 11);
+}
+
+// A curve rising in two colours between two axes, crossing a level.
+void DrawPerformanceCurve(QPainter& p) {
+    p.setPen(Ink);
+    p.drawLine(3, 1, 3, 19);
+    p.drawLine(3, 19, 22, 19);
+    p.setPen(QPen(Red, 1));
+    p.drawLine(4, 7, 22, 7);
+    p.setBrush(Qt::NoBrush);
+    QPainterPath lower(QPointF(4, 18));
+    lower.cubicTo(QPointF(6, 12), QPointF(9, 10), QPointF(12, 9));
+    p.setPen(QPen(Navy, 2));
+    p.drawPath(lower);
+    QPainterPath upper(QPointF(12, 9));
+    upper.cubicTo(QPointF(15, 8), QPointF(18, 5), QPointF(22, 2));
+    p.setPen(QPen(Green, 2));
+    p.drawPath(upper);
+}
+
 void DrawPrinter(QPainter& p) {
     p.setPen(Ink);
     p.setBrush(Paper);
@@ -201,6 +233,12 @@ QPixmap ToolbarPicture(Picture picture) {
             break;
         case Picture::Printer:
             DrawPrinter(p);
+            break;
+        case Picture::Summary:
+            DrawSummary(p);
+            break;
+        case Picture::PerformanceCurve:
+            DrawPerformanceCurve(p);
             break;
     }
     return pixmap;

@@ -9,16 +9,18 @@ namespace brookpass {
 
 // What each toolbar picture shows.
 enum class Picture {
-    BlankPage,    // New
-    OpenFolder,   // Open
-    Diskette,     // Save
-    CalcArrows,   // double arrow right above CALC
-    EditArrows,   // double arrow left above EDIT
-    ResultsGrid,  // small grid above RES
-    ProfileBox,   // horizontal line through a box above RES
-    RatingCurve,  // rising curve between two axes
-    TwoPages,     // copy
-    Printer,      // print
+    BlankPage,         // New
+    OpenFolder,        // Open
+    Diskette,          // Save
+    CalcArrows,        // double arrow right above CALC
+    EditArrows,        // double arrow left above EDIT
+    ResultsGrid,       // small grid above RES
+    ProfileBox,        // horizontal line through a box above RES
+    RatingCurve,       // rising curve between two axes
+    TwoPages,          // copy
+    Printer,           // print
+    Summary,           // a list of lines under a warning triangle
+    PerformanceCurve,  // a curve in two colours crossing a level, between two axes
 };
 
 // A 24 x 22 pixel bitmap.

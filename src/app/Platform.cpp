@@ -199,7 +199,9 @@ void QtPlatform::SetClipboardText(const QString& text, const QString& html) {
     clipboard->clear();
     auto* data = new QMimeData;
     data->setText(text);
-    data->setHtml(html);
+    if (!html.isEmpty()) {
+        data->setHtml(html);
+    }
     clipboard->setMimeData(data);
 }
 

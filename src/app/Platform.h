@@ -49,7 +49,7 @@ class Platform {
     virtual QSize ScreenSize() const = 0;
     virtual double LogicalDpi() const = 0;
     // The clipboard, emptied and then given a text (with the same content as
-    // HTML beside it) or a picture.
+    // HTML beside it, unless the HTML is empty) or a picture.
     virtual void SetClipboardText(const QString& text, const QString& html) = 0;
     virtual void SetClipboardImage(const QImage& image) = 0;
     // The default printer, or nothing when the system has none.

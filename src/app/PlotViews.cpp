@@ -51,14 +51,14 @@ void PaintPlot(QPaintDevice& device, QSize size, const PlotDrawing& plot) {
     plot.DrawPlot(surface);
 }
 
-void PlacePicture(QWidget* view, PlotPicture* picture) {
+}  // namespace
+
+void PlacePlotPicture(QWidget* view, PlotPicture* picture) {
     const int h = view->height();
     picture->setGeometry(0, static_cast<int>(PictureTop * h), view->width(),
                          static_cast<int>(PictureHeight * h));
     picture->Reset();
 }
-
-}  // namespace
 
 bool WritePngPicture(const PlotDrawing& plot, QSize size, const QString& path) {
     QImage image(size, QImage::Format_RGB32);
@@ -161,7 +161,7 @@ void ResPlotView::DrawProfileOf(int q) {
 }
 
 void ResPlotView::LayoutResPlot() {
-    PlacePicture(this, picture_);
+    PlacePlotPicture(this, picture_);
     DrawProfileOf(state_.view.ProfPlotQ);
 }
 
@@ -215,7 +215,7 @@ RatPlotView::RatPlotView(AppState& state, const Twips& twips, QWidget* parent)
 }
 
 void RatPlotView::LayoutRatPlot() {
-    PlacePicture(this, picture_);
+    PlacePlotPicture(this, picture_);
     DrawRatingCurveOf(state_.view.RatYType);
 }
 

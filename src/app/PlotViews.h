@@ -61,6 +61,10 @@ class PlotDrawing {
 bool WritePngPicture(const PlotDrawing& plot, QSize size, const QString& path);
 bool WriteSvgPicture(const PlotDrawing& plot, QSize size, const QString& path);
 
+// Places the picture of a plot view below the strip of its controls, over
+// the whole width and the lower 88 % of the view, and clears it.
+void PlacePlotPicture(QWidget* view, PlotPicture* picture);
+
 class ResPlotView : public QWidget, public PlotDrawing {
     Q_OBJECT
   public:

@@ -21,16 +21,6 @@ void PlaceGrid(TextGrid* grid, const ViewRect& rect) {
     grid->setGeometry(rect.left, rect.top, rect.width, rect.height);
 }
 
-void FormatColumns(TextGrid* grid, const std::vector<int>& widths) {
-    for (int col = 0; col < static_cast<int>(widths.size()); ++col) {
-        grid->SetColumnWidth(col, widths[col]);
-        // The title column keeps the grid's left alignment; data are centred.
-        if (col > 0) {
-            grid->SetColumnAlignment(col, Qt::AlignHCenter);
-        }
-    }
-}
-
 }  // namespace
 
 ResTabView::ResTabView(const AppState& state, const Twips& twips, QWidget* parent)
@@ -66,7 +56,7 @@ void ResTabView::FillResGrid() {
         return metrics.horizontalAdvance(QString::fromStdString(text));
     };
     resGrid_->SetTable(ResGridTexts(state_.project, state_.results));
-    FormatColumns(resGrid_, ResGridColumnWidths(resGrid_->ColumnCount() - 1, measure));
+    resGrid_->SetDataColumns(ResGridColumnWidths(resGrid_->ColumnCount() - 1, measure));
 }
 
 void ResTabView::FillProfGrid() {
@@ -75,7 +65,7 @@ void ResTabView::FillProfGrid() {
         return metrics.horizontalAdvance(QString::fromStdString(text));
     };
     profGrid_->SetTable(ProfGridTexts(state_.project, state_.results));
-    FormatColumns(profGrid_, ProfGridColumnWidths((profGrid_->ColumnCount() - 1) / 2, measure));
+    profGrid_->SetDataColumns(ProfGridColumnWidths((profGrid_->ColumnCount() - 1) / 2, measure));
 }
 
 void ResTabView::resizeEvent(QResizeEvent* event) {

@@ -71,6 +71,15 @@ void TextGrid::SetColumnAlignment(int col, Qt::Alignment alignment) {
     viewport()->update();
 }
 
+void TextGrid::SetDataColumns(const std::vector<int>& widths) {
+    for (int col = 0; col < static_cast<int>(widths.size()); ++col) {
+        SetColumnWidth(col, widths[col]);
+        if (col > 0) {
+            SetColumnAlignment(col, Qt::AlignHCenter);
+        }
+    }
+}
+
 int TextGrid::RowHeight() const {
     return fontMetrics().height() + RowSpacing;
 }

@@ -5,6 +5,7 @@
 #include <QAbstractScrollArea>
 #include <QString>
 #include <QVector>
+#include <vector>
 
 namespace brookpass {
 
@@ -20,6 +21,9 @@ class TextGrid : public QAbstractScrollArea {
     // digits that fit would read as another number.
     void SetColumnWidth(int col, int width);
     void SetColumnAlignment(int col, Qt::Alignment alignment);
+    // The width of every column; the title column keeps the grid's left
+    // alignment, the data columns are centred.
+    void SetDataColumns(const std::vector<int>& widths);
 
     int RowCount() const { return rows_; }
     int ColumnCount() const { return cols_; }

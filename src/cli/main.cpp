@@ -1,15 +1,18 @@
 // Command-line runner: solves project files in one process and prints their
-// results as the clipboard text, JSON or CSV; with no file it solves the
-// built-in example culvert for every shape.
+// results as the clipboard text, JSON or CSV, their summaries or their
+// performance curves; with no file it solves the built-in example culvert
+// for every shape.
 #include <CLI/CLI.hpp>
 #include <algorithm>
 #include <cstdio>
 #include <iostream>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "cli/Batch.h"
 #include "cli/Example.h"
+#include "forms/NumberReading.h"
 #include "run/Calculate.h"
 
 namespace {
@@ -19,6 +22,10 @@ using namespace brookpass;
 constexpr int ExitSolved = 0;
 constexpr int ExitFailed = 1;
 constexpr int ExitUsage = 2;
+
+// A curve needs two points; a million already takes some seconds a file.
+constexpr int MinCurvePoints = 2;
+constexpr int MaxCurvePoints = 1000000;
 
 int PrintExample(Int16 shapeCode) {
     Project project = ExampleProject(shapeCode);
@@ -67,6 +74,42 @@ void ReportFailure(const FileRun& run) {
     std::cerr << run.file << ": " << TerminalText(run.error) << "\n";
 }
 
+// One block of text for each solved file, headed by its name when there are
+// several; failures go to the error stream in their place.
+template <typename Block>
+void PrintBlocks(const std::vector<FileRun>& runs, Block block) {
+    for (const FileRun& run : runs) {
+        if (!run.ok()) {
+            std::cout.flush();
+            ReportFailure(run);
+            continue;
+        }
+        if (runs.size() > 1) {
+            std::cout << "==> " << run.file << " <==\n";
+        }
+        std::cout << block(run);
+    }
+}
+
+// The curve of each solved file; a capacity the curve does not give is
+// explained on the error stream.
+void PrintCurves(const std::vector<FileRun>& runs, int points, std::optional<double> allowableHw) {
+    std::cout << CurveCsvHeader(allowableHw.has_value());
+    for (const FileRun& run : runs) {
+        if (!run.ok()) {
+            std::cout.flush();
+            ReportFailure(run);
+            continue;
+        }
+        const CurveRows rows = CurveCsvRows(run, points, allowableHw);
+        std::cout << rows.csv;
+        if (!rows.note.empty()) {
+            std::cout.flush();
+            std::cerr << run.file << ": " << rows.note << "\n";
+        }
+    }
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -77,9 +120,26 @@ int main(int argc, char** argv) {
     bool json = false;
     bool csv = false;
     bool example = false;
+    bool summary = false;
+    int curvePoints = 0;
+    std::string allowableText;
     app.add_option("files", files, "Project files to solve");
     auto* jsonFlag = app.add_flag("--json", json, "Print one JSON document for all files");
-    app.add_flag("--csv", csv, "Print one CSV row per discharge")->excludes(jsonFlag);
+    auto* csvFlag =
+        app.add_flag("--csv", csv, "Print one CSV row per discharge")->excludes(jsonFlag);
+    auto* summaryFlag =
+        app.add_flag("--summary", summary,
+                     "Print what governs each discharge and the warnings, one block per file")
+            ->excludes(jsonFlag, csvFlag);
+    auto* curveOption =
+        app.add_option("--curve", curvePoints,
+                       "Print the headwater-discharge curve of N points of each file as CSV")
+            ->check(CLI::Range(MinCurvePoints, MaxCurvePoints))
+            ->excludes(jsonFlag, csvFlag, summaryFlag);
+    app.add_option("--allowable-hw", allowableText,
+                   "With --curve: add the first discharge at which the headwater reaches EL (m)")
+        ->type_name("EL")
+        ->needs(curveOption);
     app.add_flag("--example", example, "Solve the built-in example culvert");
     app.set_version_flag("--version", std::string("brookpass-calc ") + BROOKPASS_VERSION);
     try {
@@ -88,11 +148,20 @@ int main(int argc, char** argv) {
         const int code = app.exit(e);
         return code == 0 ? ExitSolved : ExitUsage;
     }
-    if (example && (json || csv || !files.empty())) {
+    const bool curve = curvePoints > 0;
+    if (example && (json || csv || summary || curve || !files.empty())) {
         std::cerr << "--example takes no project files and prints no table\n";
         return ExitUsage;
     }
-    if (files.empty() && (json || csv)) {
+    std::optional<double> allowableHw;
+    if (!allowableText.empty()) {
+        allowableHw = ReadNumberText(allowableText);
+        if (!allowableHw) {
+            std::cerr << "--allowable-hw: " << allowableText << " is not a number\n";
+            return ExitUsage;
+        }
+    }
+    if (files.empty() && (json || csv || summary || curve)) {
         std::cerr << "No project file given\n";
         return ExitUsage;
     }
@@ -117,18 +186,12 @@ int main(int argc, char** argv) {
                 ReportFailure(run);
             }
         }
+    } else if (summary) {
+        PrintBlocks(runs, SummaryText);
+    } else if (curve) {
+        PrintCurves(runs, curvePoints, allowableHw);
     } else {
-        for (const FileRun& run : runs) {
-            if (!run.ok()) {
-                std::cout.flush();
-                ReportFailure(run);
-                continue;
-            }
-            if (runs.size() > 1) {
-                std::cout << "==> " << run.file << " <==\n";
-            }
-            std::cout << ResultsText(run);
-        }
+        PrintBlocks(runs, ResultsText);
     }
     return allSolved ? ExitSolved : ExitFailed;
 }

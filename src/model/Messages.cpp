@@ -25,6 +25,87 @@ std::string ClipDischargeHeading(const std::string& q) {
     return "Q = " + q;
 }
 
+std::string DischargeName(int index, double q) {
+    return "Discharge" + PaddedNumberText(index) + " (" + PlainNumberText(q) + " cms)";
+}
+
+std::string WarnAboveCapacity(const std::string& discharge) {
+    return discharge +
+           ": the discharge exceeds the barrel's full-flow capacity, so the normal depth is held "
+           "at the rise.";
+}
+
+std::string WarnOrificeCoeffOne(const std::string& discharge, const std::string& lowest) {
+    return discharge + ": the entrance loss is below " + lowest +
+           ", so the orifice coefficient is taken as 1.";
+}
+
+std::string WarnFallingHeadwater(const std::string& discharge, const std::string& desc,
+                                 const std::string& drop, const std::string& smallerQ,
+                                 const std::string& smallerDesc) {
+    return discharge + ": the headwater (" + desc + ") is " + drop +
+           " m lower than at the smaller discharge of " + smallerQ + " cms (" + smallerDesc + ").";
+}
+
+std::string WarnFreeOutfallTaken(const std::string& discharge) {
+    return discharge + ": no outlet depth balances the tailwater, so a free outfall is taken.";
+}
+
+std::string WarnNormalDepthBisected(const std::string& discharge) {
+    return discharge + ": Newton's method found no normal depth; it was found by bisection.";
+}
+
+std::string WarnCriticalDepthBisected(const std::string& discharge) {
+    return discharge + ": Newton's method found no critical depth; it was found by bisection.";
+}
+
+std::string WarnNearCriticalSteep(const std::string& discharge, const std::string& band) {
+    return discharge + ": the critical depth lies within " + band +
+           " above the normal depth, so the steep profile is taken at normal depth from the "
+           "inlet to the outlet.";
+}
+
+std::string WarnStepStopped(const std::string& discharge) {
+    return discharge +
+           ": a step profile stopped where the surface could rise no further, and the barrel is "
+           "taken as full from there.";
+}
+
+std::string WarnTailwaterBelowOutlet(const std::string& discharge, const std::string& tailwater,
+                                     const std::string& invert) {
+    return discharge + ": the tailwater, " + tailwater + " m, lies below the outlet invert, " +
+           invert + " m (free outfall).";
+}
+
+std::string WarnTailwaterAboveSoffit(const std::string& discharge, const std::string& tailwater,
+                                     const std::string& soffit) {
+    return discharge + ": the tailwater, " + tailwater + " m, lies above the inlet soffit, " +
+           soffit + " m.";
+}
+
+std::string WarnHighHeadwaterRatio(const std::string& discharge, const std::string& ratio,
+                                   const std::string& limit, const std::string& above) {
+    return discharge + ": HW/D is " + ratio + ", above " + limit + "; the headwater stands " +
+           above + " m above the inlet soffit.";
+}
+
+std::string WarnAboveSoffit(const std::string& discharge, const std::string& above) {
+    return discharge + ": the headwater stands " + above + " m above the inlet soffit.";
+}
+
+std::string CapacityReached(const std::string& level, const std::string& q) {
+    return "The headwater reaches " + level + " m at Q = " + q + " cms.";
+}
+
+std::string CapacityAtFirstPoint(const std::string& level, const std::string& q) {
+    return "The headwater reaches " + level +
+           " m already at the curve's first discharge, Q = " + q + " cms.";
+}
+
+std::string CapacityNotReached(const std::string& level, const std::string& q) {
+    return "The headwater stays below " + level + " m up to Q = " + q + " cms.";
+}
+
 std::string DischargeLabel(const std::string& q) {
     return "Q = " + q + " cms";
 }

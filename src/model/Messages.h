@@ -199,6 +199,65 @@ inline constexpr const char* ClipStationHeader = "X (m)";
 inline constexpr const char* ClipDepthHeader = "Y (m)";
 inline constexpr const char* ClipVelocityHeader = "V (m/s)";
 
+// ---- The summary of each discharge and its warnings ----
+
+inline constexpr const char* SummaryCaption = "Summary";
+inline constexpr const char* SummaryLabelText = "Summary";
+inline constexpr const char* WarningsLabelText = "Warnings";
+inline constexpr const char* SumRowQ = "Q (cms)";
+inline constexpr const char* SumRowFlowDesc = "Flow Description";
+inline constexpr const char* SumRowControl = "Governing Control";
+inline constexpr const char* SumRowHwDepth = "HW Depth (m)";
+inline constexpr const char* SumRowHwOverD = "HW/D";
+inline constexpr const char* SumRowOutletDepth = "Outlet Depth (m)";
+inline constexpr const char* SumRowOutletVelocity = "Outlet Vel. (m/s)";
+inline constexpr const char* SumRowOutletFroude = "Outlet Froude No.";
+inline constexpr const char* SumRowFreeboard = "Freeboard (m)";
+inline constexpr const char* ControlInlet = "inlet";
+inline constexpr const char* ControlOutlet = "outlet";
+// The Froude number of a barrel flowing full at the outlet: no free surface.
+inline constexpr const char* FroudeFull = "full";
+inline constexpr const char* NoWarnings = "No warnings";
+inline constexpr const char* SumPageTitle = "SUMMARY :";
+inline constexpr const char* SumWarningsTitle = "WARNINGS :";
+
+// The discharge a warning concerns: "Discharge 2 (3.9 cms)". Each warning
+// below is that name followed by its sentence; numbers come written.
+std::string DischargeName(int index, double q);
+// "...: the discharge exceeds the barrel's full-flow capacity, so the normal
+// depth is held at the rise."
+std::string WarnAboveCapacity(const std::string& discharge);
+// "...: the entrance loss is below 0.04, so the orifice coefficient is taken as 1."
+std::string WarnOrificeCoeffOne(const std::string& discharge, const std::string& lowest);
+// "...: the headwater (M2 - Full) is 0.105 m lower than at the smaller
+// discharge of 3.8 cms (S2 Inlet Control)."
+std::string WarnFallingHeadwater(const std::string& discharge, const std::string& desc,
+                                 const std::string& drop, const std::string& smallerQ,
+                                 const std::string& smallerDesc);
+// "...: no outlet depth balances the tailwater, so a free outfall is taken."
+std::string WarnFreeOutfallTaken(const std::string& discharge);
+// "...: Newton's method found no normal depth; it was found by bisection."
+std::string WarnNormalDepthBisected(const std::string& discharge);
+// "...: Newton's method found no critical depth; it was found by bisection."
+std::string WarnCriticalDepthBisected(const std::string& discharge);
+// "...: the critical depth lies within 1 % above the normal depth, so the
+// steep profile is taken at normal depth from the inlet to the outlet."
+std::string WarnNearCriticalSteep(const std::string& discharge, const std::string& band);
+// "...: a step profile stopped where the surface could rise no further, and
+// the barrel is taken as full from there."
+std::string WarnStepStopped(const std::string& discharge);
+// "...: the tailwater, 99.000 m, lies below the outlet invert, 100.000 m (free outfall)."
+std::string WarnTailwaterBelowOutlet(const std::string& discharge, const std::string& tailwater,
+                                     const std::string& invert);
+// "...: the tailwater, 102.500 m, lies above the inlet soffit, 102.000 m."
+std::string WarnTailwaterAboveSoffit(const std::string& discharge, const std::string& tailwater,
+                                     const std::string& soffit);
+// "...: HW/D is 1.67, above 1.5; the headwater stands 1.000 m above the inlet soffit."
+std::string WarnHighHeadwaterRatio(const std::string& discharge, const std::string& ratio,
+                                   const std::string& limit, const std::string& above);
+// "...: the headwater stands 0.250 m above the inlet soffit."
+std::string WarnAboveSoffit(const std::string& discharge, const std::string& above);
+
 // ---- Plots ----
 
 inline constexpr const char* ResPlotCaption = "Profile Plot";
@@ -218,6 +277,29 @@ inline constexpr const char* UnitLineMetres = "(m)";
 inline constexpr const char* UnitLineVelocity = "(m/s)";
 inline constexpr const char* ElevationAxisTitle = "Elevation (m)";
 inline constexpr const char* DistanceAxisTitle = "Distance from outlet (m)";
+
+// ---- The performance curve ----
+
+inline constexpr const char* CurvePlotCaption = "Performance Curve";
+inline constexpr const char* CurvePlotLabel = "Performance";
+inline constexpr const char* CapAllowableHW = "Allowable HW (m)";
+inline constexpr const char* CapSaveCurveCsv = "Save as CSV...";
+inline constexpr const char* LegendSoffit = "Inlet soffit";
+inline constexpr const char* LegendRunDischarges = "Discharges of the run";
+inline constexpr const char* LegendAllowable = "Allowable HW";
+inline constexpr const char* CurveCsvHeader = "q,tw_head_el,hw_el,flow_desc,control";
+inline constexpr const char* AllowableNotNumber = "Allowable HW is not a number";
+// The curve's CSV file beside the project file, "mill-lane-curve.csv", or
+// alone for a project without a file.
+inline constexpr const char* CurveCsvSuffix = "-curve.csv";
+inline constexpr const char* CurveCsvDefaultName = "curve.csv";
+// "The headwater reaches 102.450 m at Q = 3.724 cms."
+std::string CapacityReached(const std::string& level, const std::string& q);
+// "The headwater reaches 100.000 m already at the curve's first discharge, Q = 0.024 cms."
+std::string CapacityAtFirstPoint(const std::string& level, const std::string& q);
+// "The headwater stays below 105.000 m up to Q = 4.875 cms."
+std::string CapacityNotReached(const std::string& level, const std::string& q);
+inline constexpr const char* CapacityNoCurve = "No discharge of the curve could be solved.";
 
 // ---- Printed pages ----
 
@@ -363,6 +445,13 @@ inline constexpr const char* HintCopy = "Copy to Clipboard";
 inline constexpr const char* HintPrintTable = "Print Table of Results";
 inline constexpr const char* HintPrintProfiles = "Print All Profile Plots";
 inline constexpr const char* HintPrintRating = "Print Rating Curve Plot";
+inline constexpr const char* MenuSummary = "&Summary";
+inline constexpr const char* MenuPerformanceCurve = "Performance &Curve";
+inline constexpr const char* HintSummary = "View Summary - what governs and what to watch";
+inline constexpr const char* HintPerformanceCurve =
+    "View Performance Curve - HW Elev vs. Q over the whole range";
+inline constexpr const char* HintPrintSummary = "Print Summary";
+inline constexpr const char* HintPrintCurve = "Print Performance Curve Plot";
 
 // ---- Desktop program: culvert geometry form ----
 

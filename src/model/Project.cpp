@@ -39,6 +39,8 @@ void ResetProject(Project& project, ViewState& view) {
     view.ResTabOpen = 0;
     view.ProfPlotOpen = 0;
     view.RatPlotOpen = 0;
+    view.SummaryOpen = 0;
+    view.CurvePlotOpen = 0;
     view.RatYType = Quantity::HWEl;
     view.ProfPlotQ = 1;
     view.InputErrCount = 0;
@@ -46,6 +48,7 @@ void ResetProject(Project& project, ViewState& view) {
         view.RatYNames[k] = msg::RatingNames[k];
     }
     view.CurFileName.clear();
+    view.AllowableHWText.clear();
 }
 
 void RecordResults(RunResults& results) {

@@ -127,7 +127,9 @@ enum ActiveViews : Int16 {
     ViewNone = 0,
     ViewResultsTable = 1,
     ViewProfilePlot = 2,
-    ViewRatingCurve = 3
+    ViewRatingCurve = 3,
+    ViewSummary = 4,
+    ViewPerformanceCurve = 5
 };
 constexpr int RatingQuantities = Quantities.size();
 
@@ -135,6 +137,8 @@ struct ViewState {
     Int16 ResTabOpen = 0;
     Int16 ProfPlotOpen = 0;
     Int16 RatPlotOpen = 0;
+    Int16 SummaryOpen = 0;
+    Int16 CurvePlotOpen = 0;
     std::string CurFileName;  // empty for a new project
     Int16 InputErrCount = 0;
     Int16 UserDataTarget = 0;  // 0 culvert, 1 D/S channel
@@ -144,6 +148,9 @@ struct ViewState {
     Quantity RatYType{};   // the rating curve's, 1..8
     Int16 ProfPlotQ = 0;   // 1..5
     std::array<std::string, RatingQuantities + 1> RatYNames{};
+    // The performance curve's "Allowable HW" box as typed: kept from run to
+    // run of one project, never stored in the project file.
+    std::string AllowableHWText;
 };
 
 // Gives a new project its defaults. Leaves RunResults and the view fields

@@ -17,6 +17,7 @@ struct Colour {
 
 namespace colours {
 inline constexpr Colour Black{0, 0, 0};
+inline constexpr Colour White{255, 255, 255};
 inline constexpr Colour PureBlue{0, 0, 255};
 inline constexpr Colour BrightGreen{0, 255, 0};
 inline constexpr Colour Navy{0, 0, 128};
@@ -46,6 +47,9 @@ class DrawSurface {
     virtual void SetFont(const FontSpec& font) = 0;
     virtual void Line(double x1, double y1, double x2, double y2) = 0;
     virtual void RectangleOutline(double x1, double y1, double x2, double y2) = 0;
+    // A rectangle filled in the colour, without an outline: what lies under
+    // it is covered.
+    virtual void FilledRectangle(double x1, double y1, double x2, double y2, Colour colour) = 0;
     // A disc filled and outlined in the colour, centred on the point. Its
     // diameter is in units across and it is round on the device, however
     // differently the two directions are scaled.

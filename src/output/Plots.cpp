@@ -9,22 +9,6 @@
 namespace brookpass {
 namespace {
 
-// Line widths of the plots: device pixels on the screen, millimetres on
-// paper, where the barrel, the water surface, the depth lines and the grid
-// each keep a weight of their own whatever the printer's resolution.
-struct PlotLines {
-    double barrel;
-    double waterSurface;  // and the headwater and tailwater marks
-    double depthLines;    // thin enough to show their dashes and dots
-    double grid;
-    double legendBox;
-    double separator;  // between the two plots of a page
-    double ratingAxes;
-    double ratingCurve;
-};
-constexpr PlotLines ScreenLines{4, 3, 1, 1, 1, 4, 4, 2};
-constexpr PlotLines PaperLines{0.5, 0.35, 0.25, 0.1, 0.18, 0.5, 0.5, 0.35};
-
 // Room between a text and the text it keeps clear of, plot units.
 constexpr double TextGap = 10;
 
@@ -133,43 +117,18 @@ RatingSeries RatingPoints(const Project& p, const RunResults& r, Quantity k) {
     return s;
 }
 
-// A label's text for a value on an axis of the given step.
-using LabelText = std::string (*)(double value, double step);
-
 // Axes, labels, curve and titles of a rating curve.
 void DrawRatingFrame(DrawSurface& s, const RatingSeries& c, const std::string& title, Quantity k,
                      LabelText yLabel, LabelText qLabel, Colour curve, const PlotLines& lines) {
     const RatAxes& a = c.axes;
-    s.SetLineWidth(lines.ratingAxes);
-    s.SetLineStyle(LineStyle::Solid);
-    s.SetColour(colours::Black);
-    s.Line(RatMapX(a, 0), RatMapY(a, a.RatAxisYMin), RatMapX(a, a.RatAxisQMax),
-           RatMapY(a, a.RatAxisYMin));
-    s.Line(RatMapX(a, 0), RatMapY(a, a.RatAxisYMin), RatMapX(a, 0), RatMapY(a, a.RatAxisYMax));
-    const int valueSteps = AxisIntervals(a.RatAxisYMin, a.RatAxisYMax, a.RatAxisYStep);
-    for (int i = 0; i <= valueSteps; ++i) {
-        const double v = a.RatAxisYMin + i * a.RatAxisYStep;
-        const std::string text = yLabel(v, a.RatAxisYStep);
-        s.Text(190 - s.TextWidth(text), RatMapY(a, v) - s.TextHeight(text) / 2, text);
-    }
-    const int dischargeSteps = AxisIntervals(0, a.RatAxisQMax, a.RatAxisQStep);
-    for (int i = 0; i <= dischargeSteps; ++i) {
-        const double q = i * a.RatAxisQStep;
-        const std::string text = qLabel(q, a.RatAxisQStep);
-        s.Text(RatMapX(a, q) - s.TextWidth(text) / 2, 810 + s.TextHeight(text) / 2, text);
-    }
+    DrawRatingAxes(s, a, yLabel, qLabel, lines);
     s.SetLineWidth(lines.ratingCurve);
     s.SetColour(curve);
     for (int i = 2; i <= c.n; ++i) {
         s.Line(RatMapX(a, c.q[i - 1]), RatMapY(a, c.v[i - 1]), RatMapX(a, c.q[i]),
                RatMapY(a, c.v[i]));
     }
-    s.SetColour(colours::Black);
-    const std::string unit = NamesOf(k).unitLine;
-    s.Text(100 - s.TextWidth(title) / 2, 450 - s.TextHeight(title) / 2, title);
-    s.Text(100 - s.TextWidth(unit) / 2, 450 + s.TextHeight(unit), unit);
-    const std::string qTitle = msg::DischargeAxisTitle;
-    s.Text(500 - s.TextWidth(qTitle) / 2, 940 - s.TextHeight(qTitle) / 2, qTitle);
+    DrawRatingTitles(s, title, NamesOf(k).unitLine);
 }
 
 // Where the grid of a profile plot puts its labels and titles.
@@ -288,6 +247,36 @@ void DrawProfile(DrawSurface& s, const Project& p, const RunResults& r, int q) {
     DrawWaterSurface(s, f, p, r, q);
     s.SetColour(colours::Black);
     s.Text(50, 30, msg::FlowDescriptionLine(r.ResFlowDesc[q]));
+}
+
+void DrawRatingAxes(DrawSurface& s, const RatAxes& a, LabelText yLabel, LabelText qLabel,
+                    const PlotLines& lines) {
+    s.SetLineWidth(lines.ratingAxes);
+    s.SetLineStyle(LineStyle::Solid);
+    s.SetColour(colours::Black);
+    s.Line(RatMapX(a, 0), RatMapY(a, a.RatAxisYMin), RatMapX(a, a.RatAxisQMax),
+           RatMapY(a, a.RatAxisYMin));
+    s.Line(RatMapX(a, 0), RatMapY(a, a.RatAxisYMin), RatMapX(a, 0), RatMapY(a, a.RatAxisYMax));
+    const int valueSteps = AxisIntervals(a.RatAxisYMin, a.RatAxisYMax, a.RatAxisYStep);
+    for (int i = 0; i <= valueSteps; ++i) {
+        const double v = a.RatAxisYMin + i * a.RatAxisYStep;
+        const std::string text = yLabel(v, a.RatAxisYStep);
+        s.Text(190 - s.TextWidth(text), RatMapY(a, v) - s.TextHeight(text) / 2, text);
+    }
+    const int dischargeSteps = AxisIntervals(0, a.RatAxisQMax, a.RatAxisQStep);
+    for (int i = 0; i <= dischargeSteps; ++i) {
+        const double q = i * a.RatAxisQStep;
+        const std::string text = qLabel(q, a.RatAxisQStep);
+        s.Text(RatMapX(a, q) - s.TextWidth(text) / 2, 810 + s.TextHeight(text) / 2, text);
+    }
+}
+
+void DrawRatingTitles(DrawSurface& s, const std::string& title, const std::string& unit) {
+    s.SetColour(colours::Black);
+    s.Text(100 - s.TextWidth(title) / 2, 450 - s.TextHeight(title) / 2, title);
+    s.Text(100 - s.TextWidth(unit) / 2, 450 + s.TextHeight(unit), unit);
+    const std::string qTitle = msg::DischargeAxisTitle;
+    s.Text(500 - s.TextWidth(qTitle) / 2, 940 - s.TextHeight(qTitle) / 2, qTitle);
 }
 
 double RatingValue(const Project& p, const RunResults& r, Quantity k, int q) {

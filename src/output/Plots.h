@@ -45,6 +45,33 @@ using RatingMarkers = std::array<RatingMarker, MaxDischarges>;
 // decimals.
 double RatingValue(const Project& project, const RunResults& results, Quantity k, int q);
 
+// Line widths of the plots: device pixels on the screen, millimetres on
+// paper, where the barrel, the water surface, the depth lines and the grid
+// each keep a weight of their own whatever the printer's resolution.
+struct PlotLines {
+    double barrel;
+    double waterSurface;  // and the headwater and tailwater marks
+    double depthLines;    // thin enough to show their dashes and dots
+    double grid;
+    double legendBox;
+    double separator;  // between the two plots of a page
+    double ratingAxes;
+    double ratingCurve;
+};
+inline constexpr PlotLines ScreenLines{4, 3, 1, 1, 1, 4, 4, 2};
+inline constexpr PlotLines PaperLines{0.5, 0.35, 0.25, 0.1, 0.18, 0.5, 0.5, 0.35};
+
+// A label's text for a value on an axis of the given step.
+using LabelText = std::string (*)(double value, double step);
+
+// The frame of the rating curve, which the performance curve shares: the
+// discharge axis from x 200 to 900 and the value axis from y 800 up to 100,
+// each labelled at every step from one end to the other.
+void DrawRatingAxes(DrawSurface& surface, const RatAxes& axes, LabelText yLabel, LabelText qLabel,
+                    const PlotLines& lines);
+// The value axis's title and unit line at its left, "Discharge (cms)" below.
+void DrawRatingTitles(DrawSurface& surface, const std::string& title, const std::string& unit);
+
 // Clears the surface and draws quantity k against discharge, the blue
 // markers last so that they lie above the curve. Returns the markers.
 RatingMarkers DrawRatingCurve(DrawSurface& surface, const Project& project,

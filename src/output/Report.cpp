@@ -7,14 +7,11 @@
 #include "model/Messages.h"
 #include "model/NumberText.h"
 #include "model/Quantity.h"
+#include "output/PerformancePlot.h"
 #include "output/Plots.h"
+#include "output/Summary.h"
 
 namespace brookpass {
-namespace {
-
-// Rules of the report's tables, millimetres.
-constexpr double ThickLine = 0.35;
-constexpr double ThinLine = 0.18;
 
 void HorizontalLine(DrawSurface& page, double width, double y, double x1, double x2) {
     page.SetLineWidth(width);
@@ -33,6 +30,8 @@ void ReportHeader(DrawSurface& page, const Project& p, const std::string& date, 
     page.SetFont(ReportBoldFont);
     page.Text(50, 80, pageTitle);
 }
+
+namespace {
 
 // The roughness line names the kind of roughness entered; a Manning n and
 // a Darcy f are coefficients, a roughness height k is a length.
@@ -272,6 +271,17 @@ void PrintCurrentView(PrintDevice& printer, const Project& p, const RunResults& 
             PrintRatingCurve(printer.BeginPage(2000), p, r, view, view.RatYType, date);
             printer.EndPage();
             break;
+        case ViewSummary:
+            PrintSummaryReport(printer, p, SummarizeRun(p, r), date);
+            break;
+        case ViewPerformanceCurve: {
+            // The curve as the view shows it, computed again from the project.
+            const PerformanceCurve curve = ComputePerformanceCurve(p, CurvePoints);
+            PrintPerformanceCurve(printer.BeginPage(2000), p, r, curve,
+                                  AllowableLevelOf(p, curve, view.AllowableHWText), date);
+            printer.EndPage();
+            break;
+        }
         default:
             break;
     }

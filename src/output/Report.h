@@ -14,6 +14,17 @@ inline const FontSpec ReportFont{"Arial", 10, false};
 inline const FontSpec ReportBoldFont{"Arial", 10, true};
 inline const FontSpec ReportSmallFont{"Arial", 8, false};
 
+// Rules of the report's tables, millimetres.
+constexpr double ThickLine = 0.35;
+constexpr double ThinLine = 0.18;
+
+void HorizontalLine(DrawSurface& page, double width, double y, double x1, double x2);
+void VerticalLine(DrawSurface& page, double width, double x, double y1, double y2);
+// The header of a report page: the program's title and the project's
+// description, the date at the right, the page's title below.
+void ReportHeader(DrawSurface& page, const Project& project, const std::string& date,
+                  const char* title, const char* pageTitle);
+
 // Today's date as two-digit year, month and day: "04-03-05" for 5 March 2004.
 std::string ReportDateText(int year, int month, int day);
 
@@ -34,7 +45,8 @@ class PrintDevice {
 };
 
 // Prints the active output view: the two report pages for the results
-// table, the profile plots two to a page, or the rating curve shown.
+// table, the profile plots two to a page, the rating curve shown, the
+// summary, or the performance curve with the allowable headwater typed.
 void PrintCurrentView(PrintDevice& printer, const Project& project, const RunResults& results,
                       const ViewState& view, const std::string& date);
 

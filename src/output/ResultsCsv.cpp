@@ -1,30 +1,8 @@
 #include "output/ResultsCsv.h"
 
-#include <charconv>
-
 #include "model/Quantity.h"
 
 namespace brookpass {
-
-std::string FullPrecisionText(double value) {
-    char buffer[32];
-    const auto end = std::to_chars(buffer, buffer + sizeof buffer, value).ptr;
-    return std::string(buffer, end);
-}
-
-std::string CsvField(const std::string& text) {
-    if (text.find_first_of(",\"\r\n") == std::string::npos) {
-        return text;
-    }
-    std::string quoted = "\"";
-    for (char c : text) {
-        quoted += c;
-        if (c == '"') {
-            quoted += '"';
-        }
-    }
-    return quoted + "\"";
-}
 
 const char* const DischargeCsvHeader =
     "q,tw_head_el,hw_el,freeboard,head_loss,vel_us,vel_ds,normal_depth,critical_depth,"

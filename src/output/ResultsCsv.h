@@ -7,13 +7,9 @@
 #include <string>
 
 #include "model/Project.h"
+#include "output/CsvText.h"
 
 namespace brookpass {
-
-// The shortest decimal text that reads back as the same double.
-std::string FullPrecisionText(double value);
-// A CSV field, quoted when it holds a separator, a quote or a line break.
-std::string CsvField(const std::string& text);
 
 // The names of a discharge's result columns, "q,tw_head_el,...,flow_desc",
 // shared with brookpass-calc's CSV.

@@ -192,6 +192,26 @@ inline void WithModal(const std::function<void()>& open,
     QVERIFY(ran);
 }
 
+// Pixels of a picture that are not white.
+inline int DrawnPixels(const QImage& image) {
+    int drawn = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            drawn += image.pixel(x, y) != qRgb(255, 255, 255);
+        }
+    }
+    return drawn;
+}
+
+// Calculates a project set in the program's state through the culvert form,
+// as the user would after opening it.
+inline void CalculateProject(Program& program, const Project& project) {
+    program.state.project = project;
+    program.main->CulvertForm()->FillCulvertForm();
+    Trigger(program.main.get(), "mnuCalculate");
+    QCOMPARE(program.state.view.OutputMode, Int16{1});
+}
+
 // The culvert the tests share: a box 2 m wide and 0.9 m high, inverts 100.05
 // and 100 m over the given length, n 0.013, entrance loss 0.5, exit loss 1.
 inline void TypeBoxCulvert(QWidget* form, const QString& length = "20") {

@@ -63,7 +63,7 @@ class MainWindowTest : public QObject {
             QVERIFY2(Visible(main, button), qPrintable(QString::number(button)));
         }
         for (int button : {ButtonResults, ButtonProfile, ButtonRating, ButtonCopy, ButtonPrint,
-                           ButtonCalcPicture, ButtonEditPicture}) {
+                           ButtonSummary, ButtonCurve, ButtonCalcPicture, ButtonEditPicture}) {
             QVERIFY2(!Visible(main, button), qPrintable(QString::number(button)));
         }
         QCOMPARE(main.Button(ButtonCalcBack)->CurrentPicture().toImage(),
@@ -119,7 +119,7 @@ class MainWindowTest : public QObject {
             QVERIFY(!Visible(main, button));
         }
         for (int button : {ButtonCalcBack, ButtonResults, ButtonProfile, ButtonRating, ButtonCopy,
-                           ButtonPrint}) {
+                           ButtonPrint, ButtonSummary, ButtonCurve}) {
             QVERIFY(Visible(main, button));
         }
         QCOMPARE(main.Button(ButtonCalcBack)->CurrentPicture().toImage(),
@@ -169,7 +169,8 @@ class MainWindowTest : public QObject {
         } outputHints[] = {
             {ButtonResults, msg::HintResultsTable}, {ButtonProfile, msg::HintProfilePlot},
             {ButtonRating, msg::HintRatingCurve},   {ButtonCopy, msg::HintCopy},
-            {ButtonPrint, msg::HintPrintTable},     {ButtonCalcBack, msg::HintRun}};
+            {ButtonPrint, msg::HintPrintTable},     {ButtonCalcBack, msg::HintRun},
+            {ButtonSummary, msg::HintSummary},      {ButtonCurve, msg::HintPerformanceCurve}};
         for (const auto& row : outputHints) {
             QTest::mouseMove(main.Button(row.button));
             QCOMPARE(main.CapPanel()->text(), QString(row.hint));

@@ -24,17 +24,6 @@ void CalculateThreeDischarges(Program& program) {
     QCOMPARE(program.state.view.OutputMode, Int16{1});
 }
 
-// Pixels that are not white.
-int DrawnPixels(const QImage& image) {
-    int drawn = 0;
-    for (int y = 0; y < image.height(); ++y) {
-        for (int x = 0; x < image.width(); ++x) {
-            drawn += image.pixel(x, y) != qRgb(255, 255, 255);
-        }
-    }
-    return drawn;
-}
-
 }  // namespace
 
 class PlotViewsTest : public QObject {

@@ -2,9 +2,10 @@
 // the main window with each form and dialog, the cross-section properties
 // table, the file dialogs and the File menu's recent files, the menus with
 // their keys in both modes, the save-changes question, the picture dialog,
-// the results table, the About box, the help viewer and the message boxes.
-// Run under a virtual X server by scripts/screenshots, with the folder for
-// the pictures as its argument.
+// the results table, the plots, the summary and the performance curve, the
+// About box, the help viewer and the message boxes. Run under a virtual X
+// server by scripts/screenshots, with the folder for the pictures as its
+// argument.
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
@@ -20,6 +21,7 @@
 #include "GuiTestSupport.h"
 #include "app/AppState.h"
 #include "app/CulvGeometry.h"
+#include "app/CurvePlotView.h"
 #include "app/HelpViewer.h"
 #include "app/MainWindow.h"
 #include "app/PictureButton.h"
@@ -161,6 +163,30 @@ void FileCommandsSession(MainWindow& main, PicturingPlatform& platform) {
     Trigger(&main, "mnuSaveAs");
 }
 
+// A pipe whose headwater falls where the method changes regime: its summary
+// warns of it and its performance curve shows the step.
+void FallingHeadwaterSession(MainWindow& main, PicturingPlatform& platform) {
+    QTemporaryDir folder;
+    const QString path = folder.filePath("falling-headwater.bpf");
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    QVERIFY(file.write("\"Pipe at 1 %: the headwater falls from 3.8 to 3.9 cms\",1\r\n"
+                       "100.3,100,30,.013,.5,1\r\n1.2\r\n2,3\r\n2,99\r\n3.8,99\r\n3.9,99\r\n"
+                       "1,1\r\n") > 0);
+    file.close();
+    platform.fileAnswers = {path};
+    Trigger(&main, "mnuOpen");
+    Trigger(&main, "mnuCalculate");
+    main.ClickButton(ButtonSummary);
+    Save(&main, "34-summary-falling-headwater");
+    main.ClickButton(ButtonCurve);
+    if (CurvePlotView* view = main.CurveOutput()) {
+        Type(view, "AllowableHW", "102.45");
+    }
+    Save(&main, "35-performance-curve-falling-headwater");
+    Trigger(&main, "mnuBackToInput");
+}
+
 void Pictures(MainWindow& main, PicturingPlatform& platform) {
     Save(&main, "02-main-window-new-project");
     CulvGeometryForm* form = main.CulvertForm();
@@ -263,6 +289,16 @@ void Pictures(MainWindow& main, PicturingPlatform& platform) {
     }
     Save(&main, "23-rating-curve-ds-velocity");
     main.PrintCurrentView();  // the rating curve shown
+    main.ClickButton(ButtonSummary);
+    Save(&main, "30-summary");
+    main.PrintCurrentView();  // the summary page
+    main.ClickButton(ButtonCurve);
+    Save(&main, "31-performance-curve");
+    if (CurvePlotView* view = main.CurveOutput()) {
+        Type(view, "AllowableHW", "102.2");
+    }
+    Save(&main, "32-performance-curve-allowable-hw");
+    main.PrintCurrentView();  // the performance curve with the allowable headwater
 
     WithModal([&] { Trigger(&main, "mnuAbout"); },
               [&](QWidget* about) {
@@ -274,10 +310,13 @@ void Pictures(MainWindow& main, PicturingPlatform& platform) {
     Save(main.Help(), "15-help-contents");
     main.Help()->ShowSearch("m");
     Save(main.Help(), "16-help-search");
+    main.Help()->ShowPage("reading.html");
+    Save(main.Help(), "33-help-reading-the-results");
     main.Help()->close();
 
     Trigger(&main, "mnuBackToInput");
     Save(&main, "17-back-to-input");
+    FallingHeadwaterSession(main, platform);
     Trigger(&main, "mnuExit");
 }
 

@@ -110,13 +110,15 @@ class ShellTest : public QObject {
         help->ShowSearch("S1");
         QCOMPARE(help->MatchingKeywords(), QStringList({"S1"}));
         QCOMPARE(help->TopicsOf("S1"), QStringList({"What the flow descriptions mean"}));
+        help->ShowSearch("HW/D");
+        QCOMPARE(help->TopicsOf("HW/D"), QStringList({"Reading the results"}));
         help->ShowSearch("zzz");
         QVERIFY(help->MatchingKeywords().isEmpty());
 
         // Every topic the contents page lists can be shown.
-        for (const char* page :
-             {"start.html", "culvert.html", "boundary.html", "usersection.html", "results.html",
-              "flowtypes.html", "headwater.html", "limits.html", "messages.html", "files.html"}) {
+        for (const char* page : {"start.html", "culvert.html", "boundary.html", "usersection.html",
+                                 "results.html", "reading.html", "flowtypes.html", "headwater.html",
+                                 "limits.html", "messages.html", "files.html"}) {
             help->ShowPage(page);
             QCOMPARE(help->CurrentPage(), QString(page));
             QVERIFY(!help->findChild<QTextBrowser*>("HelpPage")->toPlainText().isEmpty());

@@ -8,9 +8,13 @@
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
+#include <sstream>
 
 #include "cli/Batch.h"
 #include "output/ClipboardText.h"
+#include "output/CsvText.h"
+#include "output/PerformancePlot.h"
+#include "output/Summary.h"
 
 namespace brookpass {
 namespace {
@@ -110,6 +114,17 @@ TEST_F(BatchRunTest, JsonSolvesEveryExample) {
             EXPECT_EQ(stations.front().get<double>(), 0);
             EXPECT_EQ(q["vel_ds"], q["velocities"].front());
             EXPECT_EQ(q["vel_us"], q["velocities"].back());
+            // The summary's fields beside them.
+            const std::string desc = q["flow_desc"];
+            const bool inlet = desc.ends_with(" Inlet Control");
+            EXPECT_EQ(q["control"], inlet ? "inlet" : "outlet");
+            EXPECT_EQ(q["outlet_depth"], q["depths"].front());
+            EXPECT_EQ(q["outlet_velocity"], q["vel_ds"]);
+            EXPECT_GT(q["hw_depth"].get<double>(), 0);
+            EXPECT_NEAR(q["hw_depth"].get<double>() / q["hw_over_d"].get<double>(),
+                        q["hw_depth"].get<double>() + q["freeboard"].get<double>(), 1e-9);
+            EXPECT_TRUE(q["outlet_froude"].is_null() || q["outlet_froude"].get<double>() > 0);
+            ASSERT_TRUE(q["warnings"].is_array());
         }
     }
 }
@@ -154,7 +169,62 @@ TEST_F(BatchRunTest, CsvHasAHeaderAndOneRowPerDischarge) {
               discharges + 1);
     EXPECT_EQ(run.out.substr(0, run.out.find('\n')),
               "file,q,tw_head_el,hw_el,freeboard,head_loss,vel_us,vel_ds,normal_depth,"
-              "critical_depth,flow_desc");
+              "critical_depth,flow_desc,control,hw_depth,hw_over_d,outlet_depth,outlet_velocity,"
+              "outlet_froude,warnings");
+    // The arch's third discharge runs full at the outlet under a tailwater
+    // above the soffit: no Froude number, three warnings in one field.
+    const std::string arch = std::string(BROOKPASS_EXAMPLES) + "/arch.bpf";
+    const Output one = RunCalc("--csv '" + arch + "'");
+    const std::string last = one.out.substr(one.out.rfind('\n', one.out.size() - 2) + 1);
+    EXPECT_NE(last.find(",Full Flow,outlet,"), std::string::npos) << last;
+    EXPECT_NE(last.find(",1.5,1.623709135486498,,\"Discharge 3 (5 cms): the discharge exceeds the "
+                        "barrel's full-flow capacity, so the normal depth is held at the rise.; "
+                        "Discharge 3 (5 cms): the tailwater, 22.000 m, lies above the inlet "
+                        "soffit, 21.900 m.; Discharge 3 (5 cms): the headwater stands 0.382 m "
+                        "above the inlet soffit.\"\n"),
+              std::string::npos)
+        << last;
+}
+
+TEST_F(BatchRunTest, SummaryIsItsClipboardTextWithLineFeeds) {
+    const std::vector<std::string> files = ExampleFiles();
+    const Output one = RunCalc("--summary '" + files[0] + "'");
+    EXPECT_EQ(one.status, 0);
+    const FileRun run = RunProjectFile(files[0]);
+    std::string clipboard = one.out;
+    std::replace(clipboard.begin(), clipboard.end(), '\n', '\r');
+    EXPECT_EQ(clipboard, SummaryClipboardText(SummarizeRun(run.project, run.results)));
+    const Output two = RunCalc("--summary" + Quoted({files[0], files[1]}));
+    EXPECT_EQ(two.out.rfind("==> " + files[0] + " <==\n" + one.out + "==> " + files[1], 0), 0u);
+}
+
+TEST_F(BatchRunTest, CurveOfEachFileWithTheCapacityAtAnAllowableHeadwater) {
+    const std::string file = std::string(BROOKPASS_EXAMPLES) + "/inlet-control.bpf";
+    const Output run = RunCalc("--curve 5 --allowable-hw 66 '" + file + "'");
+    EXPECT_EQ(run.status, 0);
+    std::istringstream lines(run.out);
+    std::string line;
+    std::getline(lines, line);
+    EXPECT_EQ(line, "file,q,tw_head_el,hw_el,flow_desc,control,allowable_hw,capacity_q");
+    // Five points in steps of 1.125 cms up to 1.25 times 4.5 cms.
+    const FileRun solved = RunProjectFile(file);
+    const PerformanceCurve curve = ComputePerformanceCurve(solved.project, 5);
+    const CurveCapacity capacity = CapacityAtHeadwater(solved.project, curve, 66);
+    ASSERT_EQ(capacity.kind, CapacityKind::Reached);
+    for (const CurvePoint& point : curve.points) {
+        std::getline(lines, line);
+        EXPECT_EQ(line,
+                  file + "," + CurveCsvFields(point) + ",66," + FullPrecisionText(capacity.q));
+    }
+    EXPECT_FALSE(std::getline(lines, line));
+
+    const Output unreached = RunCalc("--curve 5 --allowable-hw 100 '" + file + "'", true);
+    EXPECT_EQ(unreached.status, 0);
+    EXPECT_EQ(unreached.out, file + ": The headwater stays below 100.000 m up to Q = 5.625 cms.\n");
+    EXPECT_EQ(RunCalc("--curve 1 '" + file + "'").status, 2);
+    EXPECT_EQ(RunCalc("--curve 5 --allowable-hw 6six '" + file + "'").status, 2);
+    EXPECT_EQ(RunCalc("--allowable-hw 66 '" + file + "'").status, 2);
+    EXPECT_EQ(RunCalc("--curve 5 --json '" + file + "'").status, 2);
 }
 
 TEST_F(BatchRunTest, FailuresAreReportedPerFileAndInTheStatus) {

@@ -7,6 +7,7 @@
 #include <deque>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 
 #include "files/ProjectFile.h"
@@ -195,9 +196,11 @@ TEST_F(FileCommandsTest, SaveOfAProjectWithoutAFileProposesNoName) {
     EXPECT_EQ(host.reopened, 2);
     EXPECT_EQ(ProjectFileText(project), DefaultProjectText());
 
-    for (auto save : {&FileCommands::SaveProject, &FileCommands::SaveProjectAs}) {
+    const std::function<void()> saves[] = {[&] { commands.SaveProject(); },
+                                           [&] { commands.SaveProjectAs(); }};
+    for (const auto& save : saves) {
         host.answers.push_back(std::nullopt);  // cancelled
-        (commands.*save)();
+        save();
         EXPECT_EQ(host.asked.back().proposed, "");
         EXPECT_EQ(view.CurFileName, "");
     }

@@ -10,7 +10,7 @@
 namespace brookpass::testing {
 
 struct DrawnItem {
-    enum Kind { Line, Rectangle, Circle, Text } kind;
+    enum Kind { Line, Rectangle, Fill, Circle, Text } kind;
     double x1 = 0, y1 = 0, x2 = 0, y2 = 0;  // Text: left, top; Circle: centre, diameter
     std::string text;
     double width = 0;
@@ -37,6 +37,10 @@ class RecordingSurface : public DrawSurface {
     }
     void RectangleOutline(double x1, double y1, double x2, double y2) override {
         Add(DrawnItem::Rectangle, x1, y1, x2, y2, "");
+    }
+    void FilledRectangle(double x1, double y1, double x2, double y2, Colour colour) override {
+        Add(DrawnItem::Fill, x1, y1, x2, y2, "");
+        items.back().colour = colour;
     }
     void FilledCircle(double centreX, double centreY, double diameter, Colour colour) override {
         Add(DrawnItem::Circle, centreX, centreY, diameter, diameter, "");

@@ -103,6 +103,29 @@ inline Project BoxProject() {
     return p;
 }
 
+// A 1.2 m concrete pipe 30 m long at 1 %, discharging freely: at 3.8 cms the
+// inlet governs ("S2 Inlet Control"); at 3.9 cms the discharge exceeds the
+// barrel's full-flow capacity, the slope counts as mild ("M2 - Full") and the
+// headwater is lower than at 3.8 cms.
+inline Project FallingHeadwaterPipe() {
+    Project p = NewProject();
+    p.ProjectDesc = "Pipe whose headwater falls as the discharge rises";
+    p.ShapeCode = ShapeRound;
+    p.ShapeName = "Round";
+    p.UsInvertEl = 100.3;
+    p.DsInvertEl = 100;
+    p.CulvLength = 30;
+    p.CulvRough = 0.013;
+    p.EntLossCoeff = 0.5;
+    p.ExitLossCoeff = 1;
+    p.Rise = 1.2;
+    p.TWMethod = TWSpecified;
+    p.NumQ = 2;
+    p.Discharge = {0, 3.8, 3.9};
+    p.TWHeadEl = {0, 99, 99};
+    return p;
+}
+
 // The culvert form of that project as a user types it.
 inline CulvertFormText BoxForm() {
     CulvertFormText form;

@@ -1,0 +1,116 @@
+#include "app/CurvePlotView.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSaveFile>
+
+#include "app/Platform.h"
+#include "app/PlotViews.h"
+#include "model/Messages.h"
+
+namespace brookpass {
+
+namespace {
+
+constexpr double LabelPoints = 12;
+
+// Places of the strip above the picture, twips.
+constexpr int StripTop = 120, StripHeight = 375, BoxHeight = 360;
+constexpr int Label1Left = 240, Label1Width = 1800;
+constexpr int AllowableLabelLeft = 2160, AllowableLabelWidth = 1500;
+constexpr int AllowableBoxLeft = 3720, AllowableBoxWidth = 1200;
+constexpr int SaveLeft = 5040, SaveWidth = 1500;
+constexpr int CapacityLeft = 6660, CapacityWidth = 7200;
+
+}  // namespace
+
+CurvePlotView::CurvePlotView(AppState& state, Platform& platform, const Twips& twips,
+                             QWidget* parent)
+    : QWidget(parent),
+      state_(state),
+      platform_(platform),
+      curve_(ComputePerformanceCurve(state.project, CurvePoints)) {
+    setObjectName("PerfPlot");
+    setWindowTitle(msg::CurvePlotCaption);
+    setFont(FormFont());
+    label1_ = new QLabel(msg::CurvePlotLabel, this);
+    label1_->setObjectName("Label1");
+    label1_->setFont(SansFont(LabelPoints, true));
+    label1_->setGeometry(twips.Rect(Label1Left, StripTop, Label1Width, StripHeight));
+    allowableLabel_ = new QLabel(msg::CapAllowableHW, this);
+    allowableLabel_->setObjectName("AllowableLabel");
+    allowableLabel_->setGeometry(
+        twips.Rect(AllowableLabelLeft, StripTop, AllowableLabelWidth, StripHeight));
+    allowableBox_ = new QLineEdit(this);
+    allowableBox_->setObjectName("AllowableHW");
+    allowableBox_->setGeometry(
+        twips.Rect(AllowableBoxLeft, StripTop, AllowableBoxWidth, BoxHeight));
+    allowableLabel_->setBuddy(allowableBox_);
+    saveCsv_ = new QPushButton(msg::CapSaveCurveCsv, this);
+    saveCsv_->setObjectName("SaveCurveCsv");
+    saveCsv_->setGeometry(twips.Rect(SaveLeft, StripTop, SaveWidth, BoxHeight));
+    capacityLabel_ = new QLabel(this);
+    capacityLabel_->setObjectName("CapacityLabel");
+    capacityLabel_->setGeometry(twips.Rect(CapacityLeft, StripTop, CapacityWidth, StripHeight));
+    picture_ = new PlotPicture(this);
+
+    const QString typed = QString::fromStdString(state_.view.AllowableHWText);
+    allowableBox_->setText(typed);
+    ReadAllowable(typed);
+    connect(allowableBox_, &QLineEdit::textChanged, this, [this](const QString& text) {
+        ReadAllowable(text);
+        DrawCurve();
+    });
+    connect(saveCsv_, &QPushButton::clicked, this, &CurvePlotView::SaveCurveCsv);
+}
+
+void CurvePlotView::ReadAllowable(const QString& text) {
+    state_.view.AllowableHWText = text.toStdString();
+    allowable_ = AllowableLevelOf(state_.project, curve_, state_.view.AllowableHWText);
+    if (allowable_) {
+        capacityLabel_->setText(QString::fromStdString(CapacityText(*allowable_)));
+    } else if (text.trimmed().isEmpty()) {
+        capacityLabel_->clear();
+    } else {
+        capacityLabel_->setText(msg::AllowableNotNumber);
+    }
+}
+
+void CurvePlotView::LayoutCurvePlot() {
+    PlacePlotPicture(this, picture_);
+    DrawCurve();
+}
+
+void CurvePlotView::DrawCurve() {
+    picture_->Paint([&](DrawSurface& s) { DrawPlot(s); });
+}
+
+void CurvePlotView::DrawPlot(DrawSurface& surface) const {
+    DrawPerformanceCurve(surface, state_.project, state_.results, curve_, allowable_);
+}
+
+QSize CurvePlotView::ShownSize() const {
+    return picture_->size();
+}
+
+void CurvePlotView::SaveCurveCsv() {
+    const std::optional<QString> path =
+        platform_.AskFileName(this, FileDialogUse::Save,
+                              QString::fromStdString(CurveCsvFileName(state_.view.CurFileName)));
+    if (!path) {
+        return;
+    }
+    // Written whole or not at all: a failed save leaves any old file as it was.
+    QSaveFile file(*path);
+    const QByteArray bytes = QByteArray::fromStdString(PerformanceCurveCsv(curve_));
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
+        platform_.ShowStop(this, msg::FileErrorTitle, msg::FileWriteError);
+    }
+}
+
+void CurvePlotView::resizeEvent(QResizeEvent*) {
+    LayoutCurvePlot();
+}
+
+}  // namespace brookpass

@@ -1,0 +1,64 @@
+// The performance curve view: the culvert's headwater against discharge over
+// the whole range, an "Allowable HW" box with the discharge at which the
+// curve reaches it, and the curve saved as CSV.
+#pragma once
+
+#include <QWidget>
+#include <optional>
+
+#include "app/AppState.h"
+#include "app/PlotViews.h"
+#include "app/Twips.h"
+#include "output/PerformancePlot.h"
+#include "run/PerformanceCurve.h"
+
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+namespace brookpass {
+
+class Platform;
+
+class CurvePlotView : public QWidget, public PlotDrawing {
+    Q_OBJECT
+  public:
+    // Computes the curve of the project as the last run left it.
+    CurvePlotView(AppState& state, Platform& platform, const Twips& twips,
+                  QWidget* parent = nullptr);
+
+    // Fills the picture area below the strip of controls and redraws.
+    void LayoutCurvePlot();
+    // The curve, the allowable level and its capacity drawn anew.
+    void DrawCurve();
+    // "Save as CSV...": the file dialog, then the curve written whole.
+    void SaveCurveCsv();
+
+    void DrawPlot(DrawSurface& surface) const override;
+    QSize ShownSize() const override;
+
+    const PerformanceCurve& Curve() const { return curve_; }
+    PlotPicture* Picture() const { return picture_; }
+    QLineEdit* AllowableBox() const { return allowableBox_; }
+    QLabel* CapacityLabel() const { return capacityLabel_; }
+
+  protected:
+    void resizeEvent(QResizeEvent* event) override;
+
+  private:
+    // The box's text read into the level and its capacity.
+    void ReadAllowable(const QString& text);
+
+    AppState& state_;
+    Platform& platform_;
+    PerformanceCurve curve_;
+    std::optional<AllowableLevel> allowable_;
+    QLabel* label1_ = nullptr;
+    QLabel* allowableLabel_ = nullptr;
+    QLineEdit* allowableBox_ = nullptr;
+    QPushButton* saveCsv_ = nullptr;
+    QLabel* capacityLabel_ = nullptr;
+    PlotPicture* picture_ = nullptr;
+};
+
+}  // namespace brookpass

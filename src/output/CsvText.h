@@ -1,0 +1,15 @@
+// Texts of CSV files: fields quoted where they must be, numbers in full
+// precision with a point whatever the user's locale.
+#pragma once
+
+#include <string>
+
+namespace brookpass {
+
+// A CSV field, quoted when it holds a separator, a quote or a line break.
+std::string CsvField(const std::string& text);
+
+// The shortest text that reads back as the same double.
+std::string FullPrecisionText(double value);
+
+}  // namespace brookpass

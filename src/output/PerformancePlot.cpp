@@ -1,0 +1,326 @@
+#include "output/PerformancePlot.h"
+
+#include <algorithm>
+#include <cmath>
+#include <filesystem>
+#include <iterator>
+
+#include "forms/NumberReading.h"
+#include "model/Messages.h"
+#include "model/NumberText.h"
+#include "model/Quantity.h"
+#include "output/CsvText.h"
+#include "output/Plots.h"
+#include "output/Summary.h"
+
+namespace brookpass {
+namespace {
+
+// Colours of the flow descriptions, taken in turn.
+constexpr Colour DescriptionColours[] = {
+    {0, 0, 255},   {0, 150, 0},   {230, 120, 0}, {128, 0, 160},
+    {0, 140, 140}, {140, 80, 20}, {220, 0, 180}, {128, 128, 0},
+};
+// Red is kept for the allowable headwater alone.
+constexpr Colour AllowableColour{220, 0, 0};
+constexpr double MarkerSize = 20;  // plot units, as the rating curve's markers
+constexpr int LengthDecimals = 3;
+
+// A line of the legend: a sample of the line (or a marker) and its name.
+struct LegendEntry {
+    std::string name;
+    Colour colour;
+    LineStyle style = LineStyle::Solid;
+    bool marker = false;
+};
+
+// The weight of a line of the plot: patterned lines are drawn thin, since
+// a wider line shows solid.
+double LineWeight(LineStyle style, const PlotLines& lines) {
+    return style == LineStyle::Solid ? lines.ratingCurve : lines.depthLines;
+}
+
+double Level(const std::optional<AllowableLevel>& allowable) {
+    return allowable ? allowable->hwEl : NAN;
+}
+
+// The legend box in the corner inside the axes that the curve crosses
+// least (the top left first: a rising curve leaves room there), covering
+// the lines under it.
+void DrawLegend(DrawSurface& s, const RatAxes& a, const PlotLines& lines,
+                const std::vector<CurveSeries>& series, const std::vector<LegendEntry>& entries) {
+    constexpr double Inset = 15, SampleLeft = 10, SampleRight = 40, TextLeft = 50, Margin = 8;
+    double textWidth = 0;
+    double lineHeight = 0;
+    for (const LegendEntry& entry : entries) {
+        textWidth = std::max(textWidth, s.TextWidth(entry.name));
+        lineHeight = std::max(lineHeight, 1.3 * s.TextHeight(entry.name));
+    }
+    const double width = TextLeft + textWidth + Margin;
+    const double height = 2 * Margin + lineHeight * static_cast<double>(entries.size());
+    const double left = RatMapX(a, 0) + Inset;
+    const double right = RatMapX(a, a.RatAxisQMax) - Inset - width;
+    const double top = RatMapY(a, a.RatAxisYMax) + Inset;
+    const double bottom = RatMapY(a, a.RatAxisYMin) - Inset - height;
+    const std::pair<double, double> corners[] = {
+        {left, top}, {right, bottom}, {right, top}, {left, bottom}};
+    const auto pointsUnder = [&](const std::pair<double, double>& corner) {
+        int count = 0;
+        for (const CurveSeries& line : series) {
+            for (const auto& stretch : line.stretches) {
+                for (const auto& [q, z] : stretch) {
+                    const double x = RatMapX(a, q), y = RatMapY(a, z);
+                    count += x >= corner.first && x <= corner.first + width && y >= corner.second &&
+                             y <= corner.second + height;
+                }
+            }
+        }
+        return count;
+    };
+    const auto [x0, y0] = *std::min_element(
+        std::begin(corners), std::end(corners),
+        [&](const auto& c1, const auto& c2) { return pointsUnder(c1) < pointsUnder(c2); });
+
+    s.FilledRectangle(x0, y0, x0 + width, y0 + height, colours::White);
+    double row = y0 + Margin;
+    for (const LegendEntry& entry : entries) {
+        const double middle = row + lineHeight / 2;
+        if (entry.marker) {
+            s.FilledCircle(x0 + (SampleLeft + SampleRight) / 2, middle, MarkerSize, entry.colour);
+        } else {
+            s.SetLineWidth(LineWeight(entry.style, lines));
+            s.SetLineStyle(entry.style);
+            s.SetColour(entry.colour);
+            s.Line(x0 + SampleLeft, middle, x0 + SampleRight, middle);
+        }
+        s.SetColour(colours::Black);
+        s.Text(x0 + TextLeft, middle - s.TextHeight(entry.name) / 2, entry.name);
+        row += lineHeight;
+    }
+    s.SetLineWidth(lines.legendBox);
+    s.SetLineStyle(LineStyle::Solid);
+    s.SetColour(colours::Black);
+    s.RectangleOutline(x0, y0, x0 + width, y0 + height);
+}
+
+// Everything but the axes' labels, which differ between screen and paper.
+void DrawCurveContent(DrawSurface& s, const Project& p, const RunResults& r, const RatAxes& a,
+                      const PlotLines& lines, const std::vector<CurveSeries>& series,
+                      const std::optional<AllowableLevel>& allowable) {
+    std::vector<LegendEntry> legend;
+    const double soffit = p.UsInvertEl + p.Rise;
+    s.SetLineWidth(LineWeight(LineStyle::Dashed, lines));
+    s.SetLineStyle(LineStyle::Dashed);
+    s.SetColour(colours::Black);
+    s.Line(RatMapX(a, 0), RatMapY(a, soffit), RatMapX(a, a.RatAxisQMax), RatMapY(a, soffit));
+    legend.push_back({msg::LegendSoffit, colours::Black, LineStyle::Dashed});
+
+    for (const CurveSeries& line : series) {
+        s.SetLineWidth(LineWeight(line.style, lines));
+        s.SetLineStyle(line.style);
+        s.SetColour(line.colour);
+        for (const auto& stretch : line.stretches) {
+            for (std::size_t i = 1; i < stretch.size(); ++i) {
+                s.Line(RatMapX(a, stretch[i - 1].first), RatMapY(a, stretch[i - 1].second),
+                       RatMapX(a, stretch[i].first), RatMapY(a, stretch[i].second));
+            }
+        }
+        legend.push_back({line.name, line.colour, line.style});
+    }
+
+    if (allowable) {
+        const double y = RatMapY(a, allowable->hwEl);
+        s.SetLineWidth(LineWeight(LineStyle::Solid, lines));
+        s.SetLineStyle(LineStyle::Solid);
+        s.SetColour(AllowableColour);
+        s.Line(RatMapX(a, 0), y, RatMapX(a, a.RatAxisQMax), y);
+        legend.push_back({msg::LegendAllowable, AllowableColour, LineStyle::Solid});
+        if (allowable->capacity.kind == CapacityKind::Reached) {
+            // The capacity: a dotted drop to the discharge axis, its value at
+            // the foot, below the curve.
+            const double x = RatMapX(a, allowable->capacity.q);
+            const double axis = RatMapY(a, a.RatAxisYMin);
+            s.SetLineWidth(LineWeight(LineStyle::Dotted, lines));
+            s.SetLineStyle(LineStyle::Dotted);
+            s.Line(x, y, x, axis);
+            const std::string text =
+                msg::ClipDischargeHeading(PatternText(allowable->capacity.q, LengthDecimals));
+            s.SetColour(colours::Black);
+            s.Text(x + 5, axis - 5 - s.TextHeight(text), text);
+        }
+    }
+
+    // The run's own discharges above everything else, as on the rating curve.
+    for (int q = 1; q <= std::min<int>(p.NumQ, MaxDischarges); ++q) {
+        s.FilledCircle(RatMapX(a, p.Discharge[q]), RatMapY(a, r.ResHWEl[q]), MarkerSize,
+                       colours::PureBlue);
+    }
+    legend.push_back({msg::LegendRunDischarges, colours::PureBlue, LineStyle::Solid, true});
+    DrawLegend(s, a, lines, series, legend);
+}
+
+void DrawCurvePlot(DrawSurface& s, const Project& p, const RunResults& r,
+                   const PerformanceCurve& curve, const std::optional<AllowableLevel>& allowable,
+                   LabelText yLabel, LabelText qLabel, const PlotLines& lines) {
+    const std::vector<CurveSeries> series = FlowDescriptionSeries(curve);
+    const RatAxes axes = ScalePerformanceCurve(p, r, series, allowable);
+    DrawRatingAxes(s, axes, yLabel, qLabel, lines);
+    DrawCurveContent(s, p, r, axes, lines, series, allowable);
+    DrawRatingTitles(s, msg::RatingNames[QuantityNumber(Quantity::HWEl)],
+                     NamesOf(Quantity::HWEl).unitLine);
+}
+
+}  // namespace
+
+std::vector<CurveSeries> FlowDescriptionSeries(const PerformanceCurve& curve) {
+    std::vector<CurveSeries> series;
+    const auto seriesOf = [&](const std::string& desc) -> CurveSeries& {
+        for (CurveSeries& line : series) {
+            if (line.name == desc) {
+                return line;
+            }
+        }
+        const Colour colour = DescriptionColours[series.size() % std::size(DescriptionColours)];
+        series.push_back({desc, colour, LineStyle::Solid, {}});
+        return series.back();
+    };
+    const CurvePoint* previous = nullptr;  // the last point drawn, while no gap follows it
+    for (const CurvePoint& point : curve.points) {
+        if (!point.solved) {
+            previous = nullptr;
+            continue;
+        }
+        const std::pair<double, double> here{point.q, point.hwEl};
+        if (previous == nullptr) {
+            seriesOf(point.flowDesc).stretches.push_back({here});
+        } else if (previous->flowDesc == point.flowDesc) {
+            seriesOf(point.flowDesc).stretches.back().push_back(here);
+        } else {
+            const std::pair<double, double> half{(previous->q + point.q) / 2,
+                                                 (previous->hwEl + point.hwEl) / 2};
+            seriesOf(previous->flowDesc).stretches.back().push_back(half);
+            seriesOf(point.flowDesc).stretches.push_back({half, here});
+        }
+        previous = &point;
+    }
+    return series;
+}
+
+std::optional<AllowableLevel> AllowableLevelOf(const Project& project,
+                                               const PerformanceCurve& curve,
+                                               const std::string& text) {
+    const std::optional<double> level = ReadNumberText(text);
+    if (!level) {
+        return std::nullopt;
+    }
+    return AllowableLevel{*level, CapacityAtHeadwater(project, curve, *level)};
+}
+
+std::string CapacityText(const AllowableLevel& allowable) {
+    const CurveCapacity& c = allowable.capacity;
+    const std::string level = PatternText(allowable.hwEl, LengthDecimals);
+    const std::string q = PatternText(c.q, LengthDecimals);
+    switch (c.kind) {
+        case CapacityKind::Reached:
+            return msg::CapacityReached(level, q);
+        case CapacityKind::AtFirstPoint:
+            return msg::CapacityAtFirstPoint(level, q);
+        case CapacityKind::NotReached:
+            return msg::CapacityNotReached(level, q);
+        default:
+            return msg::CapacityNoCurve;
+    }
+}
+
+RatAxes ScalePerformanceCurve(const Project& p, const RunResults& r,
+                              const std::vector<CurveSeries>& series,
+                              const std::optional<AllowableLevel>& allowable) {
+    double qEnd = 0;
+    double low = p.UsInvertEl;
+    double high = p.UsInvertEl + p.Rise;
+    const auto take = [&](double q, double z) {
+        if (std::isfinite(q) && std::isfinite(z)) {
+            qEnd = std::max(qEnd, q);
+            low = std::min(low, z);
+            high = std::max(high, z);
+        }
+    };
+    for (const CurveSeries& line : series) {
+        for (const auto& stretch : line.stretches) {
+            for (const auto& [q, z] : stretch) {
+                take(q, z);
+            }
+        }
+    }
+    for (int q = 1; q <= std::min<int>(p.NumQ, MaxDischarges); ++q) {
+        take(p.Discharge[q], r.ResHWEl[q]);
+    }
+    take(0, Level(allowable));
+    RatAxes axes;
+    axes.RatAxisQMax = qEnd;
+    axes.RatAxisYMax = high;
+    axes.RatAxisYMin = low;
+    // The shared scaling adds whole steps until every point lies on the axes.
+    ScaleRatingY(axes);
+    ScaleRatingQ(axes);
+    return axes;
+}
+
+void DrawPerformanceCurve(DrawSurface& s, const Project& p, const RunResults& r,
+                          const PerformanceCurve& curve,
+                          const std::optional<AllowableLevel>& allowable) {
+    s.Clear();
+    s.SetFont(PlotScreenFont);
+    DrawCurvePlot(
+        s, p, r, curve, allowable, [](double v, double step) { return AxisLabelText(v, step, 3); },
+        [](double q, double step) { return AxisLabelText(q, step, 2); }, ScreenLines);
+}
+
+void PrintPerformanceCurve(DrawSurface& page, const Project& p, const RunResults& r,
+                           const PerformanceCurve& curve,
+                           const std::optional<AllowableLevel>& allowable,
+                           const std::string& date) {
+    page.SetFont(PrintPlotFont);
+    DrawCurvePlot(
+        page, p, r, curve, allowable, [](double v, double) { return PaddedNumberText(v); },
+        [](double q, double) { return PaddedNumberText(q); }, PaperLines);
+    if (allowable) {
+        page.SetColour(colours::Black);
+        page.Text(100, 1000, CapacityText(*allowable));
+    }
+    PrintPageHeader(page, msg::PrintHeaderTitle, p.ProjectDesc, date, 50);
+}
+
+std::string CurveCsvFields(const CurvePoint& point) {
+    std::string fields = FullPrecisionText(point.q) + ",";
+    if (point.twHeadEl) {
+        fields += FullPrecisionText(*point.twHeadEl);
+    }
+    fields += ",";
+    if (point.solved) {
+        fields += FullPrecisionText(point.hwEl) + "," + CsvField(point.flowDesc) + "," +
+                  ControlText(ControlOf(point.flowDesc));
+    } else {
+        fields += ",,";
+    }
+    return fields;
+}
+
+std::string PerformanceCurveCsv(const PerformanceCurve& curve) {
+    std::string text = std::string(msg::CurveCsvHeader) + "\n";
+    for (const CurvePoint& point : curve.points) {
+        text += CurveCsvFields(point) + "\n";
+    }
+    return text;
+}
+
+std::string CurveCsvFileName(const std::string& projectPath) {
+    if (projectPath.empty()) {
+        return msg::CurveCsvDefaultName;
+    }
+    std::filesystem::path path = projectPath;
+    path.replace_extension();
+    return path.string() + msg::CurveCsvSuffix;
+}
+
+}  // namespace brookpass

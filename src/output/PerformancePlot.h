@@ -1,0 +1,77 @@
+// The performance curve drawn on a plot surface for the screen or on half a
+// printed page: headwater elevation against discharge in the rating curve's
+// frame, each stretch coloured by its flow description, the inlet soffit,
+// the run's own discharges and an allowable headwater with the discharge at
+// which the curve reaches it; and the curve as CSV.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "model/Project.h"
+#include "output/DrawSurface.h"
+#include "output/PlotScaling.h"
+#include "run/PerformanceCurve.h"
+
+namespace brookpass {
+
+// One line of the plot with its name in the legend: stretches of points
+// (discharge in cms, elevation in m), each drawn as a polyline; a gap in
+// the curve ends a stretch. A solid line has the rating curve's weight, a
+// dashed or dotted one the depth lines' weight, thin enough to show its
+// pattern.
+struct CurveSeries {
+    std::string name;
+    Colour colour;
+    LineStyle style = LineStyle::Solid;
+    std::vector<std::vector<std::pair<double, double>>> stretches;
+};
+
+// One series for each flow description, in the order they first appear
+// along the curve. Where the description changes between two points, each
+// side is drawn up to the discharge halfway between them.
+std::vector<CurveSeries> FlowDescriptionSeries(const PerformanceCurve& curve);
+
+// An allowable headwater typed by the user and the curve's capacity at it.
+struct AllowableLevel {
+    double hwEl = 0;  // m
+    CurveCapacity capacity;
+};
+
+// The level typed in the "Allowable HW" box and the curve's capacity at it;
+// none for a box that is empty or holds no number.
+std::optional<AllowableLevel> AllowableLevelOf(const Project& project,
+                                               const PerformanceCurve& curve,
+                                               const std::string& text);
+
+// The sentence that reports the capacity.
+std::string CapacityText(const AllowableLevel& allowable);
+
+// Both axes reach past every point, the soffit and the allowable level.
+RatAxes ScalePerformanceCurve(const Project& project, const RunResults& results,
+                              const std::vector<CurveSeries>& series,
+                              const std::optional<AllowableLevel>& allowable);
+
+// Clears the surface and draws the curve of the run's project.
+void DrawPerformanceCurve(DrawSurface& surface, const Project& project, const RunResults& results,
+                          const PerformanceCurve& curve,
+                          const std::optional<AllowableLevel>& allowable);
+
+// The same on the upper half of a page 1000 units across and 2000 down, with
+// the page header and the capacity sentence under the plot.
+void PrintPerformanceCurve(DrawSurface& page, const Project& project, const RunResults& results,
+                           const PerformanceCurve& curve,
+                           const std::optional<AllowableLevel>& allowable, const std::string& date);
+
+// The curve as CSV: a header, then one line a point; a gap leaves its
+// headwater, description and control empty.
+std::string PerformanceCurveCsv(const PerformanceCurve& curve);
+// The fields of one point, without the line end.
+std::string CurveCsvFields(const CurvePoint& point);
+// The name proposed for the curve's CSV file: the project file's path with
+// "-curve.csv" in place of its extension; "curve.csv" without a file.
+std::string CurveCsvFileName(const std::string& projectPath);
+
+}  // namespace brookpass

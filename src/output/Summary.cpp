@@ -1,0 +1,366 @@
+#include "output/Summary.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "hydraulics/Constants.h"
+#include "hydraulics/Section.h"
+#include "model/Messages.h"
+#include "model/NumberText.h"
+#include "model/Quantity.h"
+
+namespace brookpass {
+namespace {
+
+constexpr int LengthDecimals = 3;  // m and m/s, as in the results grid
+constexpr int RatioDecimals = 2;   // HW/D and the Froude number
+
+// Sample text and factors that size the grid columns, as in the results grid.
+constexpr const char* ValueSample = "000.000";
+constexpr double TitleFactor = 1.2;
+constexpr double ValueFactor = 1.3;
+constexpr double TextFactor = 1.1;
+
+std::string Number(double value, int decimals) {
+    return std::isfinite(value) ? PatternText(value, decimals) : std::string();
+}
+
+// Discharge q of the run and the project around it, for the warning rules.
+struct RunDischarge {
+    const Project& p;
+    const RunResults& r;
+    int q;
+    std::string name() const { return msg::DischargeName(q, p.Discharge[q]); }
+};
+
+using WarningRule = void (*)(const RunDischarge&, std::vector<std::string>& warnings);
+
+// More than the open barrel carries at uniform flow: normal depth at the rise.
+void AboveCapacity(const RunDischarge& d, std::vector<std::string>& warnings) {
+    if (d.r.ResFallbacks[d.q].Has(Fallback::NormalDepthAtRise)) {
+        warnings.push_back(msg::WarnAboveCapacity(d.name()));
+    }
+}
+
+void OrificeCoeffOne(const RunDischarge& d, std::vector<std::string>& warnings) {
+    if (d.r.ResFallbacks[d.q].Has(Fallback::OrificeCoeffOne)) {
+        warnings.push_back(msg::WarnOrificeCoeffOne(d.name(), PlainNumberText(OrificeKeOffset)));
+    }
+}
+
+// A headwater lower than at a smaller discharge: the method changes regime
+// between them. The smaller discharge named is the one with the highest
+// headwater; differences within the iterations' tolerance are not drops.
+void FallingHeadwater(const RunDischarge& d, std::vector<std::string>& warnings) {
+    const double q = d.p.Discharge[d.q];
+    const double hw = d.r.ResHWEl[d.q];
+    int highest = 0;
+    for (int other = 1; other <= d.p.NumQ; ++other) {
+        if (d.p.Discharge[other] < q && d.r.ResHWEl[other] > hw + NewtonTolerance &&
+            (highest == 0 || d.r.ResHWEl[other] > d.r.ResHWEl[highest])) {
+            highest = other;
+        }
+    }
+    if (highest != 0) {
+        warnings.push_back(msg::WarnFallingHeadwater(
+            d.name(), d.r.ResFlowDesc[d.q], PatternText(d.r.ResHWEl[highest] - hw, LengthDecimals),
+            PlainNumberText(d.p.Discharge[highest]), d.r.ResFlowDesc[highest]));
+    }
+}
+
+// Where the engine left its method's ordinary way to reach a result.
+void EngineFallbacks(const RunDischarge& d, std::vector<std::string>& warnings) {
+    const FallbackSet taken = d.r.ResFallbacks[d.q];
+    const std::string name = d.name();
+    if (taken.Has(Fallback::FreeOutfall)) {
+        warnings.push_back(msg::WarnFreeOutfallTaken(name));
+    }
+    if (taken.Has(Fallback::NormalDepthBisected)) {
+        warnings.push_back(msg::WarnNormalDepthBisected(name));
+    }
+    if (taken.Has(Fallback::CriticalDepthBisected)) {
+        warnings.push_back(msg::WarnCriticalDepthBisected(name));
+    }
+    if (taken.Has(Fallback::SteepAtNormalDepth)) {
+        const double percent = (DepthBandAbove - 1) * 100;
+        warnings.push_back(msg::WarnNearCriticalSteep(name, PlainNumberText(percent) + " %"));
+    }
+    if (taken.Has(Fallback::StepStoppedFull)) {
+        warnings.push_back(msg::WarnStepStopped(name));
+    }
+}
+
+void TailwaterOutsideBarrel(const RunDischarge& d, std::vector<std::string>& warnings) {
+    const double tw = d.p.TWHeadEl[d.q];
+    const double soffit = d.p.UsInvertEl + d.p.Rise;
+    if (tw < d.p.DsInvertEl) {
+        warnings.push_back(
+            msg::WarnTailwaterBelowOutlet(d.name(), PatternText(tw, LengthDecimals),
+                                          PatternText(d.p.DsInvertEl, LengthDecimals)));
+    } else if (tw > soffit) {
+        warnings.push_back(msg::WarnTailwaterAboveSoffit(d.name(), PatternText(tw, LengthDecimals),
+                                                         PatternText(soffit, LengthDecimals)));
+    }
+}
+
+// A headwater far above the soffit, or above it at all.
+void HeadwaterAboveSoffit(const RunDischarge& d, std::vector<std::string>& warnings) {
+    const double freeboard = d.r.ResFreeboard[d.q];
+    const double ratio = (d.r.ResHWEl[d.q] - d.p.UsInvertEl) / d.p.Rise;
+    const std::string above = PatternText(-freeboard, LengthDecimals);
+    if (ratio > HighHeadwaterRatio) {
+        warnings.push_back(msg::WarnHighHeadwaterRatio(d.name(), PatternText(ratio, RatioDecimals),
+                                                       PlainNumberText(HighHeadwaterRatio), above));
+    } else if (freeboard < 0) {
+        warnings.push_back(msg::WarnAboveSoffit(d.name(), above));
+    }
+}
+
+// The rules in the order their warnings are listed.
+constexpr WarningRule WarningRules[] = {
+    AboveCapacity,   OrificeCoeffOne,        FallingHeadwater,
+    EngineFallbacks, TailwaterOutsideBarrel, HeadwaterAboveSoffit,
+};
+
+// A row of the summary: its title and the text of one discharge's value.
+struct SummaryRow {
+    const char* title;
+    std::string (*text)(const DischargeSummary&);
+};
+
+const SummaryRow SummaryRows[] = {
+    {msg::SumRowFlowDesc, [](const DischargeSummary& s) { return s.flowDesc; }},
+    {msg::SumRowControl,
+     [](const DischargeSummary& s) { return std::string(ControlText(s.control)); }},
+    {msg::SumRowHwDepth,
+     [](const DischargeSummary& s) { return Number(s.hwDepth, LengthDecimals); }},
+    {msg::SumRowHwOverD,
+     [](const DischargeSummary& s) { return Number(s.hwOverD, RatioDecimals); }},
+    {msg::SumRowOutletDepth,
+     [](const DischargeSummary& s) { return Number(s.outletDepth, LengthDecimals); }},
+    {msg::SumRowOutletVelocity,
+     [](const DischargeSummary& s) { return Number(s.outletVelocity, LengthDecimals); }},
+    {msg::SumRowOutletFroude,
+     [](const DischargeSummary& s) {
+         return s.outletFroude ? Number(*s.outletFroude, RatioDecimals)
+                               : std::string(msg::FroudeFull);
+     }},
+    {msg::SumRowFreeboard,
+     [](const DischargeSummary& s) { return Number(s.freeboard, LengthDecimals); }},
+};
+constexpr int SummaryRowCount = static_cast<int>(std::size(SummaryRows));
+
+// The words of a text in lines no wider than `width`; a word wider than
+// that stands alone on its line.
+std::vector<std::string> WrapText(DrawSurface& page, const std::string& text, double width) {
+    std::vector<std::string> lines;
+    std::string line;
+    std::size_t start = 0;
+    while (start < text.size()) {
+        std::size_t end = text.find(' ', start);
+        if (end == std::string::npos) {
+            end = text.size();
+        }
+        const std::string word = text.substr(start, end - start);
+        const std::string longer = line.empty() ? word : line + " " + word;
+        if (!line.empty() && page.TextWidth(longer) > width) {
+            lines.push_back(line);
+            line = word;
+        } else {
+            line = longer;
+        }
+        start = end + 1;
+    }
+    if (!line.empty() || lines.empty()) {
+        lines.push_back(line);
+    }
+    return lines;
+}
+
+}  // namespace
+
+GoverningControl ControlOf(const std::string& flowDesc) {
+    const std::string_view suffix = msg::FlowInletControl;
+    return flowDesc.size() >= suffix.size() &&
+                   flowDesc.compare(flowDesc.size() - suffix.size(), suffix.size(), suffix) == 0
+               ? GoverningControl::Inlet
+               : GoverningControl::Outlet;
+}
+
+const char* ControlText(GoverningControl control) {
+    return control == GoverningControl::Inlet ? msg::ControlInlet : msg::ControlOutlet;
+}
+
+std::optional<double> FroudeNumberAt(const Project& project, double depth, double velocity) {
+    if (!(depth < project.Rise - FullTolerance)) {
+        return std::nullopt;
+    }
+    const SectionProps section = SectionAt(project, depth);
+    if (!(section.SecTopWidth > 0)) {
+        return std::nullopt;
+    }
+    const double froude = velocity / std::sqrt(GravAccel * section.SecArea / section.SecTopWidth);
+    return std::isfinite(froude) ? std::optional<double>(froude) : std::nullopt;
+}
+
+std::vector<DischargeSummary> SummarizeRun(const Project& p, const RunResults& r) {
+    const int numQ = std::clamp<int>(p.NumQ, 0, MaxDischarges);
+    std::vector<DischargeSummary> summary(static_cast<std::size_t>(numQ));
+    for (int q = 1; q <= numQ; ++q) {
+        DischargeSummary& s = summary[static_cast<std::size_t>(q - 1)];
+        s.q = p.Discharge[q];
+        s.flowDesc = r.ResFlowDesc[q];
+        s.control = ControlOf(s.flowDesc);
+        s.hwDepth = r.ResHWEl[q] - p.UsInvertEl;
+        s.hwOverD = s.hwDepth / p.Rise;
+        s.outletDepth = r.ResProfY[1][q];
+        s.outletVelocity = QuantityValue(p, r, Quantity::VelocityDs, q);
+        s.outletFroude = FroudeNumberAt(p, s.outletDepth, s.outletVelocity);
+        s.freeboard = r.ResFreeboard[q];
+        const RunDischarge discharge{p, r, q};
+        for (WarningRule rule : WarningRules) {
+            rule(discharge, s.warnings);
+        }
+    }
+    return summary;
+}
+
+std::vector<std::string> RunWarnings(const std::vector<DischargeSummary>& summary) {
+    std::vector<std::string> warnings;
+    for (const DischargeSummary& s : summary) {
+        warnings.insert(warnings.end(), s.warnings.begin(), s.warnings.end());
+    }
+    return warnings;
+}
+
+TextTable SummaryGridTexts(const std::vector<DischargeSummary>& summary) {
+    const int numQ = static_cast<int>(summary.size());
+    TextTable grid(SummaryRowCount + 1, numQ + 1);
+    grid.At(0, 0) = msg::SumRowQ;
+    for (int row = 1; row <= SummaryRowCount; ++row) {
+        grid.At(row, 0) = SummaryRows[row - 1].title;
+    }
+    for (int q = 1; q <= numQ; ++q) {
+        const DischargeSummary& s = summary[static_cast<std::size_t>(q - 1)];
+        grid.At(0, q) = PlainNumberText(s.q);
+        for (int row = 1; row <= SummaryRowCount; ++row) {
+            grid.At(row, q) = SummaryRows[row - 1].text(s);
+        }
+    }
+    return grid;
+}
+
+std::vector<int> SummaryGridColumnWidths(const TextTable& grid, const TextWidthFn& textWidth) {
+    double titleWidth = 0;
+    double cellWidth = 0;
+    for (int row = 0; row < grid.rows; ++row) {
+        titleWidth = std::max(titleWidth, textWidth(grid.At(row, 0)));
+        for (int col = 1; col < grid.cols; ++col) {
+            cellWidth = std::max(cellWidth, textWidth(grid.At(row, col)));
+        }
+    }
+    const int valueWidth = RoundHalfEven(textWidth(ValueSample));
+    const int dataWidth = RoundHalfEven(std::max(ValueFactor * valueWidth, TextFactor * cellWidth));
+    std::vector<int> widths(static_cast<std::size_t>(grid.cols), dataWidth);
+    widths[0] = RoundHalfEven(TitleFactor * titleWidth);
+    return widths;
+}
+
+std::string SummaryClipboardText(const std::vector<DischargeSummary>& summary) {
+    std::string text;
+    const TextTable grid = SummaryGridTexts(summary);
+    for (int row = 0; row < grid.rows; ++row) {
+        if (row > 0) {
+            text += '\r';
+        }
+        for (int col = 0; col < grid.cols; ++col) {
+            text += grid.At(row, col) + '\t';
+        }
+    }
+    text += "\r\r";  // the empty line between the grid and the warnings
+    text += std::string(msg::WarningsLabelText) + '\t';
+    std::vector<std::string> warnings = RunWarnings(summary);
+    if (warnings.empty()) {
+        warnings.push_back(msg::NoWarnings);
+    }
+    for (const std::string& warning : warnings) {
+        text += '\r' + warning + '\t';
+    }
+    return text + '\r';
+}
+
+void PrintSummaryReport(PrintDevice& printer, const Project& p,
+                        const std::vector<DischargeSummary>& summary, const std::string& date) {
+    // The grid as on the results page: a title column 225 wide, then a
+    // column 140 wide for each discharge; rows of 20 units a line of text.
+    constexpr double Left = 40, TitleRight = 265, ColumnWidth = 140, LineHeight = 20, RowGap = 5,
+                     PageBottom = 970, TextRight = 950;
+    const int n = static_cast<int>(summary.size());
+    const double right = TitleRight + ColumnWidth * n;
+    const TextTable grid = SummaryGridTexts(summary);
+    DrawSurface* page = &printer.BeginPage(1000);
+    ReportHeader(*page, p, date, msg::PrintHeaderTitle, msg::SumPageTitle);
+
+    constexpr double HeaderTop = 100, FirstRowTop = 130;
+    HorizontalLine(*page, ThickLine, HeaderTop, Left, right);
+    for (int i = 1; i <= n; ++i) {
+        page->Text(TitleRight + 10 + ColumnWidth * (i - 1), 105,
+                   msg::DischargeLabel(PatternText(summary[i - 1].q, 2)));
+    }
+    HorizontalLine(*page, ThickLine, 125, Left, right);
+    page->SetFont(ReportFont);
+    double top = FirstRowTop;
+    for (int row = 1; row <= SummaryRowCount; ++row) {
+        page->Text(50, top, grid.At(row, 0));
+        std::size_t lines = 1;
+        for (int i = 1; i <= n; ++i) {
+            // Words in the column's width; numbers as on the results page.
+            const bool words = row <= 2;
+            const double left = TitleRight + (words ? 10 : 35) + ColumnWidth * (i - 1);
+            const std::vector<std::string> cell =
+                WrapText(*page, grid.At(row, i), ColumnWidth - 15);
+            for (std::size_t k = 0; k < cell.size(); ++k) {
+                page->Text(left, top + LineHeight * static_cast<double>(k), cell[k]);
+            }
+            lines = std::max(lines, cell.size());
+        }
+        const double under = top + LineHeight * static_cast<double>(lines);
+        HorizontalLine(*page, row == SummaryRowCount ? ThickLine : ThinLine, under, Left, right);
+        top = under + RowGap;
+    }
+    const double bottom = top - RowGap;
+    VerticalLine(*page, ThickLine, Left, HeaderTop, bottom);
+    VerticalLine(*page, ThickLine, TitleRight, HeaderTop, bottom);
+    for (int i = 2; i <= n; ++i) {
+        const double x = TitleRight + ColumnWidth * (i - 1);
+        VerticalLine(*page, ThinLine, x, HeaderTop, bottom);
+    }
+    VerticalLine(*page, ThickLine, right, HeaderTop, bottom);
+
+    page->SetFont(ReportBoldFont);
+    top = bottom + 50;
+    page->Text(50, top, msg::SumWarningsTitle);
+    page->SetFont(ReportFont);
+    top += 25;
+    std::vector<std::string> warnings = RunWarnings(summary);
+    if (warnings.empty()) {
+        warnings.push_back(msg::NoWarnings);
+    }
+    for (const std::string& warning : warnings) {
+        for (const std::string& line : WrapText(*page, warning, TextRight - 50)) {
+            if (top + LineHeight > PageBottom) {
+                printer.EndPage();
+                page = &printer.BeginPage(1000);
+                ReportHeader(*page, p, date, msg::PrintHeaderTitle, msg::SumPageTitle);
+                page->SetFont(ReportFont);
+                top = FirstRowTop;
+            }
+            page->Text(50, top, line);
+            top += LineHeight;
+        }
+        top += RowGap;
+    }
+    printer.EndPage();
+}
+
+}  // namespace brookpass

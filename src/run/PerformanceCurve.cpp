@@ -1,0 +1,136 @@
+#include "run/PerformanceCurve.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "hydraulics/Engine.h"
+#include "hydraulics/Tailwater.h"
+
+namespace brookpass {
+namespace {
+
+// The project reduced to the one discharge q.
+Project OneDischarge(const Project& project, double q) {
+    Project one = project;
+    one.NumQ = 1;
+    one.Discharge[1] = q;
+    return one;
+}
+
+// The specified heads by discharge: linear between the project's discharges,
+// constant beyond the smallest and the largest.
+std::optional<double> SpecifiedTailwater(const Project& project, double q) {
+    std::vector<std::pair<double, double>> heads;
+    for (int i = 1; i <= std::min<int>(project.NumQ, MaxDischarges); ++i) {
+        heads.emplace_back(project.Discharge[i], project.TWHeadEl[i]);
+    }
+    if (heads.empty()) {
+        return std::nullopt;
+    }
+    std::stable_sort(heads.begin(), heads.end(),
+                     [](const auto& a, const auto& b) { return a.first < b.first; });
+    if (q <= heads.front().first) {
+        return heads.front().second;
+    }
+    for (std::size_t i = 1; i < heads.size(); ++i) {
+        const auto& [q0, tw0] = heads[i - 1];
+        const auto& [q1, tw1] = heads[i];
+        if (q <= q1 && q0 < q1) {
+            return tw0 + (tw1 - tw0) * (q - q0) / (q1 - q0);
+        }
+    }
+    return heads.back().second;
+}
+
+}  // namespace
+
+std::optional<double> CurveTailwater(const Project& project, double q) {
+    if (project.TWMethod != TWCalculated) {
+        return SpecifiedTailwater(project, q);
+    }
+    Project one = OneDischarge(project, q);
+    if (!ComputeTailwater(one).ok) {
+        return std::nullopt;
+    }
+    return one.TWHeadEl[1];
+}
+
+CurvePoint SolveCurvePoint(const Project& project, double q) {
+    CurvePoint point;
+    point.q = q;
+    point.twHeadEl = CurveTailwater(project, q);
+    if (!point.twHeadEl) {
+        return point;
+    }
+    Project one = OneDischarge(project, q);
+    one.TWHeadEl[1] = *point.twHeadEl;
+    RunResults results;
+    results.CurQ = 1;
+    if (!SolveDischarge(one, results).ok) {
+        return point;
+    }
+    point.solved = true;
+    point.hwEl = results.HWEl;
+    point.flowDesc = results.FlowDesc;
+    return point;
+}
+
+PerformanceCurve ComputePerformanceCurve(const Project& project, int points) {
+    PerformanceCurve curve;
+    double largest = 0;
+    for (int i = 1; i <= std::min<int>(project.NumQ, MaxDischarges); ++i) {
+        largest = std::max(largest, project.Discharge[i]);
+    }
+    if (!(largest > 0) || points < 1) {
+        return curve;
+    }
+    const double end = CurveReach * largest;
+    curve.points.reserve(static_cast<std::size_t>(points));
+    for (int i = 1; i <= points; ++i) {
+        curve.points.push_back(SolveCurvePoint(project, end * i / points));
+    }
+    return curve;
+}
+
+CurveCapacity CapacityAtHeadwater(const Project& project, const PerformanceCurve& curve,
+                                  double level) {
+    const CurvePoint* below = nullptr;  // the last solved point below the level
+    for (const CurvePoint& point : curve.points) {
+        if (!point.solved) {
+            continue;
+        }
+        if (point.hwEl < level) {
+            below = &point;
+            continue;
+        }
+        if (below == nullptr) {
+            return {CapacityKind::AtFirstPoint, point.q, point.hwEl};
+        }
+        // The headwater reaches the level between the two points: halve the
+        // bracket, keeping its upper end at a discharge that reaches it. A
+        // trial that cannot be solved ends the search at the bracket's top.
+        double low = below->q;
+        CurveCapacity reached{CapacityKind::Reached, point.q, point.hwEl};
+        for (int round = 0;
+             round < CapacityMaxRounds && reached.q - low > CapacityTolerance * reached.q;
+             ++round) {
+            const CurvePoint trial = SolveCurvePoint(project, (low + reached.q) / 2);
+            if (!trial.solved) {
+                break;
+            }
+            if (trial.hwEl >= level) {
+                reached.q = trial.q;
+                reached.hwEl = trial.hwEl;
+            } else {
+                low = trial.q;
+            }
+        }
+        return reached;
+    }
+    if (below == nullptr) {
+        return {};
+    }
+    return {CapacityKind::NotReached, below->q, below->hwEl};
+}
+
+}  // namespace brookpass

@@ -1,0 +1,69 @@
+// The culvert's whole headwater-discharge curve: the project solved for many
+// discharges evenly spaced up to beyond its largest one, each with its
+// tailwater by the project's method, and the discharge at which the
+// headwater reaches a given level. Every function is a pure function of the
+// project, so curves of two projects can be computed side by side.
+#pragma once
+
+#include <optional>
+#include <vector>
+
+#include "model/Project.h"
+
+namespace brookpass {
+
+constexpr int CurvePoints = 200;     // points of the curve the desktop program draws
+constexpr double CurveReach = 1.25;  // the curve ends at this multiple of the largest discharge
+
+struct CurvePoint {
+    double q = 0;                    // cms
+    std::optional<double> twHeadEl;  // m; none when the channel has no normal depth for q
+    bool solved = false;             // false: a gap in the curve
+    double hwEl = 0;                 // m, when solved
+    std::string flowDesc;            // when solved
+};
+
+// Points in order of rising discharge.
+struct PerformanceCurve {
+    std::vector<CurvePoint> points;
+};
+
+// The largest discharge of the project times CurveReach, split into `points`
+// equal steps: the first point at one step, the last at the end. Empty when
+// the largest discharge is not above 0. A discharge that cannot be solved
+// leaves a gap; the others are solved all the same.
+PerformanceCurve ComputePerformanceCurve(const Project& project, int points);
+
+// The tailwater head of discharge q: normal flow in the channel (method 1),
+// or the specified heads interpolated linearly in discharge between the
+// project's discharges and held constant beyond them (method 2).
+std::optional<double> CurveTailwater(const Project& project, double q);
+
+// Discharge q solved on its own with its tailwater.
+CurvePoint SolveCurvePoint(const Project& project, double q);
+
+enum class CapacityKind {
+    Reached,       // q is the first discharge at which the headwater reaches the level
+    AtFirstPoint,  // the headwater is there already at the first solved point, q
+    NotReached,    // the headwater stays below the level up to the last solved point, q
+    NoCurve,       // no point of the curve was solved
+};
+
+struct CurveCapacity {
+    CapacityKind kind = CapacityKind::NoCurve;
+    double q = 0;     // cms
+    double hwEl = 0;  // m, the headwater at q
+};
+
+// Bisection stops when the bracket is narrower than this share of its upper
+// end, or after so many halvings.
+constexpr double CapacityTolerance = 1e-6;
+constexpr int CapacityMaxRounds = 60;
+
+// The first discharge of the curve at which the headwater reaches `level`
+// (m): between the last solved point below the level and the first one at or
+// above it, found by bisection on the culvert solved at each trial discharge.
+CurveCapacity CapacityAtHeadwater(const Project& project, const PerformanceCurve& curve,
+                                  double level);
+
+}  // namespace brookpass

@@ -1,0 +1,134 @@
+// The performance curve view: the curve of the run's project, the
+// "Allowable HW" box and its capacity, Save as CSV, and Copy and Print.
+#include <QFile>
+#include <QLabel>
+#include <QMdiArea>
+#include <QTemporaryDir>
+
+#include "GuiTestSupport.h"
+#include "app/CulvGeometry.h"
+#include "app/CurvePlotView.h"
+#include "app/PictureButton.h"
+#include "app/PlotViews.h"
+#include "model/Messages.h"
+#include "support/TestProjects.h"
+
+namespace brookpass {
+
+class CurvePlotViewTest : public QObject {
+    Q_OBJECT
+
+  private slots:
+    void drawsTheCurveOfTheRun() {
+        Program program;
+        program.Start();
+        CalculateProject(program, testing::FallingHeadwaterPipe());
+        MainWindow& main = *program.main;
+        main.ClickButton(ButtonCurve);
+        CurvePlotView* view = main.CurveOutput();
+        QVERIFY(view != nullptr);
+        QCOMPARE(program.state.view.CurvePlotOpen, Int16{1});
+        QCOMPARE(program.state.view.ActiveView, Int16{ViewPerformanceCurve});
+        QCOMPARE(view->Curve().points.size(), std::size_t{CurvePoints});
+        QCOMPARE(view->Curve().points.back().q, 1.25 * 3.9);
+        QCOMPARE(view->Picture()->Image().size(), view->Picture()->size());
+        QVERIFY(DrawnPixels(view->Picture()->Image()) > 1000);
+        QVERIFY(view->CapacityLabel()->text().isEmpty());
+
+        main.resize(700, 500);
+        QApplication::processEvents();
+        QCOMPARE(view->size(), main.Workspace()->viewport()->size());
+        QCOMPARE(view->Picture()->Image().size(), view->Picture()->size());
+    }
+
+    void theAllowableHeadwaterIsReportedAndKeptForTheNextRun() {
+        Program program;
+        program.Start();
+        CalculateProject(program, testing::FallingHeadwaterPipe());
+        MainWindow& main = *program.main;
+        Trigger(&main, "mnuPerformanceCurve");
+        CurvePlotView* view = main.CurveOutput();
+        const QImage without = view->Picture()->Image();
+
+        Type(view, "AllowableHW", "102.45");
+        const PerformanceCurve& curve = view->Curve();
+        const AllowableLevel level{102.45,
+                                   CapacityAtHeadwater(program.state.project, curve, 102.45)};
+        QCOMPARE(level.capacity.kind, CapacityKind::Reached);
+        QCOMPARE(view->CapacityLabel()->text().toStdString(), CapacityText(level));
+        QVERIFY(view->Picture()->Image() != without);
+        QCOMPARE(program.state.view.AllowableHWText, std::string("102.45"));
+
+        Type(view, "AllowableHW", "102,45");
+        QCOMPARE(view->CapacityLabel()->text(), QString(msg::AllowableNotNumber));
+        Type(view, "AllowableHW", "");
+        QVERIFY(view->CapacityLabel()->text().isEmpty());
+        QCOMPARE(view->Picture()->Image(), without);
+
+        // Back to input and a second run: the box keeps what was typed.
+        Type(view, "AllowableHW", "103");
+        Trigger(&main, "mnuBackToInput");
+        QApplication::processEvents();
+        QCOMPARE(main.CurveOutput(), nullptr);
+        QCOMPARE(program.state.view.CurvePlotOpen, Int16{0});
+        Trigger(&main, "mnuCalculate");
+        main.ClickButton(ButtonCurve);
+        QCOMPARE(Control<QLineEdit>(main.CurveOutput(), "AllowableHW")->text(), QString("103"));
+        QVERIFY(main.CurveOutput()->CapacityLabel()->text().startsWith("The headwater reaches"));
+    }
+
+    void savesTheCurveAsCsv() {
+        Program program;
+        program.Start();
+        CalculateProject(program, testing::FallingHeadwaterPipe());
+        MainWindow& main = *program.main;
+        main.ClickButton(ButtonCurve);
+        CurvePlotView* view = main.CurveOutput();
+        QTemporaryDir folder;
+        const QString path = folder.filePath("pipe.csv");
+        program.platform.fileAnswers.push_back(path);
+        Click(view, "SaveCurveCsv");
+        QCOMPARE(program.platform.fileDialogs.back().use, FileDialogUse::Save);
+        QCOMPARE(program.platform.fileDialogs.back().proposed, QString("curve.csv"));
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QByteArray bytes = file.readAll();
+        QCOMPARE(bytes.toStdString(), PerformanceCurveCsv(view->Curve()));
+        QCOMPARE(bytes.count('\n'), CurvePoints + 1);
+        QVERIFY(program.platform.stops.empty());
+
+        // A file that cannot be written is reported; cancelling writes nothing.
+        program.platform.fileAnswers.push_back("/nonexistent-folder/curve.csv");
+        Click(view, "SaveCurveCsv");
+        QCOMPARE(program.platform.stops.size(), std::size_t{1});
+        QCOMPARE(program.platform.stops.back().title, QString(msg::FileErrorTitle));
+        Click(view, "SaveCurveCsv");
+        QCOMPARE(program.platform.stops.size(), std::size_t{1});
+    }
+
+    void copyAndPrintActOnTheCurve() {
+        Program program;
+        program.Start();
+        CalculateProject(program, testing::FallingHeadwaterPipe());
+        MainWindow& main = *program.main;
+        main.ClickButton(ButtonCurve);
+        Type(main.CurveOutput(), "AllowableHW", "102.45");
+        emit main.Button(ButtonPrint)->hovered();
+        QCOMPARE(main.CapPanel()->text(), QString(msg::HintPrintCurve));
+
+        main.ClickButton(ButtonCopy);
+        QCOMPARE(program.platform.clipboardImage, main.CurveOutput()->Picture()->Image());
+
+        main.ClickButton(ButtonPrint);
+        QCOMPARE(program.platform.printed.size(), std::size_t{1});
+        const auto& page = *program.platform.printed[0];
+        QVERIFY(page.FindText(main.CurveOutput()->CapacityLabel()->text().toStdString()) !=
+                nullptr);
+        QVERIFY(page.FindText("S2 Inlet Control") != nullptr);
+    }
+};
+
+}  // namespace brookpass
+
+QTEST_MAIN(brookpass::CurvePlotViewTest)
+#include "CurvePlotViewTest.moc"

@@ -1,0 +1,127 @@
+#include "output/PerformancePlot.h"
+
+#include <gtest/gtest.h>
+
+#include "model/NumberText.h"
+#include "output/RecordingSurface.h"
+#include "run/Calculate.h"
+#include "support/TestProjects.h"
+
+namespace brookpass {
+namespace {
+
+using testing::DrawnItem;
+using testing::RecordingSurface;
+
+using Points = std::vector<std::pair<double, double>>;
+
+CurvePoint Solved(double q, double hw, const char* desc) {
+    CurvePoint point;
+    point.q = q;
+    point.twHeadEl = 100;
+    point.solved = true;
+    point.hwEl = hw;
+    point.flowDesc = desc;
+    return point;
+}
+
+CurvePoint Gap(double q) {
+    CurvePoint point;
+    point.q = q;
+    return point;
+}
+
+TEST(PerformancePlotTest, EachFlowDescriptionIsASeriesMeetingItsNeighbourHalfway) {
+    PerformanceCurve curve;
+    curve.points = {
+        Solved(1, 10, "M2"), Solved(2, 11, "M2"), Solved(3, 12, "M1"), Solved(4, 13, "M1"), Gap(5),
+        Solved(6, 15, "M1"), Solved(7, 16, "M2")};
+    const std::vector<CurveSeries> series = FlowDescriptionSeries(curve);
+    ASSERT_EQ(series.size(), 2u);
+    EXPECT_EQ(series[0].name, "M2");
+    EXPECT_EQ(series[1].name, "M1");
+    EXPECT_NE(series[0].colour, series[1].colour);
+    EXPECT_EQ(series[0].stretches,
+              (std::vector<Points>{{{1, 10}, {2, 11}, {2.5, 11.5}}, {{6.5, 15.5}, {7, 16}}}));
+    EXPECT_EQ(series[1].stretches,
+              (std::vector<Points>{{{2.5, 11.5}, {3, 12}, {4, 13}}, {{6, 15}, {6.5, 15.5}}}));
+}
+
+// The pipe whose headwater falls between its two discharges, drawn with an
+// allowable headwater between theirs.
+class PerformancePlotDrawTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        project = testing::FallingHeadwaterPipe();
+        ViewState view;
+        ASSERT_TRUE(RunProject(project, results, view).ok());
+        curve = ComputePerformanceCurve(project, CurvePoints);
+        allowable = AllowableLevelOf(project, curve, " 102.45 ");
+        ASSERT_TRUE(allowable.has_value());
+    }
+    Project project;
+    RunResults results;
+    PerformanceCurve curve;
+    std::optional<AllowableLevel> allowable;
+};
+
+TEST_F(PerformancePlotDrawTest, EveryPointLiesWithinTheAxes) {
+    RecordingSurface s;
+    DrawPerformanceCurve(s, project, results, curve, allowable);
+    EXPECT_EQ(s.clears, 1);
+    // The axes: x 200 to 900, y 800 up to 100.
+    for (const DrawnItem& item : s.OfKind(DrawnItem::Line)) {
+        for (double x : {item.x1, item.x2}) {
+            EXPECT_GE(x, 200);
+            EXPECT_LE(x, 900);
+        }
+        for (double y : {item.y1, item.y2}) {
+            EXPECT_GE(y, 100);
+            EXPECT_LE(y, 800);
+        }
+    }
+    // Two markers of the run's discharges and the legend's sample.
+    EXPECT_EQ(s.OfKind(DrawnItem::Circle).size(), 3u);
+    for (const char* name : {"S2 Inlet Control", "M2 - Full", "Inlet soffit", "Allowable HW",
+                             "Discharges of the run", "U/S Head Elev.", "Discharge (cms)"}) {
+        EXPECT_NE(s.FindText(name), nullptr) << name;
+    }
+    ASSERT_EQ(allowable->capacity.kind, CapacityKind::Reached);
+    EXPECT_NE(s.FindText("Q = " + PatternText(allowable->capacity.q, 3)), nullptr);
+}
+
+TEST_F(PerformancePlotDrawTest, PrintedOnTheUpperHalfWithTheCapacity) {
+    RecordingSurface page;
+    PrintPerformanceCurve(page, project, results, curve, allowable, "26-12-13");
+    EXPECT_EQ(page.clears, 0);
+    EXPECT_NE(page.FindText("Date : 26-12-13"), nullptr);
+    const DrawnItem* capacity = page.FindText(CapacityText(*allowable));
+    ASSERT_NE(capacity, nullptr);
+    EXPECT_EQ(capacity->text.rfind("The headwater reaches 102.450 m at Q = 3.", 0), 0u);
+    EXPECT_LT(capacity->y1, 1100);
+}
+
+TEST(PerformancePlotCsvTest, OneLineAPointAndGapsLeftEmpty) {
+    PerformanceCurve curve;
+    curve.points = {Solved(0.5, 101.25, "S2 Inlet Control"), Gap(1), Solved(1.5, 102, "M1, odd")};
+    curve.points[1].twHeadEl = 100.5;
+    EXPECT_EQ(PerformanceCurveCsv(curve),
+              "q,tw_head_el,hw_el,flow_desc,control\n"
+              "0.5,100,101.25,S2 Inlet Control,inlet\n"
+              "1,100.5,,,\n"
+              "1.5,100,102,\"M1, odd\",outlet\n");
+}
+
+TEST(PerformancePlotCsvTest, AllowableLevelReadsTheBoxAsTheFormsDo) {
+    const Project project = testing::BoxProject();
+    const PerformanceCurve curve = ComputePerformanceCurve(project, 20);
+    EXPECT_FALSE(AllowableLevelOf(project, curve, "").has_value());
+    EXPECT_FALSE(AllowableLevelOf(project, curve, "1O2").has_value());
+    EXPECT_FALSE(AllowableLevelOf(project, curve, "nan").has_value());
+    const std::optional<AllowableLevel> level = AllowableLevelOf(project, curve, "250");
+    ASSERT_TRUE(level.has_value());
+    EXPECT_EQ(CapacityText(*level), "The headwater stays below 250.000 m up to Q = 8.750 cms.");
+}
+
+}  // namespace
+}  // namespace brookpass

@@ -1,0 +1,301 @@
+#include "output/Summary.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+
+#include "output/RecordingSurface.h"
+#include "run/Calculate.h"
+#include "support/TestProjects.h"
+
+namespace brookpass {
+namespace {
+
+using testing::BoxCulvert;
+using testing::DrawnItem;
+using testing::RecordingSurface;
+
+// Three discharges through a 2 m wide, 1.5 m high box from 100.5 down to
+// 100 m, with hand-picked results: the first discharging freely, the second
+// with a lower headwater than the first, the third drowned and far above
+// the soffit under inlet control.
+class SummaryTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        project = BoxCulvert(1.5, 2);
+        project.UsInvertEl = 100.5;
+        project.DsInvertEl = 100;
+        project.NumQ = 3;
+        project.Discharge = {0, 2, 4, 6};
+        project.TWHeadEl = {0, 99.8, 100.9, 102.5};
+        results.ResFlowDesc = {"", "S2 - Normal", "M2 - Full", "S1 Inlet Control"};
+        results.ResHWEl = {0, 101.3, 101.2, 103};
+        results.ResFreeboard = {0, 0.7, 0.8, -1};
+        results.ResProfCount = {0, 11, 11, 11};
+        const double outletDepths[] = {0.5, 1.5, 1.2};
+        const double outletVelocities[] = {2, 4 / 3.0, 2.5};
+        for (int q = 1; q <= 3; ++q) {
+            results.ResProfY[1][q] = outletDepths[q - 1];
+            results.ResProfV[1][q] = outletVelocities[q - 1];
+        }
+    }
+    Project project;
+    RunResults results;
+};
+
+TEST_F(SummaryTest, EachDischargeHasItsControlDepthsAndOutletFlow) {
+    const std::vector<DischargeSummary> summary = SummarizeRun(project, results);
+    ASSERT_EQ(summary.size(), 3u);
+    EXPECT_EQ(summary[0].control, GoverningControl::Outlet);
+    EXPECT_EQ(summary[2].control, GoverningControl::Inlet);
+    EXPECT_NEAR(summary[0].hwDepth, 0.8, 1e-9);
+    EXPECT_NEAR(summary[2].hwOverD, 2.5 / 1.5, 1e-9);
+    EXPECT_DOUBLE_EQ(summary[2].outletDepth, 1.2);
+    EXPECT_DOUBLE_EQ(summary[2].outletVelocity, 2.5);
+    EXPECT_DOUBLE_EQ(summary[2].freeboard, -1);
+    // A rectangle's hydraulic depth is its depth: F = V / (g y)^0.5.
+    ASSERT_TRUE(summary[0].outletFroude.has_value());
+    EXPECT_NEAR(*summary[0].outletFroude, 0.903231, 1e-6);
+    EXPECT_NEAR(*summary[2].outletFroude, 0.728792, 1e-6);
+    // Full at the outlet: no free surface, no Froude number.
+    EXPECT_FALSE(summary[1].outletFroude.has_value());
+}
+
+TEST_F(SummaryTest, WarningsNameTheDischargeAndTheFacts) {
+    const std::vector<DischargeSummary> summary = SummarizeRun(project, results);
+    const std::vector<std::vector<std::string>> expected = {
+        {"Discharge 1 (2 cms): the tailwater, 99.800 m, lies below the outlet invert, "
+         "100.000 m (free outfall)."},
+        {"Discharge 2 (4 cms): the headwater (M2 - Full) is 0.100 m lower than at the smaller "
+         "discharge of 2 cms (S2 - Normal)."},
+        {"Discharge 3 (6 cms): the tailwater, 102.500 m, lies above the inlet soffit, 102.000 m.",
+         "Discharge 3 (6 cms): HW/D is 1.67, above 1.5; the headwater stands 1.000 m above the "
+         "inlet soffit."},
+    };
+    for (std::size_t i = 0; i < expected.size(); ++i) {
+        EXPECT_EQ(summary[i].warnings, expected[i]) << "discharge " << i + 1;
+    }
+    EXPECT_EQ(RunWarnings(summary).size(), 4u);
+}
+
+TEST_F(SummaryTest, HeadwaterWarningsFollowTheRatioAndTheFreeboard) {
+    struct Case {
+        double hwEl;
+        const char* warning;  // nullptr: none
+    };
+    // Inlet invert 100.5, rise 1.5: the soffit at 102, HW/D 1.5 at 102.75.
+    const Case cases[] = {
+        {102, nullptr},
+        {102.25, "Discharge 3 (6 cms): the headwater stands 0.250 m above the inlet soffit."},
+        {102.75, "Discharge 3 (6 cms): the headwater stands 0.750 m above the inlet soffit."},
+        {102.9,
+         "Discharge 3 (6 cms): HW/D is 1.60, above 1.5; the headwater stands 0.900 m above the "
+         "inlet soffit."},
+    };
+    project.TWHeadEl[3] = 101;
+    for (const Case& c : cases) {
+        results.ResHWEl[3] = c.hwEl;
+        results.ResFreeboard[3] = 102 - c.hwEl;
+        const std::vector<std::string> warnings = SummarizeRun(project, results)[2].warnings;
+        if (c.warning == nullptr) {
+            EXPECT_TRUE(warnings.empty()) << c.hwEl;
+        } else {
+            EXPECT_EQ(warnings, std::vector<std::string>{c.warning}) << c.hwEl;
+        }
+    }
+}
+
+TEST(SummaryRunTest, APipeWhoseHeadwaterFallsAsTheDischargeRisesIsWarnedOf) {
+    Project project = testing::FallingHeadwaterPipe();
+    RunResults results;
+    ViewState view;
+    ASSERT_TRUE(RunProject(project, results, view).ok());
+    ASSERT_EQ(results.ResFlowDesc[1], "S2 Inlet Control");
+    ASSERT_EQ(results.ResFlowDesc[2], "M2 - Full");
+    const std::vector<DischargeSummary> summary = SummarizeRun(project, results);
+    EXPECT_EQ(summary[0].control, GoverningControl::Inlet);
+    EXPECT_EQ(summary[1].control, GoverningControl::Outlet);
+    // 3.9 cms is more than the barrel carries at uniform flow, and its
+    // headwater lies below that of 3.8 cms.
+    const std::vector<std::string>& warnings = summary[1].warnings;
+    ASSERT_GE(warnings.size(), 2u);
+    EXPECT_EQ(warnings[0],
+              "Discharge 2 (3.9 cms): the discharge exceeds the barrel's full-flow capacity, so "
+              "the normal depth is held at the rise.");
+    EXPECT_EQ(warnings[1].rfind("Discharge 2 (3.9 cms): the headwater (M2 - Full) is 0.10", 0), 0u)
+        << warnings[1];
+    EXPECT_NE(warnings[1].find("lower than at the smaller discharge of 3.8 cms (S2 Inlet Control)"),
+              std::string::npos)
+        << warnings[1];
+    for (const std::string& warning : summary[0].warnings) {
+        EXPECT_EQ(warning.find("full-flow capacity"), std::string::npos) << warning;
+    }
+}
+
+TEST_F(SummaryTest, EachFallbackOfTheEngineIsWarnedOf) {
+    const std::pair<Fallback, const char*> cases[] = {
+        {Fallback::NormalDepthAtRise,
+         "Discharge 1 (2 cms): the discharge exceeds the barrel's full-flow capacity, so the "
+         "normal depth is held at the rise."},
+        {Fallback::OrificeCoeffOne,
+         "Discharge 1 (2 cms): the entrance loss is below 0.04, so the orifice coefficient is "
+         "taken as 1."},
+        {Fallback::FreeOutfall,
+         "Discharge 1 (2 cms): no outlet depth balances the tailwater, so a free outfall is "
+         "taken."},
+        {Fallback::NormalDepthBisected,
+         "Discharge 1 (2 cms): Newton's method found no normal depth; it was found by bisection."},
+        {Fallback::CriticalDepthBisected,
+         "Discharge 1 (2 cms): Newton's method found no critical depth; it was found by "
+         "bisection."},
+        {Fallback::SteepAtNormalDepth,
+         "Discharge 1 (2 cms): the critical depth lies within 1 % above the normal depth, so the "
+         "steep profile is taken at normal depth from the inlet to the outlet."},
+        {Fallback::StepStoppedFull,
+         "Discharge 1 (2 cms): a step profile stopped where the surface could rise no further, "
+         "and the barrel is taken as full from there."},
+    };
+    project.TWHeadEl[1] = 100.2;  // no warning of its own
+    for (const auto& [fallback, warning] : cases) {
+        results.ResFallbacks[1] = {};
+        results.ResFallbacks[1].Add(fallback);
+        EXPECT_EQ(SummarizeRun(project, results)[0].warnings, std::vector<std::string>{warning});
+    }
+}
+
+TEST(SummaryRunTest, AnEntranceLossBelowTheOrificeOffsetIsWarnedOfWhereTheOrificeRates) {
+    // A steep box whose inlet check rates the entrance as an orifice.
+    Project project = testing::BoxBarrel(1.5, 2, 40, 12, 10, 9.5, 9);
+    project.EntLossCoeff = 0;
+    RunResults results;
+    ViewState view;
+    ASSERT_TRUE(RunProject(project, results, view).ok());
+    ASSERT_EQ(results.ResFlowDesc[1].substr(0, 2), "S2");
+    EXPECT_EQ(SummarizeRun(project, results)[0].warnings.front(),
+              "Discharge 1 (9.5 cms): the entrance loss is below 0.04, so the orifice "
+              "coefficient is taken as 1.");
+}
+
+TEST(SummaryRunTest, AFreeOutfallOnAMildSlopeLeavesTheOutletAtCriticalFlow) {
+    // A flat box discharging freely: the M2 curve ends at critical depth at
+    // the outlet, where the Froude number is 1 by definition.
+    Project project = testing::BoxBarrel(1.5, 2, 100, 100.05, 100, 2, 99);
+    RunResults results;
+    ViewState view;
+    ASSERT_TRUE(RunProject(project, results, view).ok());
+    ASSERT_EQ(results.ResFlowDesc[1].substr(0, 2), "M2");
+    const DischargeSummary s = SummarizeRun(project, results)[0];
+    ASSERT_TRUE(s.outletFroude.has_value());
+    EXPECT_NEAR(*s.outletFroude, 1, 0.005);
+}
+
+TEST(FroudeNumberTest, RoundPipeAtHalfDepthAndFull) {
+    const Project pipe = testing::RoundCulvert(1.2);
+    // Half full: A = pi r^2 / 2, T = D, so A/T = pi D / 8.
+    const double froude = 2 / std::sqrt(9.806 * M_PI * 1.2 / 8);
+    ASSERT_TRUE(FroudeNumberAt(pipe, 0.6, 2).has_value());
+    EXPECT_NEAR(*FroudeNumberAt(pipe, 0.6, 2), froude, 1e-4);
+    EXPECT_FALSE(FroudeNumberAt(pipe, 1.2, 2).has_value());
+    EXPECT_FALSE(FroudeNumberAt(pipe, 1.1995, 2).has_value());
+}
+
+TEST_F(SummaryTest, GridAndClipboardTextShowEveryRow) {
+    const TextTable grid = SummaryGridTexts(SummarizeRun(project, results));
+    ASSERT_EQ(grid.rows, 9);
+    ASSERT_EQ(grid.cols, 4);
+    const char* expected[9][4] = {
+        {"Q (cms)", "2", "4", "6"},
+        {"Flow Description", "S2 - Normal", "M2 - Full", "S1 Inlet Control"},
+        {"Governing Control", "outlet", "outlet", "inlet"},
+        {"HW Depth (m)", "0.800", "0.700", "2.500"},
+        {"HW/D", "0.53", "0.47", "1.67"},
+        {"Outlet Depth (m)", "0.500", "1.500", "1.200"},
+        {"Outlet Vel. (m/s)", "2.000", "1.333", "2.500"},
+        {"Outlet Froude No.", "0.90", "full", "0.73"},
+        {"Freeboard (m)", "0.700", "0.800", "-1.000"},
+    };
+    for (int row = 0; row < 9; ++row) {
+        for (int col = 0; col < 4; ++col) {
+            EXPECT_EQ(grid.At(row, col), expected[row][col]) << "row " << row << " col " << col;
+        }
+    }
+
+    project.NumQ = 1;
+    const std::string text = SummaryClipboardText(SummarizeRun(project, results));
+    EXPECT_EQ(text,
+              "Q (cms)\t2\t\rFlow Description\tS2 - Normal\t\rGoverning Control\toutlet\t\r"
+              "HW Depth (m)\t0.800\t\rHW/D\t0.53\t\rOutlet Depth (m)\t0.500\t\r"
+              "Outlet Vel. (m/s)\t2.000\t\rOutlet Froude No.\t0.90\t\rFreeboard (m)\t0.700\t\r\r"
+              "Warnings\t\rDischarge 1 (2 cms): the tailwater, 99.800 m, lies below the outlet "
+              "invert, 100.000 m (free outfall).\t\r");
+    project.TWHeadEl[1] = 100.2;
+    EXPECT_NE(
+        SummaryClipboardText(SummarizeRun(project, results)).find("Warnings\t\rNo warnings\t\r"),
+        std::string::npos);
+}
+
+TEST_F(SummaryTest, ColumnsFitTheWidestCell) {
+    const TextTable grid = SummaryGridTexts(SummarizeRun(project, results));
+    const auto width = [](const std::string& text) { return 7.0 * text.size(); };
+    const std::vector<int> widths = SummaryGridColumnWidths(grid, width);
+    ASSERT_EQ(widths.size(), 4u);
+    EXPECT_EQ(widths[0], RoundHalfEven(1.2 * width("Governing Control")));
+    EXPECT_EQ(widths[1], RoundHalfEven(1.1 * width("S1 Inlet Control")));
+    EXPECT_EQ(widths[3], widths[1]);
+}
+
+// Pages recorded one by one.
+struct RecordingPrinter : PrintDevice {
+    std::vector<RecordingSurface> pages;
+    DrawSurface& BeginPage(double) override { return pages.emplace_back(); }
+    void EndPage() override {}
+};
+
+TEST_F(SummaryTest, PrintedPageHasTheGridThenTheWarnings) {
+    RecordingPrinter printer;
+    PrintSummaryReport(printer, project, SummarizeRun(project, results), "26-12-13");
+    ASSERT_EQ(printer.pages.size(), 1u);
+    const RecordingSurface& page = printer.pages[0];
+    ASSERT_NE(page.FindText("SUMMARY :"), nullptr);
+    ASSERT_NE(page.FindText("Q = 6.00 cms"), nullptr);
+    EXPECT_DOUBLE_EQ(page.FindText("Q = 6.00 cms")->x1, 555);
+    // The recording surface's text is 10 units a character: the description
+    // wraps within its 140-unit column.
+    EXPECT_NE(page.FindText("S1 Inlet"), nullptr);
+    EXPECT_NE(page.FindText("Control"), nullptr);
+    const DrawnItem* warnings = page.FindText("WARNINGS :");
+    ASSERT_NE(warnings, nullptr);
+    const DrawnItem* freeboard = page.FindText("-1.000");
+    ASSERT_NE(freeboard, nullptr);
+    EXPECT_GT(warnings->y1, freeboard->y1);
+    EXPECT_NE(page.FindText("Discharge 1 (2 cms): the tailwater, 99.800 m, lies below the outlet "
+                            "invert, 100.000 m"),
+              nullptr);
+    EXPECT_NE(page.FindText("(free outfall)."), nullptr);
+    for (const DrawnItem& item : page.items) {
+        EXPECT_LE(item.x1 + (item.kind == DrawnItem::Text ? 10.0 * item.text.size() : 0), 990)
+            << item.text;
+        EXPECT_LE(item.y1, 1000) << item.text;
+    }
+}
+
+TEST_F(SummaryTest, WarningsThatDoNotFitGoOnToAnotherPage) {
+    std::vector<DischargeSummary> summary = SummarizeRun(project, results);
+    summary[0].warnings.assign(40, "Discharge 1 (2 cms): a warning of one line.");
+    RecordingPrinter printer;
+    PrintSummaryReport(printer, project, summary, "26-12-13");
+    ASSERT_EQ(printer.pages.size(), 2u);
+    EXPECT_NE(printer.pages[1].FindText("SUMMARY :"), nullptr);
+    std::size_t printed = 0;
+    for (const RecordingSurface& page : printer.pages) {
+        for (const DrawnItem& item : page.items) {
+            printed += item.text == "Discharge 1 (2 cms): a warning of one line.";
+            EXPECT_LE(item.y1, 1000);
+        }
+    }
+    EXPECT_EQ(printed, 40u);
+}
+
+}  // namespace
+}  // namespace brookpass
