@@ -2,22 +2,28 @@
 // high box culvert; a whole five-discharge project for each shape, by the
 // engine alone and as the calculation run; the 200-point performance curve of
 // each example culvert; and the batch runner's work over 1,000 project files
-// in one process.
+// in one process, on one thread and on two, and over the same culverts as a
+// table.
 #include <benchmark/benchmark.h>
+#include <fcntl.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
-#include "cli/Batch.h"
+#include "cli/BatchRun.h"
 #include "cli/Example.h"
+#include "cli/Table.h"
 #include "files/ProjectFile.h"
 #include "hydraulics/Engine.h"
 #include "run/Calculate.h"
 #include "run/PerformanceCurve.h"
 #include "support/RandomProjects.h"
+#include "support/TableRows.h"
 #include "support/TestProjects.h"
 
 namespace {
@@ -108,33 +114,109 @@ BENCHMARK(BM_PerformanceCurve)->DenseRange(0, 11)->Unit(benchmark::kMillisecond)
 constexpr int BatchFiles = 1000;
 constexpr std::uint64_t BatchSeed = 2;
 
-// What brookpass-calc --json does with 1,000 random project files: read and
-// run each, then make the one JSON document. The files are written to a
-// temporary folder first and removed afterwards.
-void BM_BatchJson(benchmark::State& state) {
-    const std::filesystem::path folder =
-        std::filesystem::temp_directory_path() / "brookpass-bench-batch";
-    std::filesystem::create_directories(folder);
-    std::vector<std::string> files;
-    for (int i = 1; i <= BatchFiles; ++i) {
-        files.push_back((folder / ("random-" + std::to_string(i) + ".bpf")).string());
-        if (!WriteProjectFile(RandomProject(BatchSeed, i), files.back())) {
-            state.SkipWithError("cannot write the project files");
-            return;
+// The seeded batch of 1,000 random culverts, as project files and as one
+// culvert table, in a temporary folder for the whole run.
+class BatchFolder {
+  public:
+    BatchFolder() : folder_(std::filesystem::temp_directory_path() / "brookpass-bench-batch") {
+        std::filesystem::create_directories(folder_);
+        std::string table = CulvertTableHeader();
+        for (int i = 1; i <= BatchFiles; ++i) {
+            const Project project = RandomProject(BatchSeed, i);
+            files_.push_back((folder_ / ("random-" + std::to_string(i) + ".bpf")).string());
+            ok_ = WriteProjectFile(project, files_.back()) && ok_;
+            table += CulvertTableRow(project);
+        }
+        std::ofstream(TablePath(), std::ios::binary) << table;
+    }
+    ~BatchFolder() { std::filesystem::remove_all(folder_); }
+
+    bool ok() const { return ok_; }
+    const std::vector<std::string>& files() const { return files_; }
+    std::string TablePath() const { return (folder_ / "culverts.csv").string(); }
+
+  private:
+    std::filesystem::path folder_;
+    std::vector<std::string> files_;
+    bool ok_ = true;
+};
+
+// The output goes where a user's would: through the runner's buffered sink
+// to a descriptor, here /dev/null, so the figures hold no growing string.
+class NullOutput {
+  public:
+    NullOutput() : fd_(open("/dev/null", O_WRONLY | O_CLOEXEC)) {}
+    ~NullOutput() {
+        if (fd_ >= 0) {
+            close(fd_);
         }
     }
+    NullOutput(const NullOutput&) = delete;
+    NullOutput& operator=(const NullOutput&) = delete;
+    int fd() const { return fd_; }
+
+  private:
+    int fd_;
+};
+
+// What brookpass-calc -j N --json does with the 1,000 files, without the
+// process around it: read and run each, and write the JSON document.
+void BM_BatchJson(benchmark::State& state) {
+    BatchFolder batch;
+    if (!batch.ok()) {
+        state.SkipWithError("cannot write the project files");
+        return;
+    }
+    BatchSettings settings;
+    settings.format = OutputFormat::Json;
+    settings.jobs = static_cast<int>(state.range(0));
+    NullOutput devNull;
     for (auto _ : state) {
-        std::vector<FileRun> runs;
-        runs.reserve(files.size());
-        for (const std::string& file : files) {
-            runs.push_back(RunProjectFile(file));
-        }
-        benchmark::DoNotOptimize(ResultsJson(runs));
+        FileNames names(batch.files(), nullptr);
+        DescriptorSink out(devNull.fd());
+        StringSink err;
+        benchmark::DoNotOptimize(SolveFiles(names, settings, out, err));
     }
     state.SetItemsProcessed(state.iterations() * BatchFiles);
-    std::filesystem::remove_all(folder);
 }
-BENCHMARK(BM_BatchJson)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BatchJson)
+    ->ArgName("threads")
+    ->Arg(1)
+    ->Arg(2)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+
+// The same culverts as the rows of one table, with CSV output; against the
+// files with CSV output on one thread.
+void BM_TableCsv(benchmark::State& state) {
+    BatchFolder batch;
+    BatchSettings settings;
+    settings.format = OutputFormat::Csv;
+    NullOutput devNull;
+    for (auto _ : state) {
+        CulvertTable table(batch.TablePath());
+        DescriptorSink out(devNull.fd());
+        StringSink err;
+        benchmark::DoNotOptimize(SolveTable(table, "", settings, out, err));
+    }
+    state.SetItemsProcessed(state.iterations() * BatchFiles);
+}
+BENCHMARK(BM_TableCsv)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void BM_FilesCsv(benchmark::State& state) {
+    BatchFolder batch;
+    BatchSettings settings;
+    settings.format = OutputFormat::Csv;
+    NullOutput devNull;
+    for (auto _ : state) {
+        FileNames names(batch.files(), nullptr);
+        DescriptorSink out(devNull.fd());
+        StringSink err;
+        benchmark::DoNotOptimize(SolveFiles(names, settings, out, err));
+    }
+    state.SetItemsProcessed(state.iterations() * BatchFiles);
+}
+BENCHMARK(BM_FilesCsv)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
 

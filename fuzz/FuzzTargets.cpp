@@ -6,6 +6,7 @@
 #include <string>
 
 #include "cli/Batch.h"
+#include "cli/Table.h"
 #include "files/ProjectFile.h"
 #include "forms/NumberReading.h"
 #include "output/ClipboardText.h"
@@ -33,8 +34,13 @@ std::string CheckProjectFileBytes(std::string_view bytes) {
     }
     const std::string firstText = ProjectFileText(first);
     Project second = FreshProject();
-    if (!ReadProjectText(firstText, second)) {
+    FileWarnings warnings;
+    if (!ReadProjectText(firstText, second, warnings)) {
         return "a written project cannot be read back:\n" + firstText;
+    }
+    if (!warnings.empty()) {
+        return "a written project reads back with a repair (" + FileWarningText(warnings[0]) +
+               "):\n" + firstText;
     }
     const std::string secondText = ProjectFileText(second);
     if (secondText != firstText) {
@@ -91,6 +97,31 @@ std::string CheckProjectRun(std::string_view bytes) {
                        [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
         if (out.find("nan") != std::string::npos || out.find("inf") != std::string::npos) {
             return "a summary or curve shows a number that is not finite:\n" + out;
+        }
+    }
+    return {};
+}
+
+std::string CheckCulvertTable(std::string_view bytes) {
+    CulvertTable table("table", std::string(bytes));
+    while (std::optional<TableRow> row = table.Next()) {
+        const FileRun run = RunTableRow(table.columns(), table.path(), *row, "");
+        if (!run.ok()) {
+            if (run.error.empty()) {
+                return "a failed row has no message";
+            }
+            continue;
+        }
+        for (const Violation& v : FiniteViolations(run.project, run.results)) {
+            return v.kind + ": " + v.detail;
+        }
+        if (JsonEntry(run).empty() || CsvRows(run).empty()) {
+            return "a solved row gives no output text";
+        }
+        const std::string written = ProjectFileText(run.project);
+        Project reread = FreshProject();
+        if (!ReadProjectText(written, reread) || ProjectFileText(reread) != written) {
+            return "a row's project does not read back as written:\n" + written;
         }
     }
     return {};

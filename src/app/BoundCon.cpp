@@ -135,7 +135,9 @@ void BoundConDialog::FillBoundaryForm() {
         case ChnTrapezoidal:
             shapTrap_->setChecked(true);
             textBed_->setText(BoxText(p.ChnBedWidth));
-            textSide_->setText(BoxText(p.ChnSideSlope));
+            // A side slope of 0 (vertical sides) is a value once the
+            // project holds the user's values.
+            textSide_->setText(BoxText(p.ChnSideSlope, state_.view.StoredZerosShown));
             break;
         case ChnUser:
             shapUser_->setChecked(true);

@@ -121,7 +121,7 @@ void CulvGeometryForm::BuildControls() {
 }
 
 void CulvGeometryForm::FillCulvertForm() {
-    const CulvertFormText form = CulvertFormTextOf(state_.project);
+    const CulvertFormText form = CulvertFormTextOf(state_.project, state_.view);
     const auto show = [](QLineEdit* box, const std::string& text) {
         box->setText(QString::fromStdString(text));
     };

@@ -43,6 +43,10 @@ SaveChangesAnswer FileMenu::AskSaveChanges(const std::string& text) {
     return platform_.AskSaveChanges(&main_, msg::SaveChangesTitle, QString::fromStdString(text));
 }
 
+void FileMenu::ShowWarning(const std::string& title, const std::string& text) {
+    platform_.ShowWarning(&main_, QString::fromStdString(title), QString::fromStdString(text));
+}
+
 std::optional<CulvertFormText> FileMenu::CulvertFormTexts() {
     const CulvGeometryForm* form = main_.CulvertForm();
     if (form == nullptr) {

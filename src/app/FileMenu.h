@@ -30,6 +30,7 @@ class FileMenu : public QObject, public FileCommandHost {
 
     std::optional<std::string> AskFileName(FileDialogUse use, const std::string& proposed) override;
     void ShowStop(const std::string& title, const std::string& text) override;
+    void ShowWarning(const std::string& title, const std::string& text) override;
     std::optional<CulvertFormText> CulvertFormTexts() override;
     void SetInputMode() override;
     void ShowFileCaption() override;

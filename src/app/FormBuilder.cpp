@@ -114,8 +114,8 @@ void PaintFormGrey(QWidget* form) {
     form->setPalette(grey);
 }
 
-QString BoxText(double value) {
-    return QString::fromStdString(BoxNumberText(value));
+QString BoxText(double value, bool zeroShown) {
+    return QString::fromStdString(BoxNumberText(value, zeroShown));
 }
 
 bool ShowFailure(Platform& platform, QWidget* parent, const CommandOutcome& outcome) {

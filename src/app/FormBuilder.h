@@ -57,8 +57,9 @@ void FitForm(QWidget* form, const Twips& twips, int outerWidth, int outerHeight)
 // pixels.
 QSize InnerSize(const Twips& twips, const QSize& outer);
 
-// An input box's text for a stored value: blank for 0, padded otherwise.
-QString BoxText(double value);
+// An input box's text for a stored value: padded, blank for 0 unless zeros
+// are shown.
+QString BoxText(double value, bool zeroShown = false);
 
 // A command's failure in its box (stop icon, OK); false when it succeeded.
 bool ShowFailure(Platform& platform, QWidget* parent, const CommandOutcome& outcome);

@@ -32,7 +32,7 @@ constexpr int ListWidth = 300;   // pixels
 const char* PageFiles[] = {"index.html",    "start.html",       "culvert.html",   "files.html",
                            "boundary.html", "usersection.html", "results.html",   "output.html",
                            "reading.html",  "flowtypes.html",   "headwater.html", "limits.html",
-                           "messages.html"};
+                           "messages.html", "inventories.html"};
 
 // The forms and views by object name, and the page about each.
 struct WindowPage {

@@ -155,6 +155,11 @@ void QtPlatform::ShowStop(QWidget* parent, const QString& title, const QString& 
     box.exec();
 }
 
+void QtPlatform::ShowWarning(QWidget* parent, const QString& title, const QString& text) {
+    QMessageBox box(QMessageBox::Warning, title, text, QMessageBox::Ok, parent);
+    box.exec();
+}
+
 bool QtPlatform::AskYesNo(QWidget* parent, const QString& title, const QString& text) {
     QMessageBox box(QMessageBox::Question, title, text, QMessageBox::Yes | QMessageBox::No, parent);
     return box.exec() == QMessageBox::Yes;

@@ -38,6 +38,8 @@ class Platform {
 
     // An error box: stop icon, one OK button.
     virtual void ShowStop(QWidget* parent, const QString& title, const QString& text) = 0;
+    // A warning box: warning icon, one OK button.
+    virtual void ShowWarning(QWidget* parent, const QString& title, const QString& text) = 0;
     // A question box: question icon, Yes and No; true for Yes.
     virtual bool AskYesNo(QWidget* parent, const QString& title, const QString& text) = 0;
     // A question box with Yes, No and Cancel; Escape and the close box cancel.
@@ -92,6 +94,7 @@ PictureChoice PictureDialogChoice(const QFileDialog& dialog);
 class QtPlatform : public Platform {
   public:
     void ShowStop(QWidget* parent, const QString& title, const QString& text) override;
+    void ShowWarning(QWidget* parent, const QString& title, const QString& text) override;
     bool AskYesNo(QWidget* parent, const QString& title, const QString& text) override;
     SaveChangesAnswer AskSaveChanges(QWidget* parent, const QString& title,
                                      const QString& text) override;

@@ -1,8 +1,11 @@
 // Solving project files without a window, and the forms the batch runner
 // prints: the clipboard text, JSON and CSV, the summary and the performance
-// curve.
+// curve. Each file's share of the output is made on its own, so that files
+// can be solved side by side and their results written as soon as they and
+// every file before them are done.
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -13,24 +16,50 @@ namespace brookpass {
 
 enum class FileFailure { None, File, Input, Calculation };
 
-// One project file, read and run.
+// One project file, or one row of a culvert table, read and run.
 struct FileRun {
-    std::string file;
+    std::string file;         // the project file, or the table the row stands in
+    std::int64_t row = 0;     // the table row, counted from the header as 1; 0 for a file
+    std::string projectFile;  // where the row was written as a project file, if it was
     FileFailure failure = FileFailure::None;
     std::string error;  // the message a user would be shown
+    // What the reader repaired, each as "line 7: ...".
+    std::vector<std::string> warnings;
+    // Why the inlet configuration given for the batch was not taken.
+    std::string inletNote;
     Project project;
     RunResults results;
     bool ok() const { return failure == FileFailure::None; }
+    bool tableRow() const { return row > 0; }
 };
 
-FileRun RunProjectFile(const std::string& path);
+// Reads and runs the file; a file that stores no inlet configuration takes
+// the one given, when that fits its shape (the note says when it does not).
+// Strict, any repair the reader made is a failed read, the repairs being the
+// error.
+FileRun RunProjectFile(const std::string& path, const std::string& inletConfig = {},
+                       bool strict = false);
+
+// The inlet configurations, one line each: key, shape and words.
+std::string InletCatalogueText();
+// Runs the project read into `run`, recording a failure.
+void RunReadProject(FileRun& run, ViewState& view);
 
 // The clipboard text with a line feed in place of each carriage return.
 std::string ResultsText(const FileRun& run);
-// {"files":[...]}, every number at full precision.
-std::string ResultsJson(const std::vector<FileRun>& runs);
-// A header row, then one row per discharge of every solved file.
-std::string ResultsCsv(const std::vector<FileRun>& runs);
+// One entry of the JSON document's list, every number at full precision.
+std::string JsonEntry(const FileRun& run);
+// The JSON document is {"files":[entry,...]} for project files and
+// {"rows":[entry,...]} for table rows.
+std::string JsonOpening(bool tableRows);
+inline constexpr const char* JsonClosing = "]}\n";
+// The first line of the CSV form, for project files or for table rows.
+std::string CsvHeader(bool tableRows);
+// One CSV row per discharge of a solved run; nothing for a failed one.
+std::string CsvRows(const FileRun& run);
+// "FILE: message" or "TABLE: row N: message", one terminal line for each
+// line of the message box, ending in a line feed.
+std::string FailureLine(const FileRun& run);
 
 // The summary of a solved file: its clipboard text with a line feed in
 // place of each carriage return.
@@ -46,5 +75,10 @@ struct CurveRows {
 };
 std::string CurveCsvHeader(bool withCapacity);
 CurveRows CurveCsvRows(const FileRun& run, int points, std::optional<double> allowableHw);
+
+// {"files":[...]} for project files, every number at full precision.
+std::string ResultsJson(const std::vector<FileRun>& runs);
+// A header row, then one row per discharge of every solved file.
+std::string ResultsCsv(const std::vector<FileRun>& runs);
 
 }  // namespace brookpass

@@ -1,18 +1,30 @@
-// Command-line runner: solves project files in one process and prints their
-// results as the clipboard text, JSON or CSV, their summaries or their
-// performance curves; with no file it solves the built-in example culvert
-// for every shape.
+// Command-line runner: solves project files, or the culverts of a CSV table,
+// on several threads and prints their results as the clipboard text, JSON or
+// CSV, their summaries or their performance curves, each file as soon as it
+// and every file before it is done; with no file it solves the built-in
+// example culvert for every shape. It never reports success for output that
+// did not reach its file, pipe or terminal.
+#include <fcntl.h>
+#include <unistd.h>
 #include <CLI/CLI.hpp>
-#include <algorithm>
+
+#include <cerrno>
+#include <csignal>
+#include <cstdarg>
 #include <cstdio>
+#include <filesystem>
 #include <iostream>
 #include <optional>
 #include <string>
 #include <vector>
 
-#include "cli/Batch.h"
+#include "cli/BatchRun.h"
 #include "cli/Example.h"
+#include "cli/Output.h"
+#include "cli/Table.h"
 #include "forms/NumberReading.h"
+#include "hydraulics/InletCheck.h"
+#include "model/Messages.h"
 #include "run/Calculate.h"
 
 namespace {
@@ -23,106 +35,142 @@ constexpr int ExitSolved = 0;
 constexpr int ExitFailed = 1;
 constexpr int ExitUsage = 2;
 
+constexpr const char* ProgramName = "brookpass-calc";
+constexpr const char* StandardInputName = "-";
+// More threads than this only share the same cores.
+constexpr int MaxJobs = 1024;
 // A curve needs two points; a million already takes some seconds a file.
 constexpr int MinCurvePoints = 2;
 constexpr int MaxCurvePoints = 1000000;
 
-int PrintExample(Int16 shapeCode) {
-    Project project = ExampleProject(shapeCode);
-    RunResults results;
-    ViewState view;
-    std::printf("%s culvert: rise %.3f m, span %.3f m, length %.3f m, invert %.3f to %.3f m\n",
-                project.ShapeName.c_str(), project.Rise, project.Span, project.CulvLength,
-                project.UsInvertEl, project.DsInvertEl);
-    const CommandOutcome outcome = RunProject(project, results, view);
-    if (!outcome.ok()) {
-        std::printf("  %s\n\n", outcome.message.c_str());
-        return 1;
-    }
-    for (int q = 1; q <= project.NumQ; ++q) {
-        std::printf(
-            "  Q %.3f cms, TW %.3f m: %s; headwater %.3f m, freeboard %.3f m, "
-            "head loss %.3f m, yn %.3f m, yc %.3f m\n",
-            project.Discharge[q], project.TWHeadEl[q], results.ResFlowDesc[q].c_str(),
-            results.ResHWEl[q], results.ResFreeboard[q], results.ResHeadLoss[q],
-            results.ResNormDepth[q], results.ResCritDepth[q]);
-        std::printf("    %10s %10s %10s\n", "x (m)", "depth (m)", "V (m/s)");
-        for (int i = 1; i <= static_cast<int>(results.ResProfCount[q]); ++i) {
-            std::printf("    %10.3f %10.3f %10.3f\n", results.ProfX[i], results.ResProfY[i][q],
-                        results.ResProfV[i][q]);
-        }
-    }
-    std::printf("\n");
-    return 0;
-}
-
-int PrintExamples() {
-    int failures = 0;
-    for (Int16 shape = ShapeRound; shape <= ShapeUser; ++shape) {
-        failures += PrintExample(shape);
-    }
-    return failures == 0 ? ExitSolved : ExitFailed;
-}
-
-// A message on one terminal line per line of the message box.
-std::string TerminalText(std::string text) {
-    std::replace(text.begin(), text.end(), '\r', '\n');
+// printf into a string; the C locale is in force, so the point is ".".
+std::string Printed(const char* format, ...) __attribute__((format(printf, 1, 2)));
+std::string Printed(const char* format, ...) {
+    std::va_list args;
+    va_start(args, format);
+    std::va_list again;
+    va_copy(again, args);
+    const int length = std::vsnprintf(nullptr, 0, format, args);
+    va_end(args);
+    std::string text(static_cast<std::size_t>(length > 0 ? length : 0) + 1, '\0');
+    std::vsnprintf(text.data(), text.size(), format, again);
+    va_end(again);
+    text.pop_back();
     return text;
 }
 
-void ReportFailure(const FileRun& run) {
-    std::cerr << run.file << ": " << TerminalText(run.error) << "\n";
+int PrintExample(Int16 shapeCode, OutputSink& out) {
+    Project project = ExampleProject(shapeCode);
+    RunResults results;
+    ViewState view;
+    out.Write(
+        Printed("%s culvert: rise %.3f m, span %.3f m, length %.3f m, invert %.3f to %.3f m\n",
+                project.ShapeName.c_str(), project.Rise, project.Span, project.CulvLength,
+                project.UsInvertEl, project.DsInvertEl));
+    const CommandOutcome outcome = RunProject(project, results, view);
+    if (!outcome.ok()) {
+        out.Write("  " + outcome.message + "\n\n");
+        return 1;
+    }
+    for (int q = 1; q <= project.NumQ; ++q) {
+        out.Write(
+            Printed("  Q %.3f cms, TW %.3f m: %s; headwater %.3f m, freeboard %.3f m, "
+                    "head loss %.3f m, yn %.3f m, yc %.3f m\n",
+                    project.Discharge[q], project.TWHeadEl[q], results.ResFlowDesc[q].c_str(),
+                    results.ResHWEl[q], results.ResFreeboard[q], results.ResHeadLoss[q],
+                    results.ResNormDepth[q], results.ResCritDepth[q]));
+        out.Write(Printed("    %10s %10s %10s\n", "x (m)", "depth (m)", "V (m/s)"));
+        for (int i = 1; i <= static_cast<int>(results.ResProfCount[q]); ++i) {
+            out.Write(Printed("    %10.3f %10.3f %10.3f\n", results.ProfX[i],
+                              results.ResProfY[i][q], results.ResProfV[i][q]));
+        }
+    }
+    out.Write("\n");
+    return 0;
 }
 
-// One block of text for each solved file, headed by its name when there are
-// several; failures go to the error stream in their place.
-template <typename Block>
-void PrintBlocks(const std::vector<FileRun>& runs, Block block) {
-    for (const FileRun& run : runs) {
-        if (!run.ok()) {
-            std::cout.flush();
-            ReportFailure(run);
-            continue;
+bool PrintExamples(OutputSink& out) {
+    int failures = 0;
+    for (Int16 shape = ShapeRound; shape <= ShapeUser; ++shape) {
+        failures += PrintExample(shape, out);
+    }
+    return failures == 0;
+}
+
+void Report(OutputSink& err, const std::string& text) {
+    err.Write(text + "\n");
+    err.Flush();
+}
+
+// The results could not be written: the cause on standard error, except for
+// a reader that has gone away (a pipe into head), which ends the run quietly.
+int OutputFailed(OutputSink& err, int error) {
+    if (error != EPIPE) {
+        Report(err,
+               std::string(ProgramName) + ": cannot write the results: " + SystemErrorText(error));
+    }
+    return ExitFailed;
+}
+
+bool DescriptorOpen(int fd) {
+    return fcntl(fd, F_GETFD) != -1 || errno != EBADF;
+}
+
+// Standard input and standard error, when the caller closed them, are opened
+// on /dev/null: no file the program opens later may take their numbers and
+// receive what is meant for them.
+void OpenClosedStandardDescriptors() {
+    for (int fd : {STDIN_FILENO, STDERR_FILENO}) {
+        if (!DescriptorOpen(fd)) {
+            const int opened = open("/dev/null", fd == STDIN_FILENO ? O_RDONLY : O_WRONLY);
+            if (opened >= 0 && opened != fd) {
+                dup2(opened, fd);
+                close(opened);
+            }
         }
-        if (runs.size() > 1) {
-            std::cout << "==> " << run.file << " <==\n";
-        }
-        std::cout << block(run);
     }
 }
 
-// The curve of each solved file; a capacity the curve does not give is
-// explained on the error stream.
-void PrintCurves(const std::vector<FileRun>& runs, int points, std::optional<double> allowableHw) {
-    std::cout << CurveCsvHeader(allowableHw.has_value());
-    for (const FileRun& run : runs) {
-        if (!run.ok()) {
-            std::cout.flush();
-            ReportFailure(run);
-            continue;
-        }
-        const CurveRows rows = CurveCsvRows(run, points, allowableHw);
-        std::cout << rows.csv;
-        if (!rows.note.empty()) {
-            std::cout.flush();
-            std::cerr << run.file << ": " << rows.note << "\n";
-        }
+// What CLI11 printed (help, a usage error) must have reached its reader too.
+int ParseEnded(int code, OutputSink& err) {
+    std::cout.flush();
+    if (!std::cout) {
+        return OutputFailed(err, errno != 0 ? errno : EIO);
     }
+    return code == 0 ? ExitSolved : ExitUsage;
+}
+
+int Finish(bool solved, bool inputRead, DescriptorSink& out, OutputSink& err) {
+    if (!out.Close()) {
+        return OutputFailed(err, out.error());
+    }
+    return solved && inputRead ? ExitSolved : ExitFailed;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
+    // A closed pipe is seen as a failed write, not as a signal that kills.
+    std::signal(SIGPIPE, SIG_IGN);
+    OpenClosedStandardDescriptors();
+    DescriptorSink err(STDERR_FILENO);
+    if (!DescriptorOpen(STDOUT_FILENO)) {
+        return OutputFailed(err, EBADF);
+    }
+
     CLI::App app{
-        "Solves culvert project files and prints their results.\n"
-        "Without a file, solves the built-in example culvert for every shape."};
+        "Solves culvert project files, or the culverts of a CSV table, and prints their "
+        "results.\nWithout a file, solves the built-in example culvert for every shape."};
     std::vector<std::string> files;
     bool json = false;
     bool csv = false;
     bool example = false;
+    bool strict = false;
     bool summary = false;
     int curvePoints = 0;
     std::string allowableText;
+    int jobs = AvailableCores();
+    std::string listPath, tablePath, projectFolder;
     app.add_option("files", files, "Project files to solve");
     auto* jsonFlag = app.add_flag("--json", json, "Print one JSON document for all files");
     auto* csvFlag =
@@ -141,57 +189,139 @@ int main(int argc, char** argv) {
         ->type_name("EL")
         ->needs(curveOption);
     app.add_flag("--example", example, "Solve the built-in example culvert");
+    auto* strictFlag =
+        app.add_flag("--strict", strict,
+                     "Fail to read a file that had to be repaired: a number item that is not a "
+                     "number, items off their lines, a cut-off last line, text after the end");
+    std::string inlet;
+    bool listInlets = false;
+    app.add_option("--inlet", inlet,
+                   "Check inlet control with this inlet configuration in files that store none");
+    app.add_flag("--list-inlets", listInlets,
+                 "List the inlet configurations: key, shape and description");
+    app.add_option("-j,--jobs", jobs,
+                   "Solve on N threads (default: the cores this process may use)")
+        ->type_name("N")
+        ->check(CLI::Range(1, MaxJobs));
+    auto* listOption =
+        app.add_option("--files-from", listPath,
+                       "Also solve the project files named in LIST, one a line (- for standard "
+                       "input)")
+            ->type_name("LIST");
+    auto* tableOption =
+        app.add_option("--table", tablePath,
+                       "Solve the culverts of a CSV table, one a row (- for standard input); "
+                       "prints CSV, or JSON with --json")
+            ->type_name("TABLE")
+            ->excludes(listOption, summaryFlag, curveOption, strictFlag);
+    app.add_option("--write-projects", projectFolder,
+                   "Write each row of the table as a project file into DIR")
+        ->type_name("DIR")
+        ->needs(tableOption);
     app.set_version_flag("--version", std::string("brookpass-calc ") + BROOKPASS_VERSION);
     try {
         app.parse(argc, argv);
     } catch (const CLI::ParseError& e) {
-        const int code = app.exit(e);
-        return code == 0 ? ExitSolved : ExitUsage;
+        return ParseEnded(app.exit(e), err);
+    }
+    if (listInlets) {
+        DescriptorSink out(STDOUT_FILENO);
+        out.Write(InletCatalogueText());
+        return Finish(true, true, out, err);
+    }
+    if (!inlet.empty() && FindInletConfig(inlet) == nullptr) {
+        Report(err, "--inlet: no inlet configuration \"" + inlet + "\"; --list-inlets lists them");
+        return ExitUsage;
     }
     const bool curve = curvePoints > 0;
-    if (example && (json || csv || summary || curve || !files.empty())) {
-        std::cerr << "--example takes no project files and prints no table\n";
+    if (example && (json || csv || summary || curve || strict || !files.empty() ||
+                    !listPath.empty() || !tablePath.empty())) {
+        Report(err, "--example takes no project files and prints no table");
         return ExitUsage;
     }
     std::optional<double> allowableHw;
     if (!allowableText.empty()) {
         allowableHw = ReadNumberText(allowableText);
         if (!allowableHw) {
-            std::cerr << "--allowable-hw: " << allowableText << " is not a number\n";
+            Report(err, "--allowable-hw: " + allowableText + " is not a number");
             return ExitUsage;
         }
     }
-    if (files.empty() && (json || csv || summary || curve)) {
-        std::cerr << "No project file given\n";
+    if (!tablePath.empty() && !files.empty()) {
+        Report(err, "--table takes no project files");
         return ExitUsage;
     }
-    if (files.empty()) {
-        return PrintExamples();
+    if (files.empty() && listPath.empty() && tablePath.empty() &&
+        (json || csv || summary || curve || strict)) {
+        Report(err, "No project file given");
+        return ExitUsage;
     }
 
-    std::vector<FileRun> runs;
-    runs.reserve(files.size());
-    for (const std::string& file : files) {
-        runs.push_back(RunProjectFile(file));
-    }
-    const bool allSolved =
-        std::all_of(runs.begin(), runs.end(), [](const FileRun& run) { return run.ok(); });
-    if (json) {
-        std::cout << ResultsJson(runs);
-    } else if (csv) {
-        std::cout << ResultsCsv(runs);
-        std::cout.flush();
-        for (const FileRun& run : runs) {
-            if (!run.ok()) {
-                ReportFailure(run);
+    DescriptorSink out(STDOUT_FILENO);
+    BatchSettings settings;
+    settings.format = json      ? OutputFormat::Json
+                      : csv     ? OutputFormat::Csv
+                      : summary ? OutputFormat::Summary
+                      : curve   ? OutputFormat::Curve
+                                : OutputFormat::Text;
+    settings.jobs = jobs;
+    settings.curvePoints = curvePoints;
+    settings.allowableHw = allowableHw;
+    settings.inletConfig = inlet;
+    settings.strict = strict;
+
+    if (!tablePath.empty()) {
+        if (!projectFolder.empty()) {
+            std::error_code ec;
+            std::filesystem::create_directories(projectFolder, ec);
+            if (ec) {
+                Report(err, projectFolder + ": " + ec.message());
+                return ExitFailed;
             }
         }
-    } else if (summary) {
-        PrintBlocks(runs, SummaryText);
-    } else if (curve) {
-        PrintCurves(runs, curvePoints, allowableHw);
-    } else {
-        PrintBlocks(runs, ResultsText);
+        CulvertTable table(tablePath);
+        if (!table.error().empty()) {
+            Report(err, tablePath + ": " + table.error());
+            return ExitFailed;
+        }
+        for (const std::string& name : table.columns().unused()) {
+            Report(err, tablePath + ": " + msg::TableColumnUnused(name));
+        }
+        const BatchOutcome outcome = SolveTable(table, projectFolder, settings, out, err);
+        if (!outcome.written) {
+            return OutputFailed(err, out.error());
+        }
+        if (!table.error().empty()) {
+            Report(err, tablePath + ": " + table.error());
+        }
+        return Finish(outcome.allSolved, table.error().empty(), out, err);
     }
-    return allSolved ? ExitSolved : ExitFailed;
+
+    if (files.empty() && listPath.empty()) {
+        const bool solved = PrintExamples(out);
+        return Finish(solved, true, out, err);
+    }
+
+    std::FILE* list = nullptr;
+    if (listPath == StandardInputName) {
+        list = stdin;
+    } else if (!listPath.empty()) {
+        list = std::fopen(listPath.c_str(), "r");
+        if (list == nullptr) {
+            Report(err, listPath + ": " + SystemErrorText(errno));
+            return ExitFailed;
+        }
+    }
+    FileNames names(std::move(files), list);
+    const BatchOutcome outcome = SolveFiles(names, settings, out, err);
+    if (list != nullptr && list != stdin) {
+        std::fclose(list);
+    }
+    if (!outcome.written) {
+        return OutputFailed(err, out.error());
+    }
+    if (!names.error().empty()) {
+        Report(err, listPath + ": " + names.error());
+    }
+    return Finish(outcome.allSolved, names.error().empty(), out, err);
 }

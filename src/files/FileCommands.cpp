@@ -3,7 +3,6 @@
 #include <filesystem>
 #include <system_error>
 
-#include "files/ProjectFile.h"
 #include "model/Messages.h"
 #include "run/Calculate.h"
 
@@ -11,11 +10,25 @@ namespace brookpass {
 
 namespace {
 
+// Repairs listed in the warning box; the rest are counted.
+constexpr std::size_t ShownFileWarnings = 10;
+
 // A current file that was deleted or moved, or that is no longer a plain
 // file, makes Save ask for a name as for a new project.
 bool IsUsableFile(const std::string& path) {
     std::error_code ec;
     return std::filesystem::is_regular_file(path, ec);
+}
+
+std::string FileWarningsText(const FileWarnings& warnings) {
+    std::string text = msg::FileWarningHeading;
+    for (std::size_t i = 0; i < warnings.size() && i < ShownFileWarnings; ++i) {
+        text += "\n" + FileWarningText(warnings[i]);
+    }
+    if (warnings.size() > ShownFileWarnings) {
+        text += "\n" + msg::FileWarningsMore(warnings.size() - ShownFileWarnings);
+    }
+    return text;
 }
 
 }  // namespace
@@ -54,6 +67,7 @@ void FileCommands::OpenProjectFile(const std::string& path) {
     }
     host_.ShowFileCaption();
     host_.ReopenCulvertForm();
+    ShowFileWarnings();
 }
 
 void FileCommands::OpenRecentFile(int index) {
@@ -68,6 +82,7 @@ void FileCommands::OpenRecentFile(int index) {
     LoadRecentFiles();
     host_.ShowFileCaption();
     host_.ReopenCulvertForm();
+    ShowFileWarnings();
 }
 
 bool FileCommands::SaveProject() {
@@ -130,7 +145,7 @@ void FileCommands::KeepProjectAsSaved() {
 bool FileCommands::HasUnsavedChanges() {
     Project current = project_;
     const std::optional<CulvertFormText> form = host_.CulvertFormTexts();
-    if (form && *form != CulvertFormTextOf(project_)) {
+    if (form && *form != CulvertFormTextOf(project_, view_)) {
         ViewState scratch;
         ReadCulvertForm(*form, current, scratch);
         if (scratch.InputErrCount != 0) {
@@ -159,14 +174,15 @@ bool FileCommands::SaveChangesFirst() {
 }
 
 // The file is written whole or not at all, so a failed save leaves any
-// earlier file of that name as it was.
+// earlier file of that name as it was. The box says why on its second line.
 bool FileCommands::WriteTo(const std::string& path) {
-    if (WriteProjectFile(project_, path)) {
-        KeepProjectAsSaved();
-        return true;
+    const SaveOutcome saved = WriteProjectFile(project_, path);
+    if (!saved) {
+        host_.ShowStop(msg::FileErrorTitle, msg::FileWriteErrorBecause(saved.reason));
+        return false;
     }
-    host_.ShowStop(msg::FileErrorTitle, msg::FileWriteError);
-    return false;
+    KeepProjectAsSaved();
+    return true;
 }
 
 // The project becomes the file's, or the default new project when the file
@@ -174,11 +190,21 @@ bool FileCommands::WriteTo(const std::string& path) {
 void FileCommands::ReadFile(const std::string& path) {
     ResetProject(project_, view_);
     view_.CurFileName = path;
-    if (!ReadProjectFile(path, project_, view_)) {
+    warnings_.clear();
+    if (!ReadProjectFile(path, project_, view_, warnings_)) {
         host_.ShowStop(msg::FileErrorTitle, msg::FileReadError);
         ResetProject(project_, view_);
+        warnings_.clear();
     }
     KeepProjectAsSaved();
+}
+
+// A file opened with repairs says so once the project is shown: its numbers
+// may not be the ones that were saved.
+void FileCommands::ShowFileWarnings() {
+    if (!warnings_.empty()) {
+        host_.ShowWarning(msg::FileWarningTitle, FileWarningsText(warnings_));
+    }
 }
 
 }  // namespace brookpass

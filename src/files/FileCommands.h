@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 
+#include "files/ProjectFile.h"
 #include "files/RecentFiles.h"
 #include "forms/FormReaders.h"
 #include "model/Project.h"
@@ -27,6 +28,8 @@ class FileCommandHost {
                                                    const std::string& proposed) = 0;
     // An error box: stop icon, one OK button.
     virtual void ShowStop(const std::string& title, const std::string& text) = 0;
+    // A warning box: warning icon, one OK button.
+    virtual void ShowWarning(const std::string& title, const std::string& text) = 0;
     // The culvert geometry form's boxes, or nothing when the form is not open.
     virtual std::optional<CulvertFormText> CulvertFormTexts() = 0;
     // Input mode.
@@ -79,6 +82,7 @@ class FileCommands {
     bool SaveUnderChosenName();
     bool WriteTo(const std::string& path);
     void ReadFile(const std::string& path);
+    void ShowFileWarnings();
 
     Project& project_;
     ViewState& view_;
@@ -87,6 +91,8 @@ class FileCommands {
     RecentFilesMenu menu_;
     // The project as last started, opened or saved.
     Project saved_;
+    // What the reader repaired in the file opened last.
+    FileWarnings warnings_;
 };
 
 }  // namespace brookpass

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <optional>
@@ -10,11 +9,9 @@
 #include "files/CodePage.h"
 #include "forms/FormReaders.h"
 #include "forms/NumberReading.h"
+#include "hydraulics/InletCheck.h"
+#include "model/Messages.h"
 #include "model/NumberText.h"
-
-#if defined(__unix__) || defined(__APPLE__)
-#include <unistd.h>
-#endif
 
 namespace brookpass {
 namespace {
@@ -22,27 +19,31 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr const char* LineEnd = "\r\n";
+constexpr const char* RightDoubleQuote = "\xE2\x80\x9D";  // U+201D, byte 148 in code page 1252
 constexpr double Int16Min = -32768;
 constexpr double Int16Max = 32767;
 // A project file is a few hundred bytes; anything this large is not one.
 constexpr std::uintmax_t MaxFileBytes = 1 << 20;
-// Names tried for the temporary file before the save gives up.
-constexpr int TempNameTries = 100;
 
 // ---- Writing ----
 
 class LineWriter {
   public:
+    // A double quote cannot stand inside the quoted item: it becomes the
+    // right double quotation mark, which keeps 36" meaning inches. A line
+    // break becomes a blank, keeping the line structure intact.
     LineWriter& Text(const std::string& value) {
-        std::string stored = Cp1252FromUtf8(value);
-        for (char& c : stored) {
+        std::string stored;
+        for (char c : value) {
             if (c == '"') {
-                c = '\'';
+                stored += RightDoubleQuote;
             } else if (c == '\r' || c == '\n') {
-                c = ' ';
+                stored += ' ';
+            } else {
+                stored += c;
             }
         }
-        return Item("\"" + stored + "\"");
+        return Item("\"" + DescriptionFileBytes(stored) + "\"");
     }
     LineWriter& Integer(Int16 value) { return Item(std::to_string(value)); }
     LineWriter& Real(double value) { return Item(CompactNumberText(value)); }
@@ -76,56 +77,105 @@ void WritePairs(LineWriter& w, Int16 count, const RealArray<MaxPairs>& depths,
 
 // ---- Reading ----
 
+constexpr std::string_view Utf8ByteOrderMark = "\xEF\xBB\xBF";
+// An item quoted in a warning is cut to this many bytes.
+constexpr std::size_t QuotedItemBytes = 24;
+
 bool IsLineEnd(char c) {
     return c == '\r' || c == '\n';
 }
 
-// The file as one stream of items separated by commas or line ends; which
-// line an item stands on does not matter, and empty lines are skipped.
+// Line ends in the text: CR LF, CR alone and LF alone each end a line.
+int LineEndsIn(std::string_view text) {
+    int count = 0;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == '\n' || (text[i] == '\r' && (i + 1 == text.size() || text[i + 1] != '\n'))) {
+            ++count;
+        }
+    }
+    return count;
+}
+
+// The line of a last line that holds an item but no line end (the file may
+// have been cut short), or 0.
+int UnendedLastLine(std::string_view text) {
+    const std::size_t last = text.find_last_not_of(" \t");
+    if (last == std::string_view::npos || IsLineEnd(text[last])) {
+        return 0;
+    }
+    return 1 + LineEndsIn(text.substr(0, last));
+}
+
+// One item of the stream and where it stands.
+struct Item {
+    std::string text;
+    int line = 0;             // the file's line it begins on, from 1
+    int lastLine = 0;         // the line it ends on: a quoted text may run over several
+    bool startsLine = false;  // no item stands before it on its line
+    bool quoted = false;      // a text item that begins with a double quote
+    bool dropped = false;     // characters after the closing quote were dropped
+};
+
+// The file as one stream of items separated by commas or line ends, read as
+// if the line an item stands on did not matter; empty lines are skipped.
+// Each item says where it stood, so that its reader can tell where the file
+// departs from the layout.
 class ItemReader {
   public:
     explicit ItemReader(std::string_view text) : text_(text) {}
 
-    // The next item's text: a quoted text without its quotes, or the raw
-    // characters of an unquoted item; nothing at the end of the file.
-    std::optional<std::string> Next(bool numberItem) {
+    // The next item: a quoted text without its quotes, or the raw characters
+    // of an unquoted item; nothing at the end of the file.
+    std::optional<Item> Next(bool numberItem) {
         if (!SkipToItem()) {
             return std::nullopt;
         }
+        Item item;
+        item.line = line_;
+        item.startsLine = lineStart_;
         if (AtSeparator()) {
-            EndItem();
-            return std::string();  // an empty item between separators
-        }
-        std::string item;
-        if (!numberItem && text_[pos_] == '"') {
+            // an empty item between separators
+        } else if (!numberItem && text_[pos_] == '"') {
+            item.quoted = true;
             const std::size_t close = text_.find('"', pos_ + 1);
             const std::size_t end = close == std::string_view::npos ? text_.size() : close;
-            item = text_.substr(pos_ + 1, end - pos_ - 1);
+            item.text = text_.substr(pos_ + 1, end - pos_ - 1);
+            line_ += LineEndsIn(item.text);
             pos_ = end == text_.size() ? end : end + 1;
             // Anything between the closing quote and the separator is dropped.
+            const std::size_t rest = pos_;
             while (pos_ < text_.size() && text_[pos_] != ',' && !IsLineEnd(text_[pos_])) {
                 ++pos_;
             }
+            item.dropped = !TrimBlanks(text_.substr(rest, pos_ - rest)).empty();
         } else {
             const std::size_t start = pos_;
             while (pos_ < text_.size() && text_[pos_] != ',' && !IsLineEnd(text_[pos_]) &&
                    !(numberItem && IsBlank(text_[pos_]))) {
                 ++pos_;
             }
-            item = TrimBlanks(text_.substr(start, pos_ - start));
+            item.text = TrimBlanks(text_.substr(start, pos_ - start));
         }
+        item.lastLine = line_;
         EndItem();
         return item;
     }
 
-    // Whether only blanks and line ends are left.
-    bool AtEnd() const {
+    // The line of the first character left that is neither a blank nor a
+    // line end; 0 when only those are left.
+    int RestLine() const {
+        int line = line_;
         for (std::size_t i = pos_; i < text_.size(); ++i) {
-            if (!IsBlank(text_[i]) && !IsLineEnd(text_[i])) {
-                return false;
+            if (text_[i] == '\r' && i + 1 < text_.size() && text_[i + 1] == '\n') {
+                continue;  // counted at its LF
+            }
+            if (IsLineEnd(text_[i])) {
+                ++line;
+            } else if (!IsBlank(text_[i])) {
+                return line;
             }
         }
-        return true;
+        return 0;
     }
 
   private:
@@ -151,6 +201,7 @@ class ItemReader {
             ++pos_;
         }
         ++pos_;
+        ++line_;
         lineStart_ = true;
     }
 
@@ -174,43 +225,85 @@ class ItemReader {
 
     std::string_view text_;
     std::size_t pos_ = 0;
+    int line_ = 1;
     bool lineStart_ = true;
 };
 
+// An item's text as a warning quotes it, long ones cut short.
+std::string QuotedItem(std::string_view text) {
+    const bool cut = text.size() > QuotedItemBytes;
+    return DescriptionFromFileBytes(text.substr(0, QuotedItemBytes)) + (cut ? "..." : "");
+}
+
+// Reads the fields in the order the writer wrote them. NewLine marks where
+// the writer began a line: an item found elsewhere is read all the same, and
+// the departure is recorded.
 class FieldReader {
   public:
-    explicit FieldReader(std::string_view text) : items_(text) {}
+    FieldReader(std::string_view text, FileWarnings& warnings)
+        : items_(text), warnings_(warnings) {}
+
+    // The next item begins a line of the layout; always true, to stand in a
+    // chain of reads.
+    bool NewLine() {
+        lineExpected_ = true;
+        return true;
+    }
 
     bool Text(std::string& field) {
-        const std::optional<std::string> item = items_.Next(false);
+        const std::optional<Item> item = Take(false);
         if (!item) {
             return false;
         }
-        field = Utf8FromCp1252(*item);
+        if (!item->quoted) {
+            Warn(item->line, msg::FileWarnUnquoted);
+        }
+        if (item->lastLine != item->line) {
+            Warn(item->line, msg::FileWarnTextLines);
+        }
+        if (item->dropped) {
+            Warn(item->lastLine, msg::FileWarnAfterQuote);
+        }
+        field = DescriptionFromFileBytes(item->text);
         return true;
+    }
+
+    // A word of the layout, quoted or not, taken as it stands.
+    bool Word(std::string& field) {
+        const std::optional<Item> item = Take(false);
+        if (!item) {
+            return false;
+        }
+        field = item->text;
+        return true;
+    }
+
+    // Whether the next item is the word; nothing is read.
+    bool NextIs(std::string_view word) const {
+        ItemReader ahead = items_;
+        const std::optional<Item> item = ahead.Next(false);
+        return item && item->text == word;
     }
 
     // A number item that is not wholly a finite number reads as 0.
-    bool Real(double& field) {
-        const std::optional<std::string> item = items_.Next(true);
-        if (!item) {
-            return false;
-        }
-        field = ReadNumberText(*item).value_or(0);
-        return true;
-    }
+    bool Real(double& field) { return Number(field).has_value(); }
 
     // The number rounded half away from zero; it must fit 16 bits.
     bool Integer(Int16& field) {
         double value = 0;
-        if (!Real(value)) {
+        const std::optional<Item> item = Number(value);
+        if (!item) {
             return false;
         }
-        value = std::round(value);
-        if (value < Int16Min || value > Int16Max) {
+        const double rounded = std::round(value);
+        if (rounded != value) {
+            Warn(item->line,
+                 msg::FileWarnNotWhole(QuotedItem(item->text), CompactNumberText(rounded)));
+        }
+        if (rounded < Int16Min || rounded > Int16Max) {
             return false;
         }
-        field = static_cast<Int16>(value);
+        field = static_cast<Int16>(rounded);
         return true;
     }
 
@@ -219,25 +312,78 @@ class FieldReader {
         return Integer(field) && field >= lo && field <= hi;
     }
 
+    // The count, then that many pairs, a line each.
     bool Pairs(Int16& count, RealArray<MaxPairs>& depths, RealArray<MaxPairs>& widths) {
         if (!Integer(count, 0, MaxPairs)) {
             return false;
         }
         for (int i = 1; i <= count; ++i) {
-            if (!Real(depths[i]) || !Real(widths[i])) {
+            if (!(NewLine() && Real(depths[i]) && Real(widths[i]))) {
                 return false;
             }
         }
         return true;
     }
 
-    bool AtEnd() const { return items_.AtEnd(); }
+    bool AtEnd() const { return items_.RestLine() == 0; }
+    // The line of the first item left over, 0 when none is.
+    int RestLine() const { return items_.RestLine(); }
+    // The line the last item read ends on.
+    int LastLine() const { return lastLine_; }
+    // The line after the last item read.
+    int LineAfterLast() const { return lastLine_ + 1; }
+
+    void Warn(int line, std::string text) { warnings_.push_back({line, std::move(text)}); }
 
   private:
+    // The next item, with a warning when it does not stand where the layout
+    // puts it: one per line, since a missing or extra item shifts the rest.
+    std::optional<Item> Take(bool numberItem) {
+        std::optional<Item> item = items_.Next(numberItem);
+        if (!item) {
+            return item;
+        }
+        if (lineExpected_ && !item->startsLine) {
+            WarnLayout(item->line, msg::FileWarnExtraItems);
+        } else if (!lineExpected_ && item->startsLine) {
+            WarnLayout(lastLine_, msg::FileWarnMissingItems);
+        }
+        lineExpected_ = false;
+        lastLine_ = item->lastLine;
+        return item;
+    }
+
+    std::optional<Item> Number(double& field) {
+        std::optional<Item> item = Take(true);
+        if (!item) {
+            return item;
+        }
+        const std::optional<double> value = ReadNumberText(item->text);
+        if (!value) {
+            Warn(item->line, msg::FileWarnNotNumber(QuotedItem(item->text)));
+        }
+        field = value.value_or(0);
+        return item;
+    }
+
+    void WarnLayout(int line, const char* text) {
+        if (line != layoutWarnedLine_) {
+            Warn(line, text);
+            layoutWarnedLine_ = line;
+        }
+    }
+
     ItemReader items_;
+    FileWarnings& warnings_;
+    bool lineExpected_ = true;  // the first item begins the file's first line
+    int lastLine_ = 0;
+    int layoutWarnedLine_ = 0;
 };
 
 bool ReadShapeBlock(FieldReader& r, Project& p) {
+    if (!r.NewLine()) {
+        return false;
+    }
     switch (p.ShapeCode) {
         case ShapeRound:
             return r.Real(p.Rise);
@@ -258,24 +404,25 @@ bool ReadShapeBlock(FieldReader& r, Project& p) {
 }
 
 bool ReadBoundaryBlock(FieldReader& r, Project& p) {
-    if (!r.Integer(p.TWMethod, TWCalculated, TWSpecified) || !r.Integer(p.NumQ, 0, MaxDischarges)) {
+    if (!(r.NewLine() && r.Integer(p.TWMethod, TWCalculated, TWSpecified) &&
+          r.Integer(p.NumQ, 0, MaxDischarges))) {
         return false;
     }
     if (p.TWMethod == TWSpecified) {
         for (int i = 1; i <= p.NumQ; ++i) {
-            if (!r.Real(p.Discharge[i]) || !r.Real(p.TWHeadEl[i])) {
+            if (!(r.NewLine() && r.Real(p.Discharge[i]) && r.Real(p.TWHeadEl[i]))) {
                 return false;
             }
         }
         return true;
     }
     for (int i = 1; i <= p.NumQ; ++i) {
-        if (!r.Real(p.Discharge[i])) {
+        if (!(r.NewLine() && r.Real(p.Discharge[i]))) {
             return false;
         }
     }
-    if (!r.Integer(p.ChnShape, ChnRectangular, ChnUser) || !r.Real(p.ChnBedEl) ||
-        !r.Real(p.ChnSlope) || !r.Real(p.ChnRough)) {
+    if (!(r.NewLine() && r.Integer(p.ChnShape, ChnRectangular, ChnUser) && r.Real(p.ChnBedEl) &&
+          r.Real(p.ChnSlope) && r.Real(p.ChnRough) && r.NewLine())) {
         return false;
     }
     switch (p.ChnShape) {
@@ -286,6 +433,57 @@ bool ReadBoundaryBlock(FieldReader& r, Project& p) {
         default:
             return r.Pairs(p.UserChnCount, p.UserChnDepth, p.UserChnTopWidth);
     }
+}
+
+// The optional line after the roughness kinds: the word "inlet" and the
+// key of the inlet configuration. A key the catalogue does not hold, or one
+// that does not fit the culvert's shape, leaves the check off and is
+// reported; a line that does not begin with the word is left to the warning
+// about text after the last item.
+void ReadInletLine(FieldReader& r, Project& p) {
+    std::string word;
+    std::string key;
+    if (!r.NextIs(msg::InletLineWord) || !(r.NewLine() && r.Word(word))) {
+        return;
+    }
+    if (!r.Word(key)) {
+        r.Warn(r.LastLine(), msg::FileWarnMissingItems);
+        return;
+    }
+    if (InletConfigFor(key, p.ShapeCode) != nullptr) {
+        p.InletConfig = key;
+    } else {
+        r.Warn(r.LastLine(), InletConfigProblem(key, p));
+    }
+}
+
+// Lines 1 to 8 of the layout, then what follows them.
+bool ReadLines(FieldReader& r, Project& p) {
+    if (!r.Text(p.ProjectDesc) || !r.Integer(p.ShapeCode, ShapeRound, ShapeUser)) {
+        return false;
+    }
+    p.ShapeName = ShapeNameOf(p.ShapeCode);
+    if (!(r.NewLine() && r.Real(p.UsInvertEl) && r.Real(p.DsInvertEl) && r.Real(p.CulvLength) &&
+          r.Real(p.CulvRough) && r.Real(p.EntLossCoeff) && r.Real(p.ExitLossCoeff)) ||
+        !ReadShapeBlock(r, p) || !ReadBoundaryBlock(r, p)) {
+        return false;
+    }
+    // Files of the earliest form end here: both roughness values are Manning n.
+    if (r.AtEnd()) {
+        r.Warn(r.LineAfterLast(), msg::FileWarnNoRoughKinds);
+        p.CulvRoughType = RoughManning;
+        p.ChnRoughType = RoughManning;
+        return true;
+    }
+    if (!(r.NewLine() && r.Integer(p.CulvRoughType, RoughManning, RoughHeight) &&
+          r.Integer(p.ChnRoughType, RoughManning, RoughHeight))) {
+        return false;
+    }
+    ReadInletLine(r, p);
+    if (!r.AtEnd()) {
+        r.Warn(r.RestLine(), msg::FileWarnTrailing);
+    }
+    return true;
 }
 
 // Reads the whole file, or nothing when it cannot be read or is far too
@@ -304,27 +502,6 @@ std::optional<std::string> FileBytes(const std::string& path) {
         return std::nullopt;
     }
     return bytes;
-}
-
-// Writes the bytes to a new file and flushes them to the disk; false, with
-// the file removed again, when any step fails.
-bool WriteNewFile(const fs::path& path, const std::string& bytes) {
-    // "x": fail rather than open a file that already exists.
-    std::FILE* file = std::fopen(path.string().c_str(), "wbx");
-    if (file == nullptr) {
-        return false;
-    }
-    bool ok =
-        std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size() && std::fflush(file) == 0;
-#if defined(__unix__) || defined(__APPLE__)
-    ok = ok && fsync(fileno(file)) == 0;
-#endif
-    ok = std::fclose(file) == 0 && ok;
-    if (!ok) {
-        std::error_code ec;
-        fs::remove(path, ec);
-    }
-    return ok;
 }
 
 }  // namespace
@@ -379,75 +556,58 @@ std::string ProjectFileText(const Project& p) {
         }
     }
     w.Integer(p.CulvRoughType).Integer(p.ChnRoughType).EndLine();
+    // Only a configuration that fits the shape is kept; without one the file
+    // is exactly what it was before the line existed.
+    if (InletConfigFor(p.InletConfig, p.ShapeCode) != nullptr) {
+        w.Text(msg::InletLineWord).Text(p.InletConfig).EndLine();
+    }
     return w.Result();
 }
 
-bool ReadProjectText(std::string_view text, Project& p) {
-    FieldReader r(text);
-    if (!r.Text(p.ProjectDesc) || !r.Integer(p.ShapeCode, ShapeRound, ShapeUser)) {
-        return false;
-    }
-    p.ShapeName = ShapeNameOf(p.ShapeCode);
-    if (!r.Real(p.UsInvertEl) || !r.Real(p.DsInvertEl) || !r.Real(p.CulvLength) ||
-        !r.Real(p.CulvRough) || !r.Real(p.EntLossCoeff) || !r.Real(p.ExitLossCoeff) ||
-        !ReadShapeBlock(r, p) || !ReadBoundaryBlock(r, p)) {
-        return false;
-    }
-    // Files of the earliest form end here: both roughness values are Manning n.
-    if (r.AtEnd()) {
-        p.CulvRoughType = RoughManning;
-        p.ChnRoughType = RoughManning;
-        return true;
-    }
-    return r.Integer(p.CulvRoughType, RoughManning, RoughHeight) &&
-           r.Integer(p.ChnRoughType, RoughManning, RoughHeight);
+std::string FileWarningText(const FileWarning& warning) {
+    return msg::FileWarningLine(warning.line, warning.text);
 }
 
-bool WriteProjectFile(const Project& project, const std::string& path) {
-    std::error_code ec;
-    fs::path target = path;
-    // Replace what a link points to, not the link itself.
-    const fs::path resolved = fs::weakly_canonical(target, ec);
-    if (!ec) {
-        target = resolved;
+bool ReadProjectText(std::string_view text, Project& p, FileWarnings& warnings) {
+    const std::size_t first = warnings.size();
+    if (text.starts_with(Utf8ByteOrderMark)) {
+        text.remove_prefix(Utf8ByteOrderMark.size());
+        warnings.push_back({1, msg::FileWarnByteOrderMark});
     }
-    const fs::path folder = target.parent_path();
-    const std::string bytes = ProjectFileText(project);
-    for (int attempt = 0; attempt < TempNameTries; ++attempt) {
-        const fs::path temp =
-            folder / ("." + target.filename().string() + ".saving" + std::to_string(attempt));
-        if (fs::exists(temp, ec)) {
-            continue;
-        }
-        if (!WriteNewFile(temp, bytes)) {
-            if (fs::exists(temp, ec)) {
-                continue;  // taken between the check and the open
-            }
-            return false;
-        }
-        // The saved file keeps the permissions of the one it replaces.
-        const fs::file_status old = fs::status(target, ec);
-        if (!ec && fs::exists(old)) {
-            fs::permissions(temp, old.permissions(), ec);
-        }
-        fs::rename(temp, target, ec);
-        if (ec) {
-            fs::remove(temp, ec);
-            return false;
-        }
-        return true;
+    FieldReader r(text, warnings);
+    const bool ok = ReadLines(r, p);
+    if (const int line = UnendedLastLine(text)) {
+        warnings.push_back({line, msg::FileWarnNoLineEnd});
     }
-    return false;
+    std::stable_sort(warnings.begin() + static_cast<std::ptrdiff_t>(first), warnings.end(),
+                     [](const FileWarning& a, const FileWarning& b) { return a.line < b.line; });
+    return ok;
 }
 
-bool ReadProjectFile(const std::string& path, Project& project, ViewState& view) {
+bool ReadProjectText(std::string_view text, Project& project) {
+    FileWarnings warnings;
+    return ReadProjectText(text, project, warnings);
+}
+
+SaveOutcome WriteProjectFile(const Project& project, const std::string& path) {
+    return SaveFileWhole(path, ProjectFileText(project));
+}
+
+bool ReadProjectFile(const std::string& path, Project& project, ViewState& view,
+                     FileWarnings& warnings) {
     view.InputErrCount = 0;
     const std::optional<std::string> bytes = FileBytes(path);
-    if (!bytes || !ReadProjectText(*bytes, project)) {
+    if (!bytes || !ReadProjectText(*bytes, project, warnings)) {
         view.InputErrCount = 1;
         return false;
     }
+    view.StoredZerosShown = true;
     return true;
+}
+
+bool ReadProjectFile(const std::string& path, Project& project, ViewState& view) {
+    FileWarnings warnings;
+    return ReadProjectFile(path, project, view, warnings);
 }
 
 }  // namespace brookpass

@@ -75,6 +75,13 @@ bool ReadShapeSteps(const CulvertFormText& form, Project& project, ViewState& vi
            ReadBox(form.TextTop, project.TopRadius, msg::FieldTopRadius, view);
 }
 
+// A form read whole: the project's zeros are the user's from now on.
+void MarkValuesEntered(ViewState& view) {
+    if (view.InputErrCount == 0) {
+        view.StoredZerosShown = true;
+    }
+}
+
 }  // namespace
 
 const char* ShapeNameOf(Int16 shapeCode) {
@@ -84,19 +91,23 @@ const char* ShapeNameOf(Int16 shapeCode) {
     return msg::ShapeNames[shapeCode];
 }
 
-CulvertFormText CulvertFormTextOf(const Project& p) {
+CulvertFormText CulvertFormTextOf(const Project& p, const ViewState& view) {
+    // The boxes whose rules accept 0 show a stored 0 once the project holds
+    // the user's values, so that it can be read again as it is; the top
+    // radius is the project's only for the Ellipse.
+    const bool zeros = view.StoredZerosShown;
     CulvertFormText form;
     form.TextDesc = p.ProjectDesc;
-    form.Textusel = BoxNumberText(p.UsInvertEl);
-    form.Textdsel = BoxNumberText(p.DsInvertEl);
+    form.Textusel = BoxNumberText(p.UsInvertEl, zeros);
+    form.Textdsel = BoxNumberText(p.DsInvertEl, zeros);
     form.Textlength = BoxNumberText(p.CulvLength);
     form.Textroughness = BoxNumberText(p.CulvRough);
-    form.Textentloss = BoxNumberText(p.EntLossCoeff);
-    form.Textexloss = BoxNumberText(p.ExitLossCoeff);
+    form.Textentloss = BoxNumberText(p.EntLossCoeff, zeros);
+    form.Textexloss = BoxNumberText(p.ExitLossCoeff, zeros);
     form.Shape = p.ShapeCode >= ShapeRound && p.ShapeCode <= ShapeUser ? p.ShapeCode - 1 : -1;
     form.TextRise = BoxNumberText(p.Rise);
     form.TextSpan = BoxNumberText(p.Span);
-    form.TextTop = BoxNumberText(p.TopRadius);
+    form.TextTop = BoxNumberText(p.TopRadius, zeros && p.ShapeCode == ShapeEllipse);
     form.PipRoughComb = p.CulvRoughType >= RoughManning && p.CulvRoughType <= RoughHeight
                             ? p.CulvRoughType - 1
                             : -1;
@@ -116,6 +127,7 @@ void ReadCulvertForm(const CulvertFormText& form, Project& project, ViewState& v
     if (read) {
         ReadRoughKind(form.PipRoughComb, project.CulvRoughType, view);
     }
+    MarkValuesEntered(view);
 }
 
 void ReadShapeFields(const CulvertFormText& form, Project& project, ViewState& view) {
@@ -144,6 +156,7 @@ void ReadSpecifiedHeads(const BoundaryFormText& form, Project& project, ViewStat
             return;
         }
     }
+    MarkValuesEntered(view);
 }
 
 void ReadUserSection(const UserSectionFormText& form, Project& project, ViewState& view) {
@@ -209,6 +222,7 @@ void ReadChannelFields(const BoundaryFormText& form, Project& project, ViewState
         return;
     }
     ReadBox(form.Textbedel, project.ChnBedEl, msg::FieldBedEl, view);
+    MarkValuesEntered(view);
 }
 
 }  // namespace brookpass

@@ -37,9 +37,9 @@ struct UserSectionFormText {
 enum UserDataTargets : Int16 { TargetCulvert = 0, TargetChannel = 1 };
 
 // The boxes of the culvert geometry form as they show a project: numbers as
-// box texts, no shape option and no roughness kind chosen for a code outside
-// the lists.
-CulvertFormText CulvertFormTextOf(const Project& project);
+// box texts (a stored 0 as the view says), no shape option and no roughness
+// kind chosen for a code outside the lists.
+CulvertFormText CulvertFormTextOf(const Project& project, const ViewState& view);
 
 // Description, inverts, length, roughness, losses, then the shape fields.
 void ReadCulvertForm(const CulvertFormText& form, Project& project, ViewState& view);

@@ -39,6 +39,29 @@ bool DepthsRise(const RealArray<MaxPairs>& depths, int count) {
     return true;
 }
 
+bool AnyNegative(const RealArray<MaxPairs>& widths, int count) {
+    for (int i = 1; i <= count; ++i) {
+        if (widths[i] < 0) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// Whether pairs 1..count, two or more, are all of zero width: a section
+// without area, whose flow velocity has no value.
+bool NoArea(const RealArray<MaxPairs>& widths, int count) {
+    if (count < 2) {
+        return false;  // too few pairs, a rule of its own
+    }
+    for (int i = 1; i <= count; ++i) {
+        if (widths[i] != 0) {
+            return false;
+        }
+    }
+    return true;
+}
+
 void CheckEllipse(Project& p, RuleCheck& check) {
     check.Fails(p.Span <= 0, msg::RuleSpanPositive);
     const double halfSpan = p.Span / 2;
@@ -83,6 +106,8 @@ void ValidateInput(Project& p, ViewState& view) {
             check.Fails(p.UserCulvCount < 2, msg::RuleCulvPairs);
             check.Fails(p.UserCulvDepth[1] != 0, msg::RuleCulvFirstDepth);
             check.Fails(!DepthsRise(p.UserCulvDepth, p.UserCulvCount), msg::RuleCulvDepthsRise);
+            check.Fails(AnyNegative(p.UserCulvTopWidth, p.UserCulvCount), msg::RuleCulvWidths);
+            check.Fails(NoArea(p.UserCulvTopWidth, p.UserCulvCount), msg::RuleCulvArea);
             break;
         default:
             break;
@@ -105,6 +130,7 @@ void ValidateInput(Project& p, ViewState& view) {
             check.Fails(p.UserChnCount < 2, msg::RuleChnPairs);
             check.Fails(p.UserChnDepth[1] != 0, msg::RuleChnFirstDepth);
             check.Fails(!DepthsRise(p.UserChnDepth, p.UserChnCount), msg::RuleChnDepthsRise);
+            check.Fails(AnyNegative(p.UserChnTopWidth, p.UserChnCount), msg::RuleChnWidths);
         }
     }
     if (p.TWMethod == TWSpecified) {

@@ -17,8 +17,55 @@ std::string SaveChangesQuestion(const std::string& name) {
     return "Save changes to " + name + "?";
 }
 
+std::string FileWriteErrorBecause(const std::string& reason) {
+    return std::string(FileWriteError) + "\n" + reason;
+}
+
+std::string FileWarningsMore(std::size_t count) {
+    return "and " + std::to_string(count) + " more";
+}
+
+std::string FileWarningLine(int line, const std::string& text) {
+    return "line " + std::to_string(line) + ": " + text;
+}
+
+std::string FileWarnNotNumber(const std::string& item) {
+    return "\"" + item + "\" is not a number, read as 0";
+}
+
+std::string FileWarnNotWhole(const std::string& item, const std::string& rounded) {
+    return "\"" + item + "\" is not a whole number, read as " + rounded;
+}
+
 std::string SettingsFileKey(int k) {
     return "File" + std::to_string(k);
+}
+
+std::string InletCheckHigher(const std::string& hw, const std::string& above) {
+    return "Inlet control by the standard equations gives HW = " + hw + " m, " + above +
+           " m above this result";
+}
+
+std::string UnknownInletConfig(const std::string& key) {
+    return "unknown inlet configuration \"" + key + "\"; the inlet check is off";
+}
+
+std::string UnfitInletConfig(const std::string& key, const std::string& shapeName) {
+    return "inlet configuration \"" + key + "\" does not fit a " + shapeName +
+           " culvert; the inlet check is off";
+}
+
+std::string RowFieldCount(std::size_t fields, std::size_t headerFields) {
+    return "The row has " + std::to_string(fields) + " fields, the header " +
+           std::to_string(headerFields);
+}
+
+std::string TableColumnTwice(const std::string& name) {
+    return "the header names the column " + name + " twice";
+}
+
+std::string TableColumnUnused(const std::string& name) {
+    return "the column " + name + " is not one of the table's and is not read";
 }
 
 std::string ClipDischargeHeading(const std::string& q) {

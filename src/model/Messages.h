@@ -5,6 +5,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <string>
 
 namespace brookpass::msg {
@@ -25,6 +26,13 @@ inline constexpr const char* FailCriticalDepth = "the critical depth is not a fi
 inline constexpr const char* FailProfile = "the water-surface profile is not a finite number";
 inline constexpr const char* FailVelocity = "a profile velocity is not a finite number";
 inline constexpr const char* FailHeadwater = "the headwater is not a finite number";
+// A solved discharge that breaks what physics guarantees.
+inline constexpr const char* FailHeadwaterBelowInvert = "the headwater is below the inlet invert";
+inline constexpr const char* FailProfileDepthRange =
+    "a profile depth is below 0 or above the culvert rise";
+inline constexpr const char* FailNormalDepthNotPositive = "the normal depth is not above 0";
+inline constexpr const char* FailCriticalDepthNotPositive = "the critical depth is not above 0";
+inline constexpr const char* FailVelocityNotPositive = "a profile velocity is not above 0";
 inline constexpr const char* FailJumpSearch =
     "the barrel is too long to search for the hydraulic jump";
 inline constexpr const char* FailTailwater =
@@ -72,6 +80,11 @@ inline constexpr std::array<const char*, 9> MildFlowDescriptions = {
     FlowNormal, FlowM2Full,       FlowM2Normal, FlowM2};
 inline constexpr std::array<const char*, 5> SteepFlowDescriptions = {
     FlowS2Normal, FlowS2, FlowFullS1, FlowS1, FlowS1JumpS2};
+
+// The independent inlet-control check, where it lies above the method's
+// headwater: "Inlet control by the standard equations gives HW = 34.619 m,
+// 0.351 m above this result".
+std::string InletCheckHigher(const std::string& hw, const std::string& above);
 
 // ---- Reading the input forms ----
 
@@ -123,6 +136,8 @@ inline constexpr const char* RuleCulvPairs = "At least 2 pairs of other geometry
 inline constexpr const char* RuleCulvFirstDepth =
     "The first depth in other data geometry must be 0.0";
 inline constexpr const char* RuleCulvDepthsRise = "Depths in other geometry data must increase";
+inline constexpr const char* RuleCulvWidths = "Widths in other geometry data must be 0 or more";
+inline constexpr const char* RuleCulvArea = "The culvert section must have an area";
 inline constexpr const char* RuleNumQ = "At least 1 discharge value must be entered";
 inline constexpr const char* RuleDischarge =
     "Discharge values must be greater than or equal to 0.0";
@@ -138,6 +153,8 @@ inline constexpr const char* RuleChnFirstDepth =
     "The first depth in user defined channel data must be 0.0";
 inline constexpr const char* RuleChnDepthsRise =
     "Depths in user defined channel data must increase";
+inline constexpr const char* RuleChnWidths =
+    "Widths in user defined channel data must be 0 or more";
 inline constexpr const char* RuleTailwater =
     "Tailwater Head values should be greater than or equal to 0.0";
 
@@ -145,6 +162,45 @@ inline constexpr const char* RuleTailwater =
 
 inline constexpr const char* FileReadError = "Error reading from the selected file";
 inline constexpr const char* FileWriteError = "Error writing to the selected file";
+// The same with the system's reason on a second line: "Error writing to the
+// selected file" and "Permission denied".
+std::string FileWriteErrorBecause(const std::string& reason);
+// Why a save failed, when the system has no word for it.
+inline constexpr const char* SaveNotRegularFile = "Not a regular file";
+
+// What the project file reader repaired, each on its line: "line 7: " and
+// the text. The box that lists them after a file was opened shows the
+// heading, the first ten and "and 3 more" for the rest.
+inline constexpr const char* FileWarningTitle = "File Warning";
+inline constexpr const char* FileWarningHeading =
+    "The file was opened with these repairs of its layout:";
+std::string FileWarningsMore(std::size_t count);
+std::string FileWarningLine(int line, const std::string& text);
+// "\"1O1.5\" is not a number, read as 0", the item quoted as it stands.
+std::string FileWarnNotNumber(const std::string& item);
+// "\"3.4\" is not a whole number, read as 3".
+std::string FileWarnNotWhole(const std::string& item, const std::string& rounded);
+inline constexpr const char* FileWarnExtraItems = "more items than this line should hold";
+inline constexpr const char* FileWarnMissingItems = "fewer items than this line should hold";
+inline constexpr const char* FileWarnUnquoted = "the description is not in double quotes";
+inline constexpr const char* FileWarnTextLines = "the description runs over more than one line";
+inline constexpr const char* FileWarnAfterQuote =
+    "text after the description's closing quote is ignored";
+inline constexpr const char* FileWarnNoRoughKinds =
+    "no line of roughness kinds, both read as Manning n";
+inline constexpr const char* FileWarnTrailing = "text after the last item is ignored";
+inline constexpr const char* FileWarnNoLineEnd =
+    "the last line has no line end, the file may have been cut short";
+inline constexpr const char* FileWarnByteOrderMark = "a UTF-8 byte-order mark is skipped";
+// The word that begins the optional last line of a project file, followed by
+// the key of the inlet configuration.
+inline constexpr const char* InletLineWord = "inlet";
+// An inlet configuration that cannot be used, from a file or the command
+// line: "unknown inlet configuration "box-x"; the inlet check is off",
+// "inlet configuration "box-wingwall-0" does not fit a Round culvert; the
+// inlet check is off".
+std::string UnknownInletConfig(const std::string& key);
+std::string UnfitInletConfig(const std::string& key, const std::string& shapeName);
 
 // Before unsaved changes would be lost: "Save changes to mill-lane.bpf?",
 // naming the file without its folder, or a project never saved "Untitled".
@@ -389,6 +445,23 @@ inline constexpr const char* XSPropErrorTitle = "Prop Error";
 inline constexpr const char* XSSizingError = "Error during sizing";
 inline constexpr const char* XSFillingError = "Error during filling";
 inline constexpr const char* XSOkCaption = "OK";
+
+// ---- The command-line runner's culvert tables ----
+
+// The options the forms offer as buttons and lists, and the rows of the
+// user-defined section form.
+inline constexpr const char* TailwaterMethodSelectError = "Error selecting the tailwater method";
+inline constexpr const char* ChannelShapeSelectError = "Error selecting the channel shape";
+inline constexpr const char* TooManyPairsError = "More than 20 pairs of depth and width";
+// "The row has 12 fields, the header 14".
+std::string RowFieldCount(std::size_t fields, std::size_t headerFields);
+// The table as a whole, after "culverts.csv: ".
+inline constexpr const char* TableNoHeader = "the table has no header row";
+inline constexpr const char* TableNoColumns = "the first row names none of the table's columns";
+// "the header names the column length twice".
+std::string TableColumnTwice(const std::string& name);
+// "the column asset_id is not one of the table's and is not read".
+std::string TableColumnUnused(const std::string& name);
 
 // ---- Desktop program: main window, menus, toolbar hints, quit question ----
 

@@ -164,8 +164,8 @@ std::string FullPatternText(double value, int decimals) {
     return PatternText(value, std::max(decimals, DecimalPlaces(value)));
 }
 
-std::string BoxNumberText(double value) {
-    return value == 0 ? std::string() : PaddedNumberText(value);
+std::string BoxNumberText(double value, bool zeroShown) {
+    return value == 0 && !zeroShown ? std::string() : PaddedNumberText(value);
 }
 
 double ThreeDecimalsValue(double value) {

@@ -62,8 +62,9 @@ int DecimalPlaces(double value);
 // one decimal gives 12.95, 3 gives 3.0.
 std::string FullPatternText(double value, int decimals);
 
-// An input box's text for a stored value: empty for exactly 0, since a new
-// project's boxes start blank, otherwise the padded number text.
-std::string BoxNumberText(double value);
+// An input box's text for a stored value: the padded number text, but empty
+// for exactly 0 unless zeros are shown, since a new project's boxes start
+// blank.
+std::string BoxNumberText(double value, bool zeroShown = false);
 
 }  // namespace brookpass

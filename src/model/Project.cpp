@@ -35,6 +35,7 @@ void ResetProject(Project& project, ViewState& view) {
     project.UserChnCount = 0;
     project.UserChnDepth.fill(0);
     project.UserChnTopWidth.fill(0);
+    project.InletConfig.clear();
     view.OutputMode = 0;
     view.ResTabOpen = 0;
     view.ProfPlotOpen = 0;
@@ -48,6 +49,7 @@ void ResetProject(Project& project, ViewState& view) {
         view.RatYNames[k] = msg::RatingNames[k];
     }
     view.CurFileName.clear();
+    view.StoredZerosShown = false;
     view.AllowableHWText.clear();
 }
 

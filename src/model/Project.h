@@ -67,6 +67,9 @@ struct Project {
     std::string ProjectDesc;
     Int16 CulvRoughType = 0;  // 1 Manning n, 2 Darcy f, 3 roughness height k
     Int16 ChnRoughType = 0;   // 1 n, 2 f, 3 k
+    // Key of the inlet configuration checked by the standard inlet-control
+    // equations; empty for none, the check being off.
+    std::string InletConfig;
 
     bool operator==(const Project&) const = default;
 };
@@ -148,13 +151,18 @@ struct ViewState {
     Quantity RatYType{};   // the rating curve's, 1..8
     Int16 ProfPlotQ = 0;   // 1..5
     std::array<std::string, RatingQuantities + 1> RatYNames{};
+    // Set once the project was opened from a file or read from a form: its
+    // zeros are values, and the boxes whose rules accept 0 show one as " 0".
+    // A new project's boxes stay blank.
+    bool StoredZerosShown = false;
     // The performance curve's "Allowable HW" box as typed: kept from run to
     // run of one project, never stored in the project file.
     std::string AllowableHWText;
 };
 
-// Gives a new project its defaults. Leaves RunResults and the view fields
-// ActiveView, UserDataTarget and InputErrMsg as they are. TopRadius is cleared
+// Gives a new project its defaults, its zeros shown as blank boxes. Leaves
+// RunResults and the view fields ActiveView, UserDataTarget and InputErrMsg
+// as they are. TopRadius is cleared
 // with Rise and Span, so a new project never shows an old top radius.
 void ResetProject(Project& project, ViewState& view);
 

@@ -44,11 +44,13 @@ double Level(const std::optional<AllowableLevel>& allowable) {
     return allowable ? allowable->hwEl : NAN;
 }
 
-// The legend box in the corner inside the axes that the curve crosses
-// least (the top left first: a rising curve leaves room there), covering
-// the lines under it.
+// The legend box in the corner inside the axes that hides none of the run's
+// discharges and the fewest points of the curve (the top left first: a
+// rising curve leaves room there), covering the lines under it.
 void DrawLegend(DrawSurface& s, const RatAxes& a, const PlotLines& lines,
-                const std::vector<CurveSeries>& series, const std::vector<LegendEntry>& entries) {
+                const std::vector<CurveSeries>& series,
+                const std::vector<std::pair<double, double>>& runPoints,
+                const std::vector<LegendEntry>& entries) {
     constexpr double Inset = 15, SampleLeft = 10, SampleRight = 40, TextLeft = 50, Margin = 8;
     double textWidth = 0;
     double lineHeight = 0;
@@ -65,15 +67,24 @@ void DrawLegend(DrawSurface& s, const RatAxes& a, const PlotLines& lines,
     const std::pair<double, double> corners[] = {
         {left, top}, {right, bottom}, {right, top}, {left, bottom}};
     const auto pointsUnder = [&](const std::pair<double, double>& corner) {
-        int count = 0;
+        const auto under = [&](double q, double z, double reach) {
+            const double x = RatMapX(a, q), y = RatMapY(a, z);
+            return x >= corner.first - reach && x <= corner.first + width + reach &&
+                   y >= corner.second - reach && y <= corner.second + height + reach;
+        };
+        std::size_t count = 0;
         for (const CurveSeries& line : series) {
             for (const auto& stretch : line.stretches) {
                 for (const auto& [q, z] : stretch) {
-                    const double x = RatMapX(a, q), y = RatMapY(a, z);
-                    count += x >= corner.first && x <= corner.first + width && y >= corner.second &&
-                             y <= corner.second + height;
+                    count += under(q, z, 0);
                 }
             }
+        }
+        // A hidden discharge of the run weighs more than any number of
+        // curve points.
+        constexpr std::size_t HiddenMarker = 1'000'000;
+        for (const auto& [q, z] : runPoints) {
+            count += under(q, z, MarkerSize / 2) ? HiddenMarker : 0;
         }
         return count;
     };
@@ -151,12 +162,14 @@ void DrawCurveContent(DrawSurface& s, const Project& p, const RunResults& r, con
     }
 
     // The run's own discharges above everything else, as on the rating curve.
+    std::vector<std::pair<double, double>> runPoints;
     for (int q = 1; q <= std::min<int>(p.NumQ, MaxDischarges); ++q) {
+        runPoints.emplace_back(p.Discharge[q], r.ResHWEl[q]);
         s.FilledCircle(RatMapX(a, p.Discharge[q]), RatMapY(a, r.ResHWEl[q]), MarkerSize,
                        colours::PureBlue);
     }
     legend.push_back({msg::LegendRunDischarges, colours::PureBlue, LineStyle::Solid, true});
-    DrawLegend(s, a, lines, series, legend);
+    DrawLegend(s, a, lines, series, runPoints, legend);
 }
 
 void DrawCurvePlot(DrawSurface& s, const Project& p, const RunResults& r,

@@ -33,6 +33,11 @@ void ReportHeader(DrawSurface& page, const Project& p, const std::string& date, 
 
 namespace {
 
+// A printed discharge shows every digit it was entered with.
+std::string DischargeText(double q) {
+    return FullPatternText(q, 2);
+}
+
 // The roughness line names the kind of roughness entered; a Manning n and
 // a Darcy f are coefficients, a roughness height k is a length.
 struct RoughnessLine {
@@ -70,16 +75,11 @@ const char* ChannelHeading(Int16 chnShape) {
     }
 }
 
-// A printed discharge shows every digit it was entered with.
-std::string DischargeText(double q) {
-    return FullPatternText(q, 2);
-}
+}  // namespace
 
 std::string DischargeHeading(double q) {
     return msg::DischargeLabel(DischargeText(q));
 }
-
-}  // namespace
 
 std::string ReportDateText(int year, int month, int day) {
     char text[16];

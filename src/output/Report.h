@@ -25,6 +25,10 @@ void VerticalLine(DrawSurface& page, double width, double x, double y1, double y
 void ReportHeader(DrawSurface& page, const Project& project, const std::string& date,
                   const char* title, const char* pageTitle);
 
+// The heading of a discharge's column on a printed page, "Q = 1.25 cms",
+// with every digit the discharge was entered with.
+std::string DischargeHeading(double q);
+
 // Today's date as two-digit year, month and day: "04-03-05" for 5 March 2004.
 std::string ReportDateText(int year, int month, int day);
 

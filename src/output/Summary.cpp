@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "hydraulics/Constants.h"
+#include "hydraulics/InletCheck.h"
 #include "hydraulics/Section.h"
 #include "model/Messages.h"
 #include "model/NumberText.h"
@@ -116,10 +117,18 @@ void HeadwaterAboveSoffit(const RunDischarge& d, std::vector<std::string>& warni
     }
 }
 
+// The independent inlet-control check of the project's inlet configuration,
+// where it needs a higher headwater than the method found.
+void InletCheckAbove(const RunDischarge& d, std::vector<std::string>& warnings) {
+    if (const auto warning = InletCheckWarning(d.p, d.q, d.r.ResHWEl[d.q])) {
+        warnings.push_back(d.name() + ": " + *warning);
+    }
+}
+
 // The rules in the order their warnings are listed.
 constexpr WarningRule WarningRules[] = {
-    AboveCapacity,   OrificeCoeffOne,        FallingHeadwater,
-    EngineFallbacks, TailwaterOutsideBarrel, HeadwaterAboveSoffit,
+    AboveCapacity,          OrificeCoeffOne,      FallingHeadwater, EngineFallbacks,
+    TailwaterOutsideBarrel, HeadwaterAboveSoffit, InletCheckAbove,
 };
 
 // A row of the summary: its title and the text of one discharge's value.
@@ -305,7 +314,7 @@ void PrintSummaryReport(PrintDevice& printer, const Project& p,
     HorizontalLine(*page, ThickLine, HeaderTop, Left, right);
     for (int i = 1; i <= n; ++i) {
         page->Text(TitleRight + 10 + ColumnWidth * (i - 1), 105,
-                   msg::DischargeLabel(PatternText(summary[i - 1].q, 2)));
+                   DischargeHeading(summary[i - 1].q));
     }
     HorizontalLine(*page, ThickLine, 125, Left, right);
     page->SetFont(ReportFont);

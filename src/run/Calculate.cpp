@@ -6,6 +6,35 @@
 #include "model/Messages.h"
 
 namespace brookpass {
+namespace {
+
+// The rounding that the checks of a solved discharge allow.
+constexpr double RoundingAllowance = 1e-9;  // m
+
+}  // namespace
+
+const char* FailedPhysicalCheck(const Project& p, const RunResults& r) {
+    if (r.HWEl < p.UsInvertEl - RoundingAllowance) {
+        return msg::FailHeadwaterBelowInvert;
+    }
+    for (int i = 1; i <= r.ProfCount; ++i) {
+        if (r.ProfY[i] < -RoundingAllowance || r.ProfY[i] > p.Rise + RoundingAllowance) {
+            return msg::FailProfileDepthRange;
+        }
+    }
+    if (!(r.NormDepth > 0)) {
+        return msg::FailNormalDepthNotPositive;
+    }
+    if (!(r.CritDepth > 0)) {
+        return msg::FailCriticalDepthNotPositive;
+    }
+    for (int i = 1; i <= r.ProfCount; ++i) {
+        if (!(r.ProfV[i] > 0)) {
+            return msg::FailVelocityNotPositive;
+        }
+    }
+    return nullptr;
+}
 
 CommandOutcome ReadCulvertFormCommand(const CulvertFormText& form, Project& project,
                                       ViewState& view) {
@@ -42,6 +71,9 @@ CommandOutcome RunProject(Project& project, RunResults& results, ViewState& view
         const SolveOutcome outcome = SolveDischarge(project, solved);
         if (!outcome.ok) {
             return CalculationFailure(outcome.message);
+        }
+        if (const char* what = FailedPhysicalCheck(project, solved)) {
+            return CalculationFailure(msg::DischargeFailure(q, project.Discharge[q], what));
         }
         RecordResults(solved);
     }

@@ -9,6 +9,14 @@
 
 namespace brookpass {
 
+// What physics guarantees of any solved discharge, whatever the method's
+// iterations did: water enters over the inlet invert (the headwater is not
+// below it), the profile depths lie between 0 and the rise, the normal and
+// critical depths and the profile velocities are above 0; a rounding of
+// 1e-9 m is allowed. The first check the current discharge of the results
+// fails, or nothing.
+const char* FailedPhysicalCheck(const Project& project, const RunResults& results);
+
 // Reads the culvert geometry form into the project: an "Input Error" naming
 // the first box that is not a number. The run and the file commands' Save
 // both begin with it.
@@ -24,9 +32,11 @@ CommandOutcome CalculateResults(const CulvertFormText& form, Project& project, R
 // validation, then the tailwater when it is calculated, then every discharge
 // in turn. On success the results hold every discharge, RatYType and
 // ProfPlotQ are the first of each, and the caller switches to output mode
-// and shows the results table. A failure leaves the results as they were
-// before the run, so nothing half-solved can be shown; the message names the
-// first discharge that failed.
+// and shows the results table. A discharge whose solution breaks what
+// physics guarantees (FailedPhysicalCheck) is a failure as much as one the
+// engine could not solve. A failure leaves the results as they were before
+// the run, so nothing half-solved can be shown; the message names the first
+// discharge that failed and what failed.
 CommandOutcome RunProject(Project& project, RunResults& results, ViewState& view);
 
 }  // namespace brookpass

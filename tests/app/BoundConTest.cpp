@@ -216,6 +216,25 @@ class BoundConTest : public QObject {
         QCOMPARE(program.state.project.ChnBedEl, 100.5);
     }
 
+    // Vertical sides, a side slope of 0, reopen as " 0" once OK has read
+    // them; in a new project the box starts blank.
+    void aSideSlopeOfZeroReopensAsZero() {
+        Program program;
+        program.Start();
+        WithBoundCon(program, [&](QWidget* dialog) {
+            TypeTrapezoidalChannel(dialog);
+            Type(dialog, "Textside", "0");
+            Click(dialog, "OK");
+        });
+        QVERIFY(program.platform.stops.empty());
+        QCOMPARE(program.state.project.ChnSideSlope, 0.0);
+        WithBoundCon(program, [&](QWidget* dialog) {
+            QCOMPARE(Box(dialog, "Textside"), QString(" 0"));
+            Click(dialog, "OK");
+        });
+        QVERIFY(program.platform.stops.empty());
+    }
+
     // A discharge stored as 0 shows two empty boxes; later rows still show.
     void aZeroDischargeShowsEmptyBoxes() {
         Program program;

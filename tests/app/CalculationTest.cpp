@@ -168,6 +168,24 @@ class CalculationTest : public QObject {
         QVERIFY(!program.platform.isBusy);
     }
 
+    // An exit loss of 0 comes back as " 0" after Back To Input, and the
+    // project calculates again as it stands.
+    void aZeroTypedComesBackAndCalculatesAgain() {
+        Program program;
+        program.Start();
+        TypeBoxCulvert(program.main->CulvertForm());
+        Type(program.main->CulvertForm(), "Textexloss", "0");
+        EnterBoundary(program);
+        Trigger(program.main.get(), "mnuCalculate");
+        QCOMPARE(program.state.view.OutputMode, Int16{1});
+        Trigger(program.main.get(), "mnuBackToInput");
+        QCOMPARE(Control<QLineEdit>(program.main->CulvertForm(), "Textexloss")->text(),
+                 QString(" 0"));
+        Trigger(program.main.get(), "mnuCalculate");
+        QVERIFY(program.platform.stops.empty());
+        QCOMPARE(program.state.view.OutputMode, Int16{1});
+    }
+
     void aBrokenRuleStopsTheRunWithTheLastMessage() {
         Program program;
         program.Start();

@@ -184,6 +184,34 @@ class CulvGeometryTest : public QObject {
         QVERIFY(Shown(form, "TextTop"));
     }
 
+    // Once the project holds the user's values, a stored 0 shows as " 0" in
+    // the boxes whose rules accept it, so that it reads again as it is.
+    void storedZerosOfAReadProjectShowAsZero() {
+        Program program;
+        program.Start();
+        Project& p = program.state.project;
+        p.UsInvertEl = 1;
+        p.ShapeCode = ShapeEllipse;
+        p.Rise = 3;
+        p.Span = 2;
+        program.state.view.StoredZerosShown = true;
+        CulvGeometryForm* form = program.main->CulvertForm();
+        form->FillCulvertForm();
+        const struct {
+            const char* box;
+            const char* text;
+        } boxes[] = {{"Textusel", " 1"},   {"Textdsel", " 0"}, {"Textentloss", " 0"},
+                     {"Textexloss", " 0"}, {"TextTop", " 0"},  {"Textlength", ""},
+                     {"Textroughness", ""}};
+        for (const auto& row : boxes) {
+            QCOMPARE(Control<QLineEdit>(form, row.box)->text(), QString(row.text));
+        }
+        // The top radius belongs to the project only for the Ellipse.
+        p.ShapeCode = ShapeBox;
+        form->FillCulvertForm();
+        QCOMPARE(Control<QLineEdit>(form, "TextTop")->text(), QString());
+    }
+
     // A shape code no option stands for (only a damaged project file brings
     // one) selects no option; the run then stops on the shape.
     void anUnknownStoredShapeSelectsNoOption() {

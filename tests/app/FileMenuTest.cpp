@@ -30,6 +30,12 @@ QString FormText(MainWindow& main, const char* name) {
     return Control<QLineEdit>(main.CulvertForm(), name)->text();
 }
 
+void PutFile(const QString& path, const QByteArray& bytes) {
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+}
+
 }  // namespace
 
 class FileMenuTest : public QObject {
@@ -157,10 +163,7 @@ class FileMenuTest : public QObject {
     // A file that cannot be read leaves the default project in the form.
     void aFileThatFailsToReadShowsTheErrorAndTheDefaults() {
         const QString path = folder.filePath("broken.bpf");
-        QFile broken(path);
-        QVERIFY(broken.open(QIODevice::WriteOnly));
-        broken.write("\"Half\",4\r\n1,2\r\n");
-        broken.close();
+        PutFile(path, "\"Half\",4\r\n1,2\r\n");
         Program program;
         program.Start();
         MainWindow& main = *program.main;
@@ -174,6 +177,36 @@ class FileMenuTest : public QObject {
         QCOMPARE(main.windowTitle(), QString("Brookpass - "));
         QCOMPARE(FormText(main, "TextRise"), QString());
         QVERIFY(!Action(main, "SavedFiles0")->isVisible());
+    }
+
+    // A file the reader repaired opens, then one box lists the repairs; the
+    // repaired U/S invert and the stored exit loss show as " 0", and Save
+    // writes them back without a word.
+    void aRepairedFileOpensWithAWarningAndItsZeros() {
+        const QString path = folder.filePath("repaired.bpf");
+        PutFile(path, "\"Mill Lane\",1\r\n1O1,100,20,.013,.5,0\r\n.9\r\n2,1\r\n1,101\r\n1,1\r\n");
+        Program program;
+        program.Start();
+        program.platform.fileAnswers = {path};
+        Trigger(program.main.get(), "mnuOpen");
+        QVERIFY(program.platform.stops.empty());
+        QCOMPARE(program.platform.warnings.size(), size_t{1});
+        QCOMPARE(program.platform.warnings[0].title, QString("File Warning"));
+        QCOMPARE(program.platform.warnings[0].text,
+                 QString("The file was opened with these repairs of its layout:\n"
+                         "line 2: \"1O1\" is not a number, read as 0"));
+        MainWindow& main = *program.main;
+        QCOMPARE(main.windowTitle(), "Brookpass - " + path);
+        QCOMPARE(FormText(main, "TextDesc"), QString("Mill Lane"));
+        QCOMPARE(FormText(main, "Textusel"), QString(" 0"));
+        QCOMPARE(FormText(main, "Textexloss"), QString(" 0"));
+        Trigger(&main, "mnuSave");
+        QVERIFY(program.platform.stops.empty());
+        Project back;
+        ViewState view;
+        QVERIFY(ReadProjectFile(path.toStdString(), back, view));
+        QCOMPARE(back.UsInvertEl, 0.0);
+        QCOMPARE(back.ExitLossCoeff, 0.0);
     }
 
     // The dialog offers the project files first and every file second,

@@ -43,6 +43,9 @@ class ScriptedPlatform : public Platform {
     void ShowStop(QWidget*, const QString& title, const QString& text) override {
         stops.push_back({title, text});
     }
+    void ShowWarning(QWidget*, const QString& title, const QString& text) override {
+        warnings.push_back({title, text});
+    }
     bool AskYesNo(QWidget*, const QString& title, const QString& text) override {
         questions.push_back({title, text});
         return answer;
@@ -113,6 +116,7 @@ class ScriptedPlatform : public Platform {
     SettingsStore& Settings() override { return settings; }
 
     std::vector<ShownBox> stops;
+    std::vector<ShownBox> warnings;
     std::vector<ShownBox> questions;
     std::vector<ShownBox> saveQuestions;
     SaveChangesAnswer saveAnswer = SaveChangesAnswer::Cancel;

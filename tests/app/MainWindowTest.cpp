@@ -294,15 +294,19 @@ class MainWindowTest : public QObject {
     }
 
     // What was typed since the last Calculate, Save or Open is not in the
-    // project yet: No to the close box keeps it, as No to File > Exit does.
-    void closingInInputModeAndAnsweringNoKeepsWhatWasTyped() {
+    // project yet: Cancel to the close box's question keeps it, as Cancel to
+    // File > Exit's does.
+    void closingInInputModeAndCancellingKeepsWhatWasTyped() {
         Program program;
         program.Start();
         MainWindow& main = *program.main;
         TypeBoxCulvert(main.CulvertForm(), "35");
         Type(main.CulvertForm(), "TextDesc", "Mill Lane");
+        program.platform.saveAnswer = SaveChangesAnswer::Cancel;
         QVERIFY(!main.close());
-        QCOMPARE(program.platform.questions.size(), std::size_t{1});
+        QCOMPARE(program.platform.saveQuestions.size(), std::size_t{1});
+        QCOMPARE(program.platform.saveQuestions[0].text, QString("Save changes to Untitled?"));
+        QVERIFY(program.platform.questions.empty());
         QVERIFY(main.CulvertForm() != nullptr);
         QCOMPARE(ChildWindows(main).size(), 1);
         QCOMPARE(program.state.view.OutputMode, Int16{0});

@@ -59,6 +59,12 @@ class PicturingPlatform : public QtPlatform {
         Save(&box, QString("message-%1").arg(++boxes_));
         box.close();
     }
+    void ShowWarning(QWidget* parent, const QString& title, const QString& text) override {
+        QMessageBox box(QMessageBox::Warning, title, text, QMessageBox::Ok, parent);
+        box.show();
+        Save(&box, QString("message-%1").arg(++boxes_));
+        box.close();
+    }
     // The question before unsaved changes are lost, pictured and cancelled.
     SaveChangesAnswer AskSaveChanges(QWidget* parent, const QString& title,
                                      const QString& text) override {
@@ -158,6 +164,20 @@ void FileCommandsSession(MainWindow& main, PicturingPlatform& platform) {
     platform.fileAnswers = {path};
     Trigger(&main, "mnuOpen");
     Save(&main, "29-main-window-opened-file");
+    // A damaged copy opens with a warning box listing the repairs; then the
+    // project is opened again as saved.
+    QFile damaged(folder.filePath("damaged.bpf"));
+    if (damaged.open(QIODevice::WriteOnly)) {
+        damaged.write(
+            "\"Mill Lane box culvert\",4\r\n1O0.5,100,50,.013,.5,1\r\n1.5,2\r\n"
+            "1,2\r\n1.5\r\n3,2,99.8,.005,.035\r\n3,2");
+        damaged.close();
+    }
+    platform.fileAnswers = {damaged.fileName()};
+    Trigger(&main, "mnuOpen");
+    Save(&main, "30-main-window-repaired-file");
+    platform.fileAnswers = {path};
+    Trigger(&main, "mnuOpen");
     // A path under a plain file: no folder there to write into.
     platform.fileAnswers = {folder.filePath("old-road.bpf") + "/copy"};
     Trigger(&main, "mnuSaveAs");

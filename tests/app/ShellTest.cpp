@@ -116,9 +116,10 @@ class ShellTest : public QObject {
         QVERIFY(help->MatchingKeywords().isEmpty());
 
         // Every topic the contents page lists can be shown.
-        for (const char* page : {"start.html", "culvert.html", "boundary.html", "usersection.html",
-                                 "results.html", "reading.html", "flowtypes.html", "headwater.html",
-                                 "limits.html", "messages.html", "files.html"}) {
+        for (const char* page :
+             {"start.html", "culvert.html", "boundary.html", "usersection.html", "results.html",
+              "reading.html", "flowtypes.html", "headwater.html", "limits.html", "messages.html",
+              "files.html", "inventories.html"}) {
             help->ShowPage(page);
             QCOMPARE(help->CurrentPage(), QString(page));
             QVERIFY(!help->findChild<QTextBrowser*>("HelpPage")->toPlainText().isEmpty());

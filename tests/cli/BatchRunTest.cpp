@@ -11,6 +11,8 @@
 #include <sstream>
 
 #include "cli/Batch.h"
+#include "cli/CalcProcess.h"
+#include "hydraulics/InletCheck.h"
 #include "output/ClipboardText.h"
 #include "output/CsvText.h"
 #include "output/PerformancePlot.h"
@@ -20,31 +22,6 @@ namespace brookpass {
 namespace {
 
 namespace fs = std::filesystem;
-
-struct Output {
-    int status = -1;
-    std::string out;
-};
-
-// Runs brookpass-calc with the arguments; standard error is dropped unless
-// asked for in place of standard output.
-Output RunCalc(const std::string& args, bool errorsOnly = false) {
-    const std::string command = std::string("'") + BROOKPASS_CALC + "' " + args +
-                                (errorsOnly ? " 2>&1 >/dev/null" : " 2>/dev/null");
-    Output result;
-    FILE* pipe = popen(command.c_str(), "r");
-    if (pipe == nullptr) {
-        return result;
-    }
-    char buffer[4096];
-    std::size_t n;
-    while ((n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0) {
-        result.out.append(buffer, n);
-    }
-    const int status = pclose(pipe);
-    result.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    return result;
-}
 
 std::vector<std::string> ExampleFiles() {
     std::vector<std::string> files;
@@ -57,36 +34,10 @@ std::vector<std::string> ExampleFiles() {
     return files;
 }
 
-std::string Quoted(const std::vector<std::string>& files) {
-    std::string args;
-    for (const std::string& f : files) {
-        args += " '" + f + "'";
-    }
-    return args;
-}
-
-class BatchRunTest : public ::testing::Test {
-  protected:
-    void SetUp() override {
-        folder = fs::temp_directory_path() /
-                 ("brookpass-cli-test-" +
-                  std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-        fs::remove_all(folder);
-        fs::create_directories(folder);
-    }
-    void TearDown() override { fs::remove_all(folder); }
-
-    std::string Put(const std::string& name, const std::string& bytes) {
-        const fs::path path = folder / name;
-        std::ofstream(path, std::ios::binary) << bytes;
-        return path.string();
-    }
-
-    fs::path folder;
-};
+using BatchRunTest = FolderTest;
 
 TEST_F(BatchRunTest, VersionNamesTheProgramAndItsVersion) {
-    const Output run = RunCalc("--version");
+    const CalcRun run = RunCalc("--version");
     EXPECT_EQ(run.status, 0);
     EXPECT_EQ(run.out, "brookpass-calc " BROOKPASS_VERSION "\n");
 }
@@ -94,12 +45,13 @@ TEST_F(BatchRunTest, VersionNamesTheProgramAndItsVersion) {
 TEST_F(BatchRunTest, JsonSolvesEveryExample) {
     const std::vector<std::string> files = ExampleFiles();
     ASSERT_GE(files.size(), 6u);
-    const Output run = RunCalc("--json" + Quoted(files));
+    const CalcRun run = RunCalc("--json" + Quoted(files));
     EXPECT_EQ(run.status, 0);
     const nlohmann::json doc = nlohmann::json::parse(run.out);
     ASSERT_EQ(doc["files"].size(), files.size());
     for (const auto& entry : doc["files"]) {
         EXPECT_TRUE(entry["ok"].get<bool>()) << entry.dump();
+        EXPECT_EQ(entry["warnings"], nlohmann::json::array()) << entry.dump();
         ASSERT_FALSE(entry["discharges"].empty());
         for (const auto& q : entry["discharges"]) {
             for (const char* key : {"q", "tw_head_el", "hw_el", "freeboard", "head_loss", "vel_us",
@@ -125,7 +77,9 @@ TEST_F(BatchRunTest, JsonSolvesEveryExample) {
                         q["hw_depth"].get<double>() + q["freeboard"].get<double>(), 1e-9);
             EXPECT_TRUE(q["outlet_froude"].is_null() || q["outlet_froude"].get<double>() > 0);
             ASSERT_TRUE(q["warnings"].is_array());
+            EXPECT_TRUE(q["inlet_check_hw_el"].is_null());
         }
+        EXPECT_TRUE(entry["inlet_config"].is_null());
     }
 }
 
@@ -133,7 +87,7 @@ TEST_F(BatchRunTest, JsonKeepsFullPrecision) {
     const std::string file = ExampleFiles().front();
     const FileRun inProcess = RunProjectFile(file);
     ASSERT_TRUE(inProcess.ok());
-    const nlohmann::json doc = nlohmann::json::parse(RunCalc("--json '" + file + "'").out);
+    const nlohmann::json doc = nlohmann::json::parse(RunCalc("--json" + Quoted({file})).out);
     const auto& first = doc["files"][0]["discharges"][0];
     EXPECT_EQ(first["hw_el"].get<double>(), inProcess.results.ResHWEl[1]);
     EXPECT_EQ(first["depths"][1].get<double>(), inProcess.results.ResProfY[2][1]);
@@ -141,7 +95,7 @@ TEST_F(BatchRunTest, JsonKeepsFullPrecision) {
 
 TEST_F(BatchRunTest, TextIsTheClipboardTextWithLineFeeds) {
     const std::vector<std::string> files = ExampleFiles();
-    const Output one = RunCalc("'" + files[0] + "'");
+    const CalcRun one = RunCalc(Quoted({files[0]}));
     EXPECT_EQ(one.status, 0);
     EXPECT_EQ(one.out.find('\r'), std::string::npos);
     EXPECT_EQ(one.out.substr(0, 4), "Q = ");
@@ -152,14 +106,14 @@ TEST_F(BatchRunTest, TextIsTheClipboardTextWithLineFeeds) {
     std::replace(clipboard.begin(), clipboard.end(), '\n', '\r');
     EXPECT_EQ(clipboard, ResultsClipboardText(run.project, run.results));
 
-    const Output two = RunCalc(Quoted({files[0], files[1]}));
+    const CalcRun two = RunCalc(Quoted({files[0], files[1]}));
     EXPECT_EQ(two.out, "==> " + files[0] + " <==\n" + one.out + "==> " + files[1] + " <==\n" +
-                           RunCalc("'" + files[1] + "'").out);
+                           RunCalc(Quoted({files[1]})).out);
 }
 
 TEST_F(BatchRunTest, CsvHasAHeaderAndOneRowPerDischarge) {
     const std::vector<std::string> files = ExampleFiles();
-    const Output run = RunCalc("--csv" + Quoted(files));
+    const CalcRun run = RunCalc("--csv" + Quoted(files));
     EXPECT_EQ(run.status, 0);
     std::size_t discharges = 0;
     for (const std::string& f : files) {
@@ -170,37 +124,37 @@ TEST_F(BatchRunTest, CsvHasAHeaderAndOneRowPerDischarge) {
     EXPECT_EQ(run.out.substr(0, run.out.find('\n')),
               "file,q,tw_head_el,hw_el,freeboard,head_loss,vel_us,vel_ds,normal_depth,"
               "critical_depth,flow_desc,control,hw_depth,hw_over_d,outlet_depth,outlet_velocity,"
-              "outlet_froude,warnings");
+              "outlet_froude,warnings,inlet_config,inlet_check_hw_el");
     // The arch's third discharge runs full at the outlet under a tailwater
     // above the soffit: no Froude number, three warnings in one field.
     const std::string arch = std::string(BROOKPASS_EXAMPLES) + "/arch.bpf";
-    const Output one = RunCalc("--csv '" + arch + "'");
+    const CalcRun one = RunCalc("--csv '" + arch + "'");
     const std::string last = one.out.substr(one.out.rfind('\n', one.out.size() - 2) + 1);
     EXPECT_NE(last.find(",Full Flow,outlet,"), std::string::npos) << last;
     EXPECT_NE(last.find(",1.5,1.623709135486498,,\"Discharge 3 (5 cms): the discharge exceeds the "
                         "barrel's full-flow capacity, so the normal depth is held at the rise.; "
                         "Discharge 3 (5 cms): the tailwater, 22.000 m, lies above the inlet "
                         "soffit, 21.900 m.; Discharge 3 (5 cms): the headwater stands 0.382 m "
-                        "above the inlet soffit.\"\n"),
+                        "above the inlet soffit.\",,\n"),
               std::string::npos)
         << last;
 }
 
 TEST_F(BatchRunTest, SummaryIsItsClipboardTextWithLineFeeds) {
     const std::vector<std::string> files = ExampleFiles();
-    const Output one = RunCalc("--summary '" + files[0] + "'");
+    const CalcRun one = RunCalc("--summary '" + files[0] + "'");
     EXPECT_EQ(one.status, 0);
     const FileRun run = RunProjectFile(files[0]);
     std::string clipboard = one.out;
     std::replace(clipboard.begin(), clipboard.end(), '\n', '\r');
     EXPECT_EQ(clipboard, SummaryClipboardText(SummarizeRun(run.project, run.results)));
-    const Output two = RunCalc("--summary" + Quoted({files[0], files[1]}));
+    const CalcRun two = RunCalc("--summary" + Quoted({files[0], files[1]}));
     EXPECT_EQ(two.out.rfind("==> " + files[0] + " <==\n" + one.out + "==> " + files[1], 0), 0u);
 }
 
 TEST_F(BatchRunTest, CurveOfEachFileWithTheCapacityAtAnAllowableHeadwater) {
     const std::string file = std::string(BROOKPASS_EXAMPLES) + "/inlet-control.bpf";
-    const Output run = RunCalc("--curve 5 --allowable-hw 66 '" + file + "'");
+    const CalcRun run = RunCalc("--curve 5 --allowable-hw 66 '" + file + "'");
     EXPECT_EQ(run.status, 0);
     std::istringstream lines(run.out);
     std::string line;
@@ -218,9 +172,9 @@ TEST_F(BatchRunTest, CurveOfEachFileWithTheCapacityAtAnAllowableHeadwater) {
     }
     EXPECT_FALSE(std::getline(lines, line));
 
-    const Output unreached = RunCalc("--curve 5 --allowable-hw 100 '" + file + "'", true);
+    const CalcRun unreached = RunCalc("--curve 5 --allowable-hw 100 '" + file + "'");
     EXPECT_EQ(unreached.status, 0);
-    EXPECT_EQ(unreached.out, file + ": The headwater stays below 100.000 m up to Q = 5.625 cms.\n");
+    EXPECT_EQ(unreached.err, file + ": The headwater stays below 100.000 m up to Q = 5.625 cms.\n");
     EXPECT_EQ(RunCalc("--curve 1 '" + file + "'").status, 2);
     EXPECT_EQ(RunCalc("--curve 5 --allowable-hw 6six '" + file + "'").status, 2);
     EXPECT_EQ(RunCalc("--allowable-hw 66 '" + file + "'").status, 2);
@@ -235,7 +189,7 @@ TEST_F(BatchRunTest, FailuresAreReportedPerFileAndInTheStatus) {
         Put("refused.bpf", "\"d\",1\r\n100,99,0,.013,.5,1\r\n1\r\n2,1\r\n1,99.5\r\n1,1\r\n");
     const std::string missing = (folder / "missing.bpf").string();
 
-    const Output json = RunCalc("--json" + Quoted({good, corrupt, refused, missing}));
+    const CalcRun json = RunCalc("--json" + Quoted({good, corrupt, refused, missing}));
     EXPECT_EQ(json.status, 1);
     const auto files = nlohmann::json::parse(json.out)["files"];
     EXPECT_TRUE(files[0]["ok"].get<bool>());
@@ -245,19 +199,112 @@ TEST_F(BatchRunTest, FailuresAreReportedPerFileAndInTheStatus) {
     EXPECT_EQ(files[2]["error"], "Culvert length must be greater than 0.");
     EXPECT_EQ(files[3]["kind"], "file");
 
-    const Output errors = RunCalc(Quoted({refused}), true);
+    const CalcRun errors = RunCalc(Quoted({refused}));
     EXPECT_EQ(errors.status, 1);
-    EXPECT_EQ(errors.out, refused + ": Culvert length must be greater than 0.\n");
+    EXPECT_EQ(errors.err, refused + ": Culvert length must be greater than 0.\n");
+}
+
+// An inlet configuration the reader cannot use is said on standard error;
+// the file solves as one without it.
+TEST_F(BatchRunTest, AnUnusableInletLineIsReportedAndTheFileSolves) {
+    std::ifstream in(std::string(BROOKPASS_EXAMPLES) + "/inlet-control.bpf", std::ios::binary);
+    const std::string example((std::istreambuf_iterator<char>(in)),
+                              std::istreambuf_iterator<char>());
+    const std::string file = Put("unknown.bpf", example + "\"inlet\",\"box-wingwall-9\"\r\n");
+    const std::string warning =
+        "line 9: unknown inlet configuration \"box-wingwall-9\"; the inlet check is off";
+    const CalcRun json = RunCalc("--json '" + file + "'");
+    EXPECT_EQ(json.status, 0);
+    EXPECT_EQ(json.err, "");
+    EXPECT_EQ(nlohmann::json::parse(json.out)["files"][0]["warnings"],
+              nlohmann::json::array({warning}));
+    const CalcRun text = RunCalc("'" + file + "'");
+    EXPECT_EQ(text.status, 0);
+    EXPECT_EQ(text.err, file + ": warning: " + warning + "\n");
+}
+
+// --inlet gives files without a configuration one; a file of another shape
+// keeps none and says so; --list-inlets names every key with its shape.
+TEST_F(BatchRunTest, InletOptionsListAndSetTheConfiguration) {
+    const CalcRun list = RunCalc("--list-inlets");
+    EXPECT_EQ(list.status, 0);
+    EXPECT_NE(list.out.find("box-wingwall-90-15"), std::string::npos);
+    EXPECT_NE(list.out.find("\nround-cmp-mitered "), std::string::npos);
+    EXPECT_EQ(list.out.find("User Defined"), std::string::npos);
+    for (const InletConfig& config : InletCatalogue()) {
+        EXPECT_NE(list.out.find(std::string(config.key) + " "), std::string::npos) << config.key;
+    }
+    EXPECT_EQ(RunCalc("--inlet box-x '" + ExampleFiles().front() + "'").status, 2);
+
+    const std::string box = std::string(BROOKPASS_EXAMPLES) + "/inlet-control.bpf";
+    const std::string round = std::string(BROOKPASS_EXAMPLES) + "/round-steep-jump.bpf";
+    const CalcRun errors = RunCalc("--inlet box-wingwall-0 --json '" + box + "' '" + round + "'");
+    EXPECT_EQ(errors.status, 0);
+    EXPECT_EQ(errors.err, round +
+                              ": inlet configuration \"box-wingwall-0\" does not fit a Round "
+                              "culvert; the inlet check is off\n");
+    EXPECT_EQ(RunProjectFile(box, "box-wingwall-0").project.InletConfig, "box-wingwall-0");
+    EXPECT_EQ(RunProjectFile(round, "box-wingwall-0").project.InletConfig, "");
+}
+
+// The check in JSON and CSV: the example's 1 m x 1.2 m box at 10 % passes
+// 4.5 cms submerged with 90 and 15 degree flares: intensity 1.811 x 4.5 /
+// (1.2 x 1^0.5) = 6.7913, HW/D = 0.04 x 6.7913^2 + 0.80 - 0.5 x 0.1 = 2.5948.
+TEST_F(BatchRunTest, TheInletCheckInJsonAndCsv) {
+    const std::string box = std::string(BROOKPASS_EXAMPLES) + "/inlet-control.bpf";
+    const std::string args = " --inlet box-wingwall-90-15 '" + box + "'";
+    const nlohmann::json file = nlohmann::json::parse(RunCalc("--json" + args).out)["files"][0];
+    EXPECT_EQ(file["inlet_config"], "box-wingwall-90-15");
+    const auto& last = file["discharges"][2];
+    EXPECT_NEAR(last["inlet_check_hw_el"].get<double>(), 64 + 2.5948, 0.0001);
+    const std::string csv = RunCalc("--csv" + args).out;
+    const std::string lastRow = csv.substr(csv.rfind('\n', csv.size() - 2) + 1);
+    const std::string cells = ",box-wingwall-90-15," + last["inlet_check_hw_el"].dump() + "\n";
+    EXPECT_EQ(lastRow.substr(lastRow.size() - cells.size()), cells);
+}
+
+// Repairs the reader made are listed per file; --strict refuses such files.
+TEST_F(BatchRunTest, RepairedFilesAreReportedAndRefusedWhenStrict) {
+    const std::string tail = "1.2\r\n2,1\r\n1,101.2\r\n1,1";
+    const std::string cutShort = Put("cut.bpf", "\"d\",1\r\n101,100,30,.013,.5,1\r\n" + tail);
+    const std::string misread =
+        Put("misread.bpf", "\"d\",1\r\n1O1,100,30,.013,.5,1\r\n" + tail + "\r\n");
+    const std::string cutWarning =
+        "line 6: the last line has no line end, the file may have been cut short";
+    const std::string misreadWarning = "line 2: \"1O1\" is not a number, read as 0";
+
+    const CalcRun json = RunCalc("--json" + Quoted({cutShort, misread}));
+    EXPECT_EQ(json.status, 1) << "an U/S invert read as 0 breaks a rule";
+    auto files = nlohmann::json::parse(json.out)["files"];
+    EXPECT_TRUE(files[0]["ok"].get<bool>());
+    EXPECT_EQ(files[0]["warnings"], nlohmann::json::array({cutWarning}));
+    EXPECT_EQ(files[1]["kind"], "input");
+    EXPECT_EQ(files[1]["warnings"], nlohmann::json::array({misreadWarning}));
+
+    const CalcRun strict = RunCalc("--json --strict" + Quoted({cutShort, misread}));
+    EXPECT_EQ(strict.status, 1);
+    files = nlohmann::json::parse(strict.out)["files"];
+    for (int i = 0; i < 2; ++i) {
+        EXPECT_EQ(files[i]["kind"], "file");
+        EXPECT_EQ(files[i]["error"], (i == 0 ? cutWarning : misreadWarning));
+    }
+
+    const CalcRun text = RunCalc(Quoted({cutShort}));
+    EXPECT_EQ(text.status, 0);
+    EXPECT_EQ(text.err, cutShort + ": warning: " + cutWarning + "\n");
+    const CalcRun csv = RunCalc("--csv --strict" + Quoted({cutShort}));
+    EXPECT_EQ(csv.status, 1);
+    EXPECT_EQ(csv.err, cutShort + ": " + cutWarning + "\n");
 }
 
 TEST_F(BatchRunTest, UsageAndHelp) {
     EXPECT_EQ(RunCalc("--bogus").status, 2);
-    EXPECT_EQ(RunCalc("--json --csv '" + ExampleFiles().front() + "'").status, 2);
+    EXPECT_EQ(RunCalc("--json --csv" + Quoted({ExampleFiles().front()})).status, 2);
     EXPECT_EQ(RunCalc("--json").status, 2);
-    const Output help = RunCalc("--help");
+    const CalcRun help = RunCalc("--help");
     EXPECT_EQ(help.status, 0);
     EXPECT_NE(help.out.find("--json"), std::string::npos);
-    const Output example = RunCalc("--example");
+    const CalcRun example = RunCalc("--example");
     EXPECT_EQ(example.status, 0);
     EXPECT_NE(example.out.find("Round culvert"), std::string::npos);
 }

@@ -50,6 +50,10 @@ struct FakeHost : FileCommandHost {
     void ShowStop(const std::string& title, const std::string& text) override {
         stops.push_back({title, text});
     }
+    void ShowWarning(const std::string& title, const std::string& text) override {
+        warnings.push_back({title, text});
+        reopenedBeforeWarning = reopened;
+    }
     std::optional<CulvertFormText> CulvertFormTexts() override { return form; }
     void SetInputMode() override { ++inputModes; }
     void ShowFileCaption() override { captions.push_back(view.CurFileName); }
@@ -64,6 +68,8 @@ struct FakeHost : FileCommandHost {
     std::deque<std::optional<std::string>> answers;
     std::vector<Asked> asked;
     std::vector<Box> stops;
+    std::vector<Box> warnings;
+    int reopenedBeforeWarning = 0;
     std::optional<CulvertFormText> form = BoxForm();
     int inputModes = 0;
     std::vector<std::string> captions;  // CurFileName each time the caption was set
@@ -129,6 +135,7 @@ TEST_F(FileCommandsTest, OpenThenSaveWritesToTheOpenedFileWithoutADialog) {
     const std::string path = PutProject("mill.bpf");
     Open(path);
     ASSERT_TRUE(host.stops.empty());
+    EXPECT_TRUE(host.warnings.empty());
     EXPECT_EQ(host.asked[0].use, FileDialogUse::Open);
     EXPECT_EQ(host.asked[0].proposed, "");
     EXPECT_EQ(project.ProjectDesc, "Mill Lane");
@@ -263,6 +270,43 @@ TEST_F(FileCommandsTest, AFileThatFailsToReadLeavesTheDefaultProject) {
     EXPECT_EQ(Listed()[0], good);
 }
 
+// A file the reader had to repair opens as it reads, and then one box lists
+// the first ten repairs and counts the rest.
+TEST_F(FileCommandsTest, AFileOpenedWithRepairsSaysSoInOneBox) {
+    const std::string path = (folder / "damaged.bpf").string();
+    std::ofstream(path, std::ios::binary) << "\"Mill Lane\",4\r\n"
+                                             "a,b,c,d,e,f\r\n"
+                                             "1.5,2.4\r\n"
+                                             "1,3\r\n"
+                                             "g\r\nh\r\ni\r\n"
+                                             "2,j,k,l\r\n"
+                                             "3,2\r\n"
+                                             "1,1";
+    std::string expected = "The file was opened with these repairs of its layout:";
+    for (const char* item : {"a", "b", "c", "d", "e", "f"}) {
+        expected += "\nline 2: \"" + std::string(item) + "\" is not a number, read as 0";
+    }
+    for (const auto& [line, item] : {std::pair{5, "g"}, {6, "h"}, {7, "i"}, {8, "j"}}) {
+        expected +=
+            "\nline " + std::to_string(line) + ": \"" + item + "\" is not a number, read as 0";
+    }
+    expected += "\nand 3 more";
+
+    Open(path);
+    EXPECT_TRUE(host.stops.empty());
+    EXPECT_EQ(host.warnings, (std::vector<Box>{{"File Warning", expected}}));
+    EXPECT_EQ(host.reopenedBeforeWarning, 1) << "the box comes once the project is shown";
+    EXPECT_EQ(project.ProjectDesc, "Mill Lane");
+    EXPECT_EQ(project.ChnSideSlope, 2);
+    EXPECT_EQ(view.CurFileName, path);
+    EXPECT_EQ(Listed()[0], path);
+
+    commands.OpenRecentFile(0);
+    EXPECT_EQ(host.warnings.size(), 2u);
+    commands.NewProject();
+    EXPECT_EQ(host.warnings.size(), 2u);
+}
+
 TEST_F(FileCommandsTest, CancellingChangesNothing) {
     const std::string path = PutProject("mill.bpf");
     Open(path);
@@ -290,13 +334,19 @@ TEST_F(FileCommandsTest, AFailedSaveReportsAndLosesNothing) {
     fs::create_directories(folder / "taken");
     std::ofstream(folder / "taken" / "inside") << "kept";
     std::ofstream(folder / "notes.txt") << "notes";
-    const Box writeError{msg::FileErrorTitle, "Error writing to the selected file"};
+    // The box's second line gives the system's reason.
+    const auto writeError = [](const std::string& reason) {
+        return std::vector<Box>{
+            {msg::FileErrorTitle, "Error writing to the selected file\n" + reason}};
+    };
 
-    for (const fs::path& target : {folder / "taken", folder / "notes.txt" / "x.bpf"}) {
+    const std::pair<fs::path, const char*> targets[] = {
+        {folder / "taken", "Is a directory"}, {folder / "notes.txt" / "x.bpf", "Not a directory"}};
+    for (const auto& [target, reason] : targets) {
         host.stops.clear();
         host.answers.push_back(target.string());
         commands.SaveProjectAs();
-        EXPECT_EQ(host.stops, std::vector<Box>{writeError}) << target;
+        EXPECT_EQ(host.stops, writeError(reason)) << target;
         EXPECT_EQ(view.CurFileName, path);
         EXPECT_EQ(host.captions.size(), 1u);
         EXPECT_EQ(settings.values.size(), 1u);
@@ -304,24 +354,32 @@ TEST_F(FileCommandsTest, AFailedSaveReportsAndLosesNothing) {
     EXPECT_EQ(Contents(folder / "taken" / "inside"), "kept");
     EXPECT_EQ(Contents(folder / "notes.txt"), "notes");
 
+    // An opened file made read-only since: Save keeps it.
+    fs::permissions(path, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+    host.stops.clear();
+    host.form->TextDesc = "never written";
+    commands.SaveProject();
+    EXPECT_EQ(host.stops, writeError("Permission denied"));
+    EXPECT_EQ(Contents(path), saved);
+
     // Save of a new project into a place that cannot hold it keeps no name.
     commands.NewProject();
     host.stops.clear();
     host.answers.push_back((folder / "notes.txt" / "y.bpf").string());
     commands.SaveProject();
-    EXPECT_EQ(host.stops, std::vector<Box>{writeError});
+    EXPECT_EQ(host.stops, writeError("Not a directory"));
     EXPECT_EQ(view.CurFileName, "");
 
     // A folder that cannot be written, for a user whom permissions bind.
     if (::geteuid() != 0) {
+        fs::permissions(path, fs::perms::owner_write, fs::perm_options::add);
         Open(path);
         fs::permissions(folder,
                         fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write,
                         fs::perm_options::remove);
         host.stops.clear();
-        host.form->TextDesc = "never written";
         commands.SaveProject();
-        EXPECT_EQ(host.stops, std::vector<Box>{writeError});
+        EXPECT_EQ(host.stops, writeError("Permission denied"));
         EXPECT_EQ(Contents(path), saved);
     }
 }
@@ -341,7 +399,7 @@ TEST_F(FileCommandsTest, AFormBoxThatIsNotANumberStopsTheSave) {
 // form's boxes only where they say something else than the project.
 TEST_F(FileCommandsTest, UnsavedChangesAreMeasuredAgainstTheOpenedProject) {
     Open(PutProject("mill.bpf"));
-    host.form = CulvertFormTextOf(project);
+    host.form = CulvertFormTextOf(project, view);
     EXPECT_FALSE(commands.HasUnsavedChanges());
 
     struct Edit {
@@ -359,21 +417,28 @@ TEST_F(FileCommandsTest, UnsavedChangesAreMeasuredAgainstTheOpenedProject) {
         {"a new description", [](CulvertFormText& f) { f.TextDesc = "Mill Lane, east"; }, true},
     };
     for (const Edit& e : edits) {
-        host.form = CulvertFormTextOf(project);
+        host.form = CulvertFormTextOf(project, view);
         e.edit(*host.form);
         EXPECT_EQ(commands.HasUnsavedChanges(), e.changed) << e.what;
     }
 
     // A dialog's change goes into the project itself; a save settles it.
-    host.form = CulvertFormTextOf(project);
+    host.form = CulvertFormTextOf(project, view);
     project.Discharge[1] = 2.5;
     EXPECT_TRUE(commands.HasUnsavedChanges());
     ASSERT_TRUE(commands.SaveProject());
     EXPECT_FALSE(commands.HasUnsavedChanges());
 
+    // So does a view's: another inlet configuration is a change until it is
+    // chosen back.
+    project.InletConfig = "box-wingwall-90-15";
+    EXPECT_TRUE(commands.HasUnsavedChanges());
+    project.InletConfig.clear();
+    EXPECT_FALSE(commands.HasUnsavedChanges());
+
     // A new project's blank boxes are no change.
     commands.NewProject();
-    host.form = CulvertFormTextOf(project);
+    host.form = CulvertFormTextOf(project, view);
     EXPECT_EQ(host.form->Textlength, "");
     EXPECT_FALSE(commands.HasUnsavedChanges());
 }
@@ -382,7 +447,7 @@ TEST_F(FileCommandsTest, TheSaveQuestionSavesGoesOnOrStops) {
     const std::string path = PutProject("mill.bpf");
     Open(path);
     const std::string opened = Contents(path);
-    host.form = CulvertFormTextOf(project);
+    host.form = CulvertFormTextOf(project, view);
     host.form->Textlength = "45";
     host.saveQuestions.clear();
 

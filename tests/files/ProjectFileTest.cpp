@@ -5,6 +5,8 @@
 #include <clocale>
 #include <filesystem>
 #include <fstream>
+#include <string>
+#include <vector>
 
 #include "forms/FormReaders.h"
 #include "support/TestProjects.h"
@@ -63,6 +65,23 @@ Project Read(std::string_view text) {
     return p;
 }
 
+// What the writer writes reads back without a single repair.
+Project ReadWritten(std::string_view text) {
+    Project p = NewProject();
+    FileWarnings warnings;
+    EXPECT_TRUE(ReadProjectText(text, p, warnings)) << text;
+    for (const FileWarning& w : warnings) {
+        ADD_FAILURE() << FileWarningText(w) << " in\n" << text;
+    }
+    return p;
+}
+
+std::string Replaced(std::string text, const std::string& from, const std::string& to) {
+    const std::size_t at = text.find(from);
+    EXPECT_NE(at, std::string::npos) << from;
+    return at == std::string::npos ? text : text.replace(at, from.size(), to);
+}
+
 // Every field the file holds for this project.
 void ExpectSameStoredFields(const Project& a, const Project& b) {
     EXPECT_EQ(a.ProjectDesc, b.ProjectDesc);
@@ -117,6 +136,7 @@ void ExpectSameStoredFields(const Project& a, const Project& b) {
     }
     EXPECT_EQ(a.CulvRoughType, b.CulvRoughType);
     EXPECT_EQ(a.ChnRoughType, b.ChnRoughType);
+    EXPECT_EQ(a.InletConfig, b.InletConfig);
 }
 
 class ProjectFileTest : public ::testing::Test {
@@ -146,8 +166,56 @@ class ProjectFileTest : public ::testing::Test {
 TEST_F(ProjectFileTest, WorkedExamplesByteForByte) {
     EXPECT_EQ(ProjectFileText(BoxProject()), BoxFile);
     EXPECT_EQ(ProjectFileText(UserProject()), UserFile);
-    ExpectSameStoredFields(Read(BoxFile), BoxProject());
-    ExpectSameStoredFields(Read(UserFile), UserProject());
+    ExpectSameStoredFields(ReadWritten(BoxFile), BoxProject());
+    ExpectSameStoredFields(ReadWritten(UserFile), UserProject());
+}
+
+// The inlet configuration is one more line at the end, written only when one
+// that fits the shape is chosen, so that a project without one keeps its
+// bytes and readers that stop after the roughness kinds read every file.
+TEST_F(ProjectFileTest, TheInletLineIsWrittenOnlyWhenAConfigurationIsChosen) {
+    Project p = BoxProject();
+    p.InletConfig = "box-wingwall-90-15";
+    const std::string withLine = std::string(BoxFile) + "\"inlet\",\"box-wingwall-90-15\"\r\n";
+    EXPECT_EQ(ProjectFileText(p), withLine);
+    FileWarnings warnings;
+    Project back = NewProject();
+    ASSERT_TRUE(ReadProjectText(withLine, back, warnings));
+    ExpectSameStoredFields(back, p);
+    EXPECT_TRUE(warnings.empty());
+    // A configuration of another shape is not the Box's: nothing is written.
+    p.InletConfig = "round-cmp-mitered";
+    EXPECT_EQ(ProjectFileText(p), BoxFile);
+}
+
+TEST_F(ProjectFileTest, AnInletLineTheReaderCannotUseLeavesTheCheckOff) {
+    struct Case {
+        const char* line;
+        const char* warning;
+    };
+    const Case cases[] = {
+        {"\"inlet\",\"box-wingwall-45\"\r\n",
+         "line 11: unknown inlet configuration \"box-wingwall-45\"; the inlet check is off"},
+        {"\"inlet\",\"round-cmp-mitered\"\r\n",
+         "line 11: inlet configuration \"round-cmp-mitered\" does not fit a Box culvert; the inlet "
+         "check is off"},
+        {"\"inlet\"\r\n", "line 11: fewer items than this line should hold"},
+        {"\"outlet\",\"box-wingwall-0\"\r\n", "line 11: text after the last item is ignored"},
+        {"\"inlet\",\"box-wingwall-45\"\r\n1\r\n",
+         "line 11: unknown inlet configuration \"box-wingwall-45\"; the inlet check is off\n"
+         "line 12: text after the last item is ignored"},
+    };
+    for (const Case& c : cases) {
+        FileWarnings warnings;
+        Project p = NewProject();
+        ASSERT_TRUE(ReadProjectText(std::string(BoxFile) + c.line, p, warnings)) << c.line;
+        ExpectSameStoredFields(p, BoxProject());
+        std::string texts;
+        for (const FileWarning& warning : warnings) {
+            texts += (texts.empty() ? "" : "\n") + FileWarningText(warning);
+        }
+        EXPECT_EQ(texts, c.warning) << c.line;
+    }
 }
 
 TEST_F(ProjectFileTest, EveryShapeMethodAndChannelRoundTrips) {
@@ -176,7 +244,7 @@ TEST_F(ProjectFileTest, EveryShapeMethodAndChannelRoundTrips) {
         }
     }
     for (const Project& p : projects) {
-        ExpectSameStoredFields(p, Read(ProjectFileText(p)));
+        ExpectSameStoredFields(p, ReadWritten(ProjectFileText(p)));
     }
 }
 
@@ -266,29 +334,134 @@ TEST_F(ProjectFileTest, CorruptFilesFail) {
 
 TEST_F(ProjectFileTest, DescriptionsKeepCommasAndNeverBreakTheFormat) {
     Project p = BoxProject();
-    p.ProjectDesc = "Culvert 3, \"Mill Lane\"\r\nsouth";
+    // A double quote becomes the right double quotation mark: 36" stays inches.
+    p.ProjectDesc = "Culvert 3, \"Mill Lane\" 36\"\r\nsouth";
     std::string text = ProjectFileText(p);
-    EXPECT_EQ(text.substr(0, text.find("\r\n")), "\"Culvert 3, 'Mill Lane'  south\",4");
-    EXPECT_EQ(Read(text).ProjectDesc, "Culvert 3, 'Mill Lane'  south");
+    EXPECT_EQ(text.substr(0, text.find("\r\n")),
+              "\"Culvert 3, \x94Mill Lane\x94 36\x94  south\",4");
+    EXPECT_EQ(ReadWritten(text).ProjectDesc,
+              "Culvert 3, \xE2\x80\x9DMill Lane\xE2\x80\x9D 36\xE2\x80\x9D  south");
 
     p.ProjectDesc = "";
     text = ProjectFileText(p);
     EXPECT_EQ(text.substr(0, 5), "\"\",4\r");
-    EXPECT_EQ(Read(text).ProjectDesc, "");
+    EXPECT_EQ(ReadWritten(text).ProjectDesc, "");
 }
 
-TEST_F(ProjectFileTest, DescriptionsAreStoredInTheLatinCodePage) {
-    Project p = BoxProject();
-    p.ProjectDesc =
-        "Br\xC3\xBC"
-        "cke \xE2\x82\xAC 5 \xE2\x86\x92";  // Brücke € 5 →
-    const std::string text = ProjectFileText(p);
-    EXPECT_EQ(text.substr(0, text.find(',')),
-              "\"Br\xFC"
-              "cke \x80 5 ?\"");
-    EXPECT_EQ(Read(text).ProjectDesc,
+TEST_F(ProjectFileTest, DescriptionsKeepTheirCharacters) {
+    struct Case {
+        const char* typed;  // UTF-8, as the program holds it
+        const char* stored;
+    };
+    const Case cases[] = {
+        // What code page 1252 holds is stored in it, byte for byte.
+        {"Br\xC3\xBC"
+         "cke \xE2\x82\xAC 5",
+         "Br\xFC"
+         "cke \x80 5"},
+        {"Br\xC3\xBC"
+         "cke Stra\xC3\x9F"
+         "e \xC3\x98"
+         "1200",
+         "Br\xFC"
+         "cke Stra\xDF"
+         "e \xD8"
+         "1200"},
+        // What it cannot hold is stored in UTF-8.
+        {"\xE6\xB0\xB4\xE8\xB7\xAF \xE2\x9C\x93 \xC3\x98"
+         "1200",
+         "\xE6\xB0\xB4\xE8\xB7\xAF \xE2\x9C\x93 \xC3\x98"
+         "1200"},
+        {"wave \xF0\x9F\x8C\x8A", "wave \xF0\x9F\x8C\x8A"},
+        // Code page bytes that would read back as UTF-8 (\xD8\xBD): UTF-8.
+        {"\xC3\x98\xC2\xBD", "\xC3\x98\xC2\xBD"},
+    };
+    for (const Case& c : cases) {
+        Project p = BoxProject();
+        p.ProjectDesc = c.typed;
+        const std::string text = ProjectFileText(p);
+        EXPECT_EQ(text.substr(0, text.find(",4\r\n")), "\"" + std::string(c.stored) + "\"")
+            << c.typed;
+        EXPECT_EQ(ReadWritten(text).ProjectDesc, c.typed);
+    }
+    // A file written by a UTF-8 editor, and one in the code page.
+    const std::string utf8 = Replaced(BoxFile, "Culvert Geometry",
+                                      "Br\xC3\xBC"
+                                      "cke Stra\xC3\x9F"
+                                      "e \xC3\x98"
+                                      "1200");
+    EXPECT_EQ(ReadWritten(utf8).ProjectDesc,
               "Br\xC3\xBC"
-              "cke \xE2\x82\xAC 5 ?");
+              "cke Stra\xC3\x9F"
+              "e \xC3\x98"
+              "1200");
+    EXPECT_EQ(ReadWritten(Replaced(BoxFile, "Culvert", "\xC3\x98\xFC")).ProjectDesc,
+              "\xC3\x83\xCB\x9C\xC3\xBC Geometry")
+        << "bytes that are not all UTF-8 are code page 1252";
+}
+
+// Damaged files read as before, with a warning for each repair.
+TEST_F(ProjectFileTest, TheReaderSaysWhatItRepaired) {
+    const std::string box = BoxFile;
+    const std::string user = UserFile;
+    struct Case {
+        std::string text;
+        bool reads;
+        std::vector<std::string> warnings;
+    };
+    const Case cases[] = {
+        {Replaced(box, "100.5,", "1O1.5,"), true, {"line 2: \"1O1.5\" is not a number, read as 0"}},
+        {Replaced(box, "100.25,", ","), true, {"line 2: \"\" is not a number, read as 0"}},
+        {Replaced(box, "1,3\r\n", "1,3.4\r\n"),
+         true,
+         {"line 4: \"3.4\" is not a whole number, read as 3"}},
+        // Three discharges announced, two given: the channel line's first
+        // item becomes the third.
+        {Replaced(box, "7\r\n", ""), false, {"line 7: more items than this line should hold"}},
+        {Replaced(box, "1.5,2.4\r\n", "1.5\r\n2.4\r\n"),
+         true,
+         {"line 3: fewer items than this line should hold"}},
+        // With specified heads the roughness line passes for the third pair.
+        {Replaced(user, "7,101.9\r\n", ""),
+         true,
+         {"line 12: no line of roughness kinds, both read as Manning n"}},
+        // Cut short inside the last head: 101.9 would be 10.
+        {user.substr(0, user.find("7,101.9") + 4),
+         true,
+         {"line 11: the last line has no line end, the file may have been cut short",
+          "line 12: no line of roughness kinds, both read as Manning n"}},
+        {box + "3,2\r\n", true, {"line 11: text after the last item is ignored"}},
+        {"\xEF\xBB\xBF" + box, true, {"line 1: a UTF-8 byte-order mark is skipped"}},
+        {Replaced(box, "\"Culvert Geometry\"", "Culvert Geometry"),
+         true,
+         {"line 1: the description is not in double quotes"}},
+        {Replaced(box, "Geometry\"", "\" Geometry"),
+         true,
+         {"line 1: text after the description's closing quote is ignored"}},
+        {Replaced(Replaced(box, "Culvert Geometry", "Culvert\r\nGeometry"), "30,", "3O,"),
+         true,
+         {"line 1: the description runs over more than one line",
+          "line 3: \"3O\" is not a number, read as 0"}},
+        {Replaced(box, ".013,", "1234567890abcdefghijklmnopqrstuvwxyz,"),
+         true,
+         {"line 2: \"1234567890abcdefghijklmn...\" is not a number, read as 0"}},
+        // Blanks, empty lines, line feeds alone and a zero before the point
+        // are formatting, not repairs.
+        {"\"Culvert Geometry\",4\n\n 100.5 , 100.25,30,0.013,0.5,1\n1.5,2.4\n1,3\n2\n4.5\n7\n"
+         "2,100,.002,.035\n3,2\n1,1\n\n",
+         true,
+         {}},
+    };
+    for (const Case& c : cases) {
+        Project p = NewProject();
+        FileWarnings warnings;
+        EXPECT_EQ(ReadProjectText(c.text, p, warnings), c.reads) << c.text;
+        std::vector<std::string> texts;
+        for (const FileWarning& w : warnings) {
+            texts.push_back(FileWarningText(w));
+        }
+        EXPECT_EQ(texts, c.warnings) << c.text;
+    }
 }
 
 TEST_F(ProjectFileTest, SaveAndOpenThroughTheDisk) {
@@ -305,6 +478,7 @@ TEST_F(ProjectFileTest, SaveAndOpenThroughTheDisk) {
     view.InputErrMsg = "untouched";
     EXPECT_TRUE(ReadProjectFile(path.string(), p, view));
     EXPECT_EQ(view.InputErrCount, 0);
+    EXPECT_TRUE(view.StoredZerosShown);
     ExpectSameStoredFields(p, BoxProject());
 
     EXPECT_FALSE(ReadProjectFile((folder / "missing.bpf").string(), p, view));

@@ -217,5 +217,35 @@ TEST_F(FormReadersTest, ACulvertSectionWithoutPairsIsRefused) {
     EXPECT_EQ(project.UserChnCount, 0);
 }
 
+// A form read whole makes the project's zeros values to show; a read that
+// stops, or a new project, leaves them blank.
+TEST_F(FormReadersTest, AWholeReadMarksTheStoredZerosAsValues) {
+    CulvertFormText culvert = BoxForm();
+    culvert.Textexloss = "x";
+    ReadCulvertForm(culvert, project, view);
+    EXPECT_FALSE(view.StoredZerosShown);
+    ReadCulvertForm(BoxForm(), project, view);
+    EXPECT_TRUE(view.StoredZerosShown);
+    ResetProject(project, view);
+    EXPECT_FALSE(view.StoredZerosShown);
+
+    BoundaryFormText heads;
+    heads.Textq = {"1", "", "", "", ""};
+    heads.Texttw = {"0", "", "", "", ""};
+    ReadSpecifiedHeads(heads, project, view);
+    EXPECT_TRUE(view.StoredZerosShown);
+    ResetProject(project, view);
+    BoundaryFormText channel;
+    channel.Textq = {"2", "", "", "", ""};
+    channel.Textbed = "3";
+    channel.Textslop = ".002";
+    channel.Textrough = ".035";
+    ReadChannelFields(channel, project, view);
+    EXPECT_FALSE(view.StoredZerosShown) << "no bed elevation";
+    channel.Textbedel = "100";
+    ReadChannelFields(channel, project, view);
+    EXPECT_TRUE(view.StoredZerosShown);
+}
+
 }  // namespace
 }  // namespace brookpass

@@ -131,6 +131,31 @@ const RuleCase RuleCases[] = {
          MakeUserCulvert(p, {0, 1, 1, 2});
      },
      1, msg::RuleCulvDepthsRise},
+    {"UserNegativeWidthsCountOnce",
+     [](Project& p) {
+         MakeUserCulvert(p, {0, 0.5, 1});
+         p.UserCulvTopWidth = {0, -1, 2, -0.5};
+     },
+     1, msg::RuleCulvWidths},
+    {"UserWidthsAllZero",
+     [](Project& p) {
+         MakeUserCulvert(p, {0, 0.5, 1});
+         p.UserCulvTopWidth = {0, 0, 0, 0};
+     },
+     1, msg::RuleCulvArea},
+    // Zero widths below and above a wider part still enclose an area.
+    {"UserZeroWidthsAroundAnAreaPass",
+     [](Project& p) {
+         MakeUserCulvert(p, {0, 0.5, 1});
+         p.UserCulvTopWidth = {0, 0, 2, 0};
+     },
+     0, nullptr},
+    {"UserDepthsFallAndNoArea",
+     [](Project& p) {
+         MakeUserCulvert(p, {0, 1, 1});
+         p.UserCulvTopWidth = {0, 0, 0, 0};
+     },
+     2, msg::RuleCulvArea},
     {"UserDepthsRisePass",
      [](Project& p) {
          MakeUserCulvert(p, {0, 0.5, 1, 2});
@@ -164,6 +189,18 @@ const RuleCase RuleCases[] = {
          MakeUserChannel(p, {0, 2, 1});
      },
      1, msg::RuleChnDepthsRise},
+    {"ChannelNegativeWidthsCountOnce",
+     [](Project& p) {
+         MakeUserChannel(p, {0, 1, 2});
+         p.UserChnTopWidth = {0, -2, 4, -6};
+     },
+     1, msg::RuleChnWidths},
+    {"ChannelZeroWidthAtTheBedPasses",
+     [](Project& p) {
+         MakeUserChannel(p, {0, 1});
+         p.UserChnTopWidth = {0, 0, 4};
+     },
+     0, nullptr},
     {"UserChannelIgnoresBedWidth",
      [](Project& p) {
          MakeUserChannel(p, {0, 1});

@@ -62,7 +62,10 @@ INSTANTIATE_TEST_SUITE_P(
                                  {"fuzz/seeds/number_text", "tests/data/fuzz/number_text"}},
                       FuzzInputs{"project_run",
                                  fuzz::CheckProjectRun,
-                                 {"examples", "tests/data/fuzz/project_run"}}),
+                                 {"examples", "tests/data/fuzz/project_run"}},
+                      FuzzInputs{"culvert_table",
+                                 fuzz::CheckCulvertTable,
+                                 {"examples", "tests/data/fuzz/culvert_table"}}),
     [](const ::testing::TestParamInfo<FuzzInputs>& info) { return info.param.target; });
 
 }  // namespace

@@ -115,6 +115,9 @@ TEST_F(NumberTextTest, BoxesShowBlankForZeroPaddedOtherwise) {
     EXPECT_EQ(BoxNumberText(0.5), " .5");
     EXPECT_EQ(BoxNumberText(-0.25), "-.25");
     EXPECT_EQ(BoxNumberText(100), " 100");
+    EXPECT_EQ(BoxNumberText(0.0, true), " 0");
+    EXPECT_EQ(BoxNumberText(-0.0, true), " 0");
+    EXPECT_EQ(BoxNumberText(0.5, true), " .5");
 }
 
 }  // namespace

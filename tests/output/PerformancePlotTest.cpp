@@ -101,6 +101,35 @@ TEST_F(PerformancePlotDrawTest, PrintedOnTheUpperHalfWithTheCapacity) {
     EXPECT_LT(capacity->y1, 1100);
 }
 
+// A discharge of the run standing where a rising curve leaves the top left
+// free: the legend goes to another corner rather than hide it.
+TEST(PerformancePlotLegendTest, HidesNoDischargeOfTheRun) {
+    Project project = testing::FallingHeadwaterPipe();
+    PerformanceCurve curve;
+    for (int i = 1; i <= 50; ++i) {
+        curve.points.push_back(Solved(0.1 * i, 100.3 + 0.06 * i, "S2"));
+    }
+    RunResults results;
+    project.NumQ = 2;
+    project.Discharge[1] = 0.5;
+    results.ResHWEl[1] = 103.3;  // far above its neighbours on the curve
+    project.Discharge[2] = 4;
+    results.ResHWEl[2] = 102.7;
+    RecordingSurface s;
+    DrawPerformanceCurve(s, project, results, curve, std::nullopt);
+    const std::vector<DrawnItem> fills = s.OfKind(DrawnItem::Fill);
+    ASSERT_EQ(fills.size(), 1u);
+    const DrawnItem& legend = fills[0];
+    const std::vector<DrawnItem> circles = s.OfKind(DrawnItem::Circle);
+    ASSERT_EQ(circles.size(), 3u);  // the two discharges, then the legend's sample
+    for (std::size_t i = 0; i < 2; ++i) {
+        const double x = circles[i].x1, y = circles[i].y1, radius = circles[i].x2 / 2;
+        const bool under = x + radius >= legend.x1 && x - radius <= legend.x2 &&
+                           y + radius >= legend.y1 && y - radius <= legend.y2;
+        EXPECT_FALSE(under) << "discharge " << i + 1 << " at " << x << ", " << y;
+    }
+}
+
 TEST(PerformancePlotCsvTest, OneLineAPointAndGapsLeftEmpty) {
     PerformanceCurve curve;
     curve.points = {Solved(0.5, 101.25, "S2 Inlet Control"), Gap(1), Solved(1.5, 102, "M1, odd")};

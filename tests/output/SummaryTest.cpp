@@ -164,6 +164,24 @@ TEST_F(SummaryTest, EachFallbackOfTheEngineIsWarnedOf) {
     }
 }
 
+// With an inlet configuration (45 degree bevels in a headwall, form 2 with
+// no slope term) on a 25 m barrel: 4 cms is an intensity of 1.811 x 4 /
+// (3 x 1.5^0.5) = 1.9716, HW = 1.5 x 0.495 x 1.9716^0.667 = 1.1677 m, above
+// the 101.2 m found; the other two discharges need less than was found.
+TEST_F(SummaryTest, AnInletCheckAboveTheResultIsWarnedOf) {
+    project.CulvLength = 25;
+    project.InletConfig = "box-headwall-bevel-45";
+    const std::vector<DischargeSummary> summary = SummarizeRun(project, results);
+    EXPECT_EQ(summary[1].warnings.back(),
+              "Discharge 2 (4 cms): Inlet control by the standard equations gives HW = 101.668 m, "
+              "0.468 m above this result");
+    for (const int q : {0, 2}) {
+        for (const std::string& warning : summary[q].warnings) {
+            EXPECT_EQ(warning.find("Inlet control"), std::string::npos) << warning;
+        }
+    }
+}
+
 TEST(SummaryRunTest, AnEntranceLossBelowTheOrificeOffsetIsWarnedOfWhereTheOrificeRates) {
     // A steep box whose inlet check rates the entrance as an orifice.
     Project project = testing::BoxBarrel(1.5, 2, 40, 12, 10, 9.5, 9);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <clocale>
+#include <functional>
 
 #include "model/Messages.h"
 #include "support/TestProjects.h"
@@ -97,6 +98,73 @@ TEST_F(CalculateTest, ATailwaterFailureNamesItsDischargeAndChangesNothing) {
               std::string("Discharge 1 (2 cms) could not be solved: ") + msg::FailTailwater);
     EXPECT_EQ(project.TWHeadEl[1], 1);
     ExpectResultsUntouched();
+}
+
+// A roughness height four times the pipe's diameter passes the roughness
+// rule, but the method then puts the headwater 2.1 m below the inlet invert.
+TEST_F(CalculateTest, AnImpossibleSolutionIsAFailureNamingItsCheck) {
+    project.ShapeCode = ShapeRound;
+    project.Rise = 0.05;
+    project.UsInvertEl = 103;
+    project.DsInvertEl = 100;
+    project.CulvLength = 20;
+    project.CulvRough = 0.2;
+    project.CulvRoughType = RoughHeight;
+    project.TWMethod = TWSpecified;
+    project.NumQ = 2;
+    project.Discharge = {0, 0.0001, 0.0002};
+    project.TWHeadEl = {0, 100, 100};
+    const CommandOutcome outcome = RunProject(project, results, view);
+    EXPECT_EQ(outcome.kind, OutcomeKind::Calculation);
+    EXPECT_EQ(outcome.title, "Calculation Error");
+    EXPECT_EQ(outcome.message,
+              "Discharge 1 (0.0001 cms) could not be solved: the headwater is "
+              "below the inlet invert");
+    ExpectResultsUntouched();
+}
+
+// Each check at its bound: rounding of 1e-9 m passes, more fails.
+TEST(PhysicalCheckTest, EachCheckAllowsOnlyRounding) {
+    Project p = testing::BoxProject();  // U/S invert 100.5, rise 1.5
+    RunResults solved;
+    solved.HWEl = 101;
+    solved.NormDepth = 0.4;
+    solved.CritDepth = 0.3;
+    solved.ProfCount = 3;
+    solved.ProfY = {0, 0.5, 0.6, 0.7};
+    solved.ProfV = {0, 2, 1.8, 1.6};
+    struct Case {
+        std::function<void(RunResults&)> change;
+        const char* failure;
+    };
+    const Case cases[] = {
+        {[](RunResults&) {}, nullptr},
+        {[](RunResults& r) { r.HWEl = 100.5 - 0.5e-9; }, nullptr},
+        {[](RunResults& r) { r.HWEl = 100.5 - 2e-9; }, msg::FailHeadwaterBelowInvert},
+        {[](RunResults& r) { r.ProfY[1] = -0.5e-9; }, nullptr},
+        {[](RunResults& r) { r.ProfY[1] = -2e-9; }, msg::FailProfileDepthRange},
+        {[](RunResults& r) { r.ProfY[3] = 1.5 + 0.5e-9; }, nullptr},
+        {[](RunResults& r) { r.ProfY[3] = 1.5 + 2e-9; }, msg::FailProfileDepthRange},
+        // Points beyond the profile's count are not the profile.
+        {[](RunResults& r) { r.ProfY[4] = 9; }, nullptr},
+        {[](RunResults& r) { r.NormDepth = 0; }, msg::FailNormalDepthNotPositive},
+        {[](RunResults& r) { r.CritDepth = -0.1; }, msg::FailCriticalDepthNotPositive},
+        {[](RunResults& r) { r.ProfV[2] = 0; }, msg::FailVelocityNotPositive},
+        // The first check broken is named.
+        {[](RunResults& r) {
+             r.HWEl = 100;
+             r.ProfV[1] = -1;
+         },
+         msg::FailHeadwaterBelowInvert},
+    };
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+        RunResults r = solved;
+        cases[i].change(r);
+        const char* failure = FailedPhysicalCheck(p, r);
+        EXPECT_EQ(std::string(failure ? failure : ""),
+                  std::string(cases[i].failure ? cases[i].failure : ""))
+            << "case " << i;
+    }
 }
 
 TEST_F(CalculateTest, RunningTheSameProjectTwiceGivesTheSameResults) {

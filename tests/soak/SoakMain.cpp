@@ -1,6 +1,7 @@
 // brookpass-soak: runs any number of random culverts and prints how many
 // reached each flow description and each failure, and every broken check
-// with its first case; or writes the random projects as project files.
+// with its first case; or writes the random projects as project files or as
+// one culvert table.
 #include <cinttypes>
 #include <cstdio>
 #include <cstdlib>
@@ -11,6 +12,7 @@
 #include "files/ProjectFile.h"
 #include "support/RandomProjects.h"
 #include "support/Soak.h"
+#include "support/TableRows.h"
 
 namespace {
 
@@ -22,9 +24,11 @@ constexpr int ExitUsage = 2;
 
 int Usage() {
     std::fprintf(stderr,
-                 "usage: brookpass-soak COUNT [--seed S] [--write FOLDER] [--cases FOLDER]\n"
+                 "usage: brookpass-soak COUNT [--seed S] [--write FOLDER] [--table FILE] "
+                 "[--cases FOLDER]\n"
                  "  runs COUNT random projects of series S (default 1) and prints the counts;\n"
                  "  --write only writes them as project files into FOLDER;\n"
+                 "  --table only writes them as the rows of one culvert table, FILE;\n"
                  "  --cases also writes the first project of each failure and broken check\n");
     return ExitUsage;
 }
@@ -32,7 +36,7 @@ int Usage() {
 bool WriteProject(const std::filesystem::path& folder, std::uint64_t seed, std::uint64_t index) {
     char name[64];
     std::snprintf(name, sizeof name, "random-%" PRIu64 "-%06" PRIu64 ".bpf", seed, index);
-    return WriteProjectFile(RandomProject(seed, index), (folder / name).string());
+    return WriteProjectFile(RandomProject(seed, index), (folder / name).string()).ok;
 }
 
 void PrintCases(const char* heading, const std::map<std::string, SoakCase>& cases,
@@ -62,13 +66,15 @@ int main(int argc, char** argv) {
         return Usage();
     }
     std::uint64_t seed = 1;
-    std::string writeFolder, casesFolder;
+    std::string writeFolder, casesFolder, tableFile;
     for (int i = 2; i + 1 < argc; i += 2) {
         const std::string option = argv[i];
         if (option == "--seed") {
             seed = std::strtoull(argv[i + 1], nullptr, 10);
         } else if (option == "--write") {
             writeFolder = argv[i + 1];
+        } else if (option == "--table") {
+            tableFile = argv[i + 1];
         } else if (option == "--cases") {
             casesFolder = argv[i + 1];
         } else {
@@ -82,6 +88,19 @@ int main(int argc, char** argv) {
         if (!folder.empty()) {
             std::filesystem::create_directories(folder);
         }
+    }
+    if (!tableFile.empty()) {
+        std::ofstream table(tableFile, std::ios::binary);
+        table << CulvertTableHeader();
+        for (std::uint64_t index = 1; index <= count; ++index) {
+            table << CulvertTableRow(RandomProject(seed, index));
+        }
+        table.close();
+        if (!table) {
+            std::fprintf(stderr, "cannot write %s\n", tableFile.c_str());
+            return ExitUsage;
+        }
+        return ExitClean;
     }
     if (!writeFolder.empty()) {
         for (std::uint64_t index = 1; index <= count; ++index) {

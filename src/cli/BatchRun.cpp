@@ -1,0 +1,259 @@
+#include "cli/BatchRun.h"
+
+#include <sched.h>
+#include <sys/stat.h>
+
+#include <cerrno>
+#include <cstdlib>
+#include <functional>
+#include <thread>
+
+#include "cli/Batch.h"
+#include "cli/OrderedRun.h"
+#include "cli/Table.h"
+
+namespace brookpass {
+namespace {
+
+// One file's or row's share of the output, made on any thread.
+struct OutputPiece {
+    std::string out;  // for the output
+    std::string err;  // a failure, for standard error
+    bool ok = true;
+};
+
+OutputPiece PieceOf(const FileRun& run, const BatchSettings& settings, bool headed) {
+    OutputPiece piece;
+    piece.ok = run.ok();
+    // What the reader repaired, before the file's own results or failure:
+    // JSON lists it in the entry, and strict it is already the failure.
+    if (settings.format != OutputFormat::Json && !settings.strict) {
+        for (const std::string& warning : run.warnings) {
+            piece.err += run.file + ": warning: " + warning + "\n";
+        }
+    }
+    if (!run.inletNote.empty()) {
+        piece.err += run.file + ": " + run.inletNote + "\n";
+    }
+    const auto block = [&](const std::string& text) {
+        return headed ? "==> " + run.file + " <==\n" + text : text;
+    };
+    switch (settings.format) {
+        case OutputFormat::Json:
+            piece.out = JsonEntry(run);
+            return piece;  // a failure is told in the entry
+        case OutputFormat::Csv:
+            piece.out = CsvRows(run);
+            break;
+        case OutputFormat::Text:
+            if (run.ok()) {
+                piece.out = block(ResultsText(run));
+            }
+            break;
+        case OutputFormat::Summary:
+            if (run.ok()) {
+                piece.out = block(SummaryText(run));
+            }
+            break;
+        case OutputFormat::Curve:
+            if (run.ok()) {
+                CurveRows rows = CurveCsvRows(run, settings.curvePoints, settings.allowableHw);
+                piece.out = std::move(rows.csv);
+                if (!rows.note.empty()) {
+                    piece.err += run.file + ": " + rows.note + "\n";
+                }
+            }
+            break;
+    }
+    if (!run.ok()) {
+        piece.err += FailureLine(run);
+    }
+    return piece;
+}
+
+// The whole output of a batch: the pieces in order inside the frame of the
+// format (the JSON document's brackets, the CSV header).
+class ResultsDocument {
+  public:
+    ResultsDocument(const BatchSettings& settings, bool tableRows, OutputSink& out, OutputSink& err)
+        : settings_(settings),
+          format_(settings.format),
+          tableRows_(tableRows),
+          out_(out),
+          err_(err) {}
+
+    void Begin() {
+        if (format_ == OutputFormat::Json) {
+            out_.Write(JsonOpening(tableRows_));
+        } else if (format_ == OutputFormat::Csv) {
+            out_.Write(CsvHeader(tableRows_));
+        } else if (format_ == OutputFormat::Curve) {
+            out_.Write(CurveCsvHeader(settings_.allowableHw.has_value()));
+        }
+    }
+
+    // False once the output has failed: nothing more is worth solving.
+    bool Add(const OutputPiece& piece) {
+        if (format_ == OutputFormat::Json && pieces_ > 0) {
+            out_.Write(",");
+        }
+        out_.Write(piece.out);
+        if (!piece.err.empty()) {
+            // What stands before the message on a terminal is written first.
+            out_.Flush();
+            err_.Write(piece.err);
+            err_.Flush();
+        }
+        out_.EndPiece();
+        ++pieces_;
+        allSolved_ = allSolved_ && piece.ok;
+        return out_.ok();
+    }
+
+    void Flush() { out_.Flush(); }
+
+    BatchOutcome End() {
+        if (format_ == OutputFormat::Json) {
+            out_.Write(JsonClosing);
+        }
+        const bool written = out_.Flush();
+        return {allSolved_, written};
+    }
+
+  private:
+    const BatchSettings& settings_;
+    OutputFormat format_;
+    bool tableRows_;
+    OutputSink& out_;
+    OutputSink& err_;
+    std::size_t pieces_ = 0;
+    bool allSolved_ = true;
+};
+
+// Solves the items on `jobs` threads and writes their pieces in order. When
+// the input may keep the program waiting (a list or table from a pipe), what
+// is done is flushed before each wait, so it shows as soon as it is done.
+template <class Item>
+BatchOutcome WriteInOrder(int jobs, bool inputMayWait, ResultsDocument& document,
+                          const std::function<std::optional<Item>()>& next,
+                          const std::function<OutputPiece(Item&)>& work) {
+    document.Begin();
+    const bool written = RunInOrder<Item, OutputPiece>(
+        jobs, next, work, [&](OutputPiece& piece) { return document.Add(piece); },
+        [&] {
+            if (inputMayWait) {
+                document.Flush();
+            }
+        });
+    const BatchOutcome outcome = document.End();
+    return {outcome.allSolved, written && outcome.written};
+}
+
+}  // namespace
+
+bool IsPipeOrTerminal(std::FILE* file) {
+    struct stat status;
+    return file != nullptr && fstat(fileno(file), &status) == 0 && !S_ISREG(status.st_mode);
+}
+
+FileNames::FileNames(std::vector<std::string> arguments, std::FILE* list)
+    : arguments_(std::move(arguments)), list_(list), listMayWait_(IsPipeOrTerminal(list)) {}
+
+std::optional<std::string> FileNames::Next() {
+    if (nextArgument_ < arguments_.size()) {
+        return std::move(arguments_[nextArgument_++]);
+    }
+    if (!readAhead_.empty()) {
+        std::string name = std::move(readAhead_.front());
+        readAhead_.erase(readAhead_.begin());
+        return name;
+    }
+    return ReadListLine();
+}
+
+bool FileNames::MoreThanOne() {
+    const std::size_t fromArguments = arguments_.size() - nextArgument_;
+    while (fromArguments + readAhead_.size() < 2) {
+        std::optional<std::string> name = ReadListLine();
+        if (!name) {
+            break;
+        }
+        readAhead_.push_back(std::move(*name));
+    }
+    return fromArguments + readAhead_.size() >= 2;
+}
+
+// The next name of the list: a line without its line end (a carriage return
+// before it too, for a list made on another system); empty lines are skipped.
+std::optional<std::string> FileNames::ReadListLine() {
+    if (list_ == nullptr) {
+        return std::nullopt;
+    }
+    char* line = nullptr;
+    std::size_t capacity = 0;
+    std::optional<std::string> name;
+    for (;;) {
+        errno = 0;
+        ssize_t length = getline(&line, &capacity, list_);
+        if (length < 0) {
+            if (std::ferror(list_) != 0) {
+                error_ = SystemErrorText(errno != 0 ? errno : EIO);
+            }
+            list_ = nullptr;
+            break;
+        }
+        if (length > 0 && line[length - 1] == '\n') {
+            --length;
+        }
+        if (length > 0 && line[length - 1] == '\r') {
+            --length;
+        }
+        if (length > 0) {
+            name.emplace(line, static_cast<std::size_t>(length));
+            break;
+        }
+    }
+    std::free(line);
+    return name;
+}
+
+int AvailableCores() {
+    cpu_set_t cores;
+    if (sched_getaffinity(0, sizeof cores, &cores) == 0) {
+        const int count = CPU_COUNT(&cores);
+        if (count > 0) {
+            return count;
+        }
+    }
+    const unsigned count = std::thread::hardware_concurrency();
+    return count > 0 ? static_cast<int>(count) : 1;
+}
+
+BatchOutcome SolveFiles(FileNames& names, const BatchSettings& settings, OutputSink& out,
+                        OutputSink& err) {
+    const bool blocks =
+        settings.format == OutputFormat::Text || settings.format == OutputFormat::Summary;
+    const bool headed = blocks && names.MoreThanOne();
+    ResultsDocument document(settings, false, out, err);
+    return WriteInOrder<std::string>(
+        settings.jobs, names.InputMayWait(), document, [&] { return names.Next(); },
+        [&](std::string& file) {
+            return PieceOf(RunProjectFile(file, settings.inletConfig, settings.strict), settings,
+                           headed);
+        });
+}
+
+BatchOutcome SolveTable(CulvertTable& table, const std::string& projectFolder,
+                        const BatchSettings& settings, OutputSink& out, OutputSink& err) {
+    BatchSettings rows = settings;
+    rows.format = settings.format == OutputFormat::Json ? OutputFormat::Json : OutputFormat::Csv;
+    ResultsDocument document(rows, true, out, err);
+    return WriteInOrder<TableRow>(
+        rows.jobs, table.InputMayWait(), document, [&] { return table.Next(); },
+        [&](TableRow& row) {
+            return PieceOf(RunTableRow(table.columns(), table.path(), row, projectFolder), rows,
+                           false);
+        });
+}
+
+}  // namespace brookpass

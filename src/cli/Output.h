@@ -1,0 +1,62 @@
+// Where the batch runner's output goes. Every write is checked: results that
+// did not reach their file, pipe or terminal are never reported as written.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace brookpass {
+
+class OutputSink {
+  public:
+    virtual ~OutputSink() = default;
+    // Takes the bytes; after a failure the sink takes nothing more.
+    virtual void Write(std::string_view bytes) = 0;
+    // Hands on everything written so far; false once anything has failed.
+    virtual bool Flush() = 0;
+    // Whether every write so far has succeeded (as far as it was handed on).
+    virtual bool ok() const = 0;
+    // One file's results are complete: a terminal shows them now.
+    virtual void EndPiece() {}
+};
+
+// An open file descriptor (standard output, standard error) behind a buffer
+// of its own, so that a failure is seen at the write that meets it.
+class DescriptorSink : public OutputSink {
+  public:
+    explicit DescriptorSink(int fd);
+    DescriptorSink(const DescriptorSink&) = delete;
+    DescriptorSink& operator=(const DescriptorSink&) = delete;
+
+    void Write(std::string_view bytes) override;
+    bool Flush() override;
+    // Flushes, then closes the descriptor: a file system may report a failed
+    // write only when the file is closed.
+    bool Close();
+    bool ok() const override { return error_ == 0; }
+    void EndPiece() override;
+    // The errno of the first failure, 0 while none.
+    int error() const { return error_; }
+
+  private:
+    bool WriteAll(std::string_view bytes);
+
+    int fd_;
+    bool terminal_;
+    std::string buffer_;
+    int error_ = 0;
+};
+
+// Keeps what is written, for tests and benchmarks.
+class StringSink : public OutputSink {
+  public:
+    void Write(std::string_view bytes) override { text.append(bytes); }
+    bool Flush() override { return true; }
+    bool ok() const override { return true; }
+    std::string text;
+};
+
+// "No space left on device": the system's text for an errno value.
+std::string SystemErrorText(int error);
+
+}  // namespace brookpass

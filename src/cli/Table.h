@@ -1,0 +1,146 @@
+// A culvert inventory as a CSV table: a header row naming the columns, then
+// one culvert a row. Each row is read into a project as the desktop
+// program's forms read the same entries, with the same messages.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <deque>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "cli/Batch.h"
+
+struct csv_parser;
+
+namespace brookpass {
+
+// The table's columns, in the order the README lists them.
+enum class TableColumn {
+    Description,
+    Shape,
+    UsInvertEl,
+    DsInvertEl,
+    Length,
+    Roughness,
+    RoughnessKind,
+    EntranceLoss,
+    ExitLoss,
+    Rise,
+    Span,
+    TopRadius,
+    CulvertPairs,
+    TwMethod,
+    Q1,
+    Q2,
+    Q3,
+    Q4,
+    Q5,
+    Tw1,
+    Tw2,
+    Tw3,
+    Tw4,
+    Tw5,
+    ChannelShape,
+    ChannelBedEl,
+    ChannelSlope,
+    ChannelRoughness,
+    ChannelRoughnessKind,
+    ChannelBedWidth,
+    ChannelSideSlope,
+    ChannelPairs,
+};
+constexpr int TableColumnCount = static_cast<int>(TableColumn::ChannelPairs) + 1;
+
+// The name of a column in the header ("us_invert_el").
+const char* TableColumnName(TableColumn column);
+
+// Where each column stands in the rows, as the header gives it.
+class TableColumns {
+  public:
+    TableColumns() { position_.fill(Absent); }
+    // Reads the header's names; on a failure the reason, otherwise nothing.
+    std::optional<std::string> ReadHeader(const std::vector<std::string>& names);
+    // The column's text in the row; empty when the header has no such column.
+    const std::string& Field(const std::vector<std::string>& fields, TableColumn column) const;
+    std::size_t count() const { return count_; }
+    // Names in the header that are none of the table's columns: kept in the
+    // rows, never read.
+    const std::vector<std::string>& unused() const { return unused_; }
+
+  private:
+    static constexpr int Absent = -1;
+    std::array<int, TableColumnCount> position_;
+    std::size_t count_ = 0;
+    std::vector<std::string> unused_;
+    std::string none_;  // the text of an absent column
+};
+
+struct TableRow {
+    std::int64_t number = 0;  // counted as a spreadsheet shows it: the header is row 1
+    std::vector<std::string> fields;
+};
+
+// The rows of a table file, read with its header when opened and then one
+// row at a time, as they are needed. Empty rows are skipped.
+class CulvertTable {
+  public:
+    // "-" reads standard input.
+    explicit CulvertTable(const std::string& path);
+    // A table's text held in memory, called `name` in messages.
+    CulvertTable(const std::string& name, std::string text);
+    ~CulvertTable();
+    CulvertTable(const CulvertTable&) = delete;
+    CulvertTable& operator=(const CulvertTable&) = delete;
+
+    const std::string& path() const { return path_; }
+    const TableColumns& columns() const { return columns_; }
+    // Why the table cannot be read (or read on) as a table; empty while it can.
+    const std::string& error() const { return error_; }
+    std::optional<TableRow> Next();
+    // Whether reading on may wait for whoever writes the table (a pipe).
+    bool InputMayWait() const { return inputMayWait_; }
+
+    // The parser's callbacks: a field read, a row ended by `end`.
+    void AddField(const char* text, std::size_t length);
+    void EndRow(int end);
+
+  private:
+    // Sets the parser up and reads the header.
+    void Start();
+    // Feeds the parser one more piece of the file.
+    void ReadOn();
+
+    std::string path_;
+    int fd_ = -1;
+    bool ownsFd_ = false;
+    std::string text_;  // a table held in memory, read from textRead_ on
+    bool fromText_ = false;
+    std::size_t textRead_ = 0;
+    bool inputMayWait_ = false;
+    csv_parser* parser_ = nullptr;
+    bool atEnd_ = false;
+    TableColumns columns_;
+    bool headerRead_ = false;
+    std::vector<std::string> fields_;  // of the row being read
+    std::deque<TableRow> rows_;        // read, not yet handed out
+    std::vector<char> buffer_;
+    bool started_ = false;  // a first piece has been read
+    std::int64_t rowsCounted_ = 0;
+    int lastEnd_ = 0;  // the character that ended the last row
+    std::string error_;
+};
+
+// Reads the row into a project, writes it as a project file into the folder
+// (unless the folder is empty) and runs it. A row that cannot be read fails
+// with the message the desktop program shows for the same entry.
+FileRun RunTableRow(const TableColumns& columns, const std::string& table, const TableRow& row,
+                    const std::string& projectFolder);
+
+// "000012-Main-Street-crossing.bpf": the row number and as much of the
+// description as makes a safe file name (no path separator, no leading dot,
+// at most a few dozen characters).
+std::string ProjectFileNameOf(std::int64_t row, const std::string& description);
+
+}  // namespace brookpass
