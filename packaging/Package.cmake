@@ -9,8 +9,9 @@ set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "hydraulic analysis of a road or drainage 
 set(CPACK_PACKAGE_DESCRIPTION
     "Brookpass finds, for up to five discharges through one culvert barrel (round, ellipse,\n"
     "arch, box or user-defined), the flow regime, the water-surface profile, the headwater,\n"
-    "freeboard, head loss and velocities, and shows them as tables, a profile plot and a\n"
-    "rating curve. brookpass-calc solves project files from the command line.")
+    "freeboard, head loss and velocities, and shows them as tables, a summary of what\n"
+    "governs, a profile plot, a rating curve and a performance curve. brookpass-calc\n"
+    "solves project files, or the culverts of a CSV table, from the command line.")
 string(JOIN "" CPACK_PACKAGE_DESCRIPTION ${CPACK_PACKAGE_DESCRIPTION})
 set(CPACK_RESOURCE_FILE_LICENSE ${PROJECT_SOURCE_DIR}/LICENSE)
 set(CPACK_STRIP_FILES ON)
