@@ -13,9 +13,19 @@ FUZZ_PACKAGES=(clang libclang-rt-14-dev)
 
 # Packages for the desktop program, its GUI tests and its screenshots: Qt 6
 # Widgets (which brings the OpenGL and Vulkan headers its CMake files look
-# for), the fonts that stand in for the forms' "MS Sans Serif" and "Arial",
-# and a virtual X server with a screen grabber.
-GUI_PACKAGES=(qt6-base-dev fonts-liberation xvfb xauth imagemagick poppler-utils)
+# for) and Qt SVG for pictures of the plots, the fonts that stand in for the
+# forms' "MS Sans Serif" and "Arial", a virtual X server with a screen
+# grabber, and the PDF tools that read printed and exported pages back.
+GUI_PACKAGES=(qt6-base-dev qt6-svg-dev fonts-liberation xvfb xauth imagemagick poppler-utils)
+
+# Packages that check the files an install puts beside the programs: the
+# AppStream metainfo, the desktop entry, the project file type and the man
+# pages.
+PACKAGING_CHECK_PACKAGES=(appstream desktop-file-utils shared-mime-info groff-base)
+
+# Packages that build the Debian package and try it in a clean Debian
+# (scripts/check-package).
+PACKAGE_BUILD_PACKAGES=(dpkg-dev debootstrap)
 
 ensure_packages() {
     local missing=()

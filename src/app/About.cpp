@@ -31,7 +31,8 @@ AboutBox::AboutBox(const Twips& twips, QWidget* parent) : QDialog(parent) {
     QLabel* small[] = {f.Label("Label6", msg::AboutDate, 1680, 840, 2055, 495),
                        f.Label("Label2", msg::AboutAddress, 1800, 1440, 1935, 855),
                        f.Label("Label4", msg::AboutMail, 120, 2640, 3135, 255),
-                       f.Label("Label5", msg::AboutWeb, 120, 3000, 5295, 255)};
+                       f.Label("Label5", msg::AboutWeb, 120, 3000, 5295, 255),
+                       f.Label("Label7", msg::AboutLicence, 120, 3330, 5295, 255)};
     for (QLabel* label : small) {
         label->setFont(FormFont());
     }

@@ -121,34 +121,31 @@ void CulvGeometryForm::BuildControls() {
 }
 
 void CulvGeometryForm::FillCulvertForm() {
-    const Project& p = state_.project;
-    // The boxes whose rules accept 0 show a stored 0 once the project holds
-    // the user's values, so that it can be read again as it is; the top
-    // radius is the project's only for the Ellipse.
-    const bool zeros = state_.view.StoredZerosShown;
-    textDesc_->setText(QString::fromStdString(p.ProjectDesc));
+    const CulvertFormText form = CulvertFormTextOf(state_.project, state_.view);
+    const auto show = [](QLineEdit* box, const std::string& text) {
+        box->setText(QString::fromStdString(text));
+    };
+    show(textDesc_, form.TextDesc);
     // A description longer than the box shows its beginning.
     textDesc_->setCursorPosition(0);
-    textUsel_->setText(BoxText(p.UsInvertEl, zeros));
-    textDsel_->setText(BoxText(p.DsInvertEl, zeros));
-    textLength_->setText(BoxText(p.CulvLength));
-    textRoughness_->setText(BoxText(p.CulvRough));
+    show(textUsel_, form.Textusel);
+    show(textDsel_, form.Textdsel);
+    show(textLength_, form.Textlength);
+    show(textRoughness_, form.Textroughness);
     // A kind outside 1..3 (only a damaged file brings one) shows no item.
-    roughList_->setCurrentIndex(p.CulvRoughType >= 1 && p.CulvRoughType <= 3 ? p.CulvRoughType - 1
-                                                                             : -1);
-    textEntLoss_->setText(BoxText(p.EntLossCoeff, zeros));
-    textExLoss_->setText(BoxText(p.ExitLossCoeff, zeros));
-    textRise_->setText(BoxText(p.Rise));
-    textSpan_->setText(BoxText(p.Span));
-    textTop_->setText(BoxText(p.TopRadius, zeros && p.ShapeCode == ShapeEllipse));
+    roughList_->setCurrentIndex(form.PipRoughComb);
+    show(textEntLoss_, form.Textentloss);
+    show(textExLoss_, form.Textexloss);
+    show(textRise_, form.TextRise);
+    show(textSpan_, form.TextSpan);
+    show(textTop_, form.TextTop);
     // A shape outside 1..5 selects no option and shows the Round fields.
-    const bool knownShape = p.ShapeCode >= ShapeRound && p.ShapeCode <= ShapeUser;
     for (int i = 0; i < 5; ++i) {
         shapes_[i]->setAutoExclusive(false);
-        shapes_[i]->setChecked(knownShape && i == p.ShapeCode - 1);
+        shapes_[i]->setChecked(i == form.Shape);
         shapes_[i]->setAutoExclusive(true);
     }
-    ShowShapeFields(knownShape ? p.ShapeCode : static_cast<int>(ShapeRound));
+    ShowShapeFields(form.Shape >= 0 ? form.Shape + 1 : static_cast<int>(ShapeRound));
     UpdateSlopeLabel();
 }
 

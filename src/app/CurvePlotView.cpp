@@ -83,9 +83,15 @@ void CurvePlotView::LayoutCurvePlot() {
 }
 
 void CurvePlotView::DrawCurve() {
-    picture_->Paint([&](DrawSurface& s) {
-        DrawPerformanceCurve(s, state_.project, state_.results, curve_, allowable_);
-    });
+    picture_->Paint([&](DrawSurface& s) { DrawPlot(s); });
+}
+
+void CurvePlotView::DrawPlot(DrawSurface& surface) const {
+    DrawPerformanceCurve(surface, state_.project, state_.results, curve_, allowable_);
+}
+
+QSize CurvePlotView::ShownSize() const {
+    return picture_->size();
 }
 
 void CurvePlotView::SaveCurveCsv() {

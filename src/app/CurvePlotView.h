@@ -7,6 +7,7 @@
 #include <optional>
 
 #include "app/AppState.h"
+#include "app/PlotViews.h"
 #include "app/Twips.h"
 #include "output/PerformancePlot.h"
 #include "run/PerformanceCurve.h"
@@ -18,9 +19,8 @@ class QPushButton;
 namespace brookpass {
 
 class Platform;
-class PlotPicture;
 
-class CurvePlotView : public QWidget {
+class CurvePlotView : public QWidget, public PlotDrawing {
     Q_OBJECT
   public:
     // Computes the curve of the project as the last run left it.
@@ -33,6 +33,9 @@ class CurvePlotView : public QWidget {
     void DrawCurve();
     // "Save as CSV...": the file dialog, then the curve written whole.
     void SaveCurveCsv();
+
+    void DrawPlot(DrawSurface& surface) const override;
+    QSize ShownSize() const override;
 
     const PerformanceCurve& Curve() const { return curve_; }
     PlotPicture* Picture() const { return picture_; }

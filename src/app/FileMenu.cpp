@@ -4,6 +4,7 @@
 
 #include "app/CulvGeometry.h"
 #include "app/MainWindow.h"
+#include "model/Messages.h"
 
 namespace brookpass {
 
@@ -36,6 +37,10 @@ std::optional<std::string> FileMenu::AskFileName(FileDialogUse use, const std::s
 
 void FileMenu::ShowStop(const std::string& title, const std::string& text) {
     platform_.ShowStop(&main_, QString::fromStdString(title), QString::fromStdString(text));
+}
+
+SaveChangesAnswer FileMenu::AskSaveChanges(const std::string& text) {
+    return platform_.AskSaveChanges(&main_, msg::SaveChangesTitle, QString::fromStdString(text));
 }
 
 void FileMenu::ShowWarning(const std::string& title, const std::string& text) {

@@ -36,6 +36,7 @@ class FileMenu : public QObject, public FileCommandHost {
     void ShowFileCaption() override;
     void ReopenCulvertForm() override;
     void ShowRecentFiles(const RecentFilesMenu& menu) override;
+    SaveChangesAnswer AskSaveChanges(const std::string& text) override;
 
   private:
     MainWindow& main_;

@@ -2,6 +2,7 @@
 
 #include <QFile>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -28,10 +29,21 @@ constexpr const char* ContentsPage = "index.html";
 constexpr int HelpWidth = 940;   // pixels
 constexpr int HelpHeight = 600;  // pixels
 constexpr int ListWidth = 300;   // pixels
-const char* PageFiles[] = {"index.html",      "start.html",       "culvert.html", "files.html",
-                           "boundary.html",   "usersection.html", "results.html", "reading.html",
-                           "flowtypes.html",  "headwater.html",   "limits.html",  "messages.html",
-                           "inventories.html"};
+const char* PageFiles[] = {"index.html",    "start.html",       "culvert.html",   "files.html",
+                           "boundary.html", "usersection.html", "results.html",   "output.html",
+                           "reading.html",  "flowtypes.html",   "headwater.html", "limits.html",
+                           "messages.html", "inventories.html"};
+
+// The forms and views by object name, and the page about each.
+struct WindowPage {
+    const char* window;
+    const char* page;
+};
+constexpr WindowPage WindowPages[] = {
+    {"CulvGeometry", "culvert.html"}, {"XSPropTb", "culvert.html"}, {"BoundCon", "boundary.html"},
+    {"Userdat", "usersection.html"},  {"ResTab", "results.html"},   {"ResPlot", "output.html"},
+    {"RatPlot", "output.html"},       {"Summary", "reading.html"},  {"PerfPlot", "reading.html"},
+};
 
 QString ReadPage(const QString& file) {
     QFile page(":/help/" + file);
@@ -126,6 +138,19 @@ QString HelpViewer::CurrentPage() const {
     return browser_->source().fileName();
 }
 
+void HelpViewer::ShowTopic(const QString& page) {
+    tabs_->setCurrentIndex(0);
+    for (int row = 0; row < pages_.size(); ++row) {
+        if (pages_[row].file == page) {
+            contents_->setCurrentRow(row);
+        }
+    }
+    ShowPage(page);
+    show();
+    raise();
+    activateWindow();
+}
+
 void HelpViewer::ShowContents() {
     tabs_->setCurrentIndex(0);
     contents_->setCurrentRow(0);
@@ -193,6 +218,31 @@ QStringList HelpViewer::TopicsOf(const QString& keyword) const {
         }
     }
     return titles;
+}
+
+QString HelpPageFor(const QWidget* focus) {
+    for (const QWidget* w = focus; w != nullptr; w = w->parentWidget()) {
+        for (const WindowPage& known : WindowPages) {
+            if (w->objectName() == QLatin1String(known.window)) {
+                return known.page;
+            }
+        }
+    }
+    return ContentsPage;
+}
+
+HelpKey::HelpKey(std::function<void(const QWidget*)> show, QObject* parent)
+    : QObject(parent), show_(std::move(show)) {}
+
+bool HelpKey::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::KeyPress) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if (key->key() == Qt::Key_F1 && key->modifiers() == Qt::NoModifier) {
+            show_(qobject_cast<const QWidget*>(watched));
+            return true;
+        }
+    }
+    return QObject::eventFilter(watched, event);
 }
 
 }  // namespace brookpass

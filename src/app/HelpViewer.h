@@ -5,6 +5,7 @@
 #include <QMap>
 #include <QStringList>
 #include <QWidget>
+#include <functional>
 
 class QLineEdit;
 class QListWidget;
@@ -30,6 +31,8 @@ class HelpViewer : public QWidget {
     QStringList TopicsOf(const QString& keyword) const;
     // Shows a page by its file name.
     void ShowPage(const QString& page);
+    // Opens the help at a page by its file name, chosen in the contents.
+    void ShowTopic(const QString& page);
 
   private:
     void LoadPages();
@@ -48,6 +51,25 @@ class HelpViewer : public QWidget {
     QListWidget* keywords_ = nullptr;
     QListWidget* topics_ = nullptr;
     QTextBrowser* browser_ = nullptr;
+};
+
+// The help page about the window that holds `focus`: the page of its form
+// or view, or the contents page.
+QString HelpPageFor(const QWidget* focus);
+
+// F1 in any window of the program, the modal dialogs too: a filter on the
+// application's key presses that runs `show` with the widget the key was
+// pressed in.
+class HelpKey : public QObject {
+    Q_OBJECT
+  public:
+    HelpKey(std::function<void(const QWidget*)> show, QObject* parent);
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+  private:
+    std::function<void(const QWidget*)> show_;
 };
 
 }  // namespace brookpass

@@ -1,6 +1,7 @@
 #include "app/MainWindow.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCloseEvent>
 #include <QDate>
 #include <QFrame>
@@ -11,6 +12,7 @@
 #include <QMdiSubWindow>
 #include <QMenuBar>
 #include <QMouseEvent>
+#include <QSaveFile>
 #include <QShortcut>
 #include <QStyleHints>
 #include <QVBoxLayout>
@@ -33,6 +35,7 @@
 #include "model/Messages.h"
 #include "output/ClipboardText.h"
 #include "output/Report.h"
+#include "output/ResultsCsv.h"
 #include "output/Summary.h"
 #include "run/Calculate.h"
 
@@ -79,6 +82,18 @@ constexpr ButtonPlace ButtonPlaces[] = {
 // The buttons shown in output mode only.
 constexpr int OutputButtons[] = {ButtonResults, ButtonProfile, ButtonRating, ButtonCopy,
                                  ButtonPrint,   ButtonSummary, ButtonCurve};
+
+// The output window's property that holds the ActiveView code of its view.
+constexpr const char* ActiveViewProperty = "activeView";
+constexpr const char* PdfSuffix = ".pdf";
+constexpr const char* PngSuffix = ".png";
+constexpr const char* SvgSuffix = ".svg";
+constexpr const char* CsvSuffix = ".csv";
+
+// A file name that ends in the export's own extension, added when missing.
+QString WithSuffix(const QString& path, const char* suffix) {
+    return path.endsWith(suffix, Qt::CaseInsensitive) ? path : path + suffix;
+}
 
 // Where a child window opens in the client area: wholly inside where it
 // fits, and with its title bar never above or left of the area where it
@@ -182,6 +197,8 @@ MainWindow::MainWindow(AppState& state, Platform& platform, QWidget* parent)
     BuildMenus();
     BuildToolbar();
     help_ = new HelpViewer(this);
+    qApp->installEventFilter(
+        new HelpKey([this](const QWidget* window) { ShowHelpFor(window); }, this));
     files_ = new FileMenu(*this, state_, platform_, recentFiles_);
     connect(this, &MainWindow::shapePropertiesRequested, this, [this] {
         if (CulvGeometryForm* form = CulvertForm()) {
@@ -195,17 +212,37 @@ MainWindow::~MainWindow() = default;
 void MainWindow::BuildMenus() {
     fileMenu_ = menuBar()->addMenu(msg::MenuFile);
     fileMenu_->setObjectName("mnuFile");
-    auto addItem = [this](QMenu* menu, const char* name, const char* caption, auto slot) {
+    // The standard keys, spelled out: the desktop's own key theme may leave
+    // some of them (Save As) without one.
+    auto addItem = [this](QMenu* menu, const char* name, const char* caption, auto slot,
+                          const QKeySequence& keys = QKeySequence()) {
         QAction* action = menu->addAction(caption);
         action->setObjectName(name);
+        action->setShortcut(keys);
         connect(action, &QAction::triggered, this, slot);
         return action;
     };
-    addItem(fileMenu_, "mnuNew", msg::MenuNew, &MainWindow::newProjectRequested);
-    addItem(fileMenu_, "mnuOpen", msg::MenuOpen, &MainWindow::openProjectRequested);
+    inputFileItems_ = {
+        addItem(fileMenu_, "mnuNew", msg::MenuNew, &MainWindow::newProjectRequested,
+                QKeySequence(Qt::CTRL | Qt::Key_N)),
+        addItem(fileMenu_, "mnuOpen", msg::MenuOpen, &MainWindow::openProjectRequested,
+                QKeySequence(Qt::CTRL | Qt::Key_O))};
     fileMenu_->addSeparator();
-    addItem(fileMenu_, "mnuSave", msg::MenuSave, &MainWindow::saveProjectRequested);
-    addItem(fileMenu_, "mnuSaveAs", msg::MenuSaveAs, &MainWindow::saveProjectAsRequested);
+    inputFileItems_ << addItem(fileMenu_, "mnuSave", msg::MenuSave,
+                               &MainWindow::saveProjectRequested,
+                               QKeySequence(Qt::CTRL | Qt::Key_S))
+                    << addItem(fileMenu_, "mnuSaveAs", msg::MenuSaveAs,
+                               &MainWindow::saveProjectAsRequested,
+                               QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
+    // The exports and Print, for the output view shown last.
+    fileMenu_->addSeparator();
+    outputFileItems_ = {
+        addItem(fileMenu_, "mnuExportPdf", msg::MenuExportPdf, &MainWindow::ExportPdf),
+        addItem(fileMenu_, "mnuSavePicture", msg::MenuSavePicture, &MainWindow::SavePictureAs),
+        addItem(fileMenu_, "mnuExportCsv", msg::MenuExportCsv, &MainWindow::ExportCsv),
+        addItem(fileMenu_, "mnuPrint", msg::MenuPrint, &MainWindow::PrintCurrentView,
+                QKeySequence(Qt::CTRL | Qt::Key_P))};
+    savePicture_ = outputFileItems_[1];
     // The recent files: a separator and four entries, hidden until filled.
     QAction* recentSeparator = fileMenu_->addSeparator();
     recentSeparator->setObjectName("mnuRecentSeparator");
@@ -216,9 +253,18 @@ void MainWindow::BuildMenus() {
         recent->setObjectName(QString("SavedFiles%1").arg(slot));
         recent->setVisible(false);
         recentFiles_.entries[slot] = recent;
+        inputFileItems_ << recent;
     }
     fileMenu_->addSeparator();
-    addItem(fileMenu_, "mnuExit", msg::MenuExit, &MainWindow::QuitPrompt);
+    addItem(fileMenu_, "mnuExit", msg::MenuExit, &MainWindow::QuitPrompt,
+            QKeySequence(Qt::CTRL | Qt::Key_Q));
+    // Whether a plot is active is known only when the menu opens.
+    connect(fileMenu_, &QMenu::aboutToShow, this, &MainWindow::EnableViewCommands);
+
+    editMenu_ = menuBar()->addMenu(msg::MenuEdit);
+    editMenu_->setObjectName("mnuEdit");
+    addItem(editMenu_, "mnuCopy", msg::MenuCopy, &MainWindow::CopyCurrentView,
+            QKeySequence(Qt::CTRL | Qt::Key_C));
 
     QMenu* go = menuBar()->addMenu(msg::MenuGo);
     go->setObjectName("mnuGo");
@@ -238,6 +284,11 @@ void MainWindow::BuildMenus() {
     help->setObjectName("mnuHelp");
     addItem(help, "mnuContents", msg::MenuContents, [this] { help_->ShowContents(); });
     addItem(help, "mnuSearch", msg::MenuSearch, [this] { help_->ShowSearch(QString()); });
+    // F1 works in every window, the modal dialogs too, through the key
+    // filter; the entry shows the key and works from the menu.
+    QAction* windowHelp = addItem(help, "mnuWindowHelp", msg::MenuWindowHelp,
+                                  &MainWindow::ShowHelpForFocus, QKeySequence(Qt::Key_F1));
+    windowHelp->setShortcutContext(Qt::WidgetShortcut);
     help->addSeparator();
     addItem(help, "mnuAbout", msg::MenuAbout, [this] {
         AboutBox about(twips_, this);
@@ -357,8 +408,21 @@ void MainWindow::Load(QWidget* splash) {
         splash->close();
     }
     ResetProject(state_.project, state_.view);
+    files_->Commands().KeepProjectAsSaved();
     files_->Commands().LoadRecentFiles();
     ShowCulvertForm();
+}
+
+void MainWindow::OpenFileAtStart(const QString& path) {
+    files_->Commands().OpenProjectFile(path.toStdString());
+}
+
+void MainWindow::ShowHelpForFocus() {
+    ShowHelpFor(QApplication::focusWidget());
+}
+
+void MainWindow::ShowHelpFor(const QWidget* window) {
+    help_->ShowTopic(HelpPageFor(window));
 }
 
 void MainWindow::SetMode(int mode) {
@@ -372,8 +436,17 @@ void MainWindow::SetMode(int mode) {
     for (int button : OutputButtons) {
         buttons_[button]->setVisible(output);
     }
-    fileMenu_->setEnabled(!output);
-    fileMenu_->menuAction()->setEnabled(!output);
+    // The File menu's own commands belong to input mode; its exports, Print
+    // and Exit to output mode too, so the menu itself stays available.
+    for (QAction* item : inputFileItems_) {
+        item->setEnabled(!output);
+    }
+    for (QAction* item : outputFileItems_) {
+        item->setEnabled(output);
+    }
+    EnableViewCommands();
+    editMenu_->setEnabled(output);
+    editMenu_->menuAction()->setEnabled(output);
     calculate_->setEnabled(!output);
     backToInput_->setEnabled(output);
     viewMenu_->setEnabled(output);
@@ -498,14 +571,7 @@ void MainWindow::ShowResultsView() {
     state_.view.ResTabOpen = 1;
     if (resultsWindow_ == nullptr) {
         auto* view = new ResTabView(state_, twips_);
-        // No border, title bar or buttons: the view fills the client area.
-        QMdiSubWindow* window =
-            workspace_->addSubWindow(view, Qt::SubWindow | Qt::FramelessWindowHint);
-        window->setAttribute(Qt::WA_DeleteOnClose);
-        window->setObjectName("ResTabWindow");
-        window->setSystemMenu(nullptr);
-        resultsWindow_ = window;
-        window->setGeometry(QRect(QPoint(0, 0), workspace_->viewport()->size()));
+        resultsWindow_ = AddOutputWindow(view, "ResTabWindow", ViewResultsTable);
         view->LayoutResTab();
         view->FillResGrid();
         view->FillProfGrid();
@@ -516,11 +582,12 @@ void MainWindow::ShowResultsView() {
     state_.view.ActiveView = ViewResultsTable;
 }
 
-QMdiSubWindow* MainWindow::AddOutputWindow(QWidget* view, const char* name) {
+QMdiSubWindow* MainWindow::AddOutputWindow(QWidget* view, const char* name, int code) {
     // No border, title bar or buttons: the view fills the client area.
     QMdiSubWindow* window = workspace_->addSubWindow(view, Qt::SubWindow | Qt::FramelessWindowHint);
     window->setAttribute(Qt::WA_DeleteOnClose);
     window->setObjectName(name);
+    window->setProperty(ActiveViewProperty, code);
     window->setSystemMenu(nullptr);
     window->setGeometry(QRect(QPoint(0, 0), workspace_->viewport()->size()));
     return window;
@@ -531,7 +598,8 @@ void MainWindow::ShowProfileView() {
     state_.view.ActiveView = ViewProfilePlot;
     if (profileWindow_ == nullptr) {
         // Created on discharge 1, laid out and drawn by its first resize.
-        profileWindow_ = AddOutputWindow(new ResPlotView(state_, twips_), "ResPlotWindow");
+        profileWindow_ =
+            AddOutputWindow(new ResPlotView(state_, twips_), "ResPlotWindow", ViewProfilePlot);
     } else {
         // Shown again: the same discharge drawn afresh.
         static_cast<ResPlotView*>(profileWindow_->widget())->ShowAgain();
@@ -545,7 +613,8 @@ void MainWindow::ShowRatingView() {
     state_.view.RatPlotOpen = 1;
     state_.view.ActiveView = ViewRatingCurve;
     if (ratingWindow_ == nullptr) {
-        ratingWindow_ = AddOutputWindow(new RatPlotView(state_, twips_), "RatPlotWindow");
+        ratingWindow_ =
+            AddOutputWindow(new RatPlotView(state_, twips_), "RatPlotWindow", ViewRatingCurve);
     } else {
         static_cast<RatPlotView*>(ratingWindow_->widget())->DrawRatingCurveOf(state_.view.RatYType);
     }
@@ -559,7 +628,7 @@ void MainWindow::ShowSummaryView() {
     state_.view.ActiveView = ViewSummary;
     if (summaryWindow_ == nullptr) {
         auto* view = new SummaryView(state_, twips_);
-        summaryWindow_ = AddOutputWindow(view, "SummaryWindow");
+        summaryWindow_ = AddOutputWindow(view, "SummaryWindow", ViewSummary);
         // The performance curve draws the check of the configuration chosen.
         connect(view, &SummaryView::inletConfigChanged, this, [this] {
             if (CurvePlotView* curve = CurveOutput()) {
@@ -579,19 +648,37 @@ void MainWindow::ShowCurveView() {
     state_.view.ActiveView = ViewPerformanceCurve;
     if (curveWindow_ == nullptr) {
         // The curve is computed once, here; the view draws it on its resize.
-        curveWindow_ =
-            AddOutputWindow(new CurvePlotView(state_, platform_, twips_), "PerfPlotWindow");
+        curveWindow_ = AddOutputWindow(new CurvePlotView(state_, platform_, twips_),
+                                       "PerfPlotWindow", ViewPerformanceCurve);
     }
     curveWindow_->show();
     curveWindow_->raise();
     workspace_->setActiveSubWindow(curveWindow_);
 }
 
+QWidget* MainWindow::ActiveOutputView() const {
+    if (state_.view.ActiveView == ViewNone) {
+        return nullptr;
+    }
+    for (QMdiSubWindow* window : workspace_->subWindowList()) {
+        if (window->property(ActiveViewProperty).toInt() == state_.view.ActiveView) {
+            return window->widget();
+        }
+    }
+    return nullptr;
+}
+
+void MainWindow::EnableViewCommands() {
+    savePicture_->setEnabled(state_.view.OutputMode == 1 &&
+                             dynamic_cast<PlotDrawing*>(ActiveOutputView()) != nullptr);
+}
+
 void MainWindow::CopyCurrentView() {
     switch (state_.view.ActiveView) {
         case ViewResultsTable:
             platform_.SetClipboardText(
-                QString::fromLatin1(ResultsClipboardText(state_.project, state_.results).c_str()));
+                QString::fromLatin1(ResultsClipboardText(state_.project, state_.results).c_str()),
+                QString::fromLatin1(ResultsClipboardHtml(state_.project, state_.results).c_str()));
             break;
         case ViewProfilePlot:
             if (profileWindow_ != nullptr) {
@@ -606,8 +693,9 @@ void MainWindow::CopyCurrentView() {
             }
             break;
         case ViewSummary:
-            platform_.SetClipboardText(QString::fromStdString(
-                SummaryClipboardText(SummarizeRun(state_.project, state_.results))));
+            platform_.SetClipboardText(QString::fromStdString(SummaryClipboardText(
+                                           SummarizeRun(state_.project, state_.results))),
+                                       QString());
             break;
         case ViewPerformanceCurve:
             if (CurvePlotView* view = CurveOutput()) {
@@ -620,19 +708,12 @@ void MainWindow::CopyCurrentView() {
 }
 
 void MainWindow::PrintCurrentView() {
-    if (state_.view.ActiveView < ViewResultsTable ||
-        state_.view.ActiveView > ViewPerformanceCurve) {
+    if (ActiveOutputView() == nullptr) {
         return;
     }
-    const QDate today = QDate::currentDate();
-    const std::string date = ReportDateText(today.year(), today.month(), today.day());
-    const auto printOn = [&](PrintDevice& device) {
-        const BusyPointer busy(platform_);
-        brookpass::PrintCurrentView(device, state_.project, state_.results, state_.view, date);
-    };
     std::unique_ptr<PrintDevice> printer = platform_.OpenPrinter();
     if (printer != nullptr) {
-        printOn(*printer);
+        PrintActiveViewOn(*printer);
         if (!printer->Failed()) {
             return;
         }
@@ -641,13 +722,71 @@ void MainWindow::PrintCurrentView() {
     if (!platform_.AskYesNo(this, msg::PrintErrorTitle, msg::PrintFailedText)) {
         return;
     }
-    const QString path = platform_.AskPdfFileName(this);
+    const QString path = platform_.AskExportFileName(this, ExportKind::Pdf);
+    if (!path.isEmpty()) {
+        WritePdf(WithSuffix(path, PdfSuffix));
+    }
+}
+
+void MainWindow::PrintActiveViewOn(PrintDevice& device) {
+    const QDate today = QDate::currentDate();
+    const BusyPointer busy(platform_);
+    brookpass::PrintCurrentView(device, state_.project, state_.results, state_.view,
+                                ReportDateText(today.year(), today.month(), today.day()));
+}
+
+bool MainWindow::WritePdf(const QString& path) {
+    PdfDocument pdf(path);
+    PrintActiveViewOn(pdf);
+    if (!pdf.Finish()) {
+        platform_.ShowStop(this, msg::FileErrorTitle, msg::FileWriteError);
+        return false;
+    }
+    return true;
+}
+
+void MainWindow::ExportPdf() {
+    if (ActiveOutputView() == nullptr) {
+        return;
+    }
+    const QString path = platform_.AskExportFileName(this, ExportKind::Pdf);
+    if (!path.isEmpty()) {
+        WritePdf(WithSuffix(path, PdfSuffix));
+    }
+}
+
+void MainWindow::SavePictureAs() {
+    const auto* plot = dynamic_cast<PlotDrawing*>(ActiveOutputView());
+    if (plot == nullptr) {
+        return;
+    }
+    const std::optional<PictureChoice> choice = platform_.AskPictureFile(this, plot->ShownSize());
+    if (!choice || choice->path.isEmpty() || choice->size.isEmpty()) {
+        return;
+    }
+    const bool svg = choice->format == PictureFormat::Svg;
+    const QString path = WithSuffix(choice->path, svg ? SvgSuffix : PngSuffix);
+    const bool written = svg ? WriteSvgPicture(*plot, choice->size, path)
+                             : WritePngPicture(*plot, choice->size, path);
+    if (!written) {
+        platform_.ShowStop(this, msg::FileErrorTitle, msg::FileWriteError);
+    }
+}
+
+void MainWindow::ExportCsv() {
+    if (state_.view.OutputMode != 1) {
+        return;
+    }
+    const QString path = platform_.AskExportFileName(this, ExportKind::Csv);
     if (path.isEmpty()) {
         return;
     }
-    PdfDocument pdf(path);
-    printOn(pdf);
-    if (!pdf.Finish()) {
+    QSaveFile file(WithSuffix(path, CsvSuffix));
+    const std::string text = ResultsCsvText(state_.project, state_.results);
+    if (!file.open(QIODevice::WriteOnly) ||
+        file.write(text.data(), static_cast<qint64>(text.size())) !=
+            static_cast<qint64>(text.size()) ||
+        !file.commit()) {
         platform_.ShowStop(this, msg::FileErrorTitle, msg::FileWriteError);
     }
 }
@@ -688,9 +827,19 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void MainWindow::QuitPrompt() {
-    if (platform_.AskYesNo(this, msg::QuitTitle, msg::QuitText)) {
+    if (AgreeToQuit()) {
         EndProgram();
     }
+}
+
+// With unsaved changes, "Save changes to NAME?" is the one question: Yes
+// saves and quits, No quits, Cancel (or a save that did not happen) stays.
+bool MainWindow::AgreeToQuit() {
+    FileCommands& files = files_->Commands();
+    if (files.HasUnsavedChanges()) {
+        return files.SaveChangesFirst();
+    }
+    return platform_.AskYesNo(this, msg::QuitTitle, msg::QuitText);
 }
 
 void MainWindow::EndProgram() {
@@ -708,6 +857,17 @@ void MainWindow::closeEvent(QCloseEvent* event) {
     // been answered already.
     if (ending_) {
         event->accept();
+        return;
+    }
+    // Unsaved changes are settled while the culvert form still holds them;
+    // Cancel leaves every window as it was.
+    if (files_->Commands().HasUnsavedChanges()) {
+        if (files_->Commands().SaveChangesFirst()) {
+            event->accept();
+            EndProgram();
+        } else {
+            event->ignore();
+        }
         return;
     }
     CloseChild(resultsWindow_);

@@ -25,6 +25,7 @@ class CulvGeometryForm;
 class CurvePlotView;
 class HelpViewer;
 class PictureButton;
+class PrintDevice;
 class RatPlotView;
 class ResPlotView;
 class ResTabView;
@@ -68,9 +69,17 @@ class MainWindow : public QMainWindow {
     void ShowRatingView();
     void ShowSummaryView();
     void ShowCurveView();
-    // Copy and Print act on the output view chosen last.
+    // Copy, Print and the exports act on the output view chosen last.
     void CopyCurrentView();
     void PrintCurrentView();
+    // The pages Print would send, written to a PDF file the user names.
+    void ExportPdf();
+    // The active plot as a PNG or SVG file.
+    void SavePictureAs();
+    // The results and profiles of the last run as one CSV file.
+    void ExportCsv();
+    // The output view shown last, or nothing.
+    QWidget* ActiveOutputView() const;
     // The toolbar's picture button `button`, as if clicked.
     void ClickButton(int button);
     void QuitPrompt();
@@ -81,6 +90,12 @@ class MainWindow : public QMainWindow {
     void ShowCulvertForm();
     // Closes the culvert geometry form and opens it again on the project.
     void ReopenCulvertForm();
+    // Opens a project file named when the program was started.
+    void OpenFileAtStart(const QString& path);
+    // The help at the page of the window that has the focus (F1), or of
+    // the window that holds `window`.
+    void ShowHelpForFocus();
+    void ShowHelpFor(const QWidget* window);
 
     // For the windows and tests that reach into the frame.
     CulvGeometryForm* CulvertForm() const;
@@ -113,8 +128,19 @@ class MainWindow : public QMainWindow {
     void PlaceOnScreen();
     void ShowHint(int button);
     void LayoutOutputViews();
-    // A frameless child window that fills the client area.
-    QMdiSubWindow* AddOutputWindow(QWidget* view, const char* name);
+    // A frameless child window that fills the client area, holding the view
+    // that ActiveView `code` names.
+    QMdiSubWindow* AddOutputWindow(QWidget* view, const char* name, int code);
+    // Yes to the quit question, or unsaved changes settled by the question
+    // that stands in for it.
+    bool AgreeToQuit();
+    // The pages of the active view, dated today, on a printer or a file.
+    void PrintActiveViewOn(PrintDevice& device);
+    // The pages of the active view into one PDF file; false when it could
+    // not be written, which the user has been told.
+    bool WritePdf(const QString& path);
+    // Enables the commands that need a plot while one is active.
+    void EnableViewCommands();
     void EndProgram();
 
     AppState& state_;
@@ -125,8 +151,13 @@ class MainWindow : public QMainWindow {
     QLabel* capPanel_ = nullptr;
     std::array<PictureButton*, ToolbarButtonCount> buttons_{};
     QMenu* fileMenu_ = nullptr;
+    QMenu* editMenu_ = nullptr;
     RecentFileActions recentFiles_;
     QMenu* viewMenu_ = nullptr;
+    // File menu entries of input mode only, and those of output mode only.
+    QList<QAction*> inputFileItems_;
+    QList<QAction*> outputFileItems_;
+    QAction* savePicture_ = nullptr;
     QAction* calculate_ = nullptr;
     QAction* backToInput_ = nullptr;
     QPointer<QMdiSubWindow> culvertWindow_;

@@ -1,5 +1,6 @@
 #include "app/PainterSurface.h"
 
+#include <QFontInfo>
 #include <QFontMetricsF>
 #include <QPaintDevice>
 #include <QPolygonF>
@@ -83,6 +84,9 @@ void PainterSurface::SetFont(const FontSpec& font) {
     const QString family = QString::fromStdString(font.family);
     QFont qfont = family == QLatin1String("Arial") ? ArialFont(font.points, font.bold)
                                                    : SansFont(font.points, font.bold);
+    // Named by the installed family that stands in for it, so that a drawing
+    // which keeps font names (an SVG file) names the font it was measured with.
+    qfont.setFamily(QFontInfo(qfont).family());
     painter_.setFont(qfont);
 }
 

@@ -3,6 +3,8 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QPainter>
+#include <QSaveFile>
+#include <QSvgGenerator>
 #include <QToolButton>
 
 #include "app/PainterSurface.h"
@@ -39,6 +41,16 @@ QPixmap DigitPicture(int digit) {
     return picture;
 }
 
+// The plot on a white page of `size` pixels on any paint device, lettered as
+// on the screen.
+void PaintPlot(QPaintDevice& device, QSize size, const PlotDrawing& plot) {
+    QPainter painter(&device);
+    PainterSurface surface(painter, QRectF(QPointF(0, 0), QSizeF(size)), PlotSize);
+    surface.Clear();
+    surface.SetFont(PlotScreenFont);
+    plot.DrawPlot(surface);
+}
+
 }  // namespace
 
 void PlacePlotPicture(QWidget* view, PlotPicture* picture) {
@@ -46,6 +58,33 @@ void PlacePlotPicture(QWidget* view, PlotPicture* picture) {
     picture->setGeometry(0, static_cast<int>(PictureTop * h), view->width(),
                          static_cast<int>(PictureHeight * h));
     picture->Reset();
+}
+
+bool WritePngPicture(const PlotDrawing& plot, QSize size, const QString& path) {
+    QImage image(size, QImage::Format_RGB32);
+    if (image.isNull()) {
+        return false;
+    }
+    PaintPlot(image, size, plot);
+    QSaveFile file(path);
+    return file.open(QIODevice::WriteOnly) && image.save(&file, "PNG") && file.commit();
+}
+
+// The drawing keeps the screen's resolution, so its letters stand as large
+// against the plot as on the screen and in a PNG of the same size.
+bool WriteSvgPicture(const PlotDrawing& plot, QSize size, const QString& path) {
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly)) {
+        return false;
+    }
+    QSvgGenerator svg;
+    svg.setOutputDevice(&file);
+    svg.setSize(size);
+    svg.setViewBox(QRect(QPoint(0, 0), size));
+    svg.setResolution(QImage(1, 1, QImage::Format_RGB32).logicalDpiX());
+    svg.setTitle(msg::ProgramName);
+    PaintPlot(svg, size, plot);
+    return file.error() == QFileDevice::NoError && file.commit();
 }
 
 PlotPicture::PlotPicture(QWidget* parent) : QWidget(parent) {
@@ -141,6 +180,14 @@ void ResPlotView::resizeEvent(QResizeEvent*) {
     LayoutResPlot();
 }
 
+void ResPlotView::DrawPlot(DrawSurface& surface) const {
+    DrawProfile(surface, state_.project, state_.results, state_.view.ProfPlotQ);
+}
+
+QSize ResPlotView::ShownSize() const {
+    return picture_->size();
+}
+
 RatPlotView::RatPlotView(AppState& state, const Twips& twips, QWidget* parent)
     : QWidget(parent), state_(state) {
     setObjectName("RatPlot");
@@ -181,6 +228,14 @@ void RatPlotView::DrawRatingCurveOf(Quantity k) {
 
 void RatPlotView::resizeEvent(QResizeEvent*) {
     LayoutRatPlot();
+}
+
+void RatPlotView::DrawPlot(DrawSurface& surface) const {
+    DrawRatingCurve(surface, state_.project, state_.results, state_.view, state_.view.RatYType);
+}
+
+QSize RatPlotView::ShownSize() const {
+    return picture_->size();
 }
 
 }  // namespace brookpass

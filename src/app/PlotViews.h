@@ -45,11 +45,27 @@ void PlotPicture::Paint(Draw draw) {
     PaintWith([](void* context, DrawSurface& s) { (*static_cast<Draw*>(context))(s); }, &draw);
 }
 
+// A view that shows a plot, drawn again at any size for a picture file.
+class PlotDrawing {
+  public:
+    virtual ~PlotDrawing() = default;
+    // Draws the plot the view shows on a surface of the plot space.
+    virtual void DrawPlot(DrawSurface& surface) const = 0;
+    // The size of the plot's picture on the screen, pixels.
+    virtual QSize ShownSize() const = 0;
+};
+
+// The plot drawn on white at `size` pixels into a PNG image or an SVG
+// drawing, written whole or not at all; false when the file could not be
+// written.
+bool WritePngPicture(const PlotDrawing& plot, QSize size, const QString& path);
+bool WriteSvgPicture(const PlotDrawing& plot, QSize size, const QString& path);
+
 // Places the picture of a plot view below the strip of its controls, over
 // the whole width and the lower 88 % of the view, and clears it.
 void PlacePlotPicture(QWidget* view, PlotPicture* picture);
 
-class ResPlotView : public QWidget {
+class ResPlotView : public QWidget, public PlotDrawing {
     Q_OBJECT
   public:
     ResPlotView(AppState& state, const Twips& twips, QWidget* parent = nullptr);
@@ -60,6 +76,9 @@ class ResPlotView : public QWidget {
     void ShowAgain();
     // A click on discharge button i (0..4).
     void PushDischarge(int i);
+
+    void DrawPlot(DrawSurface& surface) const override;
+    QSize ShownSize() const override;
 
     PlotPicture* Picture() const { return picture_; }
     QToolButton* Push(int i) const { return push_[i]; }
@@ -79,7 +98,7 @@ class ResPlotView : public QWidget {
     PlotPicture* picture_ = nullptr;
 };
 
-class RatPlotView : public QWidget {
+class RatPlotView : public QWidget, public PlotDrawing {
     Q_OBJECT
   public:
     RatPlotView(AppState& state, const Twips& twips, QWidget* parent = nullptr);
@@ -87,6 +106,9 @@ class RatPlotView : public QWidget {
     void LayoutRatPlot();
     // Draws quantity k (1..8) on a cleared picture.
     void DrawRatingCurveOf(Quantity k);
+
+    void DrawPlot(DrawSurface& surface) const override;
+    QSize ShownSize() const override;
 
     PlotPicture* Picture() const { return picture_; }
     QComboBox* YType() const { return yType_; }

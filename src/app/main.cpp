@@ -1,15 +1,52 @@
-// The desktop program: the splash screen, then the main window.
+// The desktop program: the splash screen, then the main window, which opens
+// the project file named on the command line, if any.
 #include <QApplication>
+#include <cstdio>
 #include <memory>
 
 #include "app/AppState.h"
+#include "app/CommandLine.h"
 #include "app/MainWindow.h"
 #include "app/Platform.h"
 #include "app/Splash.h"
 #include "app/Twips.h"
 
+namespace {
+
+QStringList Arguments(int argc, char* argv[]) {
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i) {
+        arguments << QString::fromLocal8Bit(argv[i]);
+    }
+    return arguments;
+}
+
+// Help and version go to standard output, a refusal to standard error.
+int Answer(const brookpass::CommandLine& line) {
+    std::fputs(line.text.toLocal8Bit().constData(),
+               line.action == brookpass::CommandLine::Action::Answer ? stdout : stderr);
+    return line.exitCode;
+}
+
+}  // namespace
+
 int main(int argc, char* argv[]) {
+    using brookpass::CommandLine;
+    // --help, --version and a usage error answer before the application
+    // starts, so they need no display. Qt's own options (-platform, -style)
+    // are read again once the application has taken them out.
+    CommandLine line = brookpass::ReadCommandLine(Arguments(argc, argv));
+    if (line.action == CommandLine::Action::Answer ||
+        (line.action == CommandLine::Action::Refuse && !line.toolkitOptions)) {
+        return Answer(line);
+    }
     QApplication app(argc, argv);
+    if (line.action == CommandLine::Action::Refuse) {
+        line = brookpass::ReadCommandLine(QApplication::arguments());
+        if (line.action != CommandLine::Action::Start) {
+            return Answer(line);
+        }
+    }
     brookpass::SetUpApplication();
 
     brookpass::AppState state;
@@ -22,6 +59,9 @@ int main(int argc, char* argv[]) {
         QObject::connect(main.get(), &brookpass::MainWindow::programEnded, &app,
                          &QApplication::quit, Qt::QueuedConnection);
         main->Load(&splash);
+        if (!line.file.isEmpty()) {
+            main->OpenFileAtStart(line.file);
+        }
     });
     // The program ends only through the quit question.
     QApplication::setQuitOnLastWindowClosed(false);

@@ -11,6 +11,7 @@
 #include "output/ClipboardText.h"
 #include "output/CsvText.h"
 #include "output/PerformancePlot.h"
+#include "output/ResultsCsv.h"
 #include "output/Summary.h"
 #include "run/Calculate.h"
 #include "run/PerformanceCurve.h"
@@ -37,7 +38,7 @@ const char* FailureKind(FileFailure failure) {
     }
 }
 
-// The headline results of discharge q, named as the JSON and CSV forms name them.
+// The headline results of discharge q, named as the JSON form names them.
 struct DischargeRow {
     double q, twHeadEl, hwEl, freeboard, headLoss, velUs, velDs, normalDepth, criticalDepth;
     std::string flowDesc;
@@ -210,9 +211,7 @@ std::string JsonOpening(bool tableRows) {
 }
 
 std::string CsvHeader(bool tableRows) {
-    std::string text = std::string(tableRows ? "row,description" : "file") +
-                       ",q,tw_head_el,hw_el,freeboard,head_loss,vel_us,vel_ds,normal_depth,"
-                       "critical_depth,flow_desc";
+    std::string text = std::string(tableRows ? "row,description," : "file,") + DischargeCsvHeader;
     for (const char* key : SummaryKeys) {
         text += std::string(",") + key;
     }
@@ -229,14 +228,9 @@ std::string CsvRows(const FileRun& run) {
     const std::vector<DischargeSummary> summary = SummarizeRun(run.project, run.results);
     std::string text;
     for (int q = 1; q <= run.project.NumQ; ++q) {
-        const DischargeRow row = RowOf(run, q);
         const DischargeSummary& s = summary[static_cast<std::size_t>(q - 1)];
-        text += source;
-        for (double value : {row.q, row.twHeadEl, row.hwEl, row.freeboard, row.headLoss, row.velUs,
-                             row.velDs, row.normalDepth, row.criticalDepth}) {
-            text += "," + FullPrecisionText(value);
-        }
-        text += "," + CsvField(row.flowDesc) + "," + ControlText(s.control);
+        text += source + "," + DischargeCsvFields(run.project, run.results, q);
+        text += std::string(",") + ControlText(s.control);
         for (double value : {s.hwDepth, s.hwOverD, s.outletDepth, s.outletVelocity}) {
             text += "," + FullPrecisionText(value);
         }
@@ -246,8 +240,8 @@ std::string CsvRows(const FileRun& run) {
             warnings += (warnings.empty() ? "" : WarningSeparator) + warning;
         }
         text += "," + CsvField(warnings) + "," + CsvField(InletConfigKey(run.project)) + ",";
-        if (row.inletCheckHWEl) {
-            text += FullPrecisionText(*row.inletCheckHWEl);
+        if (const std::optional<double> checkHWEl = InletCheckHWEl(run.project, q)) {
+            text += FullPrecisionText(*checkHWEl);
         }
         text += "\n";
     }

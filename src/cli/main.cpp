@@ -218,6 +218,7 @@ int main(int argc, char** argv) {
                    "Write each row of the table as a project file into DIR")
         ->type_name("DIR")
         ->needs(tableOption);
+    app.set_version_flag("--version", std::string("brookpass-calc ") + BROOKPASS_VERSION);
     try {
         app.parse(argc, argv);
     } catch (const CLI::ParseError& e) {

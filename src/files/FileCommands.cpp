@@ -39,18 +39,28 @@ void FileCommands::LoadRecentFiles() {
 }
 
 void FileCommands::NewProject() {
+    if (!SaveChangesFirst()) {
+        return;
+    }
     ResetProject(project_, view_);
+    KeepProjectAsSaved();
     host_.SetInputMode();
     host_.ShowFileCaption();
     host_.ReopenCulvertForm();
 }
 
 void FileCommands::OpenProject() {
-    const std::optional<std::string> chosen = host_.AskFileName(FileDialogUse::Open, std::string());
-    if (!chosen) {
+    if (!SaveChangesFirst()) {
         return;
     }
-    ReadFile(*chosen);
+    const std::optional<std::string> chosen = host_.AskFileName(FileDialogUse::Open, std::string());
+    if (chosen) {
+        OpenProjectFile(*chosen);
+    }
+}
+
+void FileCommands::OpenProjectFile(const std::string& path) {
+    ReadFile(path);
     if (!view_.CurFileName.empty()) {
         RememberFile(settings_, menu_, view_.CurFileName);
         host_.ShowRecentFiles(menu_);
@@ -61,7 +71,7 @@ void FileCommands::OpenProject() {
 }
 
 void FileCommands::OpenRecentFile(int index) {
-    if (index < 0 || index >= RecentFileEntries || !menu_.visible[index]) {
+    if (index < 0 || index >= RecentFileEntries || !menu_.visible[index] || !SaveChangesFirst()) {
         return;
     }
     // The path is copied: reloading the list below rewrites the captions.
@@ -75,15 +85,14 @@ void FileCommands::OpenRecentFile(int index) {
     ShowFileWarnings();
 }
 
-void FileCommands::SaveProject() {
+bool FileCommands::SaveProject() {
     if (!TakeCulvertForm()) {
-        return;
+        return false;
     }
     if (!view_.CurFileName.empty() && IsUsableFile(view_.CurFileName)) {
-        WriteTo(view_.CurFileName);
-        return;
+        return WriteTo(view_.CurFileName);
     }
-    SaveUnderChosenName();
+    return SaveUnderChosenName();
 }
 
 void FileCommands::SaveProjectAs() {
@@ -98,16 +107,17 @@ void FileCommands::SaveProjectAs() {
 // project, and saving over it would lose that file. A file that could not
 // be written is neither named in the caption nor listed as a recent file:
 // the project stays with the file it had.
-void FileCommands::SaveUnderChosenName() {
+bool FileCommands::SaveUnderChosenName() {
     const std::optional<std::string> chosen =
         host_.AskFileName(FileDialogUse::Save, view_.CurFileName);
     if (!chosen || chosen->empty() || !WriteTo(*chosen)) {
-        return;
+        return false;
     }
     view_.CurFileName = *chosen;
     RememberFile(settings_, menu_, view_.CurFileName);
     host_.ShowRecentFiles(menu_);
     host_.ShowFileCaption();
+    return true;
 }
 
 // Save and Save As take the culvert geometry form into the project first; a
@@ -124,14 +134,55 @@ bool FileCommands::TakeCulvertForm() {
     return read.ok();
 }
 
+void FileCommands::KeepProjectAsSaved() {
+    saved_ = project_;
+}
+
+// The form's boxes count only where they say something the project does not:
+// boxes that show the project as it stands are left unread, so a new
+// project's blank boxes are no change. Boxes the user has edited are read
+// into a copy, and a box that is not a number is a change in itself.
+bool FileCommands::HasUnsavedChanges() {
+    Project current = project_;
+    const std::optional<CulvertFormText> form = host_.CulvertFormTexts();
+    if (form && *form != CulvertFormTextOf(project_, view_)) {
+        ViewState scratch;
+        ReadCulvertForm(*form, current, scratch);
+        if (scratch.InputErrCount != 0) {
+            return true;
+        }
+    }
+    return current != saved_;
+}
+
+bool FileCommands::SaveChangesFirst() {
+    if (!HasUnsavedChanges()) {
+        return true;
+    }
+    const std::string name = view_.CurFileName.empty()
+                                 ? std::string(msg::UntitledProject)
+                                 : std::filesystem::path(view_.CurFileName).filename().string();
+    switch (host_.AskSaveChanges(msg::SaveChangesQuestion(name))) {
+        case SaveChangesAnswer::Yes:
+            return SaveProject();
+        case SaveChangesAnswer::No:
+            return true;
+        case SaveChangesAnswer::Cancel:
+        default:
+            return false;
+    }
+}
+
 // The file is written whole or not at all, so a failed save leaves any
 // earlier file of that name as it was. The box says why on its second line.
 bool FileCommands::WriteTo(const std::string& path) {
     const SaveOutcome saved = WriteProjectFile(project_, path);
     if (!saved) {
         host_.ShowStop(msg::FileErrorTitle, msg::FileWriteErrorBecause(saved.reason));
+        return false;
     }
-    return saved.ok;
+    KeepProjectAsSaved();
+    return true;
 }
 
 // The project becomes the file's, or the default new project when the file
@@ -145,6 +196,7 @@ void FileCommands::ReadFile(const std::string& path) {
         ResetProject(project_, view_);
         warnings_.clear();
     }
+    KeepProjectAsSaved();
 }
 
 // A file opened with repairs says so once the project is shown: its numbers

@@ -15,6 +15,9 @@ namespace brookpass {
 
 enum class FileDialogUse { Open, Save };
 
+// The answers to "Save changes to NAME?".
+enum class SaveChangesAnswer { Yes, No, Cancel };
+
 // What the commands need from the windows around them.
 class FileCommandHost {
   public:
@@ -37,6 +40,8 @@ class FileCommandHost {
     virtual void ReopenCulvertForm() = 0;
     // The recent-file entries of the File menu.
     virtual void ShowRecentFiles(const RecentFilesMenu& menu) = 0;
+    // The question before unsaved changes would be lost: Yes, No and Cancel.
+    virtual SaveChangesAnswer AskSaveChanges(const std::string& text) = 0;
 };
 
 class FileCommands {
@@ -48,19 +53,33 @@ class FileCommands {
     void LoadRecentFiles();
     void NewProject();
     void OpenProject();
+    // Opens the file at `path` as Open does once the dialog has named it.
+    void OpenProjectFile(const std::string& path);
     // Writes the project's own file; a project without one is saved as by
-    // Save As.
-    void SaveProject();
+    // Save As. True when the project was written.
+    bool SaveProject();
     void SaveProjectAs();
     // Opens the file of recent-file entry 0..3.
     void OpenRecentFile(int index);
+
+    // The project as it stands becomes the one unsaved changes are measured
+    // against, as after New, Open or Save.
+    void KeepProjectAsSaved();
+    // Whether the project, together with what the culvert geometry form
+    // shows, differs from the project as last started, opened or saved.
+    bool HasUnsavedChanges();
+    // Before the project is replaced or the program ends: with unsaved
+    // changes, asks whether to save them. False when the command is to stop:
+    // Cancel, or a save that was cancelled or failed.
+    bool SaveChangesFirst();
 
     const RecentFilesMenu& RecentMenu() const { return menu_; }
 
   private:
     bool TakeCulvertForm();
-    // Asks for a name, writes the file and makes it the project's file.
-    void SaveUnderChosenName();
+    // Asks for a name, writes the file and makes it the project's file;
+    // false when no file was written.
+    bool SaveUnderChosenName();
     bool WriteTo(const std::string& path);
     void ReadFile(const std::string& path);
     void ShowFileWarnings();
@@ -70,6 +89,8 @@ class FileCommands {
     SettingsStore& settings_;
     FileCommandHost& host_;
     RecentFilesMenu menu_;
+    // The project as last started, opened or saved.
+    Project saved_;
     // What the reader repaired in the file opened last.
     FileWarnings warnings_;
 };

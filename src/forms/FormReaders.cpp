@@ -91,6 +91,29 @@ const char* ShapeNameOf(Int16 shapeCode) {
     return msg::ShapeNames[shapeCode];
 }
 
+CulvertFormText CulvertFormTextOf(const Project& p, const ViewState& view) {
+    // The boxes whose rules accept 0 show a stored 0 once the project holds
+    // the user's values, so that it can be read again as it is; the top
+    // radius is the project's only for the Ellipse.
+    const bool zeros = view.StoredZerosShown;
+    CulvertFormText form;
+    form.TextDesc = p.ProjectDesc;
+    form.Textusel = BoxNumberText(p.UsInvertEl, zeros);
+    form.Textdsel = BoxNumberText(p.DsInvertEl, zeros);
+    form.Textlength = BoxNumberText(p.CulvLength);
+    form.Textroughness = BoxNumberText(p.CulvRough);
+    form.Textentloss = BoxNumberText(p.EntLossCoeff, zeros);
+    form.Textexloss = BoxNumberText(p.ExitLossCoeff, zeros);
+    form.Shape = p.ShapeCode >= ShapeRound && p.ShapeCode <= ShapeUser ? p.ShapeCode - 1 : -1;
+    form.TextRise = BoxNumberText(p.Rise);
+    form.TextSpan = BoxNumberText(p.Span);
+    form.TextTop = BoxNumberText(p.TopRadius, zeros && p.ShapeCode == ShapeEllipse);
+    form.PipRoughComb = p.CulvRoughType >= RoughManning && p.CulvRoughType <= RoughHeight
+                            ? p.CulvRoughType - 1
+                            : -1;
+    return form;
+}
+
 void ReadCulvertForm(const CulvertFormText& form, Project& project, ViewState& view) {
     ClearErrorSlot(view);
     project.ProjectDesc = form.TextDesc;

@@ -17,6 +17,7 @@ struct CulvertFormText {
     int Shape = 0;  // index of the selected shape option, 0 Round .. 4 User Defined
     std::string TextRise, TextSpan, TextTop;
     int PipRoughComb = 0;  // index of the chosen roughness kind, 0 n, 1 f, 2 k
+    bool operator==(const CulvertFormText&) const = default;
 };
 
 // The boundary conditions form; row k holds discharge k + 1.
@@ -34,6 +35,11 @@ struct UserSectionFormText {
 };
 
 enum UserDataTargets : Int16 { TargetCulvert = 0, TargetChannel = 1 };
+
+// The boxes of the culvert geometry form as they show a project: numbers as
+// box texts (a stored 0 as the view says), no shape option and no roughness
+// kind chosen for a code outside the lists.
+CulvertFormText CulvertFormTextOf(const Project& project, const ViewState& view);
 
 // Description, inverts, length, roughness, losses, then the shape fields.
 void ReadCulvertForm(const CulvertFormText& form, Project& project, ViewState& view);

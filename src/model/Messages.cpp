@@ -13,6 +13,10 @@ std::string NotANumber(const std::string& field) {
     return "Entry for " + field + " is not a number";
 }
 
+std::string SaveChangesQuestion(const std::string& name) {
+    return "Save changes to " + name + "?";
+}
+
 std::string FileWriteErrorBecause(const std::string& reason) {
     return std::string(FileWriteError) + "\n" + reason;
 }

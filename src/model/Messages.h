@@ -202,14 +202,21 @@ inline constexpr const char* InletLineWord = "inlet";
 std::string UnknownInletConfig(const std::string& key);
 std::string UnfitInletConfig(const std::string& key, const std::string& shapeName);
 
+// Before unsaved changes would be lost: "Save changes to mill-lane.bpf?",
+// naming the file without its folder, or a project never saved "Untitled".
+inline constexpr const char* SaveChangesTitle = "Brookpass";
+inline constexpr const char* UntitledProject = "Untitled";
+std::string SaveChangesQuestion(const std::string& name);
+
 // The recent files: application "Brookpass", section "Files", keys "File1" to "File4".
 inline constexpr const char* SettingsApplication = "Brookpass";
 inline constexpr const char* SettingsFilesSection = "Files";
 std::string SettingsFileKey(int k);
 
-// The file dialog: its captions and the one file type it offers.
+// The file dialog: its captions and the file types it offers.
 inline constexpr const char* FileDialogOpenTitle = "Open";
 inline constexpr const char* FileDialogSaveTitle = "Save As";
+inline constexpr const char* ProjectFilesFilter = "Brookpass projects (*.bpf)";
 inline constexpr const char* AllFilesFilter = "All Files (*.*)";
 
 // ---- Results and profile tables ----
@@ -413,8 +420,18 @@ inline constexpr const char* PrintErrorTitle = "Print Error";
 inline constexpr const char* PrintFailedText =
     "The pages could not be printed: no printer is available or printing failed. "
     "Save them as a PDF file instead?";
-inline constexpr const char* PdfDialogTitle = "Save Pages as PDF";
+inline constexpr const char* PdfDialogTitle = "Export PDF";
 inline constexpr const char* PdfFilter = "PDF Files (*.pdf)";
+
+// The other exports: the results as CSV, the active plot as a picture.
+inline constexpr const char* CsvDialogTitle = "Export CSV";
+inline constexpr const char* CsvFilter = "CSV Files (*.csv)";
+inline constexpr const char* PictureDialogTitle = "Save Picture As";
+inline constexpr const char* PngFilter = "PNG Images (*.png)";
+inline constexpr const char* SvgFilter = "SVG Drawings (*.svg)";
+inline constexpr const char* PictureSizeLabel = "Size:";
+inline constexpr const char* PictureSizeBy = "by";
+inline constexpr const char* PictureSizeUnit = " px";
 
 // ---- The cross-section properties table ----
 
@@ -459,6 +476,16 @@ std::string TableColumnUnused(const std::string& name);
 // ---- Desktop program: main window, menus, toolbar hints, quit question ----
 
 inline constexpr const char* ProgramName = "Brookpass";
+
+// The desktop program's command line.
+inline constexpr const char* ProgramCommand = "brookpass";
+inline constexpr const char* ProgramDescription =
+    "Hydraulic analysis of a road or drainage culvert; opens the project file given, if any.";
+inline constexpr const char* OptionHelp = "Show this help and exit.";
+inline constexpr const char* OptionVersion = "Show the version and exit.";
+inline constexpr const char* OptionFile = "A project file to open.";
+inline constexpr const char* OneFileOnly = "only one project file can be opened at a time";
+inline constexpr const char* TryHelp = "Try '%1 --help' for more information.\n";
 // The main window once a project is new, opened or saved: "Brookpass - " and its path.
 std::string MainCaption(const std::string& path);
 inline constexpr const char* QuitText = "Do You Want to Quit Brookpass ?";
@@ -470,6 +497,13 @@ inline constexpr const char* MenuOpen = "&Open";
 inline constexpr const char* MenuSave = "&Save";
 inline constexpr const char* MenuSaveAs = "Save&As";
 inline constexpr const char* MenuExit = "E&xit";
+inline constexpr const char* MenuExportPdf = "&Export PDF...";
+inline constexpr const char* MenuSavePicture = "Save P&icture As...";
+inline constexpr const char* MenuExportCsv = "Export &CSV...";
+inline constexpr const char* MenuPrint = "&Print";
+// "I": the culvert form's "&Ellipse" keeps Alt+E.
+inline constexpr const char* MenuEdit = "Ed&it";
+inline constexpr const char* MenuCopy = "&Copy";
 inline constexpr const char* MenuGo = "&Go";
 inline constexpr const char* MenuCalculate = "&Calculate Results";
 inline constexpr const char* MenuBackToInput = "&Back To Input";
@@ -480,6 +514,7 @@ inline constexpr const char* MenuRatingCurve = "Plot of Rating Curve";
 inline constexpr const char* MenuHelp = "&Help";
 inline constexpr const char* MenuContents = "&Contents";
 inline constexpr const char* MenuSearch = "&Search";
+inline constexpr const char* MenuWindowHelp = "Help on This &Window";
 inline constexpr const char* MenuAbout = "&About";
 
 inline constexpr const char* HintNew = "New - clear all existing variables";
@@ -587,6 +622,7 @@ inline constexpr const char* AboutAddress =
     "The Brookpass Project\nCulvert hydraulics for road and drainage design";
 inline constexpr const char* AboutMail = "E-mail : see the project's issue tracker";
 inline constexpr const char* AboutWeb = "WWW : see the project's source repository";
+inline constexpr const char* AboutLicence = "Licence : GNU GPL version 3 or later";
 inline constexpr const char* CapAboutOK = "OK";
 
 inline constexpr const char* HelpCaption = "Brookpass Help";

@@ -70,6 +70,8 @@ struct Project {
     // Key of the inlet configuration checked by the standard inlet-control
     // equations; empty for none, the check being off.
     std::string InletConfig;
+
+    bool operator==(const Project&) const = default;
 };
 
 // Where the engine could not go its method's ordinary way for a discharge and

@@ -50,4 +50,54 @@ std::string ResultsClipboardText(const Project& p, const RunResults& r) {
     return text;
 }
 
+std::string ResultsClipboardHtml(const Project& p, const RunResults& r) {
+    const int n = p.NumQ;
+    std::string html = "<html><body>\n<table border=\"1\">\n<tr>";
+    const auto cell = [&](const char* tag, const std::string& text, int span = 1) {
+        html += std::string("<") + tag;
+        if (span > 1) {
+            html += " colspan=\"" + std::to_string(span) + "\"";
+        }
+        html += ">" + text + "</" + tag + ">";
+    };
+
+    cell("th", "");
+    for (int i = 1; i <= n; ++i) {
+        cell("th", msg::ClipDischargeHeading(PatternText(p.Discharge[i], 2)));
+    }
+    html += "</tr>\n";
+    for (const Quantity quantity : Quantities) {
+        html += "<tr>";
+        cell("th", NamesOf(quantity).label);
+        for (int i = 1; i <= n; ++i) {
+            cell("td", PatternText(QuantityValue(p, r, quantity, i), 3));
+        }
+        html += "</tr>\n";
+    }
+    html += "</table>\n<br>\n<table border=\"1\">\n<tr>";
+
+    cell("th", msg::ClipDischargeHeader);
+    for (int i = 1; i <= n; ++i) {
+        cell("th", PatternText(p.Discharge[i], 1), 2);
+    }
+    html += "</tr>\n<tr>";
+    cell("th", msg::ClipStationHeader);
+    for (int i = 1; i <= n; ++i) {
+        cell("th", msg::ClipDepthHeader);
+        cell("th", msg::ClipVelocityHeader);
+    }
+    html += "</tr>\n";
+    for (int j = 1; j <= r.ProfCount; ++j) {
+        html += "<tr>";
+        cell("td", PatternText(r.ProfX[j], 3));
+        for (int i = 1; i <= n; ++i) {
+            cell("td", PatternText(r.ResProfY[j][i], 3));
+            cell("td", PatternText(r.ResProfV[j][i], 3));
+        }
+        html += "</tr>\n";
+    }
+    html += "</table>\n</body></html>\n";
+    return html;
+}
+
 }  // namespace brookpass

@@ -10,4 +10,11 @@ namespace brookpass {
 
 std::string ResultsClipboardText(const Project& project, const RunResults& results);
 
+// The same results as an HTML fragment of two tables, put on the clipboard
+// beside the text so that a paste into a spreadsheet or a word processor
+// lands as tables: the results with each discharge over its column, then the
+// profiles with each discharge over its two columns of depth and velocity.
+// The cells hold the same texts as the tab-separated text.
+std::string ResultsClipboardHtml(const Project& project, const RunResults& results);
+
 }  // namespace brookpass

@@ -169,6 +169,7 @@ class FileMenuTest : public QObject {
         MainWindow& main = *program.main;
         TypeBoxCulvert(main.CulvertForm());
         program.platform.fileAnswers = {path};
+        program.platform.saveAnswer = SaveChangesAnswer::No;
         Trigger(&main, "mnuOpen");
         QCOMPARE(program.platform.stops.size(), size_t{1});
         QCOMPARE(program.platform.stops[0].title, QString("File Error"));
@@ -208,11 +209,12 @@ class FileMenuTest : public QObject {
         QCOMPARE(back.ExitLossCoeff, 0.0);
     }
 
-    // The dialog's one file type reads "All Files (*.*)" and lists every
-    // file, names without a dot too; saving onto a file asks first.
-    void theFileDialogListsEveryFile() {
+    // The dialog offers the project files first and every file second,
+    // names without a dot too; saving onto a file asks first, and through
+    // the projects filter a name without an extension gets ".bpf".
+    void theFileDialogOffersProjectsThenEveryFile() {
         QTemporaryDir files;
-        for (const char* name : {"culvert", "mill.bpf"}) {
+        for (const char* name : {"culvert", "mill.bpf", "notes.txt"}) {
             QFile file(files.filePath(name));
             QVERIFY(file.open(QIODevice::WriteOnly));
         }
@@ -220,13 +222,16 @@ class FileMenuTest : public QObject {
             MakeFileDialog(nullptr, FileDialogUse::Open, QString(), files.path());
         auto* types = open->findChild<QComboBox*>("fileTypeCombo");
         QVERIFY(types != nullptr);
-        QCOMPARE(types->count(), 1);
-        QCOMPARE(types->itemText(0), QString("All Files (*.*)"));
+        QCOMPARE(types->count(), 2);
+        QCOMPARE(types->itemText(0), QString("Brookpass projects (*.bpf)"));
+        QCOMPARE(types->itemText(1), QString("All Files (*.*)"));
         QCOMPARE(open->acceptMode(), QFileDialog::AcceptOpen);
         open->show();
         auto* list = open->findChild<QListView*>("listView");
         QVERIFY(list != nullptr);
-        QTRY_COMPARE(list->model()->rowCount(list->rootIndex()), 2);
+        QTRY_COMPARE(list->model()->rowCount(list->rootIndex()), 1);
+        open->selectNameFilter(open->nameFilters().value(1));
+        QTRY_COMPARE(list->model()->rowCount(list->rootIndex()), 3);
         open->close();
 
         const QString proposed = files.filePath("mill.bpf");
@@ -248,6 +253,28 @@ class FileMenuTest : public QObject {
         QVERIFY(question.contains("mill.bpf"));
         QVERIFY(save->isVisible());
         QCOMPARE(save->result(), int(QDialog::Rejected));
+        save->close();
+
+        // A name typed into a dialog that proposes none.
+        const std::unique_ptr<QFileDialog> fresh =
+            MakeFileDialog(nullptr, FileDialogUse::Save, QString(), files.path());
+        auto* name = fresh->findChild<QLineEdit*>("fileNameEdit");
+        QVERIFY(name != nullptr);
+        const auto typed = [&](const char* text) {
+            name->clear();
+            QTest::keyClicks(name, text);
+            return fresh->selectedFiles().value(0);
+        };
+        QCOMPARE(typed("road-7"), files.filePath("road-7.bpf"));
+        QCOMPARE(typed("road.v2"), files.filePath("road.v2"));
+        QTest::keyClick(fresh->findChild<QComboBox*>("fileTypeCombo"), Qt::Key_Down);
+        QVERIFY(fresh->selectedNameFilter().startsWith("All Files (*.*)"));
+        QCOMPARE(fresh->defaultSuffix(), QString());
+        // A project file named without ".bpf" keeps its name: all files.
+        const std::unique_ptr<QFileDialog> again =
+            MakeFileDialog(nullptr, FileDialogUse::Save, files.filePath("culvert"), QString());
+        QVERIFY(again->selectedNameFilter().startsWith("All Files (*.*)"));
+        QCOMPARE(again->selectedFiles().value(0), files.filePath("culvert"));
     }
 
     // The real store: application "Brookpass", section "Files", kept in a

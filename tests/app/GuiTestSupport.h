@@ -14,8 +14,10 @@
 #include <QTimer>
 #include <deque>
 #include <functional>
+#include <initializer_list>
 #include <memory>
 #include <optional>
+#include <utility>
 
 #include "app/AppState.h"
 #include "app/CulvGeometry.h"
@@ -48,18 +50,24 @@ class ScriptedPlatform : public Platform {
         questions.push_back({title, text});
         return answer;
     }
+    SaveChangesAnswer AskSaveChanges(QWidget*, const QString& title, const QString& text) override {
+        saveQuestions.push_back({title, text});
+        return saveAnswer;
+    }
     void SetBusy(bool busy) override {
         busyCalls.push_back(busy);
         isBusy = busy;
     }
     QSize ScreenSize() const override { return screen; }
     double LogicalDpi() const override { return dpi; }
-    void SetClipboardText(const QString& text) override {
+    void SetClipboardText(const QString& text, const QString& html) override {
         clipboardText = text;
+        clipboardHtml = html;
         clipboardImage = QImage();
     }
     void SetClipboardImage(const QImage& image) override {
         clipboardText.clear();
+        clipboardHtml.clear();
         clipboardImage = image;
     }
     // Pages go to `printed`, one recording a page; no printer when
@@ -73,7 +81,15 @@ class ScriptedPlatform : public Platform {
         }
         void EndPage() override {}
     };
-    QString AskPdfFileName(QWidget*) override { return pdfPath; }
+    // The export dialogs answer exportPath; empty cancels.
+    QString AskExportFileName(QWidget*, ExportKind kind) override {
+        exportDialogs.push_back(kind);
+        return exportPath;
+    }
+    std::optional<PictureChoice> AskPictureFile(QWidget*, QSize shown) override {
+        pictureShownSizes.push_back(shown);
+        return picture;
+    }
     std::unique_ptr<PrintDevice> OpenPrinter() override {
         if (!hasPrinter) {
             return nullptr;
@@ -102,15 +118,21 @@ class ScriptedPlatform : public Platform {
     std::vector<ShownBox> stops;
     std::vector<ShownBox> warnings;
     std::vector<ShownBox> questions;
+    std::vector<ShownBox> saveQuestions;
+    SaveChangesAnswer saveAnswer = SaveChangesAnswer::Cancel;
     std::vector<bool> busyCalls;
     bool isBusy = false;
     bool answer = false;  // the answer to the next question
     QSize screen{1280, 1024};
     double dpi = 96;
     QString clipboardText;
+    QString clipboardHtml;
     QImage clipboardImage;
     bool hasPrinter = true;
-    QString pdfPath;  // the answer to the PDF file dialog; empty cancels
+    QString exportPath;
+    std::vector<ExportKind> exportDialogs;
+    std::optional<PictureChoice> picture;  // the answer to the picture dialog
+    std::vector<QSize> pictureShownSizes;
     std::vector<std::unique_ptr<testing::RecordingSurface>> printed;
     std::deque<QString> fileAnswers;
     std::vector<ShownFileDialog> fileDialogs;
@@ -206,6 +228,23 @@ inline void TypeBoxCulvert(QWidget* form, const QString& length = "20") {
     Click(form, "Shape3");
     Type(form, "TextRise", ".9");
     Type(form, "TextSpan", "2");
+}
+
+// The test box culvert typed into the culvert form of a started program, on
+// a specified tailwater: each discharge with its tailwater head.
+inline void EnterSpecifiedBoxCulvert(Program& program,
+                                     std::initializer_list<std::pair<double, double>> flows) {
+    Project& p = program.state.project;
+    p.TWMethod = TWSpecified;
+    p.NumQ = 0;
+    for (const auto& [q, tw] : flows) {
+        ++p.NumQ;
+        p.Discharge[p.NumQ] = q;
+        p.TWHeadEl[p.NumQ] = tw;
+    }
+    CulvGeometryForm* form = program.main->CulvertForm();
+    form->FillCulvertForm();
+    TypeBoxCulvert(form);
 }
 
 // The channel they share: trapezoidal, 2 m wide at the bed, sides 1:1, n 0.03

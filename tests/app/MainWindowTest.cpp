@@ -8,6 +8,7 @@
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QStyleHints>
+#include <QTemporaryDir>
 
 #include "GuiTestSupport.h"
 #include "app/CulvGeometry.h"
@@ -25,14 +26,7 @@ namespace {
 // A box culvert whose tailwater stands above the soffit, so every discharge
 // runs full; two discharges on a specified tailwater.
 void EnterRunnableProject(Program& program) {
-    Project& p = program.state.project;
-    p.TWMethod = TWSpecified;
-    p.NumQ = 2;
-    p.Discharge = {0, 2, 1};
-    p.TWHeadEl = {0, 101.5, 101.3};
-    CulvGeometryForm* form = program.main->CulvertForm();
-    form->FillCulvertForm();
-    TypeBoxCulvert(form);
+    EnterSpecifiedBoxCulvert(program, {{2, 101.5}, {1, 101.3}});
 }
 
 QList<QMdiSubWindow*> ChildWindows(MainWindow& main) {
@@ -109,7 +103,15 @@ class MainWindowTest : public QObject {
         QCOMPARE(program.state.view.ActiveView, Int16{ViewResultsTable});
         QVERIFY(main.CulvertForm() == nullptr);
         QVERIFY(main.ResultsView() != nullptr);
-        QVERIFY(!main.findChild<QMenu*>("mnuFile")->isEnabled());
+        // The File menu keeps Exit, Print and the exports; its own commands
+        // wait for input mode.
+        for (const char* item : {"mnuNew", "mnuOpen", "mnuSave", "mnuSaveAs", "SavedFiles0"}) {
+            QVERIFY2(!Enabled(&main, item), item);
+        }
+        for (const char* item :
+             {"mnuExportPdf", "mnuExportCsv", "mnuPrint", "mnuExit", "mnuCopy"}) {
+            QVERIFY2(Enabled(&main, item), item);
+        }
         QVERIFY(!Enabled(&main, "mnuCalculate"));
         QVERIFY(Enabled(&main, "mnuBackToInput"));
         QVERIFY(main.findChild<QMenu*>("mnuView")->isEnabled());
@@ -267,6 +269,10 @@ class MainWindowTest : public QObject {
         program.Start();
         EnterRunnableProject(program);
         MainWindow& main = *program.main;
+        // Saved, so that the quit question is the one asked.
+        QTemporaryDir folder;
+        program.platform.fileAnswers = {folder.filePath("saved.bpf")};
+        Trigger(&main, "mnuSaveAs");
         Trigger(&main, "mnuCalculate");
         QCOMPARE(program.state.view.OutputMode, Int16{1});
         QSignalSpy ended(&main, &MainWindow::programEnded);
@@ -284,18 +290,23 @@ class MainWindowTest : public QObject {
         program.platform.answer = true;
         QVERIFY(main.close());
         QCOMPARE(ended.count(), 1);
+        QVERIFY(program.platform.saveQuestions.empty());
     }
 
     // What was typed since the last Calculate, Save or Open is not in the
-    // project yet: No to the close box keeps it, as No to File > Exit does.
-    void closingInInputModeAndAnsweringNoKeepsWhatWasTyped() {
+    // project yet: Cancel to the close box's question keeps it, as Cancel to
+    // File > Exit's does.
+    void closingInInputModeAndCancellingKeepsWhatWasTyped() {
         Program program;
         program.Start();
         MainWindow& main = *program.main;
         TypeBoxCulvert(main.CulvertForm(), "35");
         Type(main.CulvertForm(), "TextDesc", "Mill Lane");
+        program.platform.saveAnswer = SaveChangesAnswer::Cancel;
         QVERIFY(!main.close());
-        QCOMPARE(program.platform.questions.size(), std::size_t{1});
+        QCOMPARE(program.platform.saveQuestions.size(), std::size_t{1});
+        QCOMPARE(program.platform.saveQuestions[0].text, QString("Save changes to Untitled?"));
+        QVERIFY(program.platform.questions.empty());
         QVERIFY(main.CulvertForm() != nullptr);
         QCOMPARE(ChildWindows(main).size(), 1);
         QCOMPARE(program.state.view.OutputMode, Int16{0});
@@ -382,6 +393,89 @@ class MainWindowTest : public QObject {
         const QRect strip = plot->findChild<QLabel*>("QLabel")->geometry();
         QVERIFY(strip.right() < plot->width());
         QVERIFY(strip.bottom() < plot->Picture()->y());
+    }
+
+    // The standard keys stand in their menu entries and work while the
+    // user types in the culvert form or reads the results.
+    void standardKeysRunTheirCommands() {
+        Program program;
+        program.Start();
+        MainWindow& main = *program.main;
+        main.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&main));
+        const std::pair<const char*, QKeySequence> keys[] = {
+            {"mnuNew", QKeySequence("Ctrl+N")},   {"mnuOpen", QKeySequence("Ctrl+O")},
+            {"mnuSave", QKeySequence("Ctrl+S")},  {"mnuSaveAs", QKeySequence("Ctrl+Shift+S")},
+            {"mnuPrint", QKeySequence("Ctrl+P")}, {"mnuCopy", QKeySequence("Ctrl+C")},
+            {"mnuExit", QKeySequence("Ctrl+Q")},  {"mnuWindowHelp", QKeySequence("F1")}};
+        for (const auto& [name, key] : keys) {
+            QCOMPARE(main.findChild<QAction*>(name)->shortcut(), key);
+        }
+
+        QLineEdit* box = Control<QLineEdit>(main.CulvertForm(), "Textlength");
+        box->setFocus();
+        const auto press = [](QWidget* target, Qt::Key key, Qt::KeyboardModifiers modifiers) {
+            QTest::keyClick(target, key, modifiers);
+        };
+        TypeBoxCulvert(main.CulvertForm());
+        press(box, Qt::Key_S, Qt::ControlModifier);
+        press(box, Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier);
+        QCOMPARE(program.platform.fileDialogs.size(), std::size_t{2});
+        QCOMPARE(program.platform.fileDialogs[1].use, FileDialogUse::Save);
+        press(box, Qt::Key_O, Qt::ControlModifier);
+        QCOMPARE(program.platform.saveQuestions.size(), std::size_t{1});
+        program.platform.saveAnswer = SaveChangesAnswer::No;
+        press(box, Qt::Key_O, Qt::ControlModifier);
+        QCOMPARE(program.platform.fileDialogs.size(), std::size_t{3});
+        QCOMPARE(program.platform.fileDialogs[2].use, FileDialogUse::Open);
+        press(box, Qt::Key_N, Qt::ControlModifier);
+        QCOMPARE(Control<QLineEdit>(main.CulvertForm(), "Textlength")->text(), QString());
+        press(Control<QLineEdit>(main.CulvertForm(), "Textlength"), Qt::Key_Q, Qt::ControlModifier);
+        QCOMPARE(program.platform.questions.size(), std::size_t{1});
+
+        EnterRunnableProject(program);
+        Trigger(&main, "mnuCalculate");
+        QWidget* grid = main.ResultsView();
+        grid->setFocus();
+        press(grid, Qt::Key_C, Qt::ControlModifier);
+        QVERIFY(program.platform.clipboardText.startsWith("Q = "));
+        press(grid, Qt::Key_P, Qt::ControlModifier);
+        QCOMPARE(program.platform.printed.size(), std::size_t{2});
+    }
+
+    // F1 opens the help at the page of the window that has the focus, in a
+    // modal dialog too.
+    void f1OpensTheHelpOfTheFocusedWindow() {
+        Program program;
+        program.Start();
+        MainWindow& main = *program.main;
+        main.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&main));
+        QLineEdit* box = Control<QLineEdit>(main.CulvertForm(), "Textusel");
+        box->setFocus();
+        QTest::keyClick(box, Qt::Key_F1);
+        QVERIFY(main.Help()->isVisible());
+        QCOMPARE(main.Help()->CurrentPage(), QString("culvert.html"));
+
+        QString dialogPage;
+        WithModal([&] { Click(main.CulvertForm(), "Command2"); },
+                  [&](QWidget* dialog) {
+                      QTest::keyClick(Control<QLineEdit>(dialog, "Textq0"), Qt::Key_F1);
+                      dialogPage = main.Help()->CurrentPage();
+                      Click(dialog, "Cancel");
+                  });
+        QCOMPARE(dialogPage, QString("boundary.html"));
+
+        EnterRunnableProject(program);
+        Trigger(&main, "mnuCalculate");
+        main.ResultsView()->setFocus();
+        QTest::keyClick(main.ResultsView(), Qt::Key_F1);
+        QCOMPARE(main.Help()->CurrentPage(), QString("results.html"));
+        main.ClickButton(ButtonProfile);
+        QWidget* plot = main.findChild<ResPlotView*>();
+        plot->setFocus();
+        QTest::keyClick(plot, Qt::Key_F1);
+        QCOMPARE(main.Help()->CurrentPage(), QString("output.html"));
     }
 
     void fileCaptionNamesTheOpenFile() {

@@ -19,14 +19,7 @@ namespace {
 
 // Three discharges through the test box culvert on a specified tailwater.
 void CalculateThreeDischarges(Program& program) {
-    Project& p = program.state.project;
-    p.TWMethod = TWSpecified;
-    p.NumQ = 3;
-    p.Discharge = {0, 2, 1, 2.5};
-    p.TWHeadEl = {0, 100.5, 100.4, 100.6};
-    CulvGeometryForm* form = program.main->CulvertForm();
-    form->FillCulvertForm();
-    TypeBoxCulvert(form);
+    EnterSpecifiedBoxCulvert(program, {{2, 100.5}, {1, 100.4}, {2.5, 100.6}});
     Trigger(program.main.get(), "mnuCalculate");
     QCOMPARE(program.state.view.OutputMode, Int16{1});
 }
@@ -161,7 +154,7 @@ class PlotViewsTest : public QObject {
         QVERIFY(!QFile::exists(path));
 
         program.platform.answer = true;
-        program.platform.pdfPath = path;
+        program.platform.exportPath = folder.filePath("profiles");  // ".pdf" is added
         main.ClickButton(ButtonPrint);
         QFile pdf(path);
         QVERIFY(pdf.open(QIODevice::ReadOnly));
@@ -190,7 +183,7 @@ class PlotViewsTest : public QObject {
         CalculateThreeDischarges(program);
         program.platform.hasPrinter = false;
         program.platform.answer = true;
-        program.platform.pdfPath = "/nonexistent-folder/pages.pdf";
+        program.platform.exportPath = "/nonexistent-folder/pages.pdf";
         program.main->ClickButton(ButtonPrint);
         QCOMPARE(program.platform.stops.back().title, QString(msg::FileErrorTitle));
         QCOMPARE(program.platform.stops.back().text, QString(msg::FileWriteError));

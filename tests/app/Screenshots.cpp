@@ -1,15 +1,18 @@
 // A scripted session that saves a PNG of every window: the splash screen,
 // the main window with each form and dialog, the cross-section properties
-// table, the file dialogs and the File menu's recent files, the results
-// table, the plots, the summary and the performance curve, the About box,
-// the help viewer and the message boxes. Run under a virtual X server by
-// scripts/screenshots, with the folder for the pictures as its argument.
+// table, the file dialogs and the File menu's recent files, the menus with
+// their keys in both modes, the save-changes question, the picture dialog,
+// the results table, the plots, the summary and the performance curve, the
+// About box, the help viewer and the message boxes. Run under a virtual X
+// server by scripts/screenshots, with the folder for the pictures as its
+// argument.
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
 #include <QMenu>
+#include <QMenuBar>
 #include <QMessageBox>
 #include <QTemporaryDir>
 #include <QTest>
@@ -63,6 +66,27 @@ class PicturingPlatform : public QtPlatform {
         Save(&box, QString("message-%1").arg(++boxes_));
         box.close();
     }
+    // The question before unsaved changes are lost, pictured and cancelled.
+    SaveChangesAnswer AskSaveChanges(QWidget* parent, const QString& title,
+                                     const QString& text) override {
+        QMessageBox box(QMessageBox::Question, title, text,
+                        QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, parent);
+        box.show();
+        Save(&box, "save-changes-question");
+        box.close();
+        return SaveChangesAnswer::Cancel;
+    }
+    // The picture dialog, pictured; the plot goes beside the screenshots as
+    // an SVG drawing at the size shown.
+    std::optional<PictureChoice> AskPictureFile(QWidget* parent, QSize shown) override {
+        const std::unique_ptr<QFileDialog> dialog = MakePictureDialog(parent, shown);
+        dialog->setDirectory(outputFolder);
+        dialog->show();
+        Save(dialog.get(), "31-save-picture-dialog");
+        dialog->close();
+        return PictureChoice{QDir(outputFolder).filePath("picture-profile"), PictureFormat::Svg,
+                             shown};
+    }
     bool AskYesNo(QWidget* parent, const QString& title, const QString& text) override {
         QMessageBox box(QMessageBox::Question, title, text, QMessageBox::Yes | QMessageBox::No,
                         parent);
@@ -95,7 +119,9 @@ class PicturingPlatform : public QtPlatform {
         return std::make_unique<PdfPages>(
             QDir(outputFolder).filePath(QString("print-%1").arg(++jobs_)));
     }
-    QString AskPdfFileName(QWidget*) override { return QDir(outputFolder).filePath("saved.pdf"); }
+    QString AskExportFileName(QWidget*, ExportKind kind) override {
+        return QDir(outputFolder).filePath(kind == ExportKind::Pdf ? "saved.pdf" : "results.csv");
+    }
     bool answer = false;
     QString projectFolder;
     std::deque<QString> fileAnswers;
@@ -106,11 +132,12 @@ class PicturingPlatform : public QtPlatform {
     int jobs_ = 0;
 };
 
-// The File menu dropped down, pictured with the main window behind it.
-void SaveFileMenu(MainWindow& main, const QString& name) {
-    auto* menu = Control<QMenu>(&main, "mnuFile");
+// A menu of the menu bar dropped down below its title, pictured.
+void SaveMenu(MainWindow& main, const char* menuName, const QString& name) {
+    auto* menu = Control<QMenu>(&main, menuName);
     QVERIFY(menu != nullptr);
-    menu->popup(main.mapToGlobal(QPoint(0, 0)));
+    const QRect title = main.menuBar()->actionGeometry(menu->menuAction());
+    menu->popup(main.menuBar()->mapToGlobal(title.bottomLeft()));
     Save(menu, name);
     menu->close();
 }
@@ -133,7 +160,7 @@ void FileCommandsSession(MainWindow& main, PicturingPlatform& platform) {
     QFile(folder.filePath("old-road.bpf")).open(QIODevice::WriteOnly);
     platform.fileAnswers = {path};
     Trigger(&main, "mnuSaveAs");
-    SaveFileMenu(main, "27-file-menu-recent-files");
+    SaveMenu(main, "mnuFile", "27-file-menu-recent-files");
     Trigger(&main, "mnuNew");
     platform.fileAnswers = {path};
     Trigger(&main, "mnuOpen");
@@ -274,6 +301,9 @@ void Pictures(MainWindow& main, PicturingPlatform& platform) {
     Save(&main, "13-results-table-resized");
     main.resize(main.width() * 4 / 3, main.height() * 4 / 3);
     main.PrintCurrentView();  // the input and results pages
+    SaveMenu(main, "mnuFile", "30-file-menu-output-mode");
+    SaveMenu(main, "mnuEdit", "30-edit-menu");
+    Trigger(&main, "mnuExportCsv");  // results.csv beside the pictures
 
     main.ClickButton(ButtonProfile);
     Save(&main, "20-profile-plot-q1");
@@ -282,6 +312,7 @@ void Pictures(MainWindow& main, PicturingPlatform& platform) {
     }
     Save(&main, "21-profile-plot-q4");
     main.PrintCurrentView();  // the profiles, two to a page
+    main.SavePictureAs();
     main.ClickButton(ButtonRating);
     Save(&main, "22-rating-curve");
     if (auto* view = main.findChild<RatPlotView*>()) {
@@ -306,6 +337,7 @@ void Pictures(MainWindow& main, PicturingPlatform& platform) {
                   Save(about, "14-about");
                   Click(about, "Command1");
               });
+    SaveMenu(main, "mnuHelp", "32-help-menu");
     Trigger(&main, "mnuContents");
     Save(main.Help(), "15-help-contents");
     main.Help()->ShowSearch("m");

@@ -36,6 +36,12 @@ std::vector<std::string> ExampleFiles() {
 
 using BatchRunTest = FolderTest;
 
+TEST_F(BatchRunTest, VersionNamesTheProgramAndItsVersion) {
+    const CalcRun run = RunCalc("--version");
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(run.out, "brookpass-calc " BROOKPASS_VERSION "\n");
+}
+
 TEST_F(BatchRunTest, JsonSolvesEveryExample) {
     const std::vector<std::string> files = ExampleFiles();
     ASSERT_GE(files.size(), 6u);

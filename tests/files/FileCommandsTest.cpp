@@ -7,6 +7,7 @@
 #include <deque>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 
 #include "files/ProjectFile.h"
@@ -58,6 +59,10 @@ struct FakeHost : FileCommandHost {
     void ShowFileCaption() override { captions.push_back(view.CurFileName); }
     void ReopenCulvertForm() override { ++reopened; }
     void ShowRecentFiles(const RecentFilesMenu& menu) override { shownMenu = menu; }
+    SaveChangesAnswer AskSaveChanges(const std::string& text) override {
+        saveQuestions.push_back(text);
+        return saveAnswer;
+    }
 
     const ViewState& view;
     std::deque<std::optional<std::string>> answers;
@@ -70,6 +75,8 @@ struct FakeHost : FileCommandHost {
     std::vector<std::string> captions;  // CurFileName each time the caption was set
     int reopened = 0;
     RecentFilesMenu shownMenu;
+    std::vector<std::string> saveQuestions;
+    SaveChangesAnswer saveAnswer = SaveChangesAnswer::No;
 };
 
 std::string Contents(const fs::path& path) {
@@ -196,9 +203,11 @@ TEST_F(FileCommandsTest, SaveOfAProjectWithoutAFileProposesNoName) {
     EXPECT_EQ(host.reopened, 2);
     EXPECT_EQ(ProjectFileText(project), DefaultProjectText());
 
-    for (auto save : {&FileCommands::SaveProject, &FileCommands::SaveProjectAs}) {
+    const std::function<void()> saves[] = {[&] { commands.SaveProject(); },
+                                           [&] { commands.SaveProjectAs(); }};
+    for (const auto& save : saves) {
         host.answers.push_back(std::nullopt);  // cancelled
-        (commands.*save)();
+        save();
         EXPECT_EQ(host.asked.back().proposed, "");
         EXPECT_EQ(view.CurFileName, "");
     }
@@ -384,6 +393,94 @@ TEST_F(FileCommandsTest, AFormBoxThatIsNotANumberStopsTheSave) {
     EXPECT_EQ(host.stops[0],
               (Box{msg::InputErrorTitle, "Entry for Culvert Length is not a number"}));
     EXPECT_EQ(std::distance(fs::directory_iterator(folder), fs::directory_iterator()), 0);
+}
+
+// What counts as a change: the project against the one last opened, and the
+// form's boxes only where they say something else than the project.
+TEST_F(FileCommandsTest, UnsavedChangesAreMeasuredAgainstTheOpenedProject) {
+    Open(PutProject("mill.bpf"));
+    host.form = CulvertFormTextOf(project, view);
+    EXPECT_FALSE(commands.HasUnsavedChanges());
+
+    struct Edit {
+        const char* what;
+        void (*edit)(CulvertFormText&);
+        bool changed;
+    };
+    const Edit edits[] = {
+        {"the same length written otherwise", [](CulvertFormText& f) { f.Textlength = "30.00"; },
+         false},
+        {"a longer culvert", [](CulvertFormText& f) { f.Textlength = "31"; }, true},
+        {"a box that is not a number", [](CulvertFormText& f) { f.Textlength = "3O"; }, true},
+        {"another shape", [](CulvertFormText& f) { f.Shape = ShapeArch - 1; }, true},
+        {"another roughness kind", [](CulvertFormText& f) { f.PipRoughComb = 1; }, true},
+        {"a new description", [](CulvertFormText& f) { f.TextDesc = "Mill Lane, east"; }, true},
+    };
+    for (const Edit& e : edits) {
+        host.form = CulvertFormTextOf(project, view);
+        e.edit(*host.form);
+        EXPECT_EQ(commands.HasUnsavedChanges(), e.changed) << e.what;
+    }
+
+    // A dialog's change goes into the project itself; a save settles it.
+    host.form = CulvertFormTextOf(project, view);
+    project.Discharge[1] = 2.5;
+    EXPECT_TRUE(commands.HasUnsavedChanges());
+    ASSERT_TRUE(commands.SaveProject());
+    EXPECT_FALSE(commands.HasUnsavedChanges());
+
+    // So does a view's: another inlet configuration is a change until it is
+    // chosen back.
+    project.InletConfig = "box-wingwall-90-15";
+    EXPECT_TRUE(commands.HasUnsavedChanges());
+    project.InletConfig.clear();
+    EXPECT_FALSE(commands.HasUnsavedChanges());
+
+    // A new project's blank boxes are no change.
+    commands.NewProject();
+    host.form = CulvertFormTextOf(project, view);
+    EXPECT_EQ(host.form->Textlength, "");
+    EXPECT_FALSE(commands.HasUnsavedChanges());
+}
+
+TEST_F(FileCommandsTest, TheSaveQuestionSavesGoesOnOrStops) {
+    const std::string path = PutProject("mill.bpf");
+    Open(path);
+    const std::string opened = Contents(path);
+    host.form = CulvertFormTextOf(project, view);
+    host.form->Textlength = "45";
+    host.saveQuestions.clear();
+
+    host.saveAnswer = SaveChangesAnswer::Cancel;
+    commands.NewProject();
+    EXPECT_EQ(host.saveQuestions, std::vector<std::string>{"Save changes to mill.bpf?"});
+    EXPECT_EQ(view.CurFileName, path) << "Cancel stops the command";
+    EXPECT_EQ(Contents(path), opened);
+
+    host.saveAnswer = SaveChangesAnswer::No;
+    commands.OpenRecentFile(0);
+    EXPECT_EQ(host.saveQuestions.size(), 2u);
+    EXPECT_EQ(Contents(path), opened) << "No writes nothing";
+    EXPECT_EQ(project.CulvLength, 30);
+
+    host.form->Textlength = "45";
+    host.saveAnswer = SaveChangesAnswer::Yes;
+    host.answers.push_back(std::nullopt);  // the Open dialog, cancelled after the save
+    commands.OpenProject();
+    Project back;
+    ViewState v;
+    ASSERT_TRUE(ReadProjectFile(path, back, v));
+    EXPECT_EQ(back.CulvLength, 45) << "Yes saves first";
+    EXPECT_FALSE(commands.HasUnsavedChanges());
+
+    // Yes for a project without a file asks for a name; cancelling that
+    // dialog stops the command.
+    commands.NewProject();
+    host.form = BoxForm();
+    host.answers.push_back(std::nullopt);
+    EXPECT_FALSE(commands.SaveChangesFirst());
+    EXPECT_EQ(host.saveQuestions.back(), "Save changes to Untitled?");
+    EXPECT_EQ(host.asked.back().use, FileDialogUse::Save);
 }
 
 }  // namespace

@@ -1,0 +1,46 @@
+#include "output/ResultsCsv.h"
+
+#include "model/Quantity.h"
+
+namespace brookpass {
+
+const char* const DischargeCsvHeader =
+    "q,tw_head_el,hw_el,freeboard,head_loss,vel_us,vel_ds,normal_depth,critical_depth,"
+    "flow_desc";
+
+namespace {
+
+// The quantities in the order of DischargeCsvHeader: the tailwater, the
+// boundary the run starts from, ahead of the headwater.
+constexpr Quantity CsvQuantities[] = {
+    Quantity::TWHeadEl,   Quantity::HWEl,       Quantity::Freeboard, Quantity::HeadLoss,
+    Quantity::VelocityUs, Quantity::VelocityDs, Quantity::NormDepth, Quantity::CritDepth};
+
+}  // namespace
+
+std::string DischargeCsvFields(const Project& p, const RunResults& r, int q) {
+    std::string fields = FullPrecisionText(p.Discharge[q]);
+    for (const Quantity quantity : CsvQuantities) {
+        fields += "," + FullPrecisionText(QuantityValue(p, r, quantity, q));
+    }
+    return fields + "," + CsvField(r.ResFlowDesc[q]);
+}
+
+// Each profile point follows its discharge's results: the point's distance
+// upstream of the outlet, depth and velocity.
+std::string ResultsCsvText(const Project& p, const RunResults& r) {
+    std::string text = std::string(DischargeCsvHeader) + ",x,y,v\n";
+    for (int q = 1; q <= p.NumQ; ++q) {
+        const std::string results = DischargeCsvFields(p, r, q);
+        for (int j = 1; j <= static_cast<int>(r.ResProfCount[q]); ++j) {
+            text += results;
+            for (double value : {r.ProfX[j], r.ResProfY[j][q], r.ResProfV[j][q]}) {
+                text += "," + FullPrecisionText(value);
+            }
+            text += "\n";
+        }
+    }
+    return text;
+}
+
+}  // namespace brookpass
