@@ -74,15 +74,16 @@ class PicturingPlatform : public QtPlatform {
         box.show();
         Save(&box, "save-changes-question");
         box.close();
-        return SaveChangesAnswer::Cancel;
+        return saveAnswer;
     }
+    SaveChangesAnswer saveAnswer = SaveChangesAnswer::Cancel;
     // The picture dialog, pictured; the plot goes beside the screenshots as
     // an SVG drawing at the size shown.
     std::optional<PictureChoice> AskPictureFile(QWidget* parent, QSize shown) override {
         const std::unique_ptr<QFileDialog> dialog = MakePictureDialog(parent, shown);
         dialog->setDirectory(outputFolder);
         dialog->show();
-        Save(dialog.get(), "31-save-picture-dialog");
+        Save(dialog.get(), "40-save-picture-dialog");
         dialog->close();
         return PictureChoice{QDir(outputFolder).filePath("picture-profile"), PictureFormat::Svg,
                              shown};
@@ -176,7 +177,7 @@ void FileCommandsSession(MainWindow& main, PicturingPlatform& platform) {
     }
     platform.fileAnswers = {damaged.fileName()};
     Trigger(&main, "mnuOpen");
-    Save(&main, "30-main-window-repaired-file");
+    Save(&main, "42-main-window-repaired-file");
     platform.fileAnswers = {path};
     Trigger(&main, "mnuOpen");
     // A path under a plain file: no folder there to write into.
@@ -195,8 +196,11 @@ void FallingHeadwaterSession(MainWindow& main, PicturingPlatform& platform) {
                        "100.3,100,30,.013,.5,1\r\n1.2\r\n2,3\r\n2,99\r\n3.8,99\r\n3.9,99\r\n"
                        "1,1\r\n") > 0);
     file.close();
+    // What the earlier shots typed is not kept.
+    platform.saveAnswer = SaveChangesAnswer::No;
     platform.fileAnswers = {path};
     Trigger(&main, "mnuOpen");
+    QCOMPARE(main.windowTitle(), "Brookpass - " + path);
     Trigger(&main, "mnuCalculate");
     main.ClickButton(ButtonSummary);
     Save(&main, "34-summary-falling-headwater");
@@ -301,8 +305,8 @@ void Pictures(MainWindow& main, PicturingPlatform& platform) {
     Save(&main, "13-results-table-resized");
     main.resize(main.width() * 4 / 3, main.height() * 4 / 3);
     main.PrintCurrentView();  // the input and results pages
-    SaveMenu(main, "mnuFile", "30-file-menu-output-mode");
-    SaveMenu(main, "mnuEdit", "30-edit-menu");
+    SaveMenu(main, "mnuFile", "38-file-menu-output-mode");
+    SaveMenu(main, "mnuEdit", "39-edit-menu");
     Trigger(&main, "mnuExportCsv");  // results.csv beside the pictures
 
     main.ClickButton(ButtonProfile);
@@ -337,7 +341,7 @@ void Pictures(MainWindow& main, PicturingPlatform& platform) {
                   Save(about, "14-about");
                   Click(about, "Command1");
               });
-    SaveMenu(main, "mnuHelp", "32-help-menu");
+    SaveMenu(main, "mnuHelp", "41-help-menu");
     Trigger(&main, "mnuContents");
     Save(main.Help(), "15-help-contents");
     main.Help()->ShowSearch("m");
