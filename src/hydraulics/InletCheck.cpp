@@ -27,12 +27,14 @@ constexpr double SubmergedLimit = 4.0;
 // Constants for inlet control equations from FHWA, Hydraulic Design of
 // Highway Culverts (HDS-5), 3rd edition, FHWA-HIF-12-026, 2012, Appendix A:
 // Table A.1 (circular and concrete box barrels) and Table A.2 (elliptical
-// and arch barrels); the same constants as Table 9 of the 2001 second
-// edition, except the c of the mitered corrugated metal arch, printed there
-// as 0.0463. Every value was read against both tables and the keys follow
-// the table's rows. The ellipse rows fit the four-arc oval, the arch rows
-// the arch barrel. Tapered inlets and corrugated metal boxes need geometry
-// the barrel shapes here do not have, and are left out.
+// and arch barrels), the same constants as Table 9 of the 2001 second
+// edition; the keys follow the table's rows. One value is open: the c of
+// the mitered corrugated metal arch, 0.0463 in the 2001 table, is taken as
+// 0.0473 from a later correction whose 2012 printing has not been seen
+// here; the larger c gives the higher, safer headwater when submerged.
+// The ellipse rows fit the four-arc oval, the arch rows the arch barrel.
+// Tapered inlets and corrugated metal boxes need geometry the barrel shapes
+// here do not have, and are left out.
 constexpr InletConfig Catalogue[] = {
     // Circular concrete
     {"round-concrete-square-headwall", "Concrete pipe, square edge with headwall", ShapeRound,
