@@ -3,10 +3,10 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QSaveFile>
 
 #include "app/Platform.h"
 #include "app/PlotViews.h"
+#include "files/SafeSave.h"
 #include "model/Messages.h"
 
 namespace brookpass {
@@ -102,10 +102,10 @@ void CurvePlotView::SaveCurveCsv() {
         return;
     }
     // Written whole or not at all: a failed save leaves any old file as it was.
-    QSaveFile file(*path);
-    const QByteArray bytes = QByteArray::fromStdString(PerformanceCurveCsv(state_.project, curve_));
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
-        platform_.ShowStop(this, msg::FileErrorTitle, msg::FileWriteError);
+    const SaveOutcome written =
+        SaveFileWhole(path->toStdString(), PerformanceCurveCsv(state_.project, curve_));
+    if (!written) {
+        ShowWriteFailure(platform_, this, written);
     }
 }
 

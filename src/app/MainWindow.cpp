@@ -12,7 +12,6 @@
 #include <QMdiSubWindow>
 #include <QMenuBar>
 #include <QMouseEvent>
-#include <QSaveFile>
 #include <QShortcut>
 #include <QStyleHints>
 #include <QVBoxLayout>
@@ -32,6 +31,7 @@
 #include "app/SummaryView.h"
 #include "app/XSPropTb.h"
 #include "files/RecentFiles.h"
+#include "files/SafeSave.h"
 #include "model/Messages.h"
 #include "output/ClipboardText.h"
 #include "output/Report.h"
@@ -738,11 +738,11 @@ void MainWindow::PrintActiveViewOn(PrintDevice& device) {
 bool MainWindow::WritePdf(const QString& path) {
     PdfDocument pdf(path);
     PrintActiveViewOn(pdf);
-    if (!pdf.Finish()) {
-        platform_.ShowStop(this, msg::FileErrorTitle, msg::FileWriteError);
-        return false;
+    const SaveOutcome written = pdf.Finish();
+    if (!written) {
+        ShowWriteFailure(platform_, this, written);
     }
-    return true;
+    return written.ok;
 }
 
 void MainWindow::ExportPdf() {
@@ -766,10 +766,10 @@ void MainWindow::SavePictureAs() {
     }
     const bool svg = choice->format == PictureFormat::Svg;
     const QString path = WithSuffix(choice->path, svg ? SvgSuffix : PngSuffix);
-    const bool written = svg ? WriteSvgPicture(*plot, choice->size, path)
-                             : WritePngPicture(*plot, choice->size, path);
+    const SaveOutcome written = svg ? WriteSvgPicture(*plot, choice->size, path)
+                                    : WritePngPicture(*plot, choice->size, path);
     if (!written) {
-        platform_.ShowStop(this, msg::FileErrorTitle, msg::FileWriteError);
+        ShowWriteFailure(platform_, this, written);
     }
 }
 
@@ -781,13 +781,10 @@ void MainWindow::ExportCsv() {
     if (path.isEmpty()) {
         return;
     }
-    QSaveFile file(WithSuffix(path, CsvSuffix));
-    const std::string text = ResultsCsvText(state_.project, state_.results);
-    if (!file.open(QIODevice::WriteOnly) ||
-        file.write(text.data(), static_cast<qint64>(text.size())) !=
-            static_cast<qint64>(text.size()) ||
-        !file.commit()) {
-        platform_.ShowStop(this, msg::FileErrorTitle, msg::FileWriteError);
+    const SaveOutcome written = SaveFileWhole(WithSuffix(path, CsvSuffix).toStdString(),
+                                              ResultsCsvText(state_.project, state_.results));
+    if (!written) {
+        ShowWriteFailure(platform_, this, written);
     }
 }
 

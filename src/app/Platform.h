@@ -4,6 +4,7 @@
 // and answer the boxes and dialogs themselves.
 #pragma once
 
+#include <QSaveFile>
 #include <QSize>
 #include <QString>
 #include <memory>
@@ -11,6 +12,7 @@
 
 #include "files/FileCommands.h"
 #include "files/RecentFiles.h"
+#include "files/SafeSave.h"
 
 class QFileDialog;
 class QImage;
@@ -121,6 +123,15 @@ class QtPlatform : public Platform {
 // exists: the C locale for numbers, the program's names and icon, and the
 // substitutes for the forms' fonts.
 void SetUpApplication();
+
+// The outcome of a file written through a QSaveFile: `written` says whether
+// everything went into it; the file is then put in place, or dropped. On
+// failure the reason is the system's words for it.
+SaveOutcome CommitSaveFile(QSaveFile& file, bool written);
+
+// "Error writing to the selected file", with the reason below it when there
+// is one.
+void ShowWriteFailure(Platform& platform, QWidget* parent, const SaveOutcome& outcome);
 
 // Shows the busy pointer for as long as it lives.
 class BusyPointer {

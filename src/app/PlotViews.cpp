@@ -6,8 +6,11 @@
 #include <QSaveFile>
 #include <QSvgGenerator>
 #include <QToolButton>
+#include <cerrno>
+#include <cstring>
 
 #include "app/PainterSurface.h"
+#include "app/Platform.h"
 #include "model/Messages.h"
 #include "model/NumberText.h"
 #include "output/Plots.h"
@@ -60,22 +63,25 @@ void PlacePlotPicture(QWidget* view, PlotPicture* picture) {
     picture->Reset();
 }
 
-bool WritePngPicture(const PlotDrawing& plot, QSize size, const QString& path) {
+SaveOutcome WritePngPicture(const PlotDrawing& plot, QSize size, const QString& path) {
     QImage image(size, QImage::Format_RGB32);
     if (image.isNull()) {
-        return false;
+        return {false, std::strerror(ENOMEM)};
     }
     PaintPlot(image, size, plot);
     QSaveFile file(path);
-    return file.open(QIODevice::WriteOnly) && image.save(&file, "PNG") && file.commit();
+    if (!file.open(QIODevice::WriteOnly)) {
+        return {false, file.errorString().toStdString()};
+    }
+    return CommitSaveFile(file, image.save(&file, "PNG"));
 }
 
 // The drawing keeps the screen's resolution, so its letters stand as large
 // against the plot as on the screen and in a PNG of the same size.
-bool WriteSvgPicture(const PlotDrawing& plot, QSize size, const QString& path) {
+SaveOutcome WriteSvgPicture(const PlotDrawing& plot, QSize size, const QString& path) {
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly)) {
-        return false;
+        return {false, file.errorString().toStdString()};
     }
     QSvgGenerator svg;
     svg.setOutputDevice(&file);
@@ -84,7 +90,7 @@ bool WriteSvgPicture(const PlotDrawing& plot, QSize size, const QString& path) {
     svg.setResolution(QImage(1, 1, QImage::Format_RGB32).logicalDpiX());
     svg.setTitle(msg::ProgramName);
     PaintPlot(svg, size, plot);
-    return file.error() == QFileDevice::NoError && file.commit();
+    return CommitSaveFile(file, file.error() == QFileDevice::NoError);
 }
 
 PlotPicture::PlotPicture(QWidget* parent) : QWidget(parent) {

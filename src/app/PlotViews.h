@@ -9,6 +9,7 @@
 
 #include "app/AppState.h"
 #include "app/Twips.h"
+#include "files/SafeSave.h"
 
 class QComboBox;
 class QLabel;
@@ -56,10 +57,9 @@ class PlotDrawing {
 };
 
 // The plot drawn on white at `size` pixels into a PNG image or an SVG
-// drawing, written whole or not at all; false when the file could not be
-// written.
-bool WritePngPicture(const PlotDrawing& plot, QSize size, const QString& path);
-bool WriteSvgPicture(const PlotDrawing& plot, QSize size, const QString& path);
+// drawing, written whole or not at all; on failure, why.
+SaveOutcome WritePngPicture(const PlotDrawing& plot, QSize size, const QString& path);
+SaveOutcome WriteSvgPicture(const PlotDrawing& plot, QSize size, const QString& path);
 
 // Places the picture of a plot view below the strip of its controls, over
 // the whole width and the lower 88 % of the view, and clears it.

@@ -4,6 +4,8 @@
 #include <QPrinter>
 #include <QPrinterInfo>
 
+#include "app/Platform.h"
+
 namespace brookpass {
 
 namespace {
@@ -102,18 +104,14 @@ DrawSurface& PdfDocument::BeginPage(double unitsDown) {
 
 void PdfDocument::EndPage() {}
 
-bool PdfDocument::Finish() {
+SaveOutcome PdfDocument::Finish() {
     surface_.reset();
     if (painter_ != nullptr && painter_->isActive()) {
         painter_->end();
     }
     painter_.reset();
     writer_.reset();
-    if (failed_ || !started_) {
-        file_.cancelWriting();
-        return false;
-    }
-    return file_.commit();
+    return CommitSaveFile(file_, !failed_ && started_);
 }
 
 }  // namespace brookpass

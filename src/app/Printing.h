@@ -10,6 +10,7 @@
 #include <memory>
 
 #include "app/PainterSurface.h"
+#include "files/SafeSave.h"
 #include "output/Report.h"
 
 namespace brookpass {
@@ -69,8 +70,8 @@ class PdfDocument : public PrintDevice {
     DrawSurface& BeginPage(double unitsDown) override;
     void EndPage() override;
     bool Failed() const override { return failed_; }
-    // Closes the document and replaces the file; false when it could not.
-    bool Finish();
+    // Closes the document and replaces the file; on failure, why.
+    SaveOutcome Finish();
 
   private:
     QSaveFile file_;

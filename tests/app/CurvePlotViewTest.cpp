@@ -5,6 +5,8 @@
 #include <QLabel>
 #include <QMdiArea>
 #include <QTemporaryDir>
+#include <cerrno>
+#include <cstring>
 
 #include "GuiTestSupport.h"
 #include "app/CulvGeometry.h"
@@ -104,6 +106,8 @@ class CurvePlotViewTest : public QObject {
         Click(view, "SaveCurveCsv");
         QCOMPARE(program.platform.stops.size(), std::size_t{1});
         QCOMPARE(program.platform.stops.back().title, QString(msg::FileErrorTitle));
+        QCOMPARE(program.platform.stops.back().text.toStdString(),
+                 msg::FileWriteErrorBecause(std::strerror(ENOENT)));
         Click(view, "SaveCurveCsv");
         QCOMPARE(program.platform.stops.size(), std::size_t{1});
     }

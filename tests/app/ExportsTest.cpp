@@ -13,6 +13,8 @@
 #include <QTextDocument>
 #include <QTextTable>
 #include <QXmlStreamReader>
+#include <cerrno>
+#include <cstring>
 
 #include "GuiTestSupport.h"
 #include "app/CulvGeometry.h"
@@ -281,7 +283,8 @@ class ExportsTest : public QObject {
         QCOMPARE(data->text(), platform.clipboardText);
     }
 
-    // A file that cannot be written is reported and leaves nothing behind.
+    // A file that cannot be written is reported with the reason and leaves
+    // nothing behind.
     void aFileThatCannotBeWrittenIsReported() {
         Program program;
         program.Start();
@@ -299,7 +302,7 @@ class ExportsTest : public QObject {
         QCOMPARE(program.platform.stops.size(), std::size_t{4});
         for (const ShownBox& box : program.platform.stops) {
             QCOMPARE(box.title, QString(msg::FileErrorTitle));
-            QCOMPARE(box.text, QString(msg::FileWriteError));
+            QCOMPARE(box.text.toStdString(), msg::FileWriteErrorBecause(std::strerror(ENOENT)));
         }
         QVERIFY(!QFile::exists(folder.filePath("missing-folder")));
     }

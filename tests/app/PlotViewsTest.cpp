@@ -6,6 +6,8 @@
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QToolButton>
+#include <cerrno>
+#include <cstring>
 
 #include "GuiTestSupport.h"
 #include "app/CulvGeometry.h"
@@ -186,7 +188,8 @@ class PlotViewsTest : public QObject {
         program.platform.exportPath = "/nonexistent-folder/pages.pdf";
         program.main->ClickButton(ButtonPrint);
         QCOMPARE(program.platform.stops.back().title, QString(msg::FileErrorTitle));
-        QCOMPARE(program.platform.stops.back().text, QString(msg::FileWriteError));
+        QCOMPARE(program.platform.stops.back().text.toStdString(),
+                 msg::FileWriteErrorBecause(std::strerror(ENOENT)));
     }
 
     void backToInputClosesThePlots() {
