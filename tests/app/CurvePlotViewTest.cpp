@@ -149,8 +149,7 @@ class CurvePlotViewTest : public QObject {
         const auto choose = [&](const char* key) {
             const int index = list->findData(QString(key));
             QVERIFY(index >= 0);
-            list->setCurrentIndex(index);
-            emit list->activated(index);
+            Choose(list, index);
         };
         choose("round-cmp-projecting");
         QVERIFY(curve->Picture()->Image() != without);

@@ -178,8 +178,7 @@ class ExportsTest : public QObject {
         MainWindow& main = *program.main;
         main.ClickButton(ButtonRating);
         auto* view = main.findChild<RatPlotView*>();
-        view->YType()->setCurrentIndex(5);
-        emit view->YType()->activated(5);
+        Choose(view->YType(), 5);
         program.platform.picture =
             PictureChoice{folder.filePath("rating"), PictureFormat::Svg, QSize(800, 600)};
         SavePicture(main);

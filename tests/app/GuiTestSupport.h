@@ -6,6 +6,7 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
+#include <QComboBox>
 #include <QImage>
 #include <QLineEdit>
 #include <QSize>
@@ -173,6 +174,15 @@ inline void Trigger(QWidget* main, const QString& name) {
     auto* action = main->findChild<QAction*>(name);
     QVERIFY2(action != nullptr, qPrintable("no menu item " + name));
     action->trigger();
+}
+
+// Picks entry `index` of a list as a user does: it becomes the current one
+// and the list reports it chosen.
+inline void Choose(QComboBox* list, int index) {
+    QVERIFY2(list != nullptr && index >= 0 && index < list->count(),
+             qPrintable(QString("no entry %1 to choose").arg(index)));
+    list->setCurrentIndex(index);
+    emit list->activated(index);
 }
 
 inline bool Enabled(QWidget* main, const QString& name) {

@@ -97,8 +97,7 @@ class PlotViewsTest : public QObject {
         QCOMPARE(program.state.view.RatYType, Quantity::HWEl);
         const QImage first = view->Picture()->Image();
         QVERIFY(DrawnPixels(first) > 1000);
-        view->YType()->setCurrentIndex(5);
-        emit view->YType()->activated(5);
+        Choose(view->YType(), 5);
         QCOMPARE(program.state.view.RatYType, Quantity::VelocityDs);
         QVERIFY(view->Picture()->Image() != first);
     }

@@ -214,8 +214,7 @@ void FallingHeadwaterSession(MainWindow& main, PicturingPlatform& platform) {
     if (SummaryView* view = main.SummaryOutput()) {
         QComboBox* list = view->InletConfigs();
         const int index = list->findData(QString("round-concrete-square-headwall"));
-        list->setCurrentIndex(index);
-        emit list->activated(index);
+        Choose(list, index);
     }
     Save(&main, "36-summary-inlet-check");
     main.ClickButton(ButtonCurve);
@@ -320,8 +319,7 @@ void Pictures(MainWindow& main, PicturingPlatform& platform) {
     main.ClickButton(ButtonRating);
     Save(&main, "22-rating-curve");
     if (auto* view = main.findChild<RatPlotView*>()) {
-        view->YType()->setCurrentIndex(5);
-        emit view->YType()->activated(5);
+        Choose(view->YType(), 5);
     }
     Save(&main, "23-rating-curve-ds-velocity");
     main.PrintCurrentView();  // the rating curve shown

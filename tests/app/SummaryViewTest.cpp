@@ -173,8 +173,7 @@ class SummaryViewTest : public QObject {
         QComboBox* list = view->InletConfigs();
         const int square = list->findData("round-concrete-square-headwall");
         QVERIFY(square > 0);
-        list->setCurrentIndex(square);
-        emit list->activated(square);
+        Choose(list, square);
         QCOMPARE(program.state.project.InletConfig, std::string("round-concrete-square-headwall"));
         QCOMPARE(view->Grid()->RowCount(), 11);
         QCOMPARE(view->Grid()->Text(9, 0), QString("Inlet Check HW El. (m)"));
@@ -198,8 +197,7 @@ class SummaryViewTest : public QObject {
         QVERIFY(program.platform.printed.back()->FindText("Inlet Check HW El. (m)") != nullptr);
         QVERIFY(program.platform.printed.back()->FindText("102.572") != nullptr);
 
-        list->setCurrentIndex(0);
-        emit list->activated(0);
+        Choose(list, 0);
         QCOMPARE(program.state.project.InletConfig, std::string());
         QCOMPARE(shown(), before);
         main.ClickButton(ButtonPrint);

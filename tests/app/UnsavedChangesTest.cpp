@@ -209,13 +209,8 @@ class UnsavedChangesTest : public QObject {
         Trigger(&main, "mnuCalculate");
         main.ClickButton(ButtonSummary);
         QComboBox* list = main.SummaryOutput()->InletConfigs();
-        const auto choose = [&](int index) {
-            list->setCurrentIndex(index);
-            emit list->activated(index);
-        };
-
-        choose(list->findData("box-wingwall-90-15"));
-        choose(0);
+        Choose(list, list->findData("box-wingwall-90-15"));
+        Choose(list, 0);
         Trigger(&main, "mnuBackToInput");
         Trigger(&main, "mnuNew");
         QVERIFY(program.platform.saveQuestions.empty());
@@ -225,7 +220,7 @@ class UnsavedChangesTest : public QObject {
         Trigger(&main, "mnuCalculate");
         main.ClickButton(ButtonSummary);
         list = main.SummaryOutput()->InletConfigs();
-        choose(list->findData("box-wingwall-90-15"));
+        Choose(list, list->findData("box-wingwall-90-15"));
         program.platform.saveAnswer = SaveChangesAnswer::Yes;
         Trigger(&main, "mnuBackToInput");
         Trigger(&main, "mnuNew");
