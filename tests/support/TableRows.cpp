@@ -1,6 +1,6 @@
 #include "support/TableRows.h"
 
-#include <charconv>
+#include "output/CsvText.h"
 
 namespace brookpass {
 namespace {
@@ -14,11 +14,6 @@ const char* const Header =
 const char* const ShapeWords[] = {"", "Round", "Ellipse", "Arch", "Box", "User Defined"};
 const char* const RoughKindWords[] = {"", "n", "f", "k"};
 const char* const ChannelShapeWords[] = {"", "rectangular", "trapezoidal", "user defined"};
-
-std::string Number(double value) {
-    char buffer[32];
-    return std::string(buffer, std::to_chars(buffer, buffer + sizeof buffer, value).ptr);
-}
 
 std::string Quoted(const std::string& text) {
     std::string quoted = "\"";
@@ -34,7 +29,8 @@ std::string Quoted(const std::string& text) {
 std::string Pairs(int count, const RealArray<MaxPairs>& depths, const RealArray<MaxPairs>& widths) {
     std::string text;
     for (int i = 1; i <= count; ++i) {
-        text += (i > 1 ? ";" : "") + Number(depths[i]) + ":" + Number(widths[i]);
+        text +=
+            (i > 1 ? ";" : "") + FullPrecisionText(depths[i]) + ":" + FullPrecisionText(widths[i]);
     }
     return text;
 }
@@ -52,29 +48,30 @@ std::string CulvertTableRow(const Project& p) {
     const bool calculated = p.TWMethod == TWCalculated;
     std::string row = Quoted(p.ProjectDesc) + "," + ShapeWords[p.ShapeCode];
     for (double value : {p.UsInvertEl, p.DsInvertEl, p.CulvLength, p.CulvRough}) {
-        row += "," + Number(value);
+        row += "," + FullPrecisionText(value);
     }
     row += std::string(",") + RoughKindWords[p.CulvRoughType];
-    row += "," + Number(p.EntLossCoeff) + "," + Number(p.ExitLossCoeff);
-    row += "," + (user ? "" : Number(p.Rise));
-    row += "," + (spanned ? Number(p.Span) : "");
-    row += "," + (ellipse ? Number(p.TopRadius) : "");
+    row += "," + FullPrecisionText(p.EntLossCoeff) + "," + FullPrecisionText(p.ExitLossCoeff);
+    row += "," + (user ? "" : FullPrecisionText(p.Rise));
+    row += "," + (spanned ? FullPrecisionText(p.Span) : "");
+    row += "," + (ellipse ? FullPrecisionText(p.TopRadius) : "");
     row += "," + (user ? Pairs(p.UserCulvCount, p.UserCulvDepth, p.UserCulvTopWidth) : "");
     row += calculated ? ",calculated" : ",specified";
     for (int i = 1; i <= MaxDischarges; ++i) {
-        row += "," + (i <= p.NumQ ? Number(p.Discharge[i]) : "");
+        row += "," + (i <= p.NumQ ? FullPrecisionText(p.Discharge[i]) : "");
     }
     for (int i = 1; i <= MaxDischarges; ++i) {
-        row += "," + (!calculated && i <= p.NumQ ? Number(p.TWHeadEl[i]) : "");
+        row += "," + (!calculated && i <= p.NumQ ? FullPrecisionText(p.TWHeadEl[i]) : "");
     }
     if (!calculated) {
         return row + ",,,,,,,,\n";
     }
     row += std::string(",") + ChannelShapeWords[p.ChnShape];
-    row += "," + Number(p.ChnBedEl) + "," + Number(p.ChnSlope) + "," + Number(p.ChnRough);
+    row += "," + FullPrecisionText(p.ChnBedEl) + "," + FullPrecisionText(p.ChnSlope) + "," +
+           FullPrecisionText(p.ChnRough);
     row += std::string(",") + RoughKindWords[p.ChnRoughType];
-    row += "," + (p.ChnShape != ChnUser ? Number(p.ChnBedWidth) : "");
-    row += "," + (p.ChnShape == ChnTrapezoidal ? Number(p.ChnSideSlope) : "");
+    row += "," + (p.ChnShape != ChnUser ? FullPrecisionText(p.ChnBedWidth) : "");
+    row += "," + (p.ChnShape == ChnTrapezoidal ? FullPrecisionText(p.ChnSideSlope) : "");
     row += "," +
            (p.ChnShape == ChnUser ? Pairs(p.UserChnCount, p.UserChnDepth, p.UserChnTopWidth) : "");
     return row + "\n";
