@@ -159,17 +159,14 @@ class NullOutput {
     int fd_;
 };
 
-// What brookpass-calc -j N --json does with the 1,000 files, without the
-// process around it: read and run each, and write the JSON document.
-void BM_BatchJson(benchmark::State& state) {
+// The seeded batch's project files, read, solved and written as the settings
+// say, once per iteration.
+void SolveBatchFiles(benchmark::State& state, const BatchSettings& settings) {
     BatchFolder batch;
     if (!batch.ok()) {
         state.SkipWithError("cannot write the project files");
         return;
     }
-    BatchSettings settings;
-    settings.format = OutputFormat::Json;
-    settings.jobs = static_cast<int>(state.range(0));
     NullOutput devNull;
     for (auto _ : state) {
         FileNames names(batch.files(), nullptr);
@@ -178,6 +175,15 @@ void BM_BatchJson(benchmark::State& state) {
         benchmark::DoNotOptimize(SolveFiles(names, settings, out, err));
     }
     state.SetItemsProcessed(state.iterations() * BatchFiles);
+}
+
+// What brookpass-calc -j N --json does with the 1,000 files, without the
+// process around it: read and run each, and write the JSON document.
+void BM_BatchJson(benchmark::State& state) {
+    BatchSettings settings;
+    settings.format = OutputFormat::Json;
+    settings.jobs = static_cast<int>(state.range(0));
+    SolveBatchFiles(state, settings);
 }
 BENCHMARK(BM_BatchJson)
     ->ArgName("threads")
@@ -204,17 +210,9 @@ void BM_TableCsv(benchmark::State& state) {
 BENCHMARK(BM_TableCsv)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void BM_FilesCsv(benchmark::State& state) {
-    BatchFolder batch;
     BatchSettings settings;
     settings.format = OutputFormat::Csv;
-    NullOutput devNull;
-    for (auto _ : state) {
-        FileNames names(batch.files(), nullptr);
-        DescriptorSink out(devNull.fd());
-        StringSink err;
-        benchmark::DoNotOptimize(SolveFiles(names, settings, out, err));
-    }
-    state.SetItemsProcessed(state.iterations() * BatchFiles);
+    SolveBatchFiles(state, settings);
 }
 BENCHMARK(BM_FilesCsv)->Unit(benchmark::kMillisecond)->UseRealTime();
 
