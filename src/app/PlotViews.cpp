@@ -70,10 +70,7 @@ SaveOutcome WritePngPicture(const PlotDrawing& plot, QSize size, const QString& 
     }
     PaintPlot(image, size, plot);
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) {
-        return {false, file.errorString().toStdString()};
-    }
-    return CommitSaveFile(file, image.save(&file, "PNG"));
+    return CommitSaveFile(file, file.open(QIODevice::WriteOnly) && image.save(&file, "PNG"));
 }
 
 // The drawing keeps the screen's resolution, so its letters stand as large
@@ -81,7 +78,7 @@ SaveOutcome WritePngPicture(const PlotDrawing& plot, QSize size, const QString& 
 SaveOutcome WriteSvgPicture(const PlotDrawing& plot, QSize size, const QString& path) {
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly)) {
-        return {false, file.errorString().toStdString()};
+        return CommitSaveFile(file, false);
     }
     QSvgGenerator svg;
     svg.setOutputDevice(&file);
