@@ -42,7 +42,6 @@ const char* FailureKind(FileFailure failure) {
 struct DischargeRow {
     double q, twHeadEl, hwEl, freeboard, headLoss, velUs, velDs, normalDepth, criticalDepth;
     std::string flowDesc;
-    std::optional<double> inletCheckHWEl;  // none without an inlet configuration
 };
 
 // The summary's fields of a discharge beside the headline results: JSON keys
@@ -56,10 +55,10 @@ DischargeRow RowOf(const FileRun& run, int q) {
     const auto value = [&](Quantity quantity) {
         return QuantityValue(run.project, run.results, quantity, q);
     };
-    return {run.project.Discharge[q],    value(Quantity::TWHeadEl),     value(Quantity::HWEl),
-            value(Quantity::Freeboard),  value(Quantity::HeadLoss),     value(Quantity::VelocityUs),
-            value(Quantity::VelocityDs), value(Quantity::NormDepth),    value(Quantity::CritDepth),
-            run.results.ResFlowDesc[q],  InletCheckHWEl(run.project, q)};
+    return {run.project.Discharge[q],    value(Quantity::TWHeadEl),  value(Quantity::HWEl),
+            value(Quantity::Freeboard),  value(Quantity::HeadLoss),  value(Quantity::VelocityUs),
+            value(Quantity::VelocityDs), value(Quantity::NormDepth), value(Quantity::CritDepth),
+            run.results.ResFlowDesc[q]};
 }
 
 // The key of the file's inlet configuration; empty without one that fits.
@@ -188,7 +187,7 @@ std::string JsonEntry(const FileRun& run) {
              {"normal_depth", row.normalDepth},
              {"critical_depth", row.criticalDepth},
              {"flow_desc", row.flowDesc},
-             {"inlet_check_hw_el", row.inletCheckHWEl ? json(*row.inletCheckHWEl) : json(nullptr)},
+             {"inlet_check_hw_el", s.inletCheckHWEl ? json(*s.inletCheckHWEl) : json(nullptr)},
              {"stations", std::move(stations)},
              {"depths", std::move(depths)},
              {"velocities", std::move(velocities)},
@@ -240,8 +239,8 @@ std::string CsvRows(const FileRun& run) {
             warnings += (warnings.empty() ? "" : WarningSeparator) + warning;
         }
         text += "," + CsvField(warnings) + "," + CsvField(InletConfigKey(run.project)) + ",";
-        if (const std::optional<double> checkHWEl = InletCheckHWEl(run.project, q)) {
-            text += FullPrecisionText(*checkHWEl);
+        if (s.inletCheckHWEl) {
+            text += FullPrecisionText(*s.inletCheckHWEl);
         }
         text += "\n";
     }
