@@ -280,27 +280,6 @@ TEST_F(BatchRunTest, TheInletCheckInJsonAndCsv) {
     EXPECT_EQ(curve.substr(curve.size() - 2), ",\n");
 }
 
-// Without an inlet configuration the examples' summaries and curves are
-// byte for byte those the program gave before the check was added.
-TEST_F(BatchRunTest, ExamplesWithoutAnInletConfigurationGiveTheirFormerOutput) {
-    const std::string examples = BROOKPASS_EXAMPLES;
-    const std::string data = fs::path(examples).parent_path() / "tests/data/examples";
-    const auto stored = [&](const std::string& name) {
-        std::ifstream in(data + "/" + name, std::ios::binary);
-        std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-        // Stored with the files named relative to the source folder.
-        for (std::size_t at = 0; (at = text.find("examples/", at)) != std::string::npos;) {
-            text.replace(at, 8, examples);
-            at += examples.size();
-        }
-        return text;
-    };
-    const std::string files = Quoted(ExampleFiles());
-    EXPECT_EQ(RunCalc("--summary" + files).out, stored("summary.txt"));
-    EXPECT_EQ(RunCalc("--curve 20 --allowable-hw 30" + files).out,
-              stored("curve-20-allowable-30.csv"));
-}
-
 // Repairs the reader made are listed per file; --strict refuses such files.
 TEST_F(BatchRunTest, RepairedFilesAreReportedAndRefusedWhenStrict) {
     const std::string tail = "1.2\r\n2,1\r\n1,101.2\r\n1,1";

@@ -1,9 +1,12 @@
 // Whole runs against stored results: the example projects and a fixed set of
 // random culverts (reaching every flow description and every fallback of the
-// engine) solved by brookpass-calc, every number compared bit for bit with
-// tests/data/golden/. Keys the program has gained since the results were
-// stored are allowed; a stored key that is missing or differs is not.
-// scripts/regenerate-golden stores them anew after a reviewed change.
+// engine, a share of them with an inlet configuration) solved by
+// brookpass-calc, every number of the JSON compared bit for bit with
+// tests/data/golden/, and the examples' summary and performance curve, and
+// the random culverts' curve with the inlet check, byte for byte. Keys the
+// program has gained since the results were stored are allowed; a stored key
+// that is missing or differs is not. scripts/regenerate-golden stores them
+// anew after a reviewed change, with the options used here.
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 
@@ -13,9 +16,15 @@
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
+#include <set>
 #include <sstream>
 #include <string>
+#include <tuple>
+#include <utility>
 #include <vector>
+
+#include "files/ProjectFile.h"
+#include "hydraulics/InletCheck.h"
 
 namespace brookpass {
 namespace {
@@ -36,9 +45,11 @@ std::vector<std::string> FilesIn(const std::string& folder) {
     return files;
 }
 
-std::string SolvedJson(const std::vector<std::string>& files) {
-    std::string command =
-        std::string("cd '") + BROOKPASS_SOURCE_DIR + "' && '" + BROOKPASS_CALC + "' --json";
+// What brookpass-calc prints with the options for the files, run in the
+// source folder so that the files are named as the stored results name them.
+std::string SolvedOutput(const std::string& options, const std::vector<std::string>& files) {
+    std::string command = std::string("cd '") + BROOKPASS_SOURCE_DIR + "' && '" + BROOKPASS_CALC +
+                          "' " + options + " 2>/dev/null";
     for (const std::string& file : files) {
         command += " '" + file + "'";
     }
@@ -56,11 +67,11 @@ std::string SolvedJson(const std::vector<std::string>& files) {
     return out;
 }
 
-json StoredJson(const std::string& name) {
-    std::ifstream in(fs::path(BROOKPASS_SOURCE_DIR) / "tests/data/golden" / name);
+std::string StoredText(const std::string& name) {
+    std::ifstream in(fs::path(BROOKPASS_SOURCE_DIR) / "tests/data/golden" / name, std::ios::binary);
     std::stringstream text;
     text << in.rdbuf();
-    return json::parse(text.str());
+    return text.str();
 }
 
 bool SameBits(double a, double b) {
@@ -101,10 +112,10 @@ void Compare(const json& stored, const json& actual, const std::string& path,
 
 void ExpectGolden(const std::string& folder, const std::string& stored) {
     const std::vector<std::string> files = FilesIn(folder);
-    const json expected = StoredJson(stored);
+    const json expected = json::parse(StoredText(stored));
     ASSERT_EQ(expected.at("files").size(), files.size())
         << "the stored results and " << folder << " name different projects";
-    const json actual = json::parse(SolvedJson(files));
+    const json actual = json::parse(SolvedOutput("--json", files));
     std::vector<std::string> differences;
     Compare(expected, actual, "", differences);
     for (std::size_t i = 0; i < differences.size() && i < 50; ++i) {
@@ -113,12 +124,90 @@ void ExpectGolden(const std::string& folder, const std::string& stored) {
     EXPECT_TRUE(differences.empty()) << differences.size() << " values differ from " << stored;
 }
 
+// A text output equal to the stored one byte for byte; a difference is shown
+// at its first line.
+void ExpectGoldenText(const std::string& options, const std::string& folder,
+                      const std::string& stored) {
+    const std::string expected = StoredText(stored);
+    ASSERT_FALSE(expected.empty()) << stored;
+    const std::string actual = SolvedOutput(options, FilesIn(folder));
+    if (actual == expected) {
+        return;
+    }
+    std::istringstream a(actual), e(expected);
+    std::string aLine, eLine;
+    for (int line = 1;; ++line) {
+        const bool more = static_cast<bool>(std::getline(e, eLine));
+        const bool moreActual = static_cast<bool>(std::getline(a, aLine));
+        if (!more && !moreActual) {
+            ADD_FAILURE() << stored << ": the line ends differ";
+            return;
+        }
+        if (more != moreActual || aLine != eLine) {
+            ADD_FAILURE() << stored << ", line " << line << ": \"" << eLine << "\" became \""
+                          << aLine << "\"";
+            return;
+        }
+    }
+}
+
 TEST(GoldenRunTest, ExampleProjectsGiveTheStoredResults) {
     ExpectGolden("examples", "examples.json");
 }
 
 TEST(GoldenRunTest, RandomCulvertsGiveTheStoredResults) {
     ExpectGolden("tests/data/golden/random", "random.json");
+}
+
+TEST(GoldenRunTest, ExampleSummariesAndCurvesGiveTheStoredTexts) {
+    ExpectGoldenText("--summary", "examples", "examples-summary.txt");
+    ExpectGoldenText("--curve 20 --allowable-hw 30", "examples",
+                     "examples-curve-20-allowable-30.csv");
+}
+
+TEST(GoldenRunTest, RandomCulvertsCurvesWithTheInletCheckGiveTheStoredText) {
+    ExpectGoldenText("--curve 8 --inlet round-cmp-mitered", "tests/data/golden/random",
+                     "random-curve-8-inlet.csv");
+}
+
+// The stored random culverts guard the inlet check too: a share of them name
+// an inlet configuration, between them every one of the catalogue, and each
+// equation form (the mitered slope correction among them) is met unsubmerged,
+// in the transition and submerged.
+TEST(GoldenRunTest, RandomCulvertsReachEveryInletConfigurationAndRange) {
+    enum Range { Unsubmerged, Transition, Submerged };
+    std::set<std::string> keys;
+    std::set<std::tuple<InletForm, bool, Range>> reached;
+    for (const std::string& file : FilesIn("tests/data/golden/random")) {
+        Project project;
+        ViewState view;
+        ResetProject(project, view);
+        ASSERT_TRUE(
+            ReadProjectFile((fs::path(BROOKPASS_SOURCE_DIR) / file).string(), project, view))
+            << file;
+        if (!HasInletCheck(project)) {
+            continue;
+        }
+        const InletConfig& config = *FindInletConfig(project.InletConfig);
+        keys.insert(project.InletConfig);
+        for (int q = 1; q <= project.NumQ; ++q) {
+            const double x = InletDischargeIntensity(project, project.Discharge[q]);
+            const Range range = x <= 3.5 ? Unsubmerged : x >= 4.0 ? Submerged : Transition;
+            reached.insert({config.form, config.mitered, range});
+        }
+    }
+    for (const InletConfig& config : InletCatalogue()) {
+        EXPECT_TRUE(keys.count(std::string(config.key))) << config.key;
+    }
+    for (const auto& [form, mitered] : {std::pair{InletForm::Form1, false},
+                                        {InletForm::Form1, true},
+                                        {InletForm::Form2, false}}) {
+        for (Range range : {Unsubmerged, Transition, Submerged}) {
+            EXPECT_TRUE(reached.count({form, mitered, range}))
+                << "form " << static_cast<int>(form) << (mitered ? " mitered" : "") << ", range "
+                << range;
+        }
+    }
 }
 
 }  // namespace
