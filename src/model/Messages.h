@@ -38,6 +38,11 @@ inline constexpr const char* FailJumpSearch =
 inline constexpr const char* FailTailwater =
     "no depth of the D/S channel carries it at normal flow, so its tailwater cannot be "
     "calculated";
+// A crossing whose road passes the whole discharge with the pool standing
+// still at the tailwater, so that no split of it balances.
+inline constexpr const char* FailRoadDrowned =
+    "the road is drowned by the tailwater: it carries the whole discharge with no flow through "
+    "the culvert";
 
 // The rating-curve quantities, 1..8, as a new project names them.
 inline constexpr std::array<const char*, 9> RatingNames = {"",

@@ -1,0 +1,127 @@
+#include "analysis/CrossingBalance.h"
+
+#include <cmath>
+
+#include "model/Messages.h"
+
+namespace brookpass {
+
+namespace {
+
+// Qc + Q_road(HWc(Qc)) - q at one culvert discharge, with what it rests on.
+struct BalancePoint {
+    bool ok = true;
+    std::string message;
+    double culvertQ = 0;
+    double hwEl = 0;
+    RoadFlow road;
+    double excess = 0;  // m3/s
+};
+
+class Balancer {
+  public:
+    Balancer(double q, const Roadway& road, double twHeadEl, double stillPoolEl,
+             const CulvertRating& culvert)
+        : q_(q), road_(road), twHeadEl_(twHeadEl), stillPoolEl_(stillPoolEl), culvert_(culvert) {}
+
+    BalancePoint At(double culvertQ) const {
+        BalancePoint point;
+        point.culvertQ = culvertQ;
+        if (culvertQ > 0) {
+            const CulvertHeadwater hw = culvert_(culvertQ);
+            if (!hw.ok) {
+                point.ok = false;
+                point.message = hw.message;
+                return point;
+            }
+            point.hwEl = hw.hwEl;
+        } else {
+            point.hwEl = stillPoolEl_;
+        }
+        point.road = RoadOvertoppingFlow(road_, point.hwEl, twHeadEl_);
+        point.excess = culvertQ + point.road.q - q_;
+        return point;
+    }
+
+    double Step(int k) const { return q_ * k / BalanceSteps; }
+
+  private:
+    double q_;
+    const Roadway& road_;
+    double twHeadEl_;
+    double stillPoolEl_;
+    const CulvertRating& culvert_;
+};
+
+CrossingBalance Failed(std::string message) {
+    CrossingBalance balance;
+    balance.ok = false;
+    balance.message = std::move(message);
+    return balance;
+}
+
+CrossingBalance From(const BalancePoint& point) {
+    CrossingBalance balance;
+    balance.hwEl = point.hwEl;
+    balance.culvertQ = point.culvertQ;
+    balance.road = point.road;
+    return balance;
+}
+
+}  // namespace
+
+CrossingBalance BalanceCrossing(double q, const Roadway& road, double twHeadEl, double stillPoolEl,
+                                const CulvertRating& culvert) {
+    const Balancer balancer(q, road, twHeadEl, stillPoolEl, culvert);
+    BalancePoint upper = balancer.At(q);
+    if (!upper.ok)
+        return Failed(upper.message);
+    if (upper.road.q <= 0)
+        return From(upper);
+
+    // The first sign change from the top brackets the largest balance.
+    int k = BalanceSteps - 1;
+    BalancePoint lower;
+    for (; k >= 0; --k) {
+        lower = balancer.At(balancer.Step(k));
+        if (!lower.ok)
+            return Failed(lower.message);
+        if (lower.excess <= 0)
+            break;
+        upper = lower;
+    }
+    if (k < 0)
+        return Failed(msg::FailRoadDrowned);
+
+    BalancePoint root = lower;
+    if (lower.excess < 0) {
+        double below = lower.culvertQ;
+        double above = upper.culvertQ;
+        while (above - below > BalanceTolerance * q) {
+            const double mid = (below + above) / 2;
+            const BalancePoint point = balancer.At(mid);
+            if (!point.ok)
+                return Failed(point.message);
+            (point.excess > 0 ? above : below) = mid;
+        }
+        root = balancer.At((below + above) / 2);
+        if (!root.ok)
+            return Failed(root.message);
+    }
+    CrossingBalance balance = From(root);
+
+    // A further sign change below the one taken: a balance at a lower
+    // culvert discharge, and so a lower headwater.
+    for (int j = k - 1; j >= 0; --j) {
+        const BalancePoint point = balancer.At(balancer.Step(j));
+        if (!point.ok)
+            break;
+        if (point.excess > 0) {
+            balance.lowerBalance = true;
+            break;
+        }
+    }
+    return balance;
+}
+
+}  // namespace brookpass
