@@ -167,6 +167,11 @@ inline constexpr const char* FileWriteError = "Error writing to the selected fil
 std::string FileWriteErrorBecause(const std::string& reason);
 // Why a save failed, when the system has no word for it.
 inline constexpr const char* SaveNotRegularFile = "Not a regular file";
+// After "projects/000002-x.bpf: File exists" when a table's row is written.
+inline constexpr const char* ProjectFileExistsHint = " (--overwrite replaces it)";
+inline constexpr const char* SaveLinkRefused = "Is a symbolic link; not followed";
+inline constexpr const char* SaveOthersLinkRefused =
+    "Is a symbolic link another user made in a shared folder; not followed";
 
 // What the project file reader repaired, each on its line: "line 7: " and
 // the text. The box that lists them after a file was opened shows the
