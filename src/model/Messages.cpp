@@ -64,6 +64,12 @@ std::string LeftoverSaveCopyNote(const std::string& copy) {
     return "an unfinished save left newer text in " + copy;
 }
 
+std::string LeftoverSaveCopyQuestion(const std::string& name) {
+    return "A save of " + name +
+           " was cut short and kept its newer text beside the file.\n"
+           "Open that text instead? Save it then to complete the file.";
+}
+
 std::string ListLineTooLong(std::int64_t line, int maxBytes) {
     return "line " + std::to_string(line) + ": longer than any file name (" +
            std::to_string(maxBytes) + " bytes)";

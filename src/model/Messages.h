@@ -171,6 +171,8 @@ inline constexpr const char* SaveNotRegularFile = "Not a regular file";
 // On opening a file whose save was killed while it wrote the file in place:
 // "an unfinished save left newer text in ./.brookpass-copy-0123456789abcdef".
 std::string LeftoverSaveCopyNote(const std::string& copy);
+// The question when a file so left is opened in the desktop program.
+std::string LeftoverSaveCopyQuestion(const std::string& name);
 // After "projects/000002-x.bpf: File exists" when a table's row is written.
 inline constexpr const char* ProjectFileExistsHint = " (--overwrite replaces it)";
 inline constexpr const char* SaveLinkRefused = "Is a symbolic link; not followed";

@@ -387,24 +387,6 @@ TEST_F(SafeSaveTest, KilledDuringAnInPlaceWriteTheFileIsWholeOrRefused) {
     }
 }
 
-// A file the user may write in a folder the user may not is written in
-// place, as for hard links.
-TEST_F(SafeSaveTest, AWritableFileInAFolderTheUserMayNotWriteIsWrittenInPlace) {
-    const fs::path path = folder / "open.bpf";
-    Put(path, "old text");
-    ASSERT_EQ(chmod(path.c_str(), 0666), 0);
-    const struct stat was = StatOf(path);
-    const std::optional<int> status = AsUnprivilegedUser([&] { return SaveExit(path, "new"); });
-    if (!status) {
-        GTEST_SKIP() << "needs root to run as an unprivileged user";
-    }
-    EXPECT_EQ(*status, ExitSaved);
-    EXPECT_EQ(Contents(path), "new");
-    EXPECT_EQ(StatOf(path).st_ino, was.st_ino);
-    EXPECT_EQ(StatOf(path).st_uid, was.st_uid);
-    EXPECT_EQ(Entries(folder), std::set<std::string>{"open.bpf"});
-}
-
 TEST_F(SafeSaveTest, LeftoversOfInterruptedSavesNeverBlock) {
     const fs::path path = folder / "box.bpf";
     Put(path, "old");
@@ -476,23 +458,28 @@ TEST_F(SafeSaveTest, AFileTheUserMayNotWriteIsNotReplaced) {
     EXPECT_EQ(Entries(folder), (std::set<std::string>{"own-read-only.bpf", "theirs.bpf"}));
 }
 
-TEST_F(SafeSaveTest, AWritableFileInAStickyFolderIsWrittenInPlace) {
-    ASSERT_EQ(chmod(folder.c_str(), 01777), 0);
-    const fs::path path = folder / "shared.bpf";
-    Put(path, "old text");
-    ASSERT_EQ(chmod(path.c_str(), 0666), 0);
-    const struct stat was = StatOf(path);
-    const std::optional<int> status = AsUnprivilegedUser([&] { return SaveExit(path, "new"); });
-    if (!status) {
-        GTEST_SKIP() << "needs root to run as an unprivileged user";
+// Where the new file cannot take the old one's place (a sticky folder, a
+// folder the user may not write), a file the user may write is written in
+// place, keeping its owner and mode.
+TEST_F(SafeSaveTest, AWritableFileTheUserCannotReplaceIsWrittenInPlace) {
+    for (const mode_t folderMode : {01777, 0711}) {
+        ASSERT_EQ(chmod(folder.c_str(), folderMode), 0);
+        const fs::path path = folder / "shared.bpf";
+        Put(path, "old text");
+        ASSERT_EQ(chmod(path.c_str(), 0666), 0);
+        const struct stat was = StatOf(path);
+        const std::optional<int> status = AsUnprivilegedUser([&] { return SaveExit(path, "new"); });
+        if (!status) {
+            GTEST_SKIP() << "needs root to run as an unprivileged user";
+        }
+        EXPECT_EQ(*status, ExitSaved) << std::oct << folderMode;
+        EXPECT_EQ(Contents(path), "new");
+        const struct stat now = StatOf(path);
+        EXPECT_EQ(now.st_ino, was.st_ino);
+        EXPECT_EQ(now.st_uid, was.st_uid);
+        EXPECT_EQ(now.st_mode, was.st_mode);
+        EXPECT_EQ(Entries(folder), std::set<std::string>{"shared.bpf"});
     }
-    EXPECT_EQ(*status, ExitSaved);
-    EXPECT_EQ(Contents(path), "new");
-    const struct stat now = StatOf(path);
-    EXPECT_EQ(now.st_ino, was.st_ino);
-    EXPECT_EQ(now.st_uid, was.st_uid);
-    EXPECT_EQ(now.st_mode, was.st_mode);
-    EXPECT_EQ(Entries(folder), std::set<std::string>{"shared.bpf"});
 }
 
 // A child saves two texts in turn until it is killed at a random moment: the
