@@ -195,8 +195,12 @@ class TempFile {
             }
             // Another save may have taken the new file for a leftover between
             // its creation and the lock, and removed it: another name then.
+            // On a file system without locks no save can take one, and none
+            // removes another's file.
             struct stat st {};
-            if (flock(fd_, LOCK_EX) != 0 || fstat(fd_, &st) != 0 || st.st_nlink == 0) {
+            while (flock(fd_, LOCK_EX) != 0 && errno == EINTR) {
+            }
+            if (fstat(fd_, &st) != 0 || st.st_nlink == 0) {
                 close(fd_);
                 fd_ = -1;
                 continue;
