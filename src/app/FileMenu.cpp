@@ -43,6 +43,12 @@ SaveChangesAnswer FileMenu::AskSaveChanges(const std::string& text) {
     return platform_.AskSaveChanges(&main_, msg::SaveChangesTitle, QString::fromStdString(text));
 }
 
+// The question box of Yes, No and Cancel: only Yes opens the kept text.
+bool FileMenu::AskOpenLeftoverCopy(const std::string& text) {
+    return platform_.AskSaveChanges(&main_, msg::SaveChangesTitle, QString::fromStdString(text)) ==
+           SaveChangesAnswer::Yes;
+}
+
 void FileMenu::ShowWarning(const std::string& title, const std::string& text) {
     platform_.ShowWarning(&main_, QString::fromStdString(title), QString::fromStdString(text));
 }

@@ -37,6 +37,7 @@ class FileMenu : public QObject, public FileCommandHost {
     void ReopenCulvertForm() override;
     void ShowRecentFiles(const RecentFilesMenu& menu) override;
     SaveChangesAnswer AskSaveChanges(const std::string& text) override;
+    bool AskOpenLeftoverCopy(const std::string& text) override;
 
   private:
     MainWindow& main_;

@@ -263,20 +263,6 @@ std::optional<QString> QtPlatform::AskFileName(QWidget* parent, FileDialogUse us
     return chosen;
 }
 
-SaveOutcome CommitSaveFile(QSaveFile& file, bool written) {
-    if (written && file.commit()) {
-        return {};
-    }
-    // Qt words a failure without a cause of its own as "Unknown error": the
-    // message then stands alone.
-    const std::string reason =
-        file.error() != QFileDevice::NoError ? file.errorString().toStdString() : std::string();
-    if (!written) {
-        file.cancelWriting();
-    }
-    return {false, reason};
-}
-
 void ShowWriteFailure(Platform& platform, QWidget* parent, const SaveOutcome& outcome) {
     const std::string text = outcome.reason.empty() ? std::string(msg::FileWriteError)
                                                     : msg::FileWriteErrorBecause(outcome.reason);

@@ -4,7 +4,6 @@
 // and answer the boxes and dialogs themselves.
 #pragma once
 
-#include <QSaveFile>
 #include <QSize>
 #include <QString>
 #include <memory>
@@ -123,11 +122,6 @@ class QtPlatform : public Platform {
 // exists: the C locale for numbers, the program's names and icon, and the
 // substitutes for the forms' fonts.
 void SetUpApplication();
-
-// The outcome of a file written through a QSaveFile: `written` says whether
-// everything went into it; the file is then put in place, or dropped. On
-// failure the reason is the system's words for it.
-SaveOutcome CommitSaveFile(QSaveFile& file, bool written);
 
 // "Error writing to the selected file", with the reason below it when there
 // is one.

@@ -1,9 +1,10 @@
 #include "app/PlotViews.h"
 
+#include <QBuffer>
+#include <QByteArray>
 #include <QComboBox>
 #include <QLabel>
 #include <QPainter>
-#include <QSaveFile>
 #include <QSvgGenerator>
 #include <QToolButton>
 #include <cerrno>
@@ -54,6 +55,13 @@ void PaintPlot(QPaintDevice& device, QSize size, const PlotDrawing& plot) {
     plot.DrawPlot(surface);
 }
 
+// A picture is saved as a project is: whole or not at all, never in place
+// of what is no regular file, hard links and another user's file written in
+// place with their owner and permissions.
+SaveOutcome SavedPicture(const QString& path, const QByteArray& bytes) {
+    return SaveFileWhole(path.toStdString(), std::string_view(bytes.constData(), bytes.size()));
+}
+
 }  // namespace
 
 void PlacePlotPicture(QWidget* view, PlotPicture* picture) {
@@ -69,25 +77,31 @@ SaveOutcome WritePngPicture(const PlotDrawing& plot, QSize size, const QString& 
         return {false, std::strerror(ENOMEM)};
     }
     PaintPlot(image, size, plot);
-    QSaveFile file(path);
-    return CommitSaveFile(file, file.open(QIODevice::WriteOnly) && image.save(&file, "PNG"));
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    if (!buffer.open(QIODevice::WriteOnly) || !image.save(&buffer, "PNG")) {
+        return {false, {}};
+    }
+    return SavedPicture(path, bytes);
 }
 
 // The drawing keeps the screen's resolution, so its letters stand as large
 // against the plot as on the screen and in a PNG of the same size.
 SaveOutcome WriteSvgPicture(const PlotDrawing& plot, QSize size, const QString& path) {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) {
-        return CommitSaveFile(file, false);
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    if (!buffer.open(QIODevice::WriteOnly)) {
+        return {false, {}};
     }
     QSvgGenerator svg;
-    svg.setOutputDevice(&file);
+    svg.setOutputDevice(&buffer);
     svg.setSize(size);
     svg.setViewBox(QRect(QPoint(0, 0), size));
     svg.setResolution(QImage(1, 1, QImage::Format_RGB32).logicalDpiX());
     svg.setTitle(msg::ProgramName);
-    PaintPlot(svg, size, plot);
-    return CommitSaveFile(file, file.error() == QFileDevice::NoError);
+    PaintPlot(svg, size, plot);  // the generator writes its end when the painter ends
+    buffer.close();
+    return SavedPicture(path, bytes);
 }
 
 PlotPicture::PlotPicture(QWidget* parent) : QWidget(parent) {

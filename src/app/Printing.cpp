@@ -61,12 +61,12 @@ std::unique_ptr<QPagedPaintDevice> PdfPages::NewPage(int pageNumber) {
     return writer;
 }
 
-PdfDocument::PdfDocument(const QString& path) : file_(path) {
-    if (!file_.open(QIODevice::WriteOnly)) {
+PdfDocument::PdfDocument(const QString& path) : path_(path), buffer_(&bytes_) {
+    if (!buffer_.open(QIODevice::WriteOnly)) {
         failed_ = true;
         return;
     }
-    auto writer = std::make_unique<QPdfWriter>(&file_);
+    auto writer = std::make_unique<QPdfWriter>(&buffer_);
     SetUpPdfPage(*writer);
     writer_ = std::move(writer);
 }
@@ -111,7 +111,11 @@ SaveOutcome PdfDocument::Finish() {
     }
     painter_.reset();
     writer_.reset();
-    return CommitSaveFile(file_, !failed_ && started_);
+    buffer_.close();
+    if (failed_ || !started_) {
+        return {false, {}};
+    }
+    return SaveFileWhole(path_.toStdString(), std::string_view(bytes_.constData(), bytes_.size()));
 }
 
 }  // namespace brookpass

@@ -2,10 +2,11 @@
 // the default printer, or a PDF file of its own.
 #pragma once
 
+#include <QBuffer>
+#include <QByteArray>
 #include <QImage>
 #include <QPagedPaintDevice>
 #include <QPainter>
-#include <QSaveFile>
 #include <QString>
 #include <memory>
 
@@ -60,8 +61,9 @@ class PdfPages : public PagedPrintDevice {
     QString base_;
 };
 
-// All pages in one PDF file, written to a temporary file and put in place
-// only when every page is done, so an old file of that name is never lost.
+// All pages in one PDF file, made in memory and saved as a project is
+// (SaveFileWhole) only when every page is done, so an old file of that name
+// is never lost, and what is no regular file is never replaced.
 class PdfDocument : public PrintDevice {
   public:
     explicit PdfDocument(const QString& path);
@@ -74,7 +76,9 @@ class PdfDocument : public PrintDevice {
     SaveOutcome Finish();
 
   private:
-    QSaveFile file_;
+    QString path_;
+    QByteArray bytes_;
+    QBuffer buffer_;
     std::unique_ptr<QPagedPaintDevice> writer_;
     std::unique_ptr<QPainter> painter_;
     std::unique_ptr<PainterSurface> surface_;

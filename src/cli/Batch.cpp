@@ -4,7 +4,9 @@
 #include <nlohmann/json.hpp>
 #include <optional>
 
+#include "cli/Output.h"
 #include "files/ProjectFile.h"
+#include "files/SafeSave.h"
 #include "hydraulics/InletCheck.h"
 #include "model/Messages.h"
 #include "model/Quantity.h"
@@ -97,6 +99,9 @@ FileRun RunProjectFile(const std::string& path, const std::string& inletConfig, 
     ResetProject(run.project, view);
     FileWarnings warnings;
     const bool read = ReadProjectFile(path, run.project, view, warnings);
+    if (const std::string copy = LeftoverSaveCopy(path); !copy.empty()) {
+        run.leftoverNote = msg::LeftoverSaveCopyNote(copy);
+    }
     for (const FileWarning& warning : warnings) {
         run.warnings.push_back(FileWarningText(warning));
     }
@@ -248,11 +253,11 @@ std::string CsvRows(const FileRun& run) {
 }
 
 std::string FailureLine(const FileRun& run) {
-    std::string text = run.file + ": ";
+    std::string text = TerminalText(run.file) + ": ";
     if (run.tableRow()) {
         text += "row " + std::to_string(run.row) + ": ";
     }
-    return WithLineFeeds(text + run.error) + "\n";
+    return text + TerminalText(WithLineFeeds(run.error), true) + "\n";
 }
 
 std::string SummaryText(const FileRun& run) {

@@ -27,6 +27,8 @@ struct FileRun {
     std::vector<std::string> warnings;
     // Why the inlet configuration given for the batch was not taken.
     std::string inletNote;
+    // Where a save of the file that was killed part way left its new text.
+    std::string leftoverNote;
     Project project;
     RunResults results;
     bool ok() const { return failure == FileFailure::None; }
@@ -58,7 +60,8 @@ std::string CsvHeader(bool tableRows);
 // One CSV row per discharge of a solved run; nothing for a failed one.
 std::string CsvRows(const FileRun& run);
 // "FILE: message" or "TABLE: row N: message", one terminal line for each
-// line of the message box, ending in a line feed.
+// line of the message box, ending in a line feed; control characters in the
+// name and message are shown escaped (TerminalText).
 std::string FailureLine(const FileRun& run);
 
 // The summary of a solved file: its clipboard text with a line feed in

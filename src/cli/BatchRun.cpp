@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 
 #include <cerrno>
+#include <climits>
 #include <cstdlib>
 #include <functional>
 #include <thread>
@@ -11,6 +12,8 @@
 #include "cli/Batch.h"
 #include "cli/OrderedRun.h"
 #include "cli/Table.h"
+#include "files/SafeSave.h"
+#include "model/Messages.h"
 
 namespace brookpass {
 namespace {
@@ -25,18 +28,27 @@ struct OutputPiece {
 OutputPiece PieceOf(const FileRun& run, const BatchSettings& settings, bool headed) {
     OutputPiece piece;
     piece.ok = run.ok();
+    // Names and quoted entries may hold escape sequences: never raw on a
+    // terminal.
+    const std::string file = TerminalText(run.file);
+    const auto note = [&](const std::string& text) {
+        piece.err += file + ": " + TerminalText(text, true) + "\n";
+    };
     // What the reader repaired, before the file's own results or failure:
     // JSON lists it in the entry, and strict it is already the failure.
     if (settings.format != OutputFormat::Json && !settings.strict) {
         for (const std::string& warning : run.warnings) {
-            piece.err += run.file + ": warning: " + warning + "\n";
+            note("warning: " + warning);
         }
     }
+    if (!run.leftoverNote.empty()) {
+        note(run.leftoverNote);
+    }
     if (!run.inletNote.empty()) {
-        piece.err += run.file + ": " + run.inletNote + "\n";
+        note(run.inletNote);
     }
     const auto block = [&](const std::string& text) {
-        return headed ? "==> " + run.file + " <==\n" + text : text;
+        return headed ? "==> " + file + " <==\n" + text : text;
     };
     switch (settings.format) {
         case OutputFormat::Json:
@@ -61,7 +73,7 @@ OutputPiece PieceOf(const FileRun& run, const BatchSettings& settings, bool head
                                               !settings.inletConfig.empty());
                 piece.out = std::move(rows.csv);
                 if (!rows.note.empty()) {
-                    piece.err += run.file + ": " + rows.note + "\n";
+                    note(rows.note);
                 }
             }
             break;
@@ -176,6 +188,11 @@ std::optional<std::string> FileNames::Next() {
 bool FileNames::MoreThanOne() {
     const std::size_t fromArguments = arguments_.size() - nextArgument_;
     while (fromArguments + readAhead_.size() < 2) {
+        // Reading on could wait for a name not yet written, and the first
+        // file is to be done before that; a list may hold many.
+        if (listMayWait_ && list_ != nullptr) {
+            return true;
+        }
         std::optional<std::string> name = ReadListLine();
         if (!name) {
             break;
@@ -187,36 +204,53 @@ bool FileNames::MoreThanOne() {
 
 // The next name of the list: a line without its line end (a carriage return
 // before it too, for a list made on another system); empty lines are skipped.
+// A line longer than any path, or one holding a NUL byte (no name does), is
+// no list of names: the reading stops there with an error naming the line.
 std::optional<std::string> FileNames::ReadListLine() {
     if (list_ == nullptr) {
         return std::nullopt;
     }
-    char* line = nullptr;
-    std::size_t capacity = 0;
-    std::optional<std::string> name;
+    const auto stop = [&](std::string error) {
+        error_ = std::move(error);
+        list_ = nullptr;
+        return std::nullopt;
+    };
+    std::string line;
     for (;;) {
         errno = 0;
-        ssize_t length = getline(&line, &capacity, list_);
-        if (length < 0) {
+        const int c = getc_unlocked(list_);
+        if (c == EOF) {
             if (std::ferror(list_) != 0) {
-                error_ = SystemErrorText(errno != 0 ? errno : EIO);
+                return stop(SystemErrorText(errno != 0 ? errno : EIO));
             }
             list_ = nullptr;
+            if (!line.empty()) {
+                ++listLine_;
+            }
             break;
         }
-        if (length > 0 && line[length - 1] == '\n') {
-            --length;
+        if (c == '\n') {
+            ++listLine_;
+            if (!line.empty() && line.back() == '\r') {
+                line.pop_back();
+            }
+            if (!line.empty()) {
+                break;
+            }
+            continue;
         }
-        if (length > 0 && line[length - 1] == '\r') {
-            --length;
+        if (c == '\0') {
+            return stop(msg::ListLineNul(listLine_ + 1));
         }
-        if (length > 0) {
-            name.emplace(line, static_cast<std::size_t>(length));
-            break;
+        if (line.size() > PATH_MAX) {  // one more for a carriage return
+            return stop(msg::ListLineTooLong(listLine_ + 1, PATH_MAX));
         }
+        line += static_cast<char>(c);
     }
-    std::free(line);
-    return name;
+    if (line.empty()) {
+        return std::nullopt;
+    }
+    return line;
 }
 
 int AvailableCores() {
@@ -249,12 +283,16 @@ BatchOutcome SolveTable(CulvertTable& table, const std::string& projectFolder,
                         const BatchSettings& settings, OutputSink& out, OutputSink& err) {
     BatchSettings rows = settings;
     rows.format = settings.format == OutputFormat::Json ? OutputFormat::Json : OutputFormat::Csv;
+    if (!projectFolder.empty()) {
+        RemoveLeftoverSaves(projectFolder);
+    }
     ResultsDocument document(rows, true, out, err);
     return WriteInOrder<TableRow>(
         rows.jobs, table.InputMayWait(), document, [&] { return table.Next(); },
         [&](TableRow& row) {
-            return PieceOf(RunTableRow(table.columns(), table.path(), row, projectFolder), rows,
-                           false);
+            return PieceOf(
+                RunTableRow(table.columns(), table.path(), row, projectFolder, settings.overwrite),
+                rows, false);
         });
 }
 

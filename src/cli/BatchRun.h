@@ -4,6 +4,7 @@
 // the batch is.
 #pragma once
 
+#include <cstdint>
 #include <cstdio>
 #include <optional>
 #include <string>
@@ -27,6 +28,9 @@ struct BatchSettings {
     std::string inletConfig;
     // Whether a file the reader had to repair fails to read.
     bool strict = false;
+    // Whether the project files a table's rows are written to replace files
+    // already there.
+    bool overwrite = false;
 };
 
 // What a batch ended with.
@@ -45,7 +49,8 @@ class FileNames {
     FileNames& operator=(const FileNames&) = delete;
 
     std::optional<std::string> Next();
-    // Whether there are two names or more (reads ahead in the list).
+    // Whether there are two names or more (reads ahead in the list); taken
+    // to be so for a list that may keep the reader waiting (a pipe).
     bool MoreThanOne();
     // Why the list could not be read to its end; empty when it could.
     const std::string& error() const { return error_; }
@@ -60,6 +65,7 @@ class FileNames {
     std::FILE* list_;
     bool listMayWait_;
     std::vector<std::string> readAhead_;  // taken from the list, not yet handed out
+    std::int64_t listLine_ = 0;           // lines of the list read
     std::string error_;
 };
 
@@ -77,7 +83,7 @@ BatchOutcome SolveFiles(FileNames& names, const BatchSettings& settings, OutputS
 
 // Solves the rows of the table and writes their results (JSON, otherwise
 // CSV) to `out`, each failed row to `err`. With a `projectFolder`, every row
-// that reads is also written there as a project file.
+// that reads is also written there as a project file (see RunTableRow).
 BatchOutcome SolveTable(CulvertTable& table, const std::string& projectFolder,
                         const BatchSettings& settings, OutputSink& out, OutputSink& err);
 

@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <string_view>
 #include <system_error>
 
 namespace brookpass {
@@ -81,6 +82,57 @@ bool DescriptorSink::WriteAll(std::string_view bytes) {
 
 std::string SystemErrorText(int error) {
     return std::generic_category().message(error);
+}
+
+std::string TerminalText(std::string_view text, bool keepLineFeeds) {
+    constexpr unsigned char Space = 0x20, Delete = 0x7F;
+    // C1 controls: a byte of their own in an 8-bit text, or U+0080 to U+009F,
+    // in UTF-8 the lead byte 0xC2 and one of these.
+    constexpr unsigned char FirstC1 = 0x80, LastC1 = 0x9F, C1Lead = 0xC2;
+    const auto byteAt = [&](std::size_t i) { return static_cast<unsigned char>(text[i]); };
+    const auto hex = [&](std::size_t i) {
+        constexpr const char* Digits = "0123456789ABCDEF";
+        return std::string("\\x") + Digits[byteAt(i) >> 4] + Digits[byteAt(i) & 0xF];
+    };
+    // The length of the UTF-8 sequence at i; 0 when it is none.
+    const auto sequence = [&](std::size_t i) -> std::size_t {
+        const unsigned char lead = byteAt(i);
+        const std::size_t length = lead >= 0xF0 && lead <= 0xF4   ? 4
+                                   : lead >= 0xE0 && lead <= 0xEF ? 3
+                                   : lead >= 0xC2 && lead <= 0xDF ? 2
+                                                                  : 0;
+        if (length == 0 || i + length > text.size()) {
+            return 0;
+        }
+        for (std::size_t k = i + 1; k < i + length; ++k) {
+            if (byteAt(k) < 0x80 || byteAt(k) > 0xBF) {
+                return 0;
+            }
+        }
+        return length;
+    };
+    std::string shown;
+    shown.reserve(text.size());
+    for (std::size_t i = 0; i < text.size();) {
+        const unsigned char byte = byteAt(i);
+        if (byte < Space || byte == Delete) {
+            shown += keepLineFeeds && byte == '\n' ? std::string(1, '\n') : hex(i);
+            ++i;
+        } else if (byte < Delete) {
+            shown += text[i++];
+        } else if (const std::size_t length = sequence(i); length > 0) {
+            if (byte == C1Lead && byteAt(i + 1) <= LastC1) {
+                shown += hex(i) + hex(i + 1);
+            } else {
+                shown.append(text.substr(i, length));
+            }
+            i += length;
+        } else {
+            shown += byte >= FirstC1 && byte <= LastC1 ? hex(i) : std::string(1, text[i]);
+            ++i;
+        }
+    }
+    return shown;
 }
 
 }  // namespace brookpass

@@ -59,4 +59,10 @@ class StringSink : public OutputSink {
 // "No space left on device": the system's text for an errno value.
 std::string SystemErrorText(int error);
 
+// The text with every control character that a terminal could take for a
+// command (C0, DEL and C1, the escape sequences' first bytes) written as
+// "\x1B"; line feeds are kept when the text is lines of a message, and
+// escaped in a name.
+std::string TerminalText(std::string_view text, bool keepLineFeeds = false);
+
 }  // namespace brookpass

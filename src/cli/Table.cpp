@@ -13,6 +13,7 @@
 
 #include "cli/Output.h"
 #include "files/ProjectFile.h"
+#include "files/SafeSave.h"
 #include "forms/FormReaders.h"
 #include "model/Messages.h"
 
@@ -67,6 +68,9 @@ constexpr char DepthWidthSeparator = ':';
 
 // A piece of the file handed to the parser at a time.
 constexpr std::size_t ReadBytes = 1 << 16;
+// No entry of a culvert's needs more than a line; far more is a quote left
+// open, or no table at all.
+constexpr std::size_t MaxFieldBytes = 1 << 20;
 constexpr std::string_view ByteOrderMark = "\xEF\xBB\xBF";
 
 // Of a project file's name, the part taken from the description.
@@ -238,22 +242,33 @@ bool ReadTableRow(const TableColumns& columns, const std::vector<std::string>& f
 }
 
 // The length of the UTF-8 character starting at pos, 0 when the bytes there
-// are not one.
+// are not one a file name may hold: not UTF-8 at all, an overlong form, a
+// surrogate, beyond U+10FFFF (RFC 3629, section 4), or a C1 control
+// character (U+0080 to U+009F), which a terminal may take for a command.
 std::size_t Utf8CharLength(std::string_view text, std::size_t pos) {
     const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[i]); };
     const unsigned char lead = byte(pos);
     std::size_t length = 0;
-    if (lead >= 0xC2 && lead <= 0xDF) {
+    // The range the byte after the lead must lie in.
+    unsigned char low = 0x80, high = 0xBF;
+    if (lead == 0xC2) {
+        length = 2;
+        low = 0xA0;
+    } else if (lead >= 0xC3 && lead <= 0xDF) {
         length = 2;
     } else if (lead >= 0xE0 && lead <= 0xEF) {
         length = 3;
+        low = lead == 0xE0 ? 0xA0 : 0x80;
+        high = lead == 0xED ? 0x9F : 0xBF;
     } else if (lead >= 0xF0 && lead <= 0xF4) {
         length = 4;
+        low = lead == 0xF0 ? 0x90 : 0x80;
+        high = lead == 0xF4 ? 0x8F : 0xBF;
     }
-    if (length == 0 || pos + length > text.size()) {
+    if (length == 0 || pos + length > text.size() || byte(pos + 1) < low || byte(pos + 1) > high) {
         return 0;
     }
-    for (std::size_t i = pos + 1; i < pos + length; ++i) {
+    for (std::size_t i = pos + 2; i < pos + length; ++i) {
         if (byte(i) < 0x80 || byte(i) > 0xBF) {
             return 0;
         }
@@ -421,10 +436,19 @@ void CulvertTable::ReadOn() {
     if (csv_parse(parser_, bytes.data(), bytes.size(), OnField, OnRowEnd, this) != bytes.size()) {
         error_ = csv_strerror(csv_error(parser_));
         atEnd_ = true;
+    } else if (parser_->entry_pos > MaxFieldBytes) {
+        // A quote never closed would otherwise take the rest of the input
+        // into memory as one field.
+        error_ = msg::TableFieldTooLong(rowsCounted_ + 1);
+        atEnd_ = true;
     }
 }
 
 void CulvertTable::AddField(const char* text, std::size_t length) {
+    if (length > MaxFieldBytes && error_.empty()) {
+        error_ = msg::TableFieldTooLong(rowsCounted_ + 1);
+        atEnd_ = true;
+    }
     fields_.emplace_back(text, length);
 }
 
@@ -457,7 +481,7 @@ void CulvertTable::EndRow(int end) {
 }
 
 FileRun RunTableRow(const TableColumns& columns, const std::string& table, const TableRow& row,
-                    const std::string& projectFolder) {
+                    const std::string& projectFolder, bool overwrite) {
     FileRun run;
     run.file = table;
     run.row = row.number;
@@ -477,9 +501,21 @@ FileRun RunTableRow(const TableColumns& columns, const std::string& table, const
     if (!projectFolder.empty()) {
         const fs::path path =
             fs::path(projectFolder) / ProjectFileNameOf(row.number, run.project.ProjectDesc);
-        if (!WriteProjectFile(run.project, path.string())) {
+        // A file already there (a slice of the table written before, a file
+        // corrected by hand) is kept unless asked for, and no link is ever
+        // followed out of the folder.
+        SaveOptions options;
+        options.replace = overwrite;
+        options.followLinks = false;
+        options.removeLeftovers = false;  // once for the folder, before the run
+        const SaveOutcome saved =
+            SaveFileWhole(path.string(), ProjectFileText(run.project), options);
+        if (!saved) {
             run.failure = FileFailure::File;
-            run.error = msg::FileWriteError;
+            run.error = path.string() + ": " + saved.reason;
+            if (saved.reason == SystemErrorText(EEXIST)) {
+                run.error += msg::ProjectFileExistsHint;
+            }
             return run;
         }
         run.projectFile = path.string();

@@ -134,13 +134,17 @@ class CulvertTable {
 
 // Reads the row into a project, writes it as a project file into the folder
 // (unless the folder is empty) and runs it. A row that cannot be read fails
-// with the message the desktop program shows for the same entry.
+// with the message the desktop program shows for the same entry. A file of
+// the project's name is replaced only with `overwrite`; a link there is
+// never followed. A project that cannot be written fails the row, with the
+// path and the system's reason.
 FileRun RunTableRow(const TableColumns& columns, const std::string& table, const TableRow& row,
-                    const std::string& projectFolder);
+                    const std::string& projectFolder, bool overwrite = false);
 
 // "000012-Main-Street-crossing.bpf": the row number and as much of the
 // description as makes a safe file name (no path separator, no leading dot,
-// at most a few dozen characters).
+// valid UTF-8 without control characters, at most a few dozen characters).
+// The row number makes the names of one table's rows differ.
 std::string ProjectFileNameOf(std::int64_t row, const std::string& description);
 
 }  // namespace brookpass

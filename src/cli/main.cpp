@@ -39,9 +39,10 @@ constexpr const char* ProgramName = "brookpass-calc";
 constexpr const char* StandardInputName = "-";
 // More threads than this only share the same cores.
 constexpr int MaxJobs = 1024;
-// A curve needs two points; a million already takes some seconds a file.
+// A curve needs two points. Every point of each file being solved is held
+// until the file's rows are written: 100,000 take some 23 MB a file.
 constexpr int MinCurvePoints = 2;
-constexpr int MaxCurvePoints = 1000000;
+constexpr int MaxCurvePoints = 100000;
 
 // printf into a string; the C locale is in force, so the point is ".".
 std::string Printed(const char* format, ...) __attribute__((format(printf, 1, 2)));
@@ -97,8 +98,10 @@ bool PrintExamples(OutputSink& out) {
     return failures == 0;
 }
 
+// Names and entries in a message may hold escape sequences: never raw on a
+// terminal.
 void Report(OutputSink& err, const std::string& text) {
-    err.Write(text + "\n");
+    err.Write(TerminalText(text, true) + "\n");
     err.Flush();
 }
 
@@ -140,9 +143,14 @@ int ParseEnded(int code, OutputSink& err) {
     return code == 0 ? ExitSolved : ExitUsage;
 }
 
+// A message that did not reach standard error (a repair, a note) fails the
+// run as results that did not reach standard output do.
 int Finish(bool solved, bool inputRead, DescriptorSink& out, OutputSink& err) {
     if (!out.Close()) {
         return OutputFailed(err, out.error());
+    }
+    if (!err.Flush()) {
+        return ExitFailed;
     }
     return solved && inputRead ? ExitSolved : ExitFailed;
 }
@@ -184,10 +192,12 @@ int main(int argc, char** argv) {
                        "Print the headwater-discharge curve of N points of each file as CSV")
             ->check(CLI::Range(MinCurvePoints, MaxCurvePoints))
             ->excludes(jsonFlag, csvFlag, summaryFlag);
-    app.add_option("--allowable-hw", allowableText,
-                   "With --curve: add the first discharge at which the headwater reaches EL (m)")
-        ->type_name("EL")
-        ->needs(curveOption);
+    auto* allowableOption =
+        app.add_option("--allowable-hw", allowableText,
+                       "With --curve: add the first discharge at which the headwater reaches EL "
+                       "(m)")
+            ->type_name("EL")
+            ->needs(curveOption);
     app.add_flag("--example", example, "Solve the built-in example culvert");
     auto* strictFlag =
         app.add_flag("--strict", strict,
@@ -214,10 +224,16 @@ int main(int argc, char** argv) {
                        "prints CSV, or JSON with --json")
             ->type_name("TABLE")
             ->excludes(listOption, summaryFlag, curveOption, strictFlag);
-    app.add_option("--write-projects", projectFolder,
-                   "Write each row of the table as a project file into DIR")
-        ->type_name("DIR")
-        ->needs(tableOption);
+    bool overwrite = false;
+    auto* writeProjectsOption =
+        app.add_option("--write-projects", projectFolder,
+                       "Write each row of the table as a project file into DIR; a file already "
+                       "there is kept and its row fails")
+            ->type_name("DIR")
+            ->needs(tableOption);
+    app.add_flag("--overwrite", overwrite,
+                 "With --write-projects: replace the project files already in DIR")
+        ->needs(writeProjectsOption);
     app.set_version_flag("--version", std::string("brookpass-calc ") + BROOKPASS_VERSION);
     try {
         app.parse(argc, argv);
@@ -240,10 +256,12 @@ int main(int argc, char** argv) {
         return ExitUsage;
     }
     std::optional<double> allowableHw;
-    if (!allowableText.empty()) {
+    if (allowableOption->count() > 0) {
         allowableHw = ReadNumberText(allowableText);
         if (!allowableHw) {
-            Report(err, "--allowable-hw: " + allowableText + " is not a number");
+            Report(err, allowableText.empty()
+                            ? std::string("--allowable-hw: no level given")
+                            : "--allowable-hw: " + allowableText + " is not a number");
             return ExitUsage;
         }
     }
@@ -269,6 +287,7 @@ int main(int argc, char** argv) {
     settings.allowableHw = allowableHw;
     settings.inletConfig = inlet;
     settings.strict = strict;
+    settings.overwrite = overwrite;
 
     if (!tablePath.empty()) {
         if (!projectFolder.empty()) {

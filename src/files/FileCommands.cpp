@@ -3,6 +3,8 @@
 #include <filesystem>
 #include <system_error>
 
+#include "files/ProjectFile.h"
+#include "files/SafeSave.h"
 #include "model/Messages.h"
 #include "run/Calculate.h"
 
@@ -187,16 +189,27 @@ bool FileCommands::WriteTo(const std::string& path) {
 
 // The project becomes the file's, or the default new project when the file
 // cannot be read: never a partly read one.
+// A save killed while it wrote the file in place left the file refused and
+// its new text beside it: the user may open that text, which is then the
+// project's unsaved change until it is saved to the file.
 void FileCommands::ReadFile(const std::string& path) {
     ResetProject(project_, view_);
     view_.CurFileName = path;
     warnings_.clear();
-    if (!ReadProjectFile(path, project_, view_, warnings_)) {
+    KeepProjectAsSaved();
+    const std::string copy = LeftoverSaveCopy(path);
+    const bool fromCopy = !copy.empty() && host_.AskOpenLeftoverCopy(msg::LeftoverSaveCopyQuestion(
+                                               std::filesystem::path(path).filename().string()));
+    if (!ReadProjectFile(fromCopy ? copy : path, project_, view_, warnings_)) {
         host_.ShowStop(msg::FileErrorTitle, msg::FileReadError);
         ResetProject(project_, view_);
         warnings_.clear();
+        KeepProjectAsSaved();
+        return;
     }
-    KeepProjectAsSaved();
+    if (!fromCopy) {
+        KeepProjectAsSaved();
+    }
 }
 
 // A file opened with repairs says so once the project is shown: its numbers

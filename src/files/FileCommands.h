@@ -42,6 +42,9 @@ class FileCommandHost {
     virtual void ShowRecentFiles(const RecentFilesMenu& menu) = 0;
     // The question before unsaved changes would be lost: Yes, No and Cancel.
     virtual SaveChangesAnswer AskSaveChanges(const std::string& text) = 0;
+    // Whether to open the new text a save of the file cut short kept beside
+    // it, in place of the file.
+    virtual bool AskOpenLeftoverCopy(const std::string& text) = 0;
 };
 
 class FileCommands {

@@ -570,6 +570,11 @@ std::string FileWarningText(const FileWarning& warning) {
 
 bool ReadProjectText(std::string_view text, Project& p, FileWarnings& warnings) {
     const std::size_t first = warnings.size();
+    // No text begins with a NUL: a save killed while it wrote the file in
+    // place leaves one there, and the file holds part old, part new text.
+    if (text.starts_with('\0')) {
+        return false;
+    }
     if (text.starts_with(Utf8ByteOrderMark)) {
         text.remove_prefix(Utf8ByteOrderMark.size());
         warnings.push_back({1, msg::FileWarnByteOrderMark});

@@ -34,7 +34,8 @@ std::string FileWarningText(const FileWarning& warning);
 // item the project needs is missing, an integer lies outside -32768..32767,
 // a code lies outside its range (shape 1..5, tailwater method 1..2, channel
 // shape 1..3, roughness kinds 1..3), a count is negative, NumQ exceeds 5 or a
-// pair count 20, or a User Defined culvert has no pair.
+// pair count 20, a User Defined culvert has no pair, or the text begins with
+// a NUL (a save was killed part way; see SaveFileWhole).
 // Whatever the reader repairs on the way is added to the warnings, in the
 // order of their lines: a number item that is not a number (read as 0) or
 // not a whole number where one is due (rounded), items that do not stand on

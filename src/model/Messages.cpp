@@ -1,5 +1,7 @@
 #include "model/Messages.h"
 
+#include <string_view>
+
 #include "model/NumberText.h"
 
 namespace brookpass::msg {
@@ -51,8 +53,34 @@ std::string UnknownInletConfig(const std::string& key) {
 }
 
 std::string UnfitInletConfig(const std::string& key, const std::string& shapeName) {
-    return "inlet configuration \"" + key + "\" does not fit a " + shapeName +
-           " culvert; the inlet check is off";
+    // "an Arch", "an Ellipse": the article goes by the sound of the name.
+    const bool vowel = !shapeName.empty() &&
+                       std::string_view("AEIOU").find(shapeName[0]) != std::string_view::npos;
+    return "inlet configuration \"" + key + "\" does not fit " + (vowel ? "an " : "a ") +
+           shapeName + " culvert; the inlet check is off";
+}
+
+std::string LeftoverSaveCopyNote(const std::string& copy) {
+    return "an unfinished save left newer text in " + copy;
+}
+
+std::string LeftoverSaveCopyQuestion(const std::string& name) {
+    return "A save of " + name +
+           " was cut short and kept its newer text beside the file.\n"
+           "Open that text instead? Save it then to complete the file.";
+}
+
+std::string ListLineTooLong(std::int64_t line, int maxBytes) {
+    return "line " + std::to_string(line) + ": longer than any file name (" +
+           std::to_string(maxBytes) + " bytes)";
+}
+
+std::string ListLineNul(std::int64_t line) {
+    return "line " + std::to_string(line) + ": holds a NUL byte";
+}
+
+std::string TableFieldTooLong(std::int64_t row) {
+    return "row " + std::to_string(row) + ": a field is longer than 1 MiB";
 }
 
 std::string RowFieldCount(std::size_t fields, std::size_t headerFields) {

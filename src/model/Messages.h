@@ -6,6 +6,7 @@
 
 #include <array>
 #include <cstddef>
+#include <cstdint>
 #include <string>
 
 namespace brookpass::msg {
@@ -172,6 +173,16 @@ inline constexpr const char* FileWriteError = "Error writing to the selected fil
 std::string FileWriteErrorBecause(const std::string& reason);
 // Why a save failed, when the system has no word for it.
 inline constexpr const char* SaveNotRegularFile = "Not a regular file";
+// On opening a file whose save was killed while it wrote the file in place:
+// "an unfinished save left newer text in ./.brookpass-copy-0123456789abcdef".
+std::string LeftoverSaveCopyNote(const std::string& copy);
+// The question when a file so left is opened in the desktop program.
+std::string LeftoverSaveCopyQuestion(const std::string& name);
+// After "projects/000002-x.bpf: File exists" when a table's row is written.
+inline constexpr const char* ProjectFileExistsHint = " (--overwrite replaces it)";
+inline constexpr const char* SaveLinkRefused = "Is a symbolic link; not followed";
+inline constexpr const char* SaveOthersLinkRefused =
+    "Is a symbolic link another user made in a shared folder; not followed";
 
 // What the project file reader repaired, each on its line: "line 7: " and
 // the text. The box that lists them after a file was opened shows the
@@ -470,6 +481,12 @@ inline constexpr const char* ChannelShapeSelectError = "Error selecting the chan
 inline constexpr const char* TooManyPairsError = "More than 20 pairs of depth and width";
 // "The row has 12 fields, the header 14".
 std::string RowFieldCount(std::size_t fields, std::size_t headerFields);
+// A list of project files that is none: "line 3: longer than any file name
+// (4096 bytes)", "line 3: holds a NUL byte"; the list is read no further.
+std::string ListLineTooLong(std::int64_t line, int maxBytes);
+std::string ListLineNul(std::int64_t line);
+// "row 7: a field is longer than 1 MiB"; the table is read no further.
+std::string TableFieldTooLong(std::int64_t row);
 // The table as a whole, after "culverts.csv: ".
 inline constexpr const char* TableNoHeader = "the table has no header row";
 inline constexpr const char* TableNoColumns = "the first row names none of the table's columns";

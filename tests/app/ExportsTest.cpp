@@ -2,6 +2,9 @@
 // the active view as a PDF, the active plot as a PNG image or an SVG
 // drawing, the results as CSV, and the HTML table that Copy puts beside the
 // clipboard text.
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <unistd.h>
 #include <QClipboard>
 #include <QComboBox>
 #include <QFile>
@@ -13,6 +16,7 @@
 #include <QTextDocument>
 #include <QTextTable>
 #include <QXmlStreamReader>
+
 #include <cerrno>
 #include <cstring>
 
@@ -304,6 +308,60 @@ class ExportsTest : public QObject {
             QCOMPARE(box.text.toStdString(), msg::FileWriteErrorBecause(std::strerror(ENOENT)));
         }
         QVERIFY(!QFile::exists(folder.filePath("missing-folder")));
+    }
+
+    // A FIFO, a device node or a folder where an export goes is never
+    // replaced by a file: each export is refused with the reason.
+    void anExportNeverReplacesWhatIsNoRegularFile() {
+        Program program;
+        program.Start();
+        CalculateTwoDischarges(program);
+        MainWindow& main = *program.main;
+        main.ClickButton(ButtonProfile);
+        struct Target {
+            QString name;
+            std::string reason;
+        };
+        std::vector<Target> targets = {{"pipe", msg::SaveNotRegularFile},
+                                       {"folder", std::strerror(EISDIR)}};
+        // A device node of its own, never the system's: the null device's numbers.
+        const QString device = folder.filePath("device.pdf");
+        if (mknod(QFile::encodeName(device).constData(), S_IFCHR | 0666, makedev(1, 3)) == 0) {
+            targets.push_back({"device", msg::SaveNotRegularFile});
+        }
+        for (const Target& target : targets) {
+            program.platform.stops.clear();
+            for (const char* suffix : {".pdf", ".csv", ".png", ".svg"}) {
+                const QByteArray path = QFile::encodeName(folder.filePath(target.name + suffix));
+                if (target.name == "pipe") {
+                    QCOMPARE(mkfifo(path.constData(), 0666), 0);
+                } else if (target.name == "folder") {
+                    QCOMPARE(mkdir(path.constData(), 0777), 0);
+                } else if (QByteArray(suffix) != ".pdf") {
+                    QCOMPARE(link(QFile::encodeName(device).constData(), path.constData()), 0);
+                }
+            }
+            program.platform.exportPath = folder.filePath(target.name);
+            Trigger(&main, "mnuExportPdf");
+            program.main->ClickButton(ButtonResults);
+            Trigger(&main, "mnuExportCsv");
+            program.main->ClickButton(ButtonProfile);
+            for (PictureFormat format : {PictureFormat::Png, PictureFormat::Svg}) {
+                program.platform.picture =
+                    PictureChoice{folder.filePath(target.name), format, QSize(300, 200)};
+                SavePicture(main);
+            }
+            QCOMPARE(program.platform.stops.size(), std::size_t{4});
+            for (const ShownBox& box : program.platform.stops) {
+                QCOMPARE(box.text.toStdString(), msg::FileWriteErrorBecause(target.reason));
+            }
+            for (const char* suffix : {".pdf", ".csv", ".png", ".svg"}) {
+                struct stat st {};
+                const QByteArray path = QFile::encodeName(folder.filePath(target.name + suffix));
+                QCOMPARE(lstat(path.constData(), &st), 0);
+                QVERIFY2(!S_ISREG(st.st_mode), path.constData());
+            }
+        }
     }
 
   private:

@@ -1,6 +1,8 @@
 // The batch runner end to end: the real program on the example projects.
 #include <gtest/gtest.h>
+#include <signal.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cmath>
@@ -12,6 +14,9 @@
 
 #include "cli/Batch.h"
 #include "cli/CalcProcess.h"
+#include "cli/Output.h"
+#include "files/ProjectFile.h"
+#include "files/SafeSave.h"
 #include "hydraulics/InletCheck.h"
 #include "output/ClipboardText.h"
 #include "output/CsvText.h"
@@ -243,6 +248,11 @@ TEST_F(BatchRunTest, InletOptionsListAndSetTheConfiguration) {
     EXPECT_EQ(errors.err, round +
                               ": inlet configuration \"box-wingwall-0\" does not fit a Round "
                               "culvert; the inlet check is off\n");
+    const std::string arch = std::string(BROOKPASS_EXAMPLES) + "/arch.bpf";
+    EXPECT_EQ(RunCalc("--inlet box-wingwall-0 --json '" + arch + "'").err,
+              arch +
+                  ": inlet configuration \"box-wingwall-0\" does not fit an Arch culvert; the "
+                  "inlet check is off\n");
     EXPECT_EQ(RunProjectFile(box, "box-wingwall-0").project.InletConfig, "box-wingwall-0");
     EXPECT_EQ(RunProjectFile(round, "box-wingwall-0").project.InletConfig, "");
 }
@@ -316,6 +326,11 @@ TEST_F(BatchRunTest, RepairedFilesAreReportedAndRefusedWhenStrict) {
 
 TEST_F(BatchRunTest, UsageAndHelp) {
     EXPECT_EQ(RunCalc("--bogus").status, 2);
+    const std::string file = Quoted({ExampleFiles().front()});
+    // Every point of a curve is held in memory while its file is written.
+    EXPECT_EQ(RunCalc("--curve 100001" + file).status, 2);
+    EXPECT_EQ(RunCalc("--curve 100000 --allowable-hw ''" + file).status, 2);
+    EXPECT_EQ(RunCalc("--curve 3 --allowable-hw ' '" + file).status, 2);
     EXPECT_EQ(RunCalc("--json --csv" + Quoted({ExampleFiles().front()})).status, 2);
     EXPECT_EQ(RunCalc("--json").status, 2);
     const CalcRun help = RunCalc("--help");
@@ -324,6 +339,68 @@ TEST_F(BatchRunTest, UsageAndHelp) {
     const CalcRun example = RunCalc("--example");
     EXPECT_EQ(example.status, 0);
     EXPECT_NE(example.out.find("Round culvert"), std::string::npos);
+}
+
+// A list that is no list of names (/dev/zero, a binary file) is an error
+// naming its line, never the end of the list.
+TEST_F(BatchRunTest, AListOfNamesThatIsNoneFails) {
+    const std::string file = ExampleFiles().front();
+    const CalcRun zero = RunCalc("--json --files-from /dev/zero");
+    EXPECT_EQ(zero.status, 1);
+    EXPECT_EQ(zero.err, "/dev/zero: line 1: holds a NUL byte\n");
+    const std::string nul = file + "\n" + file + std::string(1, '\0') + "x\n";
+    const CalcRun withNul = RunCalc("--json --files-from -", nul);
+    EXPECT_EQ(withNul.status, 1);
+    EXPECT_EQ(withNul.err, "-: line 2: holds a NUL byte\n");
+    EXPECT_EQ(nlohmann::json::parse(withNul.out)["files"].size(), 1u);
+    const CalcRun tooLong =
+        RunCalc("--json --files-from -", file + "\n\n" + std::string(5000, 'a') + "\n" + file);
+    EXPECT_EQ(tooLong.status, 1);
+    EXPECT_EQ(tooLong.err, "-: line 3: longer than any file name (4096 bytes)\n");
+    EXPECT_EQ(nlohmann::json::parse(tooLong.out)["files"].size(), 1u);
+    const CalcRun crlf = RunCalc("--json --files-from -", file + "\r\n\r\n" + file);
+    EXPECT_EQ(crlf.status, 0) << crlf.err;
+    EXPECT_EQ(nlohmann::json::parse(crlf.out)["files"].size(), 2u);
+}
+
+// File names and what the reader quotes from a file are shown with their
+// control characters escaped, never sent raw to a terminal.
+TEST_F(BatchRunTest, ControlCharactersAreShownEscaped) {
+    const std::string name =
+        "a\x1B]0;owned\x07\xC2\x9B"
+        "31m\xE2\x80\x94.bpf";
+    const std::string path = (folder / name).string();  // that no file has
+    const CalcRun run = RunCalc(Quoted({path}));
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.err, folder.string() +
+                           "/a\\x1B]0;owned\\x07\\xC2\\x9B"
+                           "31m\xE2\x80\x94.bpf: " +
+                           "Error reading from the selected file\n");
+    EXPECT_EQ(TerminalText("line\nfeed\x7F\x9B", true), "line\nfeed\\x7F\\x9B");
+    EXPECT_EQ(TerminalText("line\nfeed"), "line\\x0Afeed");
+}
+
+// A save killed while it wrote the file in place leaves a file the reader
+// refuses; the new text kept beside it is named.
+TEST_F(BatchRunTest, ALeftoverCopyOfAnUnfinishedSaveIsNamed) {
+    const std::string path = Put("box.bpf", FileText(ExampleFiles().front()));
+    fs::create_hard_link(path, folder / "other.bpf");  // so that it is written in place
+    const pid_t child = fork();
+    if (child == 0) {
+        SaveOptions options;
+        options.afterInPlaceStep = [](InPlaceStep) { raise(SIGKILL); };
+        SaveFileWhole(path, FileText(ExampleFiles().back()), options);
+        _exit(0);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFSIGNALED(status));
+    const std::string copy = LeftoverSaveCopy(path);
+    ASSERT_FALSE(copy.empty());
+    const CalcRun run = RunCalc(Quoted({path}));
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.err, path + ": an unfinished save left newer text in " + copy + "\n" + path +
+                           ": Error reading from the selected file\n");
 }
 
 }  // namespace

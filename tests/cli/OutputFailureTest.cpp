@@ -57,6 +57,23 @@ TEST_F(OutputFailureTest, AFullDiskFailsEveryMode) {
     }
 }
 
+// What the reader repaired, a note, a failed file: a message that did not
+// reach standard error fails the run as output that did not reach standard
+// output does.
+TEST_F(OutputFailureTest, AFullDiskForMessagesFailsTheRun) {
+    const std::string cutShort = (folder / "cut.bpf").string();
+    std::string text = FileText(std::string(BROOKPASS_EXAMPLES) + "/arch.bpf");
+    text.resize(text.size() - 2);  // a last line without its line end is repaired
+    std::ofstream(cutShort, std::ios::binary) << text;
+    for (const std::string args : {" --summary", " --json --inlet box-wingwall-0", ""}) {
+        SCOPED_TRACE(args);
+        const std::string command =
+            std::string("\"") + BROOKPASS_CALC + "\"" + args + " \"" + cutShort + "\" >/dev/null";
+        EXPECT_EQ(ShellStatus(command), 0);
+        EXPECT_EQ(ShellStatus(command + " 2>/dev/full"), 1);
+    }
+}
+
 TEST_F(OutputFailureTest, AClosedStandardOutputFailsEveryMode) {
     for (const OutputMode& mode : OutputModes()) {
         SCOPED_TRACE(mode.name);

@@ -98,46 +98,63 @@ TEST_F(ParallelRunTest, JsonIsOneDocumentInArgumentOrder) {
     EXPECT_TRUE(RunCalc("--json -j 3 --files-from -", FileText(list)).out == fromList.out);
 }
 
+// A name read from a pipe is solved and its results written before the next
+// name is waited for, in every mode and with any number of threads.
 TEST_F(ParallelRunTest, ResultsAppearBeforeTheListEnds) {
-    int toCalc[2], fromCalc[2];
-    ASSERT_EQ(pipe(toCalc), 0);
-    ASSERT_EQ(pipe(fromCalc), 0);
-    const pid_t child = fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {
-        dup2(toCalc[0], STDIN_FILENO);
-        dup2(fromCalc[1], STDOUT_FILENO);
-        for (int fd : {toCalc[0], toCalc[1], fromCalc[0], fromCalc[1]}) {
-            close(fd);
+    for (const char* mode : {"--json", "--summary", "--csv", ""}) {
+        for (const char* jobs : {"1", "2"}) {
+            SCOPED_TRACE(std::string(mode) + " -j " + jobs);
+            int toCalc[2], fromCalc[2];
+            ASSERT_EQ(pipe(toCalc), 0);
+            ASSERT_EQ(pipe(fromCalc), 0);
+            const pid_t child = fork();
+            ASSERT_GE(child, 0);
+            if (child == 0) {
+                dup2(toCalc[0], STDIN_FILENO);
+                dup2(fromCalc[1], STDOUT_FILENO);
+                for (int fd : {toCalc[0], toCalc[1], fromCalc[0], fromCalc[1]}) {
+                    close(fd);
+                }
+                if (*mode != '\0') {
+                    execl(BROOKPASS_CALC, BROOKPASS_CALC, mode, "-j", jobs, "--files-from", "-",
+                          nullptr);
+                } else {
+                    execl(BROOKPASS_CALC, BROOKPASS_CALC, "-j", jobs, "--files-from", "-", nullptr);
+                }
+                _exit(127);
+            }
+            close(toCalc[0]);
+            close(fromCalc[1]);
+            const auto send = [&](const std::string& name) {
+                const std::string line = name + "\n";
+                return write(toCalc[1], line.data(), line.size()) ==
+                       static_cast<ssize_t>(line.size());
+            };
+            ASSERT_TRUE(send(files[0]));
+            // The list is still open: the first file's results must come anyway.
+            pollfd ready{fromCalc[0], POLLIN, 0};
+            EXPECT_EQ(poll(&ready, 1, 30000), 1);
+            ASSERT_TRUE(send(files[1]));
+            ASSERT_TRUE(send(files[2]));
+            close(toCalc[1]);
+            std::string out;
+            char buffer[4096];
+            ssize_t n;
+            while ((n = read(fromCalc[0], buffer, sizeof buffer)) > 0) {
+                out.append(buffer, static_cast<std::size_t>(n));
+            }
+            close(fromCalc[0]);
+            int status = 0;
+            waitpid(child, &status, 0);
+            ASSERT_TRUE(WIFEXITED(status));
+            EXPECT_EQ(WEXITSTATUS(status), 0);
+            if (std::string(mode) == "--json") {
+                EXPECT_EQ(nlohmann::json::parse(out)["files"].size(), 3u);
+            } else if (std::string(mode) != "--csv") {
+                EXPECT_EQ(out.find("==> " + files[0] + " <==\n"), 0u) << "a list is headed";
+            }
         }
-        execl(BROOKPASS_CALC, BROOKPASS_CALC, "--json", "-j", "2", "--files-from", "-", nullptr);
-        _exit(127);
     }
-    close(toCalc[0]);
-    close(fromCalc[1]);
-    const auto send = [&](const std::string& name) {
-        const std::string line = name + "\n";
-        return write(toCalc[1], line.data(), line.size()) == static_cast<ssize_t>(line.size());
-    };
-    ASSERT_TRUE(send(files[0]));
-    ASSERT_TRUE(send(files[1]));
-    // The list is still open: the first two files' results must come anyway.
-    pollfd ready{fromCalc[0], POLLIN, 0};
-    EXPECT_EQ(poll(&ready, 1, 60000), 1);
-    ASSERT_TRUE(send(files[2]));
-    close(toCalc[1]);
-    std::string out;
-    char buffer[4096];
-    ssize_t n;
-    while ((n = read(fromCalc[0], buffer, sizeof buffer)) > 0) {
-        out.append(buffer, static_cast<std::size_t>(n));
-    }
-    close(fromCalc[0]);
-    int status = 0;
-    waitpid(child, &status, 0);
-    ASSERT_TRUE(WIFEXITED(status));
-    EXPECT_EQ(WEXITSTATUS(status), 0);
-    EXPECT_EQ(nlohmann::json::parse(out)["files"].size(), 3u);
 }
 
 }  // namespace

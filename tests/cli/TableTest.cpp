@@ -11,11 +11,13 @@
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
+#include <regex>
 #include <sstream>
 
 #include "cli/Batch.h"
 #include "cli/CalcProcess.h"
 #include "files/ProjectFile.h"
+#include "output/CsvText.h"
 #include "support/RandomProjects.h"
 #include "support/TableRows.h"
 
@@ -276,6 +278,87 @@ TEST_F(TableTest, TheHeaderNamesTheColumns) {
     EXPECT_EQ(piped.status, 0) << piped.err;
 }
 
+// Project files are written only where the user meant: a file already in
+// the folder (a slice of the inventory written before, a file corrected by
+// hand) is kept unless --overwrite is given, a link there is never followed,
+// and a row whose file cannot be written names the file and the reason.
+TEST_F(TableTest, WrittenProjectsNeverReplaceWhatIsThere) {
+    const fs::path projects = folder / "projects";
+    const std::string args = " --table - --write-projects '" + projects.string() + "'";
+    const std::string header = CulvertTableHeader();
+    const CalcRun first = RunCalc(args, header + Row("description", "Arch one"));
+    ASSERT_EQ(first.status, 0) << first.err;
+    const fs::path written = projects / "000002-Arch-one.bpf";
+    const std::string firstText = FileText(written);
+    ASSERT_FALSE(firstText.empty());
+
+    // The second slice's row 2 has the same description and another culvert.
+    const std::string second = header + Row("length", "33").replace(0, 7, "Arch one");
+    const CalcRun kept = RunCalc(args, second);
+    EXPECT_EQ(kept.status, 1);
+    EXPECT_EQ(kept.err,
+              "-: row 2: " + written.string() + ": File exists (--overwrite replaces it)\n");
+    EXPECT_EQ(kept.out, CsvHeader(true));
+    EXPECT_EQ(FileText(written), firstText);
+
+    const CalcRun replaced = RunCalc(args + " --overwrite", second);
+    EXPECT_EQ(replaced.status, 0) << replaced.err;
+    EXPECT_NE(FileText(written), firstText);
+    EXPECT_EQ(FileText(written).find("\"Arch one\""), 0u);
+
+    // A link in the folder is not followed, even to be replaced.
+    const fs::path elsewhere = folder / "elsewhere.bpf";
+    std::ofstream(elsewhere) << "not a project of the table";
+    fs::remove(written);
+    fs::create_symlink(elsewhere, written);
+    const CalcRun linked = RunCalc(args + " --overwrite", second);
+    EXPECT_EQ(linked.status, 1);
+    EXPECT_EQ(linked.err, "-: row 2: " + written.string() + ": Is a symbolic link; not followed\n");
+    EXPECT_EQ(FileText(elsewhere), "not a project of the table");
+
+    fs::remove(written);
+    fs::create_directory(written);
+    const CalcRun folderThere = RunCalc(args + " --overwrite", second);
+    EXPECT_EQ(folderThere.status, 1);
+    EXPECT_EQ(folderThere.err, "-: row 2: " + written.string() + ": Is a directory\n");
+
+    EXPECT_EQ(RunCalc(" --table - --overwrite", second).status, 2) << "needs --write-projects";
+}
+
+// A quote never closed would take the whole input in as one field: a field
+// over 1 MiB stops the run at its row.
+TEST_F(TableTest, AHugeFieldStopsTheRun) {
+    const std::string good = Row("", "");
+    const std::string text =
+        CulvertTableHeader() + good + "\n" + good + "\n\"" + std::string(3 << 20, 'x');
+    const CalcRun run = RunCalc("--table -", text);
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.err, "-: row 4: a field is longer than 1 MiB\n");
+}
+
+// A description a spreadsheet would take for a formula stays text; numbers,
+// negative ones too, stay numbers.
+TEST_F(TableTest, DescriptionsThatLookLikeFormulasAreText) {
+    const std::string belowDatum = std::regex_replace(
+        Row("", ""), std::regex(",10\\.3,10\\.2,(.*),11\\.5,11\\.8,"), ",-1,-1.1,$1,0.2,0.5,");
+    const CalcRun run =
+        RunCalc("--table -", CulvertTableHeader() + Row("description", "\"=cmd|' /C calc'!A0\"") +
+                                 "\n" + Row("description", "-2+3") + "\n" + belowDatum);
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_NE(run.out.find("\n2,\"'=cmd|' /C calc'!A0\","), std::string::npos) << run.out;
+    EXPECT_NE(run.out.find("\n3,\"'-2+3\","), std::string::npos) << run.out;
+    EXPECT_NE(run.out.find("\n4,Culvert,"), std::string::npos) << run.out;
+    EXPECT_NE(run.out.find(",-0."), std::string::npos) << "a level below the datum";
+    EXPECT_EQ(run.out.find("'-0"), std::string::npos);
+    EXPECT_EQ(run.out.find("=cmd|' /C calc'!A0,"), std::string::npos);
+    EXPECT_EQ(CsvField("-1.5"), "\"'-1.5\"") << "a text, even one that reads as a number";
+    EXPECT_EQ(FullPrecisionText(-1.5), "-1.5");
+    for (const char* text : {"@SUM(A1)", "+1", "\tx", "\rx"}) {
+        EXPECT_EQ(CsvField(text), "\"'" + std::string(text) + "\"");
+    }
+    EXPECT_EQ(CsvField("a=b"), "a=b");
+}
+
 TEST(ProjectFileNameTest, NamesAreSafe) {
     const struct {
         std::int64_t row;
@@ -292,6 +375,26 @@ TEST(ProjectFileNameTest, NamesAreSafe) {
         {8, std::string(100, 'a'), "000008-" + std::string(60, 'a') + ".bpf"},
         // Cut before a character that would not fit whole.
         {9, std::string(59, 'a') + "é", "000009-" + std::string(59, 'a') + ".bpf"},
+        // Not UTF-8 for a file name: an overlong "/" and "A", a surrogate, a
+        // code point beyond U+10FFFF, a C1 control (CSI).
+        {10,
+         "a\xC0\xAF\xE0\x81\x81"
+         "b",
+         "000010-a-b.bpf"},
+        {11,
+         "a\xED\xA0\x80"
+         "b",
+         "000011-a-b.bpf"},
+        {12,
+         "a\xF4\x90\x80\x80"
+         "b\xF0\x8F\xBF\xBF"
+         "c",
+         "000012-a-b-c.bpf"},
+        {13,
+         "a\xC2\x9B"
+         "31mb",
+         "000013-a-31mb.bpf"},
+        {14, "\xF0\x9F\x8C\x8A\xEF\xBF\xBD", "000014-\xF0\x9F\x8C\x8A\xEF\xBF\xBD.bpf"},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(ProjectFileNameOf(c.row, c.description), c.name) << c.description;

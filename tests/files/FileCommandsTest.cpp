@@ -1,6 +1,8 @@
 #include "files/FileCommands.h"
 
 #include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <clocale>
@@ -11,6 +13,7 @@
 #include <iterator>
 
 #include "files/ProjectFile.h"
+#include "files/SafeSave.h"
 #include "model/Messages.h"
 #include "support/TestProjects.h"
 
@@ -63,6 +66,10 @@ struct FakeHost : FileCommandHost {
         saveQuestions.push_back(text);
         return saveAnswer;
     }
+    bool AskOpenLeftoverCopy(const std::string& text) override {
+        copyQuestions.push_back(text);
+        return openCopy;
+    }
 
     const ViewState& view;
     std::deque<std::optional<std::string>> answers;
@@ -77,6 +84,8 @@ struct FakeHost : FileCommandHost {
     RecentFilesMenu shownMenu;
     std::vector<std::string> saveQuestions;
     SaveChangesAnswer saveAnswer = SaveChangesAnswer::No;
+    std::vector<std::string> copyQuestions;
+    bool openCopy = false;
 };
 
 std::string Contents(const fs::path& path) {
@@ -161,6 +170,50 @@ TEST_F(FileCommandsTest, OpenThenSaveWritesToTheOpenedFileWithoutADialog) {
 }
 
 // Save of a new project names its file everywhere, as Save As does.
+// A save killed while it wrote the file in place leaves a file the reader
+// refuses and the new text beside it, which Open offers; saved, it completes
+// the file.
+TEST_F(FileCommandsTest, OpenOffersTheNewTextACutShortSaveKept) {
+    const std::string path = PutProject("mill.bpf", "Mill Lane, as it was before the change");
+    fs::create_hard_link(path, folder / "linked.bpf");  // saved in place
+    Project newer = BoxProject();
+    newer.ProjectDesc = "Mill Lane";
+    const pid_t child = fork();
+    if (child == 0) {
+        SaveOptions options;
+        options.afterInPlaceStep = [](InPlaceStep step) {
+            if (step == InPlaceStep::RestWritten) {
+                raise(SIGKILL);
+            }
+        };
+        SaveFileWhole(path, ProjectFileText(newer), options);
+        _exit(0);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFSIGNALED(status));
+    host.form = std::nullopt;
+
+    commands.OpenProjectFile(path);
+    EXPECT_EQ(host.copyQuestions,
+              std::vector<std::string>{msg::LeftoverSaveCopyQuestion("mill.bpf")});
+    EXPECT_EQ(host.stops.size(), 1u) << "the file itself is refused";
+
+    host.openCopy = true;
+    commands.OpenProjectFile(path);
+    EXPECT_EQ(host.stops.size(), 1u);
+    EXPECT_EQ(project.ProjectDesc, "Mill Lane");
+    EXPECT_EQ(view.CurFileName, path);
+    EXPECT_TRUE(commands.HasUnsavedChanges()) << "the file does not hold it yet";
+    ASSERT_TRUE(commands.SaveProject());
+    std::ifstream in(path, std::ios::binary);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), ProjectFileText(newer));
+    EXPECT_EQ(LeftoverSaveCopy(path), "");
+    EXPECT_FALSE(commands.HasUnsavedChanges());
+    commands.OpenProjectFile(path);
+    EXPECT_EQ(host.copyQuestions.size(), 2u) << "asked no more";
+}
+
 TEST_F(FileCommandsTest, SaveOfANewProjectNamesTheFileAsSaveAsDoes) {
     const std::string path = (folder / "new.bpf").string();
     host.answers.push_back(path);

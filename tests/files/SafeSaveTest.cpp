@@ -6,6 +6,7 @@
 #include <pwd.h>
 #include <sched.h>
 #include <signal.h>
+#include <sys/file.h>
 #include <sys/mount.h>
 #include <sys/resource.h>
 #include <sys/socket.h>
@@ -24,6 +25,8 @@
 #include <random>
 #include <set>
 #include <thread>
+
+#include "files/ProjectFile.h"
 
 namespace brookpass {
 namespace {
@@ -97,6 +100,21 @@ std::optional<int> AsUnprivilegedUser(const std::function<int()>& body) {
 
 int SaveExit(const fs::path& path, const std::string& bytes) {
     return SaveFileWhole(path.string(), bytes) ? ExitSaved : ExitNotSaved;
+}
+
+// Runs the body in a child process and waits for it; its exit status, or -1
+// when it did not exit (it was killed).
+int InChild(const std::function<void()>& body) {
+    const pid_t child = fork();
+    if (child == 0) {
+        body();
+        _exit(ExitSaved);
+    }
+    int status = 0;
+    if (child < 0 || waitpid(child, &status, 0) != child) {
+        return -2;
+    }
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
 class SafeSaveTest : public ::testing::Test {
@@ -216,6 +234,66 @@ TEST_F(SafeSaveTest, LinksAreFollowedToTheFileTheyName) {
     EXPECT_FALSE(SaveFileWhole(loop.string(), "never"));
 }
 
+// In a sticky folder anyone may write, a link another user made could point
+// anywhere: it is followed only when the saving user or the folder's owner
+// made it, as the kernel's protected-links rule has it.
+TEST_F(SafeSaveTest, ALinkAnotherUserMadeInAStickyFolderIsNotFollowed) {
+    if (geteuid() != 0) {
+        GTEST_SKIP() << "needs root to give a link to another user";
+    }
+    const fs::path shared = folder / "shared";
+    fs::create_directory(shared);
+    ASSERT_EQ(chmod(shared.c_str(), 01777), 0);
+    const fs::path elsewhere = folder / "elsewhere.bpf";
+    Put(elsewhere, "root's own");
+    const fs::path planted = shared / "planted.bpf";
+    fs::create_symlink(elsewhere, planted);
+    const Unprivileged other = NobodyUser();
+    ASSERT_EQ(lchown(planted.c_str(), other.uid, other.gid), 0);
+
+    const SaveOutcome saved = SaveFileWhole(planted.string(), "new");
+    EXPECT_FALSE(saved);
+    EXPECT_EQ(saved.reason,
+              "Is a symbolic link another user made in a shared folder; not followed");
+    EXPECT_EQ(Contents(elsewhere), "root's own");
+    EXPECT_TRUE(fs::is_symlink(planted));
+    EXPECT_EQ(Entries(shared), std::set<std::string>{"planted.bpf"});
+
+    // The folder's owner's link, or one in a folder that is not sticky, is.
+    ASSERT_EQ(lchown(planted.c_str(), 0, 0), 0);
+    ASSERT_TRUE(SaveFileWhole(planted.string(), "by the owner's link"));
+    EXPECT_EQ(Contents(elsewhere), "by the owner's link");
+    ASSERT_EQ(chmod(shared.c_str(), 0777), 0);
+    ASSERT_EQ(lchown(planted.c_str(), other.uid, other.gid), 0);
+    ASSERT_TRUE(SaveFileWhole(planted.string(), "not sticky"));
+    EXPECT_EQ(Contents(elsewhere), "not sticky");
+}
+
+TEST_F(SafeSaveTest, WithoutReplaceOrLinksAnExistingNameIsKept) {
+    const fs::path path = folder / "first.bpf";
+    Put(path, "first");
+    const fs::path link = folder / "link.bpf";
+    fs::create_symlink("target.bpf", link);
+
+    SaveOptions keep;
+    keep.replace = false;
+    for (const fs::path& taken : {path, link}) {
+        const SaveOutcome saved = SaveFileWhole(taken.string(), "second", keep);
+        EXPECT_FALSE(saved) << taken;
+        EXPECT_EQ(saved.reason, "File exists");
+    }
+    EXPECT_EQ(Contents(path), "first");
+    ASSERT_TRUE(SaveFileWhole((folder / "new.bpf").string(), "new", keep));
+    EXPECT_EQ(Contents(folder / "new.bpf"), "new");
+
+    SaveOptions noLinks;
+    noLinks.followLinks = false;
+    const SaveOutcome saved = SaveFileWhole(link.string(), "through", noLinks);
+    EXPECT_FALSE(saved);
+    EXPECT_EQ(saved.reason, "Is a symbolic link; not followed");
+    EXPECT_EQ(Entries(folder), (std::set<std::string>{"first.bpf", "link.bpf", "new.bpf"}));
+}
+
 TEST_F(SafeSaveTest, NamesAsLongAsTheFileSystemAllows) {
     const long nameMax = pathconf(folder.c_str(), _PC_NAME_MAX);
     ASSERT_GT(nameMax, 0);
@@ -223,6 +301,90 @@ TEST_F(SafeSaveTest, NamesAsLongAsTheFileSystemAllows) {
     Put(path, "old");
     ASSERT_TRUE(SaveFileWhole(path.string(), "new"));
     EXPECT_EQ(Contents(path), "new");
+}
+
+// Killed saves leave their temporary files; the next save in the folder
+// removes them, but not the one a running save holds, nor another user's.
+TEST_F(SafeSaveTest, TheNextSaveRemovesTheTemporaryFilesOfKilledSaves) {
+    const fs::path path = folder / "box.bpf";
+    for (int round = 0; round < 5; ++round) {
+        // A file-size limit kills the save once its temporary file exists.
+        EXPECT_EQ(InChild([&] {
+                      signal(SIGXFSZ, SIG_DFL);
+                      const rlimit limit{4, 4};
+                      setrlimit(RLIMIT_FSIZE, &limit);
+                      SaveOptions options;
+                      options.removeLeftovers = false;
+                      SaveFileWhole(path.string(), "longer than four bytes", options);
+                  }),
+                  -1);
+    }
+    EXPECT_EQ(Entries(folder).size(), 5u) << "each killed save left its temporary file";
+    const fs::path held = folder / ".brookpass-held0000";
+    Put(held, "a save still running");
+    const int holder = open(held.c_str(), O_RDONLY);
+    ASSERT_EQ(flock(holder, LOCK_EX), 0);
+    const fs::path foreign = folder / ".brookpass-theirs00";
+    Put(foreign, "another user's");
+    if (geteuid() == 0) {
+        ASSERT_EQ(chown(foreign.c_str(), NobodyUser().uid, NobodyUser().gid), 0);
+    }
+    ASSERT_TRUE(SaveFileWhole(path.string(), "new"));
+    EXPECT_EQ(Contents(path), "new");
+    std::set<std::string> left = {"box.bpf", held.filename().string()};
+    if (geteuid() == 0) {
+        left.insert(foreign.filename().string());
+    }
+    EXPECT_EQ(Entries(folder), left);
+    close(holder);
+}
+
+// The in-place write stopped after each of its steps: the file is the old
+// text, or no text the reader takes (its first byte a NUL), with the new text
+// whole beside it, which is found for the user; never the new text followed
+// by the old.
+TEST_F(SafeSaveTest, KilledDuringAnInPlaceWriteTheFileIsWholeOrRefused) {
+    Project oldProject;
+    oldProject.ProjectDesc = "The old culvert, with a description that is rather long";
+    Project newProject;
+    newProject.ProjectDesc = "New";
+    const std::string oldText = ProjectFileText(oldProject);
+    const std::string newText = ProjectFileText(newProject);
+    ASSERT_LT(newText.size(), oldText.size());
+    const fs::path path = folder / "a.bpf";
+    for (const InPlaceStep stop :
+         {InPlaceStep::FirstByteCleared, InPlaceStep::RestWritten, InPlaceStep::Truncated}) {
+        fs::remove_all(folder);
+        fs::create_directories(folder);
+        Put(path, oldText);
+        fs::create_hard_link(path, folder / "b.bpf");  // written in place
+        const int status = InChild([&] {
+            SaveOptions options;
+            options.afterInPlaceStep = [stop](InPlaceStep step) {
+                if (step == stop) {
+                    raise(SIGKILL);
+                }
+            };
+            SaveFileWhole(path.string(), newText, options);
+        });
+        ASSERT_EQ(status, -1) << "the save is killed part way";
+        const std::string now = Contents(path);
+        Project read;
+        EXPECT_FALSE(ReadProjectText(now, read)) << static_cast<int>(stop);
+        EXPECT_EQ(now[0], '\0');
+        const std::string copy = LeftoverSaveCopy(path.string());
+        ASSERT_FALSE(copy.empty()) << static_cast<int>(stop);
+        EXPECT_EQ(Contents(copy), newText);
+        EXPECT_EQ(LeftoverSaveCopy((folder / "b.bpf").string()), "")
+            << "the copy is of the file saved, under the name it was saved by";
+
+        // The next save finishes the job and removes the copy.
+        ASSERT_TRUE(SaveFileWhole(path.string(), newText));
+        EXPECT_EQ(Contents(path), newText);
+        EXPECT_EQ(Contents(folder / "b.bpf"), newText);
+        EXPECT_EQ(LeftoverSaveCopy(path.string()), "");
+        EXPECT_EQ(Entries(folder), (std::set<std::string>{"a.bpf", "b.bpf"}));
+    }
 }
 
 TEST_F(SafeSaveTest, LeftoversOfInterruptedSavesNeverBlock) {
@@ -296,23 +458,28 @@ TEST_F(SafeSaveTest, AFileTheUserMayNotWriteIsNotReplaced) {
     EXPECT_EQ(Entries(folder), (std::set<std::string>{"own-read-only.bpf", "theirs.bpf"}));
 }
 
-TEST_F(SafeSaveTest, AWritableFileInAStickyFolderIsWrittenInPlace) {
-    ASSERT_EQ(chmod(folder.c_str(), 01777), 0);
-    const fs::path path = folder / "shared.bpf";
-    Put(path, "old text");
-    ASSERT_EQ(chmod(path.c_str(), 0666), 0);
-    const struct stat was = StatOf(path);
-    const std::optional<int> status = AsUnprivilegedUser([&] { return SaveExit(path, "new"); });
-    if (!status) {
-        GTEST_SKIP() << "needs root to run as an unprivileged user";
+// Where the new file cannot take the old one's place (a sticky folder, a
+// folder the user may not write), a file the user may write is written in
+// place, keeping its owner and mode.
+TEST_F(SafeSaveTest, AWritableFileTheUserCannotReplaceIsWrittenInPlace) {
+    for (const mode_t folderMode : {01777, 0711}) {
+        ASSERT_EQ(chmod(folder.c_str(), folderMode), 0);
+        const fs::path path = folder / "shared.bpf";
+        Put(path, "old text");
+        ASSERT_EQ(chmod(path.c_str(), 0666), 0);
+        const struct stat was = StatOf(path);
+        const std::optional<int> status = AsUnprivilegedUser([&] { return SaveExit(path, "new"); });
+        if (!status) {
+            GTEST_SKIP() << "needs root to run as an unprivileged user";
+        }
+        EXPECT_EQ(*status, ExitSaved) << std::oct << folderMode;
+        EXPECT_EQ(Contents(path), "new");
+        const struct stat now = StatOf(path);
+        EXPECT_EQ(now.st_ino, was.st_ino);
+        EXPECT_EQ(now.st_uid, was.st_uid);
+        EXPECT_EQ(now.st_mode, was.st_mode);
+        EXPECT_EQ(Entries(folder), std::set<std::string>{"shared.bpf"});
     }
-    EXPECT_EQ(*status, ExitSaved);
-    EXPECT_EQ(Contents(path), "new");
-    const struct stat now = StatOf(path);
-    EXPECT_EQ(now.st_ino, was.st_ino);
-    EXPECT_EQ(now.st_uid, was.st_uid);
-    EXPECT_EQ(now.st_mode, was.st_mode);
-    EXPECT_EQ(Entries(folder), std::set<std::string>{"shared.bpf"});
 }
 
 // A child saves two texts in turn until it is killed at a random moment: the
