@@ -55,10 +55,11 @@ DischargeRow RowOf(const FileRun& run, int q) {
     const auto value = [&](Quantity quantity) {
         return QuantityValue(run.project, run.results, quantity, q);
     };
-    return {run.project.Discharge[q],    value(Quantity::TWHeadEl),  value(Quantity::HWEl),
-            value(Quantity::Freeboard),  value(Quantity::HeadLoss),  value(Quantity::VelocityUs),
-            value(Quantity::VelocityDs), value(Quantity::NormDepth), value(Quantity::CritDepth),
-            run.results.ResFlowDesc[q]};
+    return {run.project.Discharge[q],    value(Quantity::TWHeadEl),
+            value(Quantity::HWEl),       value(Quantity::Freeboard),
+            value(Quantity::HeadLoss),   value(Quantity::VelocityUs),
+            value(Quantity::VelocityDs), value(Quantity::NormDepth),
+            value(Quantity::CritDepth),  run.results[q].flowDescription()};
 }
 
 // The key of the file's inlet configuration; empty without one that fits.
@@ -171,10 +172,10 @@ std::string JsonEntry(const FileRun& run) {
         const DischargeRow row = RowOf(run, q);
         const DischargeSummary& s = summary[static_cast<std::size_t>(q - 1)];
         json stations = json::array(), depths = json::array(), velocities = json::array();
-        for (int i = 1; i <= static_cast<int>(r.ResProfCount[q]); ++i) {
-            stations.push_back(r.ProfX[i]);
-            depths.push_back(r.ResProfY[i][q]);
-            velocities.push_back(r.ResProfV[i][q]);
+        for (int i = 1; i <= r[q].profile.count; ++i) {
+            stations.push_back(r[q].profile.x[i]);
+            depths.push_back(r[q].profile.y[i]);
+            velocities.push_back(r[q].profile.v[i]);
         }
         discharges.push_back(
             {{"q", row.q},

@@ -176,8 +176,8 @@ void DrawCurveContent(DrawSurface& s, const Project& p, const RunResults& r, con
     // The run's own discharges above everything else, as on the rating curve.
     std::vector<std::pair<double, double>> runPoints;
     for (int q = 1; q <= std::min<int>(p.NumQ, MaxDischarges); ++q) {
-        runPoints.emplace_back(p.Discharge[q], r.ResHWEl[q]);
-        s.FilledCircle(RatMapX(a, p.Discharge[q]), RatMapY(a, r.ResHWEl[q]), MarkerSize,
+        runPoints.emplace_back(p.Discharge[q], r[q].hwEl);
+        s.FilledCircle(RatMapX(a, p.Discharge[q]), RatMapY(a, r[q].hwEl), MarkerSize,
                        colours::PureBlue);
     }
     legend.push_back({msg::LegendRunDischarges, colours::PureBlue, LineStyle::Solid, true});
@@ -217,14 +217,17 @@ std::vector<CurveSeries> FlowDescriptionSeries(const PerformanceCurve& curve) {
         }
         const std::pair<double, double> here{point.q, point.hwEl};
         if (previous == nullptr) {
-            seriesOf(point.flowDesc).stretches.push_back({here});
-        } else if (previous->flowDesc == point.flowDesc) {
-            seriesOf(point.flowDesc).stretches.back().push_back(here);
+            seriesOf(FlowDescription(point.regime, point.control)).stretches.push_back({here});
+        } else if (previous->regime == point.regime && previous->control == point.control) {
+            seriesOf(FlowDescription(point.regime, point.control)).stretches.back().push_back(here);
         } else {
             const std::pair<double, double> half{(previous->q + point.q) / 2,
                                                  (previous->hwEl + point.hwEl) / 2};
-            seriesOf(previous->flowDesc).stretches.back().push_back(half);
-            seriesOf(point.flowDesc).stretches.push_back({half, here});
+            seriesOf(FlowDescription(previous->regime, previous->control))
+                .stretches.back()
+                .push_back(half);
+            seriesOf(FlowDescription(point.regime, point.control))
+                .stretches.push_back({half, here});
         }
         previous = &point;
     }
@@ -308,7 +311,7 @@ RatAxes ScalePerformanceCurve(const Project& p, const RunResults& r,
         }
     }
     for (int q = 1; q <= std::min<int>(p.NumQ, MaxDischarges); ++q) {
-        take(p.Discharge[q], r.ResHWEl[q]);
+        take(p.Discharge[q], r[q].hwEl);
     }
     take(0, Level(allowable));
     RatAxes axes;
@@ -353,8 +356,9 @@ std::string CurveCsvFields(const CurvePoint& point) {
     }
     fields += ",";
     if (point.solved) {
-        fields += FullPrecisionText(point.hwEl) + "," + CsvField(point.flowDesc) + "," +
-                  ControlText(ControlOf(point.flowDesc));
+        fields += FullPrecisionText(point.hwEl) + "," +
+                  CsvField(FlowDescription(point.regime, point.control)) + "," +
+                  ControlText(point.control);
     } else {
         fields += ",,";
     }

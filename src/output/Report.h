@@ -6,6 +6,7 @@
 #include <string>
 
 #include "model/Project.h"
+#include "model/Solution.h"
 #include "output/DrawSurface.h"
 
 namespace brookpass {

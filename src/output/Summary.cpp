@@ -49,13 +49,13 @@ using WarningRule = void (*)(const RunDischarge&, std::vector<std::string>& warn
 
 // More than the open barrel carries at uniform flow: normal depth at the rise.
 void AboveCapacity(const RunDischarge& d, std::vector<std::string>& warnings) {
-    if (d.r.ResFallbacks[d.q].Has(Fallback::NormalDepthAtRise)) {
+    if (d.r[d.q].fallbacks.Has(Fallback::NormalDepthAtRise)) {
         warnings.push_back(msg::WarnAboveCapacity(d.name()));
     }
 }
 
 void OrificeCoeffOne(const RunDischarge& d, std::vector<std::string>& warnings) {
-    if (d.r.ResFallbacks[d.q].Has(Fallback::OrificeCoeffOne)) {
+    if (d.r[d.q].fallbacks.Has(Fallback::OrificeCoeffOne)) {
         warnings.push_back(msg::WarnOrificeCoeffOne(d.name(), PlainNumberText(OrificeKeOffset)));
     }
 }
@@ -65,24 +65,25 @@ void OrificeCoeffOne(const RunDischarge& d, std::vector<std::string>& warnings) 
 // headwater; differences within the iterations' tolerance are not drops.
 void FallingHeadwater(const RunDischarge& d, std::vector<std::string>& warnings) {
     const double q = d.p.Discharge[d.q];
-    const double hw = d.r.ResHWEl[d.q];
+    const double hw = d.r[d.q].hwEl;
     int highest = 0;
     for (int other = 1; other <= d.p.NumQ; ++other) {
-        if (d.p.Discharge[other] < q && d.r.ResHWEl[other] > hw + NewtonTolerance &&
-            (highest == 0 || d.r.ResHWEl[other] > d.r.ResHWEl[highest])) {
+        if (d.p.Discharge[other] < q && d.r[other].hwEl > hw + NewtonTolerance &&
+            (highest == 0 || d.r[other].hwEl > d.r[highest].hwEl)) {
             highest = other;
         }
     }
     if (highest != 0) {
         warnings.push_back(msg::WarnFallingHeadwater(
-            d.name(), d.r.ResFlowDesc[d.q], PatternText(d.r.ResHWEl[highest] - hw, LengthDecimals),
-            PlainNumberText(d.p.Discharge[highest]), d.r.ResFlowDesc[highest]));
+            d.name(), d.r[d.q].flowDescription(),
+            PatternText(d.r[highest].hwEl - hw, LengthDecimals),
+            PlainNumberText(d.p.Discharge[highest]), d.r[highest].flowDescription()));
     }
 }
 
 // Where the engine left its method's ordinary way to reach a result.
 void EngineFallbacks(const RunDischarge& d, std::vector<std::string>& warnings) {
-    const FallbackSet taken = d.r.ResFallbacks[d.q];
+    const FallbackSet taken = d.r[d.q].fallbacks;
     const std::string name = d.name();
     if (taken.Has(Fallback::FreeOutfall)) {
         warnings.push_back(msg::WarnFreeOutfallTaken(name));
@@ -117,8 +118,8 @@ void TailwaterOutsideBarrel(const RunDischarge& d, std::vector<std::string>& war
 
 // A headwater far above the soffit, or above it at all.
 void HeadwaterAboveSoffit(const RunDischarge& d, std::vector<std::string>& warnings) {
-    const double freeboard = d.r.ResFreeboard[d.q];
-    const double ratio = (d.r.ResHWEl[d.q] - d.p.UsInvertEl) / d.p.Rise;
+    const double freeboard = d.r[d.q].freeboard;
+    const double ratio = (d.r[d.q].hwEl - d.p.UsInvertEl) / d.p.Rise;
     const std::string above = PatternText(-freeboard, LengthDecimals);
     if (ratio > HighHeadwaterRatio) {
         warnings.push_back(msg::WarnHighHeadwaterRatio(d.name(), PatternText(ratio, RatioDecimals),
@@ -131,7 +132,7 @@ void HeadwaterAboveSoffit(const RunDischarge& d, std::vector<std::string>& warni
 // The independent inlet-control check of the project's inlet configuration,
 // where it needs a higher headwater than the method found.
 void InletCheckAbove(const RunDischarge& d, std::vector<std::string>& warnings) {
-    if (const auto warning = InletCheckWarning(d.p, d.q, d.r.ResHWEl[d.q])) {
+    if (const auto warning = InletCheckWarning(d.p, d.q, d.r[d.q].hwEl)) {
         warnings.push_back(d.name() + ": " + *warning);
     }
 }
@@ -222,18 +223,6 @@ std::vector<std::string> WrapText(DrawSurface& page, const std::string& text, do
 
 }  // namespace
 
-GoverningControl ControlOf(const std::string& flowDesc) {
-    const std::string_view suffix = msg::FlowInletControl;
-    return flowDesc.size() >= suffix.size() &&
-                   flowDesc.compare(flowDesc.size() - suffix.size(), suffix.size(), suffix) == 0
-               ? GoverningControl::Inlet
-               : GoverningControl::Outlet;
-}
-
-const char* ControlText(GoverningControl control) {
-    return control == GoverningControl::Inlet ? msg::ControlInlet : msg::ControlOutlet;
-}
-
 std::optional<double> FroudeNumberAt(const Project& project, double depth, double velocity) {
     if (!(depth < project.Rise - FullTolerance)) {
         return std::nullopt;
@@ -252,17 +241,17 @@ std::vector<DischargeSummary> SummarizeRun(const Project& p, const RunResults& r
     for (int q = 1; q <= numQ; ++q) {
         DischargeSummary& s = summary[static_cast<std::size_t>(q - 1)];
         s.q = p.Discharge[q];
-        s.flowDesc = r.ResFlowDesc[q];
-        s.control = ControlOf(s.flowDesc);
-        s.hwDepth = r.ResHWEl[q] - p.UsInvertEl;
+        s.flowDesc = r[q].flowDescription();
+        s.control = r[q].control;
+        s.hwDepth = r[q].hwEl - p.UsInvertEl;
         s.hwOverD = s.hwDepth / p.Rise;
-        s.outletDepth = r.ResProfY[1][q];
+        s.outletDepth = r[q].profile.y[1];
         s.outletVelocity = QuantityValue(p, r, Quantity::VelocityDs, q);
         s.outletFroude = FroudeNumberAt(p, s.outletDepth, s.outletVelocity);
-        s.freeboard = r.ResFreeboard[q];
+        s.freeboard = r[q].freeboard;
         s.inletCheckHWEl = InletCheckHWEl(p, q);
         if (s.inletCheckHWEl) {
-            s.inletCheckDiff = *s.inletCheckHWEl - r.ResHWEl[q];
+            s.inletCheckDiff = *s.inletCheckHWEl - r[q].hwEl;
         }
         const RunDischarge discharge{p, r, q};
         for (WarningRule rule : WarningRules) {

@@ -9,12 +9,11 @@
 #include <vector>
 
 #include "model/Project.h"
+#include "model/Solution.h"
 #include "output/Report.h"
 #include "output/ResultTables.h"
 
 namespace brookpass {
-
-enum class GoverningControl { Inlet, Outlet };
 
 struct DischargeSummary {
     double q = 0;  // cms
@@ -35,11 +34,6 @@ struct DischargeSummary {
     std::optional<double> inletCheckDiff;
     std::vector<std::string> warnings;
 };
-
-// Inlet control governs when the description ends in " Inlet Control".
-GoverningControl ControlOf(const std::string& flowDesc);
-// "inlet" or "outlet".
-const char* ControlText(GoverningControl control);
 
 // The Froude number of the flow at a depth (m) and velocity (m/s) in the
 // culvert section; none for a depth within the full tolerance of the rise.

@@ -9,14 +9,6 @@
 namespace brookpass {
 namespace {
 
-// The project reduced to the one discharge q.
-Project OneDischarge(const Project& project, double q) {
-    Project one = project;
-    one.NumQ = 1;
-    one.Discharge[1] = q;
-    return one;
-}
-
 // The specified heads by discharge: linear between the project's discharges,
 // constant beyond the smallest and the largest.
 std::optional<double> SpecifiedTailwater(const Project& project, double q) {
@@ -48,11 +40,7 @@ std::optional<double> CurveTailwater(const Project& project, double q) {
     if (project.TWMethod != TWCalculated) {
         return SpecifiedTailwater(project, q);
     }
-    Project one = OneDischarge(project, q);
-    if (!ComputeTailwater(one).ok) {
-        return std::nullopt;
-    }
-    return one.TWHeadEl[1];
+    return TailwaterHeadAt(project, q);
 }
 
 CurvePoint SolveCurvePoint(const Project& project, double q) {
@@ -62,16 +50,14 @@ CurvePoint SolveCurvePoint(const Project& project, double q) {
     if (!point.twHeadEl) {
         return point;
     }
-    Project one = OneDischarge(project, q);
-    one.TWHeadEl[1] = *point.twHeadEl;
-    RunResults results;
-    results.CurQ = 1;
-    if (!SolveDischarge(one, results).ok) {
+    const DischargeSolution solution = SolveBarrel(project, q, *point.twHeadEl);
+    if (!solution.ok()) {
         return point;
     }
     point.solved = true;
-    point.hwEl = results.HWEl;
-    point.flowDesc = results.FlowDesc;
+    point.hwEl = solution.hwEl;
+    point.regime = solution.regime;
+    point.control = solution.control;
     return point;
 }
 

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "model/Project.h"
+#include "model/Solution.h"
 
 namespace brookpass {
 
@@ -20,7 +21,8 @@ struct CurvePoint {
     std::optional<double> twHeadEl;  // m; none when the channel has no normal depth for q
     bool solved = false;             // false: a gap in the curve
     double hwEl = 0;                 // m, when solved
-    std::string flowDesc;            // when solved
+    FlowRegime regime{};             // when solved
+    GoverningControl control{};      // when solved
 };
 
 // Points in order of rising discharge.

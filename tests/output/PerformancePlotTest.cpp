@@ -16,13 +16,15 @@ using testing::RecordingSurface;
 
 using Points = std::vector<std::pair<double, double>>;
 
-CurvePoint Solved(double q, double hw, const char* desc) {
+CurvePoint Solved(double q, double hw, FlowRegime regime,
+                  GoverningControl control = GoverningControl::Outlet) {
     CurvePoint point;
     point.q = q;
     point.twHeadEl = 100;
     point.solved = true;
     point.hwEl = hw;
-    point.flowDesc = desc;
+    point.regime = regime;
+    point.control = control;
     return point;
 }
 
@@ -34,9 +36,13 @@ CurvePoint Gap(double q) {
 
 TEST(PerformancePlotTest, EachFlowDescriptionIsASeriesMeetingItsNeighbourHalfway) {
     PerformanceCurve curve;
-    curve.points = {
-        Solved(1, 10, "M2"), Solved(2, 11, "M2"), Solved(3, 12, "M1"), Solved(4, 13, "M1"), Gap(5),
-        Solved(6, 15, "M1"), Solved(7, 16, "M2")};
+    curve.points = {Solved(1, 10, FlowRegime::M2),
+                    Solved(2, 11, FlowRegime::M2),
+                    Solved(3, 12, FlowRegime::M1),
+                    Solved(4, 13, FlowRegime::M1),
+                    Gap(5),
+                    Solved(6, 15, FlowRegime::M1),
+                    Solved(7, 16, FlowRegime::M2)};
     const std::vector<CurveSeries> series = FlowDescriptionSeries(curve);
     ASSERT_EQ(series.size(), 2u);
     EXPECT_EQ(series[0].name, "M2");
@@ -108,14 +114,14 @@ TEST(PerformancePlotLegendTest, HidesNoDischargeOfTheRun) {
     Project project = testing::FallingHeadwaterPipe();
     PerformanceCurve curve;
     for (int i = 1; i <= 50; ++i) {
-        curve.points.push_back(Solved(0.1 * i, 100.3 + 0.06 * i, "S2"));
+        curve.points.push_back(Solved(0.1 * i, 100.3 + 0.06 * i, FlowRegime::S2));
     }
     RunResults results;
     project.NumQ = 2;
     project.Discharge[1] = 0.5;
-    results.ResHWEl[1] = 103.3;  // far above its neighbours on the curve
+    results[1].hwEl = 103.3;  // far above its neighbours on the curve
     project.Discharge[2] = 4;
-    results.ResHWEl[2] = 102.7;
+    results[2].hwEl = 102.7;
     RecordingSurface s;
     DrawPerformanceCurve(s, project, results, curve, std::nullopt);
     const std::vector<DrawnItem> fills = s.OfKind(DrawnItem::Fill);
@@ -133,13 +139,14 @@ TEST(PerformancePlotLegendTest, HidesNoDischargeOfTheRun) {
 
 TEST(PerformancePlotCsvTest, OneLineAPointAndGapsLeftEmpty) {
     PerformanceCurve curve;
-    curve.points = {Solved(0.5, 101.25, "S2 Inlet Control"), Gap(1), Solved(1.5, 102, "M1, odd")};
+    curve.points = {Solved(0.5, 101.25, FlowRegime::S2, GoverningControl::Inlet), Gap(1),
+                    Solved(1.5, 102, FlowRegime::M1)};
     curve.points[1].twHeadEl = 100.5;
     EXPECT_EQ(PerformanceCurveCsv(Project{}, curve),
               "q,tw_head_el,hw_el,flow_desc,control\n"
               "0.5,100,101.25,S2 Inlet Control,inlet\n"
               "1,100.5,,,\n"
-              "1.5,100,102,\"M1, odd\",outlet\n");
+              "1.5,100,102,M1,outlet\n");
 }
 
 // A 1.5 m high, 2 m wide box with its invert at 100.5 m and an inlet of
@@ -153,7 +160,7 @@ Project BoxWithBevelledInlet() {
 
 TEST(PerformancePlotInletCheckTest, DashedAtEveryDischargeOfTheCurveGapsIncluded) {
     PerformanceCurve curve;
-    curve.points = {Solved(2, 101.3, "S2"), Gap(3), Solved(4, 101.5, "S2")};
+    curve.points = {Solved(2, 101.3, FlowRegime::S2), Gap(3), Solved(4, 101.5, FlowRegime::S2)};
     Project project = BoxWithBevelledInlet();
     const std::optional<CurveSeries> check = InletCheckSeries(project, curve);
     ASSERT_TRUE(check.has_value());

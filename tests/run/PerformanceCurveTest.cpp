@@ -60,8 +60,9 @@ TEST(PerformanceCurveTest, PassesThroughTheRunsOwnDischarges) {
                              1];
             ASSERT_EQ(point.q, c.project.Discharge[q]);
             EXPECT_EQ(point.twHeadEl, c.project.TWHeadEl[q]) << point.q;
-            EXPECT_EQ(point.hwEl, results.ResHWEl[q]) << point.q;
-            EXPECT_EQ(point.flowDesc, results.ResFlowDesc[q]) << point.q;
+            EXPECT_EQ(point.hwEl, results[q].hwEl) << point.q;
+            EXPECT_EQ(point.regime, results[q].regime) << point.q;
+            EXPECT_EQ(point.control, results[q].control) << point.q;
         }
     }
 }
@@ -92,12 +93,13 @@ TEST(PerformanceCurveTest, CapacityIsTheFirstDischargeToReachTheLevel) {
     ViewState view;
     Project run = project;
     ASSERT_TRUE(RunProject(run, results, view).ok());
-    const double level = (results.ResHWEl[1] + results.ResHWEl[2]) / 2;
+    const double level = (results[1].hwEl + results[2].hwEl) / 2;
     const PerformanceCurve curve = ComputePerformanceCurve(project, CurvePoints);
     const CurveCapacity capacity = CapacityAtHeadwater(project, curve, level);
     ASSERT_EQ(capacity.kind, CapacityKind::Reached);
     EXPECT_LT(capacity.q, 3.8);
-    EXPECT_EQ(SolveCurvePoint(project, capacity.q).flowDesc, "S2 Inlet Control");
+    const CurvePoint point = SolveCurvePoint(project, capacity.q);
+    EXPECT_EQ(FlowDescription(point.regime, point.control), "S2 Inlet Control");
 }
 
 TEST(PerformanceCurveTest, CapacityBelowTheFirstOrAboveTheLastPoint) {
