@@ -15,13 +15,13 @@
 #include <string>
 #include <vector>
 
+#include "analysis/PerformanceCurve.h"
 #include "cli/BatchRun.h"
 #include "cli/Example.h"
 #include "cli/Table.h"
 #include "files/ProjectFile.h"
 #include "hydraulics/Engine.h"
 #include "run/Calculate.h"
-#include "run/PerformanceCurve.h"
 #include "support/RandomProjects.h"
 #include "support/TableRows.h"
 #include "support/TestProjects.h"

@@ -6,11 +6,11 @@
 #include <QWidget>
 #include <optional>
 
+#include "analysis/PerformanceCurve.h"
 #include "app/AppState.h"
 #include "app/PlotViews.h"
 #include "app/Twips.h"
 #include "output/PerformancePlot.h"
-#include "run/PerformanceCurve.h"
 
 class QLabel;
 class QLineEdit;
@@ -38,6 +38,7 @@ class CurvePlotView : public QWidget, public PlotDrawing {
     QSize ShownSize() const override;
 
     const PerformanceCurve& Curve() const { return curve_; }
+    const std::optional<AllowableLevel>& Allowable() const { return allowable_; }
     PlotPicture* Picture() const { return picture_; }
     QLineEdit* AllowableBox() const { return allowableBox_; }
     QLabel* CapacityLabel() const { return capacityLabel_; }

@@ -4,6 +4,7 @@
 #include <nlohmann/json.hpp>
 #include <optional>
 
+#include "analysis/PerformanceCurve.h"
 #include "files/ProjectFile.h"
 #include "hydraulics/InletCheck.h"
 #include "model/Messages.h"
@@ -14,7 +15,6 @@
 #include "output/ResultsCsv.h"
 #include "output/Summary.h"
 #include "run/Calculate.h"
-#include "run/PerformanceCurve.h"
 
 namespace brookpass {
 namespace {
@@ -272,8 +272,7 @@ CurveRows CurveCsvRows(const FileRun& run, int points, std::optional<double> all
     const PerformanceCurve curve = ComputePerformanceCurve(run.project, points);
     std::string capacityFields;
     if (allowableHw) {
-        const AllowableLevel allowable{*allowableHw,
-                                       CapacityAtHeadwater(run.project, curve, *allowableHw)};
+        const AllowableLevel allowable = AllowableAt(run.project, curve, *allowableHw);
         capacityFields = "," + FullPrecisionText(allowable.hwEl) + ",";
         if (allowable.capacity.kind == CapacityKind::Reached) {
             capacityFields += FullPrecisionText(allowable.capacity.q);
@@ -284,7 +283,7 @@ CurveRows CurveCsvRows(const FileRun& run, int points, std::optional<double> all
     for (const CurvePoint& point : curve.points) {
         rows.csv += CsvField(run.file) + "," + CurveCsvFields(point) + capacityFields;
         if (withInletCheck) {
-            rows.csv += "," + CurveInletCheckField(run.project, point.q);
+            rows.csv += "," + CurveInletCheckField(point);
         }
         rows.csv += "\n";
     }

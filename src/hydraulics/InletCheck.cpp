@@ -7,7 +7,6 @@
 #include "hydraulics/Friction.h"
 #include "hydraulics/Section.h"
 #include "model/Messages.h"
-#include "model/NumberText.h"
 
 namespace brookpass {
 namespace {
@@ -243,20 +242,8 @@ std::optional<double> InletCheckHWElAt(const Culvert& culvert, double q) {
     return culvert.UsInvertEl + *depth;
 }
 
-std::optional<double> InletCheckHWEl(const Project& project, int q) {
-    return InletCheckHWElAt(project, project.Discharge[q]);
-}
-
 bool HasInletCheck(const Culvert& culvert) {
     return InletConfigFor(culvert.InletConfig, culvert.ShapeCode) != nullptr;
-}
-
-std::optional<std::string> InletCheckWarning(const Project& project, int q, double hwEl) {
-    const std::optional<double> check = InletCheckHWEl(project, q);
-    if (!check || !(*check - hwEl > InletCheckWarnMargin)) {
-        return std::nullopt;
-    }
-    return msg::InletCheckHigher(ThreeDecimals(*check), ThreeDecimals(*check - hwEl));
 }
 
 }  // namespace brookpass

@@ -59,24 +59,13 @@ double InletDischargeIntensity(const Culvert& culvert, double q);
 std::optional<double> InletControlDepth(const Culvert& culvert, double slope, double q,
                                         const InletConfig& config);
 
-// m: the check warns when its headwater lies more than this above the
-// method's own.
-constexpr double InletCheckWarnMargin = 0.05;
-
 // The headwater elevation, m, that the culvert's inlet configuration needs
 // to pass discharge q (cms) on the barrel's slope; none without a
 // configuration that fits the shape.
 std::optional<double> InletCheckHWElAt(const Culvert& culvert, double q);
 
-// The check of discharge q (1..NumQ) of the culvert.
-std::optional<double> InletCheckHWEl(const Project& project, int q);
-
-// Whether the project has an inlet configuration that fits its shape, so
+// Whether the barrel has an inlet configuration that fits its shape, so
 // that the check applies.
 bool HasInletCheck(const Culvert& culvert);
-
-// The warning for discharge q when the check's headwater lies more than the
-// margin above the method's headwater hwEl (m); none otherwise.
-std::optional<std::string> InletCheckWarning(const Project& project, int q, double hwEl);
 
 }  // namespace brookpass

@@ -44,10 +44,6 @@ ProfilePoint Interpolate(const ComputedProfile& p, int a, int b, double at) {
 
 }  // namespace
 
-double Log10(double x) {
-    return std::log(x) / std::log(10.0);
-}
-
 StationLayout LayStations(double culvLength) {
     const double x = culvLength / 19;
     const double m = std::floor(x / std::pow(10.0, std::floor(Log10(x) - 1)));

@@ -5,8 +5,6 @@
 #include <filesystem>
 #include <iterator>
 
-#include "forms/NumberReading.h"
-#include "hydraulics/InletCheck.h"
 #include "model/Messages.h"
 #include "model/NumberText.h"
 #include "model/Quantity.h"
@@ -187,7 +185,7 @@ void DrawCurveContent(DrawSurface& s, const Project& p, const RunResults& r, con
 void DrawCurvePlot(DrawSurface& s, const Project& p, const RunResults& r,
                    const PerformanceCurve& curve, const std::optional<AllowableLevel>& allowable,
                    LabelText yLabel, LabelText qLabel, const PlotLines& lines) {
-    const std::vector<CurveSeries> series = PerformanceCurveSeries(p, curve);
+    const std::vector<CurveSeries> series = PerformanceCurveSeries(curve);
     const RatAxes axes = ScalePerformanceCurve(p, r, series, allowable);
     DrawRatingAxes(s, axes, yLabel, qLabel, lines);
     DrawCurveContent(s, p, r, axes, lines, series, allowable);
@@ -234,14 +232,14 @@ std::vector<CurveSeries> FlowDescriptionSeries(const PerformanceCurve& curve) {
     return series;
 }
 
-std::optional<CurveSeries> InletCheckSeries(const Project& project, const PerformanceCurve& curve) {
-    if (!HasInletCheck(project)) {
+std::optional<CurveSeries> InletCheckSeries(const PerformanceCurve& curve) {
+    if (!curve.inletCheck) {
         return std::nullopt;
     }
     CurveSeries check{msg::LegendInletCheck, InletCheckColour, LineStyle::Dashed, {}};
     bool open = false;  // whether the last point continues the stretch
     for (const CurvePoint& point : curve.points) {
-        const std::optional<double> hwEl = InletCheckHWElAt(project, point.q);
+        const std::optional<double>& hwEl = point.inletCheckHWEl;
         if (!hwEl) {
             open = false;
             continue;
@@ -255,23 +253,12 @@ std::optional<CurveSeries> InletCheckSeries(const Project& project, const Perfor
     return check;
 }
 
-std::vector<CurveSeries> PerformanceCurveSeries(const Project& project,
-                                                const PerformanceCurve& curve) {
+std::vector<CurveSeries> PerformanceCurveSeries(const PerformanceCurve& curve) {
     std::vector<CurveSeries> series = FlowDescriptionSeries(curve);
-    if (std::optional<CurveSeries> check = InletCheckSeries(project, curve)) {
+    if (std::optional<CurveSeries> check = InletCheckSeries(curve)) {
         series.push_back(std::move(*check));
     }
     return series;
-}
-
-std::optional<AllowableLevel> AllowableLevelOf(const Project& project,
-                                               const PerformanceCurve& curve,
-                                               const std::string& text) {
-    const std::optional<double> level = ReadNumberText(text);
-    if (!level) {
-        return std::nullopt;
-    }
-    return AllowableLevel{*level, CapacityAtHeadwater(project, curve, *level)};
 }
 
 std::string CapacityText(const AllowableLevel& allowable) {
@@ -365,13 +352,12 @@ std::string CurveCsvFields(const CurvePoint& point) {
     return fields;
 }
 
-std::string CurveInletCheckField(const Project& project, double q) {
-    const std::optional<double> hwEl = InletCheckHWElAt(project, q);
-    return hwEl ? FullPrecisionText(*hwEl) : std::string();
+std::string CurveInletCheckField(const CurvePoint& point) {
+    return point.inletCheckHWEl ? FullPrecisionText(*point.inletCheckHWEl) : std::string();
 }
 
-std::string PerformanceCurveCsv(const Project& project, const PerformanceCurve& curve) {
-    const bool check = HasInletCheck(project);
+std::string PerformanceCurveCsv(const PerformanceCurve& curve) {
+    const bool check = curve.inletCheck;
     std::string text = msg::CurveCsvHeader;
     if (check) {
         text += std::string(",") + msg::CurveCsvInletCheckColumn;
@@ -380,7 +366,7 @@ std::string PerformanceCurveCsv(const Project& project, const PerformanceCurve& 
     for (const CurvePoint& point : curve.points) {
         text += CurveCsvFields(point);
         if (check) {
-            text += "," + CurveInletCheckField(project, point.q);
+            text += "," + CurveInletCheckField(point);
         }
         text += "\n";
     }

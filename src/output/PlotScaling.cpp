@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "hydraulics/Stations.h"
 #include "model/NumberText.h"
 
 namespace brookpass {

@@ -243,7 +243,8 @@ void PrintResultsReport(DrawSurface& page, const Project& p, const RunResults& r
 }
 
 void PrintCurrentView(PrintDevice& printer, const Project& p, const RunResults& r,
-                      const ViewState& view, const std::string& date) {
+                      const ViewState& view, const std::string& date,
+                      const ShownCurve& shownCurve) {
     switch (view.ActiveView) {
         case ViewResultsTable: {
             PrintInputReport(printer.BeginPage(1000), p, date);
@@ -274,14 +275,13 @@ void PrintCurrentView(PrintDevice& printer, const Project& p, const RunResults& 
         case ViewSummary:
             PrintSummaryReport(printer, p, SummarizeRun(p, r), date);
             break;
-        case ViewPerformanceCurve: {
-            // The curve as the view shows it, computed again from the project.
-            const PerformanceCurve curve = ComputePerformanceCurve(p, CurvePoints);
-            PrintPerformanceCurve(printer.BeginPage(2000), p, r, curve,
-                                  AllowableLevelOf(p, curve, view.AllowableHWText), date);
-            printer.EndPage();
+        case ViewPerformanceCurve:
+            if (shownCurve.curve != nullptr) {
+                PrintPerformanceCurve(printer.BeginPage(2000), p, r, *shownCurve.curve,
+                                      shownCurve.allowable, date);
+                printer.EndPage();
+            }
             break;
-        }
         default:
             break;
     }

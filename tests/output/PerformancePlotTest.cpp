@@ -63,8 +63,7 @@ class PerformancePlotDrawTest : public ::testing::Test {
         ViewState view;
         ASSERT_TRUE(RunProject(project, results, view).ok());
         curve = ComputePerformanceCurve(project, CurvePoints);
-        allowable = AllowableLevelOf(project, curve, " 102.45 ");
-        ASSERT_TRUE(allowable.has_value());
+        allowable = AllowableAt(project, curve, 102.45);
     }
     Project project;
     RunResults results;
@@ -142,58 +141,53 @@ TEST(PerformancePlotCsvTest, OneLineAPointAndGapsLeftEmpty) {
     curve.points = {Solved(0.5, 101.25, FlowRegime::S2, GoverningControl::Inlet), Gap(1),
                     Solved(1.5, 102, FlowRegime::M1)};
     curve.points[1].twHeadEl = 100.5;
-    EXPECT_EQ(PerformanceCurveCsv(Project{}, curve),
+    EXPECT_EQ(PerformanceCurveCsv(curve),
               "q,tw_head_el,hw_el,flow_desc,control\n"
               "0.5,100,101.25,S2 Inlet Control,inlet\n"
               "1,100.5,,,\n"
               "1.5,100,102,M1,outlet\n");
 }
 
-// A 1.5 m high, 2 m wide box with its invert at 100.5 m and an inlet of
-// 45 degree bevels in a headwall (form 2, no slope term): by hand, HW =
-// 100.5 + 1.5 x 0.495 x (1.811 q / (3 x 1.5^0.5))^0.667 m.
-Project BoxWithBevelledInlet() {
-    Project project = testing::BoxBarrel(1.5, 2, 25, 100.5, 100, 2, 100.5);
-    project.InletConfig = "box-headwall-bevel-45";
-    return project;
-}
-
 TEST(PerformancePlotInletCheckTest, DashedAtEveryDischargeOfTheCurveGapsIncluded) {
     PerformanceCurve curve;
+    curve.inletCheck = true;
     curve.points = {Solved(2, 101.3, FlowRegime::S2), Gap(3), Solved(4, 101.5, FlowRegime::S2)};
-    Project project = BoxWithBevelledInlet();
-    const std::optional<CurveSeries> check = InletCheckSeries(project, curve);
+    const double expected[][2] = {{2, 101.235443}, {3, 101.463833}, {4, 101.667712}};
+    for (std::size_t i = 0; i < 3; ++i) {
+        curve.points[i].inletCheckHWEl = expected[i][1];
+    }
+    const std::optional<CurveSeries> check = InletCheckSeries(curve);
     ASSERT_TRUE(check.has_value());
     EXPECT_EQ(check->name, "Inlet check (standard equations)");
     EXPECT_EQ(check->style, LineStyle::Dashed);
     ASSERT_EQ(check->stretches.size(), 1u);
     const Points& points = check->stretches[0];
-    const double expected[][2] = {{2, 101.235443}, {3, 101.463833}, {4, 101.667712}};
     ASSERT_EQ(points.size(), 3u);
     for (std::size_t i = 0; i < 3; ++i) {
         EXPECT_EQ(points[i].first, expected[i][0]);
-        EXPECT_NEAR(points[i].second, expected[i][1], 1e-6);
+        EXPECT_EQ(points[i].second, expected[i][1]);
     }
-    const std::vector<CurveSeries> series = PerformanceCurveSeries(project, curve);
+    const std::vector<CurveSeries> series = PerformanceCurveSeries(curve);
     ASSERT_EQ(series.size(), 2u);
     EXPECT_EQ(series.back().name, check->name);
 
-    const std::string csv = PerformanceCurveCsv(project, curve);
+    const std::string csv = PerformanceCurveCsv(curve);
     EXPECT_EQ(csv.substr(0, csv.find('\n')),
               "q,tw_head_el,hw_el,flow_desc,control,inlet_check_hw_el");
-    const std::string gapLine = "\n3,,,,,";
-    const std::size_t gap = csv.find(gapLine);
-    ASSERT_NE(gap, std::string::npos) << csv;
-    EXPECT_NEAR(std::stod(csv.substr(gap + gapLine.size())), 101.463833, 1e-6);
+    EXPECT_NE(csv.find("\n3,,,,,101.463833\n"), std::string::npos) << csv;
 
-    // Without a configuration, or with one of another shape: no line, and
-    // the CSV as it always was.
-    for (const char* key : {"", "round-cmp-headwall"}) {
-        project.InletConfig = key;
-        EXPECT_FALSE(InletCheckSeries(project, curve).has_value()) << key;
-        EXPECT_EQ(PerformanceCurveSeries(project, curve).size(), 1u) << key;
-        EXPECT_EQ(PerformanceCurveCsv(project, curve), PerformanceCurveCsv(Project{}, curve));
+    // A point without the check ends the dashed stretch.
+    curve.points[1].inletCheckHWEl.reset();
+    EXPECT_EQ(InletCheckSeries(curve)->stretches.size(), 2u);
+
+    // Without a configuration that fits: no line, and the CSV as it always was.
+    curve.inletCheck = false;
+    for (CurvePoint& point : curve.points) {
+        point.inletCheckHWEl.reset();
     }
+    EXPECT_FALSE(InletCheckSeries(curve).has_value());
+    EXPECT_EQ(PerformanceCurveSeries(curve).size(), 1u);
+    EXPECT_EQ(PerformanceCurveCsv(curve).find("inlet_check"), std::string::npos);
 }
 
 TEST_F(PerformancePlotDrawTest, TheInletCheckIsDrawnDashedAtTheDepthLinesWeight) {
@@ -213,6 +207,7 @@ TEST_F(PerformancePlotDrawTest, TheInletCheckIsDrawnDashedAtTheDepthLinesWeight)
     EXPECT_FALSE(namedWithout);
 
     project.InletConfig = "round-concrete-square-headwall";
+    curve = ComputePerformanceCurve(project, CurvePoints);
     const auto [with, named] = checkLines();
     EXPECT_TRUE(named);
     // One segment between each two curve points, and the legend's sample.
@@ -223,15 +218,11 @@ TEST_F(PerformancePlotDrawTest, TheInletCheckIsDrawnDashedAtTheDepthLinesWeight)
     }
 }
 
-TEST(PerformancePlotCsvTest, AllowableLevelReadsTheBoxAsTheFormsDo) {
+TEST(PerformancePlotCsvTest, TheCapacitySentenceNamesTheLevelAndTheDischarge) {
     const Project project = testing::BoxProject();
     const PerformanceCurve curve = ComputePerformanceCurve(project, 20);
-    EXPECT_FALSE(AllowableLevelOf(project, curve, "").has_value());
-    EXPECT_FALSE(AllowableLevelOf(project, curve, "1O2").has_value());
-    EXPECT_FALSE(AllowableLevelOf(project, curve, "nan").has_value());
-    const std::optional<AllowableLevel> level = AllowableLevelOf(project, curve, "250");
-    ASSERT_TRUE(level.has_value());
-    EXPECT_EQ(CapacityText(*level), "The headwater stays below 250.000 m up to Q = 8.750 cms.");
+    EXPECT_EQ(CapacityText(AllowableAt(project, curve, 250)),
+              "The headwater stays below 250.000 m up to Q = 8.750 cms.");
 }
 
 }  // namespace

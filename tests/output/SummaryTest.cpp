@@ -6,6 +6,7 @@
 #include <string>
 #include <tuple>
 
+#include "analysis/InletCheckUse.h"
 #include "hydraulics/InletCheck.h"
 #include "output/RecordingSurface.h"
 #include "run/Calculate.h"

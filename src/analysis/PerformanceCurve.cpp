@@ -1,9 +1,10 @@
-#include "run/PerformanceCurve.h"
+#include "analysis/PerformanceCurve.h"
 
 #include <algorithm>
 #include <utility>
 
 #include "hydraulics/Engine.h"
+#include "hydraulics/InletCheck.h"
 #include "hydraulics/Tailwater.h"
 
 namespace brookpass {
@@ -63,6 +64,7 @@ CurvePoint SolveCurvePoint(const Project& project, double q) {
 
 PerformanceCurve ComputePerformanceCurve(const Project& project, int points) {
     PerformanceCurve curve;
+    curve.inletCheck = HasInletCheck(project);
     double largest = 0;
     for (int i = 1; i <= std::min<int>(project.NumQ, MaxDischarges); ++i) {
         largest = std::max(largest, project.Discharge[i]);
@@ -73,7 +75,11 @@ PerformanceCurve ComputePerformanceCurve(const Project& project, int points) {
     const double end = CurveReach * largest;
     curve.points.reserve(static_cast<std::size_t>(points));
     for (int i = 1; i <= points; ++i) {
-        curve.points.push_back(SolveCurvePoint(project, end * i / points));
+        CurvePoint point = SolveCurvePoint(project, end * i / points);
+        if (curve.inletCheck) {
+            point.inletCheckHWEl = InletCheckHWElAt(project, point.q);
+        }
+        curve.points.push_back(std::move(point));
     }
     return curve;
 }
@@ -117,6 +123,10 @@ CurveCapacity CapacityAtHeadwater(const Project& project, const PerformanceCurve
         return {};
     }
     return {CapacityKind::NotReached, below->q, below->hwEl};
+}
+
+AllowableLevel AllowableAt(const Project& project, const PerformanceCurve& curve, double hwEl) {
+    return {hwEl, CapacityAtHeadwater(project, curve, hwEl)};
 }
 
 }  // namespace brookpass
