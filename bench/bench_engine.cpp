@@ -15,13 +15,13 @@
 #include <string>
 #include <vector>
 
+#include "analysis/PerformanceCurve.h"
 #include "cli/BatchRun.h"
 #include "cli/Example.h"
 #include "cli/Table.h"
 #include "files/ProjectFile.h"
 #include "hydraulics/Engine.h"
 #include "run/Calculate.h"
-#include "run/PerformanceCurve.h"
 #include "support/RandomProjects.h"
 #include "support/TableRows.h"
 #include "support/TestProjects.h"
@@ -33,16 +33,14 @@ using namespace brookpass;
 void BM_SolveDischarge(benchmark::State& state) {
     const testing::RegimeCase& c = testing::RegimeCases[state.range(0)];
     const Project project = testing::RegimeProject(c);
-    RunResults results;
-    results.CurQ = 1;
-    if (!SolveDischarge(project, results).ok || results.FlowDesc != c.flowDesc) {
+    const DischargeSolution first = SolveBarrel(project, project.Discharge[1], project.TWHeadEl[1]);
+    if (!first.ok() || first.flowDescription() != c.flowDesc) {
         state.SkipWithError("the case no longer gives its flow description");
         return;
     }
     state.SetLabel(c.flowDesc);
     for (auto _ : state) {
-        benchmark::DoNotOptimize(SolveDischarge(project, results));
-        benchmark::DoNotOptimize(results.HWEl);
+        benchmark::DoNotOptimize(SolveBarrel(project, project.Discharge[1], project.TWHeadEl[1]));
     }
 }
 BENCHMARK(BM_SolveDischarge)->DenseRange(0, std::size(testing::RegimeCases) - 1);
@@ -53,11 +51,10 @@ void BM_FiveDischargeRun(benchmark::State& state) {
     state.SetLabel(project.ShapeName);
     RunResults results;
     for (auto _ : state) {
-        for (Int16 q = 1; q <= project.NumQ; ++q) {
-            results.CurQ = q;
-            benchmark::DoNotOptimize(SolveDischarge(project, results));
-            RecordResults(results);
+        for (int q = 1; q <= project.NumQ; ++q) {
+            results[q] = SolveBarrel(project, project.Discharge[q], project.TWHeadEl[q]);
         }
+        benchmark::DoNotOptimize(results);
     }
 }
 BENCHMARK(BM_FiveDischargeRun)->DenseRange(ShapeRound, ShapeUser);

@@ -92,8 +92,7 @@ std::string CheckProjectRun(std::string_view bytes) {
     // A short performance curve, with the capacity at the first discharge's
     // headwater and the inlet check where the file names an inlet: gaps are
     // allowed, numbers that are not finite are not.
-    const std::string curve =
-        CurveCsvRows(run, CheckedCurvePoints, run.results.ResHWEl[1], true).csv;
+    const std::string curve = CurveCsvRows(run, CheckedCurvePoints, run.results[1].hwEl, true).csv;
     for (std::string out : {summary, curve}) {
         std::transform(out.begin(), out.end(), out.begin(),
                        [](unsigned char c) { return static_cast<char>(std::tolower(c)); });

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "model/Project.h"
+#include "model/Solution.h"
 
 namespace brookpass {
 

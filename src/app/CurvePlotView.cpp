@@ -7,6 +7,7 @@
 #include "app/Platform.h"
 #include "app/PlotViews.h"
 #include "files/SafeSave.h"
+#include "forms/NumberReading.h"
 #include "model/Messages.h"
 
 namespace brookpass {
@@ -67,7 +68,11 @@ CurvePlotView::CurvePlotView(AppState& state, Platform& platform, const Twips& t
 
 void CurvePlotView::ReadAllowable(const QString& text) {
     state_.view.AllowableHWText = text.toStdString();
-    allowable_ = AllowableLevelOf(state_.project, curve_, state_.view.AllowableHWText);
+    const std::optional<double> level = ReadNumberText(state_.view.AllowableHWText);
+    allowable_.reset();
+    if (level) {
+        allowable_ = AllowableAt(state_.project, curve_, *level);
+    }
     if (allowable_) {
         capacityLabel_->setText(QString::fromStdString(CapacityText(*allowable_)));
     } else if (text.trimmed().isEmpty()) {
@@ -79,6 +84,12 @@ void CurvePlotView::ReadAllowable(const QString& text) {
 
 void CurvePlotView::LayoutCurvePlot() {
     PlacePlotPicture(this, picture_);
+    DrawCurve();
+}
+
+void CurvePlotView::RecomputeCurve() {
+    curve_ = ComputePerformanceCurve(state_.project, CurvePoints);
+    ReadAllowable(allowableBox_->text());
     DrawCurve();
 }
 
@@ -102,8 +113,7 @@ void CurvePlotView::SaveCurveCsv() {
         return;
     }
     // Written whole or not at all: a failed save leaves any old file as it was.
-    const SaveOutcome written =
-        SaveFileWhole(path->toStdString(), PerformanceCurveCsv(state_.project, curve_));
+    const SaveOutcome written = SaveFileWhole(path->toStdString(), PerformanceCurveCsv(curve_));
     if (!written) {
         ShowWriteFailure(platform_, this, written);
     }

@@ -6,11 +6,11 @@
 #include <QWidget>
 #include <optional>
 
+#include "analysis/PerformanceCurve.h"
 #include "app/AppState.h"
 #include "app/PlotViews.h"
 #include "app/Twips.h"
 #include "output/PerformancePlot.h"
-#include "run/PerformanceCurve.h"
 
 class QLabel;
 class QLineEdit;
@@ -31,6 +31,9 @@ class CurvePlotView : public QWidget, public PlotDrawing {
     void LayoutCurvePlot();
     // The curve, the allowable level and its capacity drawn anew.
     void DrawCurve();
+    // The curve worked out again for a project changed while the view is
+    // open (an inlet configuration chosen on the summary), then drawn.
+    void RecomputeCurve();
     // "Save as CSV...": the file dialog, then the curve written whole.
     void SaveCurveCsv();
 
@@ -38,6 +41,7 @@ class CurvePlotView : public QWidget, public PlotDrawing {
     QSize ShownSize() const override;
 
     const PerformanceCurve& Curve() const { return curve_; }
+    const std::optional<AllowableLevel>& Allowable() const { return allowable_; }
     PlotPicture* Picture() const { return picture_; }
     QLineEdit* AllowableBox() const { return allowableBox_; }
     QLabel* CapacityLabel() const { return capacityLabel_; }

@@ -632,7 +632,7 @@ void MainWindow::ShowSummaryView() {
         // The performance curve draws the check of the configuration chosen.
         connect(view, &SummaryView::inletConfigChanged, this, [this] {
             if (CurvePlotView* curve = CurveOutput()) {
-                curve->DrawCurve();
+                curve->RecomputeCurve();
             }
         });
         view->LayoutSummary();
@@ -731,8 +731,13 @@ void MainWindow::PrintCurrentView() {
 void MainWindow::PrintActiveViewOn(PrintDevice& device) {
     const QDate today = QDate::currentDate();
     const BusyPointer busy(platform_);
+    ShownCurve shownCurve;
+    if (const CurvePlotView* curve = CurveOutput()) {
+        shownCurve = {&curve->Curve(), curve->Allowable()};
+    }
     brookpass::PrintCurrentView(device, state_.project, state_.results, state_.view,
-                                ReportDateText(today.year(), today.month(), today.day()));
+                                ReportDateText(today.year(), today.month(), today.day()),
+                                shownCurve);
 }
 
 bool MainWindow::WritePdf(const QString& path) {

@@ -4,6 +4,7 @@
 #include <nlohmann/json.hpp>
 #include <optional>
 
+#include "analysis/PerformanceCurve.h"
 #include "cli/Output.h"
 #include "files/ProjectFile.h"
 #include "files/SafeSave.h"
@@ -16,7 +17,6 @@
 #include "output/ResultsCsv.h"
 #include "output/Summary.h"
 #include "run/Calculate.h"
-#include "run/PerformanceCurve.h"
 
 namespace brookpass {
 namespace {
@@ -57,10 +57,11 @@ DischargeRow RowOf(const FileRun& run, int q) {
     const auto value = [&](Quantity quantity) {
         return QuantityValue(run.project, run.results, quantity, q);
     };
-    return {run.project.Discharge[q],    value(Quantity::TWHeadEl),  value(Quantity::HWEl),
-            value(Quantity::Freeboard),  value(Quantity::HeadLoss),  value(Quantity::VelocityUs),
-            value(Quantity::VelocityDs), value(Quantity::NormDepth), value(Quantity::CritDepth),
-            run.results.ResFlowDesc[q]};
+    return {run.project.Discharge[q],    value(Quantity::TWHeadEl),
+            value(Quantity::HWEl),       value(Quantity::Freeboard),
+            value(Quantity::HeadLoss),   value(Quantity::VelocityUs),
+            value(Quantity::VelocityDs), value(Quantity::NormDepth),
+            value(Quantity::CritDepth),  run.results[q].flowDescription()};
 }
 
 // The key of the file's inlet configuration; empty without one that fits.
@@ -176,10 +177,10 @@ std::string JsonEntry(const FileRun& run) {
         const DischargeRow row = RowOf(run, q);
         const DischargeSummary& s = summary[static_cast<std::size_t>(q - 1)];
         json stations = json::array(), depths = json::array(), velocities = json::array();
-        for (int i = 1; i <= static_cast<int>(r.ResProfCount[q]); ++i) {
-            stations.push_back(r.ProfX[i]);
-            depths.push_back(r.ResProfY[i][q]);
-            velocities.push_back(r.ResProfV[i][q]);
+        for (int i = 1; i <= r[q].profile.count; ++i) {
+            stations.push_back(r[q].profile.x[i]);
+            depths.push_back(r[q].profile.y[i]);
+            velocities.push_back(r[q].profile.v[i]);
         }
         discharges.push_back(
             {{"q", row.q},
@@ -276,8 +277,7 @@ CurveRows CurveCsvRows(const FileRun& run, int points, std::optional<double> all
     const PerformanceCurve curve = ComputePerformanceCurve(run.project, points);
     std::string capacityFields;
     if (allowableHw) {
-        const AllowableLevel allowable{*allowableHw,
-                                       CapacityAtHeadwater(run.project, curve, *allowableHw)};
+        const AllowableLevel allowable = AllowableAt(run.project, curve, *allowableHw);
         capacityFields = "," + FullPrecisionText(allowable.hwEl) + ",";
         if (allowable.capacity.kind == CapacityKind::Reached) {
             capacityFields += FullPrecisionText(allowable.capacity.q);
@@ -288,7 +288,7 @@ CurveRows CurveCsvRows(const FileRun& run, int points, std::optional<double> all
     for (const CurvePoint& point : curve.points) {
         rows.csv += CsvField(run.file) + "," + CurveCsvFields(point) + capacityFields;
         if (withInletCheck) {
-            rows.csv += "," + CurveInletCheckField(run.project, point.q);
+            rows.csv += "," + CurveInletCheckField(point);
         }
         rows.csv += "\n";
     }

@@ -77,13 +77,13 @@ int PrintExample(Int16 shapeCode, OutputSink& out) {
         out.Write(
             Printed("  Q %.3f cms, TW %.3f m: %s; headwater %.3f m, freeboard %.3f m, "
                     "head loss %.3f m, yn %.3f m, yc %.3f m\n",
-                    project.Discharge[q], project.TWHeadEl[q], results.ResFlowDesc[q].c_str(),
-                    results.ResHWEl[q], results.ResFreeboard[q], results.ResHeadLoss[q],
-                    results.ResNormDepth[q], results.ResCritDepth[q]));
+                    project.Discharge[q], project.TWHeadEl[q], results[q].flowDescription().c_str(),
+                    results[q].hwEl, results[q].freeboard, results[q].headLoss,
+                    results[q].normalDepth, results[q].criticalDepth));
         out.Write(Printed("    %10s %10s %10s\n", "x (m)", "depth (m)", "V (m/s)"));
-        for (int i = 1; i <= static_cast<int>(results.ResProfCount[q]); ++i) {
-            out.Write(Printed("    %10.3f %10.3f %10.3f\n", results.ProfX[i],
-                              results.ResProfY[i][q], results.ResProfV[i][q]));
+        for (int i = 1; i <= results[q].profile.count; ++i) {
+            out.Write(Printed("    %10.3f %10.3f %10.3f\n", results[q].profile.x[i],
+                              results[q].profile.y[i], results[q].profile.v[i]));
         }
     }
     out.Write("\n");

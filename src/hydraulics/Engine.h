@@ -1,25 +1,17 @@
-// The per-discharge solution of a culvert: regime, water-surface profile and
-// headwater. The calculation run's one entrance to the engine.
+// The engine's one entrance: a barrel solved at a discharge and a tailwater.
 #pragma once
 
-#include <string>
-
-#include "model/Project.h"
+#include "model/Solution.h"
 
 namespace brookpass {
 
-// Whether a discharge was solved, and if not, what failed, naming it.
-struct SolveOutcome {
-    bool ok = true;
-    std::string message;
-};
-
-// Solves discharge CurQ of the results: slope, normal and critical depth,
-// regime, profile, headwater, head loss and freeboard, and the fallbacks the
-// method took, all written to the current-discharge fields. The working
-// profiles are made for the discharge and dropped with it: nothing passes
-// from one discharge to the next, and projects with results of their own can
-// be solved side by side.
-SolveOutcome SolveDischarge(const Project& project, RunResults& results);
+// Solves the barrel at discharge q (cms) with the tailwater head
+// tailwaterHeadEl (m): slope, normal and critical depth, regime and
+// governing control, profile, headwater, head loss and freeboard, and the
+// fallbacks the method took. The working profiles are made for the call and
+// dropped with it: nothing passes from one call to the next, and barrels can
+// be solved side by side. Where the method fails, or a number is not finite,
+// the solution's failure names what went wrong.
+DischargeSolution SolveBarrel(const Culvert& culvert, double q, double tailwaterHeadEl);
 
 }  // namespace brookpass

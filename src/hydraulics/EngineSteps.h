@@ -7,7 +7,7 @@
 #include "hydraulics/Constants.h"
 #include "hydraulics/Friction.h"
 #include "hydraulics/Section.h"
-#include "model/Project.h"
+#include "model/Solution.h"
 
 namespace brookpass {
 
@@ -45,10 +45,10 @@ struct SteppedProfile {
 // y + (1 - Kx) V2 / 2g = TW - DS invert, by Newton's method; not converged
 // when no depth of the barrel balances the tailwater. It may exceed the
 // rise, the excess being pressure head above the soffit.
-Solved OutletDepthFromTailwater(const Project& project, double q, double tw);
+Solved OutletDepthFromTailwater(const Culvert& culvert, double q, double tw);
 
 // Direct step method from depth y0 at x0 towards yEnd in equal depth steps.
-SteppedProfile StepProfile(const Project& project, double q, double slope, double x0, double y0,
+SteppedProfile StepProfile(const Culvert& culvert, double q, double slope, double x0, double y0,
                            double yEnd, int steps);
 
 // The profile computed from the outlet upstream (points by rising x) and the
@@ -59,10 +59,10 @@ ProfilePoint SupAt(const ComputedProfile& sup, double x);
 // The S2 curve from critical depth at the inlet, downstream.
 struct SupercriticalProfile {
     ComputedProfile points;
-    const char* flowDesc = "";  // FlowS2Normal or FlowS2
+    FlowRegime regime = FlowRegime::S2;  // S2Normal or S2
     FallbackSet fallbacks;
 };
-SupercriticalProfile SupercriticalFromInlet(const Project& project, const DischargeFlow& flow);
+SupercriticalProfile SupercriticalFromInlet(const Culvert& culvert, const DischargeFlow& flow);
 
 // The S1 curve from the outlet up to just above critical depth; a submerged
 // outlet keeps the barrel full over the first fullLength metres.
@@ -71,7 +71,7 @@ struct SubcriticalProfile {
     double fullLength = 0;  // m
     FallbackSet fallbacks;
 };
-SubcriticalProfile SubcriticalFromOutlet(const Project& project, const DischargeFlow& flow,
+SubcriticalProfile SubcriticalFromOutlet(const Culvert& culvert, const DischargeFlow& flow,
                                          double outletDepth);
 
 // Where a hydraulic jump stands between the two profiles of a steep slope.
@@ -82,7 +82,7 @@ struct JumpLocation {
     double y2 = 0;         // m, depth at the jump's downstream end
     bool tooLong = false;  // the barrel is too long to search
 };
-JumpLocation LocateJump(const Project& project, const DischargeFlow& flow,
+JumpLocation LocateJump(const Culvert& culvert, const DischargeFlow& flow,
                         const ComputedProfile& sub, const ComputedProfile& sup);
 
 // Discharge coefficient of the entrance running full.
@@ -90,13 +90,13 @@ double OrificeCoeff(double entLossCoeff);
 
 // Discharge through the entrance as a weir, the water surface at `head`
 // above the invert, not above the rise.
-double InletWeirFlow(const Project& project, double head);
+double InletWeirFlow(const Culvert& culvert, double head);
 
 struct InletRating {
     RealArray<InletRatingPoints> head{};  // m above the U/S invert
     RealArray<InletRatingPoints> q{};     // cms
 };
-InletRating BuildInletRating(const Project& project);
+InletRating BuildInletRating(const Culvert& culvert);
 
 // Head above the U/S invert, m, that passes q through the entrance, and
 // whether the orifice part of the rating gave it.
@@ -104,16 +104,16 @@ struct InletHead {
     double head = 0;
     bool orificeUsed = false;
 };
-InletHead InletControlHead(const Project& project, double q);
+InletHead InletControlHead(const Culvert& culvert, double q);
 
 // Points 1..count of a step computation into points first.. of a profile.
 void CopySteps(const SteppedProfile& steps, ComputedProfile& into, int first, int count);
 
 // One discharge's regime: it chains the steps on profiles of its own and
-// writes the current-discharge fields of the results, the fallbacks among them.
+// writes its solution, the fallbacks among them.
 class DischargeSolver {
   public:
-    DischargeSolver(const Project& project, const DischargeFlow& flow, RunResults& results);
+    DischargeSolver(const Culvert& culvert, const DischargeFlow& flow, DischargeSolution& solution);
 
     void FullFlow();
     void MildSlopeProfile();
@@ -123,8 +123,8 @@ class DischargeSolver {
     const char* Failure() const { return failure_; }
 
   private:
-    double Area(double depth) const { return AreaAt(project_, depth); }
-    double Momentum(double depth) const { return MomentumFunction(project_, depth, flow_.q); }
+    double Area(double depth) const { return AreaAt(culvert_, depth); }
+    double Momentum(double depth) const { return MomentumFunction(culvert_, depth, flow_.q); }
     double TailwaterOutletDepth();
     SteppedProfile Steps(double x0, double y0, double yEnd, int steps);
     void ProfileStations();
@@ -139,9 +139,9 @@ class DischargeSolver {
     // otherwise be interpolated into plausible-looking but wrong depths.
     bool RequireFinite(const ComputedProfile& profile);
 
-    const Project& project_;
+    const Culvert& culvert_;
     const DischargeFlow flow_;
-    RunResults& results_;
+    DischargeSolution& solution_;
     const char* failure_ = nullptr;
 };
 

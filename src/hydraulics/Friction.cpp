@@ -7,15 +7,15 @@
 namespace brookpass {
 namespace {
 
-double UniformDischargeAt(const Project& project, double& depth, double slope) {
-    const SectionProps s = SectionAt(project, depth);
-    return UniformFlowDischarge(project.CulvRoughType, project.CulvRough, s.SecArea,
+double UniformDischargeAt(const Culvert& culvert, double& depth, double slope) {
+    const SectionProps s = SectionAt(culvert, depth);
+    return UniformFlowDischarge(culvert.CulvRoughType, culvert.CulvRough, s.SecArea,
                                 s.SecArea / s.SecPerim, slope);
 }
 
 // 1 - Froude number squared.
-double CriticalResidual(const Project& project, double q, double depth) {
-    const SectionProps s = SectionAt(project, depth);
+double CriticalResidual(const Culvert& culvert, double q, double depth) {
+    const SectionProps s = SectionAt(culvert, depth);
     return 1 - q * q * s.SecTopWidth / (GravAccel * s.SecArea * s.SecArea * s.SecArea);
 }
 
@@ -58,31 +58,31 @@ double UniformFlowDischarge(Int16 roughType, double rough, double area, double h
            std::pow(GravAccel * hydRadius * s, 0.5);
 }
 
-double FrictionSlope(const Project& project, double depth, double q, double manningExponent) {
-    const SectionProps s = SectionAt(project, depth);
+double FrictionSlope(const Culvert& culvert, double depth, double q, double manningExponent) {
+    const SectionProps s = SectionAt(culvert, depth);
     const double r = s.SecArea / s.SecPerim;
     const double v = q / s.SecArea;
-    if (project.CulvRoughType == RoughManning) {
-        return project.CulvRough * project.CulvRough * v * v / std::pow(r, manningExponent);
+    if (culvert.CulvRoughType == RoughManning) {
+        return culvert.CulvRough * culvert.CulvRough * v * v / std::pow(r, manningExponent);
     }
-    const double c = ChezyFactor(project.CulvRoughType, project.CulvRough, r);
+    const double c = ChezyFactor(culvert.CulvRoughType, culvert.CulvRough, r);
     return v * v / (GravAccel * r * c * c);
 }
 
-double FullCapacity(const Project& project, double slope) {
-    double depth = project.Rise;
-    return UniformDischargeAt(project, depth, slope);
+double FullCapacity(const Culvert& culvert, double slope) {
+    double depth = culvert.Rise;
+    return UniformDischargeAt(culvert, depth, slope);
 }
 
-Solved NormalDepthNewton(const Project& project, double q, double slope) {
-    const double rise = project.Rise;
+Solved NormalDepthNewton(const Culvert& culvert, double q, double slope) {
+    const double rise = culvert.Rise;
     double y = rise / 2;
     Solved result;
     for (int round = 0; round < NewtonMaxRounds; ++round) {
         // The iterate itself is clamped into the section.
-        const double g0 = q - UniformDischargeAt(project, y, slope);
+        const double g0 = q - UniformDischargeAt(culvert, y, slope);
         double above = y + NewtonStep;
-        const double g1 = q - UniformDischargeAt(project, above, slope);
+        const double g1 = q - UniformDischargeAt(culvert, above, slope);
         const double d = (g1 - g0) / NewtonStep;
         if (d == 0) {
             return {y, true};
@@ -101,38 +101,38 @@ Solved NormalDepthNewton(const Project& project, double q, double slope) {
     return result;
 }
 
-FoundDepth NormalDepth(const Project& project, double q, double slope) {
-    const double rise = project.Rise;
+FoundDepth NormalDepth(const Culvert& culvert, double q, double slope) {
+    const double rise = culvert.Rise;
     FoundDepth found;
-    if (FullCapacity(project, slope) <= q) {
+    if (FullCapacity(culvert, slope) <= q) {
         found.depth = rise;
         found.fallbacks.Add(Fallback::NormalDepthAtRise);
         return found;
     }
-    const Solved newton = NormalDepthNewton(project, q, slope);
+    const Solved newton = NormalDepthNewton(culvert, q, slope);
     const double depth = PullNormalToCrown(newton.value, rise);
     // A depth pulled up to the crown is false when uniform flow just below
     // the crown already carries more than q: the real root lies lower.
     double belowCrown = rise - NormalAtCrownBand;
-    const bool falseCrownRoot = depth == rise && UniformDischargeAt(project, belowCrown, slope) > q;
+    const bool falseCrownRoot = depth == rise && UniformDischargeAt(culvert, belowCrown, slope) > q;
     if (newton.converged && !falseCrownRoot) {
         found.depth = depth;
         return found;
     }
     const double bisected = Bisect(
-        TinyDepth, rise, [&](double y) { return q - UniformDischargeAt(project, y, slope); });
+        TinyDepth, rise, [&](double y) { return q - UniformDischargeAt(culvert, y, slope); });
     found.depth = PullNormalToCrown(bisected, rise);
     found.fallbacks.Add(Fallback::NormalDepthBisected);
     return found;
 }
 
-Solved CriticalDepthNewton(const Project& project, double q) {
-    const double rise = project.Rise;
+Solved CriticalDepthNewton(const Culvert& culvert, double q) {
+    const double rise = culvert.Rise;
     double y = rise / 2;
     Solved result;
     for (int round = 0; round < NewtonMaxRounds; ++round) {
-        const double f0 = CriticalResidual(project, q, y);
-        const double f1 = CriticalResidual(project, q, y + NewtonStep);
+        const double f0 = CriticalResidual(culvert, q, y);
+        const double f1 = CriticalResidual(culvert, q, y + NewtonStep);
         if (f1 - f0 == 0) {
             return result;  // no slope to follow: not converged
         }
@@ -150,14 +150,14 @@ Solved CriticalDepthNewton(const Project& project, double q) {
     return result;
 }
 
-FoundDepth CriticalDepth(const Project& project, double q) {
-    const double rise = project.Rise;
-    const Solved newton = CriticalDepthNewton(project, q);
+FoundDepth CriticalDepth(const Culvert& culvert, double q) {
+    const double rise = culvert.Rise;
+    const Solved newton = CriticalDepthNewton(culvert, q);
     double depth = newton.value;
     FoundDepth found;
     if (!newton.converged) {
         found.fallbacks.Add(Fallback::CriticalDepthBisected);
-        const auto residual = [&](double y) { return CriticalResidual(project, q, y); };
+        const auto residual = [&](double y) { return CriticalResidual(culvert, q, y); };
         if (residual(MinCriticalDepth) >= 0) {
             depth = MinCriticalDepth;
         } else if (residual(rise) <= 0) {

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "hydraulics/Constants.h"
-#include "model/Project.h"
+#include "model/Solution.h"
 
 namespace brookpass {
 
@@ -22,11 +22,11 @@ double ChezyFactor(Int16 roughType, double rough, double hydRadius);
 double UniformFlowDischarge(Int16 roughType, double rough, double area, double hydRadius, double s);
 
 // Friction slope, m/m, of discharge q flowing in the culvert at this depth.
-double FrictionSlope(const Project& project, double depth, double q,
+double FrictionSlope(const Culvert& culvert, double depth, double q,
                      double manningExponent = ManningSfExponent);
 
 // Discharge, cms, that the barrel carries at uniform flow when just full.
-double FullCapacity(const Project& project, double slope);
+double FullCapacity(const Culvert& culvert, double slope);
 
 // A characteristic depth and the fallbacks taken to find it.
 struct FoundDepth {
@@ -37,15 +37,15 @@ struct FoundDepth {
 // Normal depth of discharge q on the culvert slope: the rise when the full
 // barrel carries no more at uniform flow; else Newton's method, with
 // bisection where Newton cycles or stops on a false root at the crown.
-FoundDepth NormalDepth(const Project& project, double q, double slope);
+FoundDepth NormalDepth(const Culvert& culvert, double q, double slope);
 
 // Critical depth of discharge q: Newton's method on Froude number = 1, with
 // bisection (or a bound of its bracket) where Newton cycles or its
 // difference vanishes.
-FoundDepth CriticalDepth(const Project& project, double q);
+FoundDepth CriticalDepth(const Culvert& culvert, double q);
 
 // The Newton iterations alone, for tests: value and whether it converged.
-Solved NormalDepthNewton(const Project& project, double q, double slope);
-Solved CriticalDepthNewton(const Project& project, double q);
+Solved NormalDepthNewton(const Culvert& culvert, double q, double slope);
+Solved CriticalDepthNewton(const Culvert& culvert, double q);
 
 }  // namespace brookpass

@@ -14,29 +14,29 @@ namespace brookpass {
 // friction losses, each a multiple of the full-barrel velocity head.
 void DischargeSolver::FullFlow() {
     const double q = flow_.q;
-    const double length = project_.CulvLength;
-    results_.FlowDesc = msg::FlowFull;
-    double rise = project_.Rise;
-    const SectionProps full = SectionAt(project_, rise);
+    const double length = culvert_.CulvLength;
+    solution_.regime = FlowRegime::Full;
+    double rise = culvert_.Rise;
+    const SectionProps full = SectionAt(culvert_, rise);
     const double v = q / full.SecArea;
     const double r = full.SecArea / full.SecPerim;
     double friction;
-    if (project_.CulvRoughType == RoughManning) {
-        const double n = project_.CulvRough;
+    if (culvert_.CulvRoughType == RoughManning) {
+        const double n = culvert_.CulvRough;
         friction = 2 * GravAccel * n * n * length / std::pow(r, ManningSfExponentFullFlow);
     } else {
-        const double c = ChezyFactor(project_.CulvRoughType, project_.CulvRough, r);
+        const double c = ChezyFactor(culvert_.CulvRoughType, culvert_.CulvRough, r);
         friction = 2 * length / (r * c * c);
     }
-    const double k = project_.ExitLossCoeff + project_.EntLossCoeff + friction;
+    const double k = culvert_.ExitLossCoeff + culvert_.EntLossCoeff + friction;
     // A barrel running full holds its hydraulic grade line at the outlet at
     // least at the soffit, even when the tailwater outside lies lower.
-    const double outletHead = std::max(flow_.tw, project_.DsInvertEl + project_.Rise);
-    results_.HWEl = outletHead + v * v * k / (2 * GravAccel);
+    const double outletHead = std::max(flow_.tw, culvert_.DsInvertEl + culvert_.Rise);
+    solution_.hwEl = outletHead + v * v * k / (2 * GravAccel);
     ProfileStations();
-    for (int i = 1; i <= results_.ProfCount; ++i) {
-        results_.ProfY[i] = project_.Rise;
-        results_.ProfV[i] = v;
+    for (int i = 1; i <= solution_.profile.count; ++i) {
+        solution_.profile.y[i] = culvert_.Rise;
+        solution_.profile.v[i] = v;
     }
 }
 
@@ -48,8 +48,8 @@ double OrificeCoeff(double entLossCoeff) {
 
 // Each horizontal strip passes 0.6 (2 g h)^0.5 per unit of area, h being the
 // head over the strip's mid-height.
-double InletWeirFlow(const Project& project, double head) {
-    const CulvertSection section(project);
+double InletWeirFlow(const Culvert& culvert, double head) {
+    const CulvertSection section(culvert);
     const double delta = head / WeirStrips;
     double sum = 0;
     double lowerWidth = section.TopWidthAt(0 * delta);
@@ -62,33 +62,33 @@ double InletWeirFlow(const Project& project, double head) {
     return WeirCoeff * std::pow(TwiceGravAccel, 0.5) * sum;
 }
 
-InletRating BuildInletRating(const Project& project) {
-    const double rise = project.Rise;
+InletRating BuildInletRating(const Culvert& culvert) {
+    const double rise = culvert.Rise;
     InletRating rating;
     rating.head[1] = 0;
     rating.q[1] = 0;
     for (int i = 2; i <= WeirRatingPoints; ++i) {
         rating.head[i] = rise * (i - 1) / (WeirRatingPoints - 1);
-        rating.q[i] = InletWeirFlow(project, rating.head[i]);
+        rating.q[i] = InletWeirFlow(culvert, rating.head[i]);
     }
     // Above the soffit the entrance runs as an orifice, the head measured
     // from the centroid of the full section.
     rating.head[InletRatingPoints] = OrificeRatingHead * rise;
     rating.q[InletRatingPoints] =
-        OrificeCoeff(project.EntLossCoeff) * AreaAt(project, rise) *
-        std::pow(TwiceGravAccel * (OrificeRatingHead * rise - CentroidDepthAt(project, rise)), 0.5);
+        OrificeCoeff(culvert.EntLossCoeff) * AreaAt(culvert, rise) *
+        std::pow(TwiceGravAccel * (OrificeRatingHead * rise - CentroidDepthAt(culvert, rise)), 0.5);
     return rating;
 }
 
-InletHead InletControlHead(const Project& project, double q) {
-    const double rise = project.Rise;
-    const InletRating rating = BuildInletRating(project);
+InletHead InletControlHead(const Culvert& culvert, double q) {
+    const double rise = culvert.Rise;
+    const InletRating rating = BuildInletRating(culvert);
     constexpr int top = InletRatingPoints;
     InletHead inlet;
     if (q > rating.q[top]) {
-        const double root = q / (OrificeCoeff(project.EntLossCoeff) * AreaAt(project, rise)) /
+        const double root = q / (OrificeCoeff(culvert.EntLossCoeff) * AreaAt(culvert, rise)) /
                             std::pow(TwiceGravAccel, 0.5);
-        inlet.head = CentroidDepthAt(project, rise) + root * root;
+        inlet.head = CentroidDepthAt(culvert, rise) + root * root;
         inlet.orificeUsed = true;
         return inlet;
     }
@@ -105,15 +105,15 @@ InletHead InletControlHead(const Project& project, double q) {
 
 // The entrance governs when it needs a higher headwater than the profile.
 void DischargeSolver::InletControlCheck() {
-    const InletHead inlet = InletControlHead(project_, flow_.q);
-    if (inlet.orificeUsed && project_.EntLossCoeff < OrificeKeOffset) {
-        results_.Fallbacks.Add(Fallback::OrificeCoeffOne);
+    const InletHead inlet = InletControlHead(culvert_, flow_.q);
+    if (inlet.orificeUsed && culvert_.EntLossCoeff < OrificeKeOffset) {
+        solution_.fallbacks.Add(Fallback::OrificeCoeffOne);
     }
-    const double inletHWEl = project_.UsInvertEl + inlet.head;
-    const double outletHWEl = results_.HWEl;
+    const double inletHWEl = culvert_.UsInvertEl + inlet.head;
+    const double outletHWEl = solution_.hwEl;
     if (inletHWEl > outletHWEl) {
-        results_.HWEl = inletHWEl;
-        results_.FlowDesc += msg::FlowInletControl;
+        solution_.hwEl = inletHWEl;
+        solution_.control = GoverningControl::Inlet;
     }
 }
 

@@ -7,7 +7,6 @@
 #include "hydraulics/Friction.h"
 #include "hydraulics/Section.h"
 #include "model/Messages.h"
-#include "model/NumberText.h"
 
 namespace brookpass {
 namespace {
@@ -146,20 +145,20 @@ constexpr InletConfig Catalogue[] = {
 // Specific head at critical depth, m: the depth plus its velocity head,
 // which at critical flow is half the hydraulic depth A / T. Taken as V^2 / 2 g
 // so that it stays finite where the critical depth is held at the crown.
-double CriticalSpecificHead(const Project& project, double q) {
-    const double dc = CriticalDepth(project, q).depth;
-    const double v = q / AreaAt(project, dc);
+double CriticalSpecificHead(const Culvert& culvert, double q) {
+    const double dc = CriticalDepth(culvert, q).depth;
+    const double v = q / AreaAt(culvert, dc);
     return dc + v * v / (2 * GravAccel);
 }
 
 // HW/D of the unsubmerged equation at intensity x.
-double UnsubmergedRatio(const Project& project, double slope, double q, double x,
+double UnsubmergedRatio(const Culvert& culvert, double slope, double q, double x,
                         const InletConfig& config) {
     const double weir = config.K * std::pow(x, config.M);
     if (config.form == InletForm::Form2) {
         return weir;
     }
-    return CriticalSpecificHead(project, q) / project.Rise + weir + InletSlopeCoeff(config) * slope;
+    return CriticalSpecificHead(culvert, q) / culvert.Rise + weir + InletSlopeCoeff(config) * slope;
 }
 
 // HW/D of the submerged (orifice) equation at intensity x.
@@ -199,64 +198,52 @@ double InletSlopeCoeff(const InletConfig& config) {
     return config.mitered ? InletSlopeCorrectionMitered : InletSlopeCorrection;
 }
 
-double InletDischargeIntensity(const Project& project, double q) {
-    const double area = AreaAt(project, project.Rise);
-    return InletUnitFactor * q / (area * std::sqrt(project.Rise));
+double InletDischargeIntensity(const Culvert& culvert, double q) {
+    const double area = AreaAt(culvert, culvert.Rise);
+    return InletUnitFactor * q / (area * std::sqrt(culvert.Rise));
 }
 
-std::optional<double> InletControlDepth(const Project& project, double slope, double q,
+std::optional<double> InletControlDepth(const Culvert& culvert, double slope, double q,
                                         const InletConfig& config) {
-    if (config.shapeCode != project.ShapeCode || !(project.Rise > 0) || !(q > 0)) {
+    if (config.shapeCode != culvert.ShapeCode || !(culvert.Rise > 0) || !(q > 0)) {
         return std::nullopt;
     }
-    const double x = InletDischargeIntensity(project, q);
+    const double x = InletDischargeIntensity(culvert, q);
     double ratio;
     if (x <= UnsubmergedLimit) {
-        ratio = UnsubmergedRatio(project, slope, q, x, config);
+        ratio = UnsubmergedRatio(culvert, slope, q, x, config);
     } else if (x >= SubmergedLimit) {
         ratio = SubmergedRatio(slope, x, config);
     } else {
         // The two equations at the ends of the transition, the unsubmerged
         // one at the discharge whose intensity is 3.5.
         const double qLimit = q * UnsubmergedLimit / x;
-        const double low = UnsubmergedRatio(project, slope, qLimit, UnsubmergedLimit, config);
+        const double low = UnsubmergedRatio(culvert, slope, qLimit, UnsubmergedLimit, config);
         const double high = SubmergedRatio(slope, SubmergedLimit, config);
         ratio = low + (high - low) * (x - UnsubmergedLimit) / (SubmergedLimit - UnsubmergedLimit);
     }
-    const double depth = ratio * project.Rise;
+    const double depth = ratio * culvert.Rise;
     if (!std::isfinite(depth)) {
         return std::nullopt;
     }
     return depth;
 }
 
-std::optional<double> InletCheckHWElAt(const Project& project, double q) {
-    const InletConfig* config = InletConfigFor(project.InletConfig, project.ShapeCode);
-    if (config == nullptr || !(project.CulvLength > 0)) {
+std::optional<double> InletCheckHWElAt(const Culvert& culvert, double q) {
+    const InletConfig* config = InletConfigFor(culvert.InletConfig, culvert.ShapeCode);
+    if (config == nullptr || !(culvert.CulvLength > 0)) {
         return std::nullopt;
     }
-    const double slope = (project.UsInvertEl - project.DsInvertEl) / project.CulvLength;
-    const std::optional<double> depth = InletControlDepth(project, slope, q, *config);
+    const double slope = (culvert.UsInvertEl - culvert.DsInvertEl) / culvert.CulvLength;
+    const std::optional<double> depth = InletControlDepth(culvert, slope, q, *config);
     if (!depth) {
         return std::nullopt;
     }
-    return project.UsInvertEl + *depth;
+    return culvert.UsInvertEl + *depth;
 }
 
-std::optional<double> InletCheckHWEl(const Project& project, int q) {
-    return InletCheckHWElAt(project, project.Discharge[q]);
-}
-
-bool HasInletCheck(const Project& project) {
-    return InletConfigFor(project.InletConfig, project.ShapeCode) != nullptr;
-}
-
-std::optional<std::string> InletCheckWarning(const Project& project, int q, double hwEl) {
-    const std::optional<double> check = InletCheckHWEl(project, q);
-    if (!check || !(*check - hwEl > InletCheckWarnMargin)) {
-        return std::nullopt;
-    }
-    return msg::InletCheckHigher(ThreeDecimals(*check), ThreeDecimals(*check - hwEl));
+bool HasInletCheck(const Culvert& culvert) {
+    return InletConfigFor(culvert.InletConfig, culvert.ShapeCode) != nullptr;
 }
 
 }  // namespace brookpass

@@ -49,34 +49,23 @@ double InletSlopeCoeff(const InletConfig& config);
 
 // Ku Q / (A D^0.5), the discharge intensity the equations are written in,
 // with A the full area and D the rise of the barrel.
-double InletDischargeIntensity(const Project& project, double q);
+double InletDischargeIntensity(const Culvert& culvert, double q);
 
 // Headwater depth above the inlet invert, m, that the configuration needs to
 // pass discharge q (cms) on barrel slope s (m/m): unsubmerged up to an
 // intensity of 3.5, submerged from 4.0, and linear in the intensity between
 // the two. None when the configuration does not fit the barrel or the result
 // is not a finite number.
-std::optional<double> InletControlDepth(const Project& project, double slope, double q,
+std::optional<double> InletControlDepth(const Culvert& culvert, double slope, double q,
                                         const InletConfig& config);
 
-// m: the check warns when its headwater lies more than this above the
-// method's own.
-constexpr double InletCheckWarnMargin = 0.05;
-
-// The headwater elevation, m, that the project's inlet configuration needs
+// The headwater elevation, m, that the culvert's inlet configuration needs
 // to pass discharge q (cms) on the barrel's slope; none without a
 // configuration that fits the shape.
-std::optional<double> InletCheckHWElAt(const Project& project, double q);
+std::optional<double> InletCheckHWElAt(const Culvert& culvert, double q);
 
-// The check of discharge q (1..NumQ) of the project.
-std::optional<double> InletCheckHWEl(const Project& project, int q);
-
-// Whether the project has an inlet configuration that fits its shape, so
+// Whether the barrel has an inlet configuration that fits its shape, so
 // that the check applies.
-bool HasInletCheck(const Project& project);
-
-// The warning for discharge q when the check's headwater lies more than the
-// margin above the method's headwater hwEl (m); none otherwise.
-std::optional<std::string> InletCheckWarning(const Project& project, int q, double hwEl);
+bool HasInletCheck(const Culvert& culvert);
 
 }  // namespace brookpass

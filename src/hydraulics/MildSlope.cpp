@@ -9,8 +9,8 @@ namespace brookpass {
 
 void DischargeSolver::MildSlopeProfile() {
     const double q = flow_.q;
-    const double length = project_.CulvLength;
-    const double rise = project_.Rise;
+    const double length = culvert_.CulvLength;
+    const double rise = culvert_.Rise;
     const double yn = flow_.yn;
     const double yc = flow_.yc;
     const double s0 = flow_.slope;
@@ -26,7 +26,7 @@ void DischargeSolver::MildSlopeProfile() {
     if (outletDepth >= rise) {
         // Submerged outlet: going upstream the pressure head above the soffit
         // falls by the bed slope less the full-barrel friction slope per metre.
-        const double sfFull = FrictionSlope(project_, rise, q, ManningSfExponentSubmerged);
+        const double sfFull = FrictionSlope(culvert_, rise, q, ManningSfExponentSubmerged);
         const double fullLength = s0 > sfFull ? (outletDepth - rise) / (s0 - sfFull) : length + 1;
         if (fullLength >= length || yn >= FullNormalShare * rise) {
             FullFlow();
@@ -41,10 +41,10 @@ void DischargeSolver::MildSlopeProfile() {
         sub.y[last] = yn;
         if (sub.x[last - 1] < length) {
             sub.x[last] = length;
-            results_.FlowDesc = msg::FlowFullM1Normal;
+            solution_.regime = FlowRegime::FullM1Normal;
         } else {
             sub.x[last] = sub.x[last - 1] + BeyondBarrel;
-            results_.FlowDesc = msg::FlowFullM1;
+            solution_.regime = FlowRegime::FullM1;
         }
     } else if (outletDepth > DepthBandAbove * yn) {
         sub.x[1] = 0;
@@ -53,17 +53,17 @@ void DischargeSolver::MildSlopeProfile() {
         sub.y[last] = yn;
         if (sub.x[last - 1] < length) {
             sub.x[last] = length;
-            results_.FlowDesc = msg::FlowM1Normal;
+            solution_.regime = FlowRegime::M1Normal;
         } else {
             sub.x[last] = sub.x[last - 1] + BeyondBarrel;
-            results_.FlowDesc = msg::FlowM1;
+            solution_.regime = FlowRegime::M1;
         }
     } else if (outletDepth >= DepthBandBelow * yn) {
         for (int i = 1; i <= last; ++i) {
             sub.x[i] = (i - 1) / double(last - 1) * length;
             sub.y[i] = yn;
         }
-        results_.FlowDesc = msg::FlowNormal;
+        solution_.regime = FlowRegime::Normal;
     } else {
         sub.x[1] = 0;
         sub.y[1] = outletDepth;
@@ -71,16 +71,16 @@ void DischargeSolver::MildSlopeProfile() {
         if (sub.x[last - 1] < length && yn >= FullNormalShare * rise) {
             sub.x[last] = length;
             sub.y[last] = rise;
-            results_.FlowDesc = msg::FlowM2Full;
+            solution_.regime = FlowRegime::M2Full;
             fullUpstream = true;
         } else if (sub.x[last - 1] < length) {
             sub.x[last] = length;
             sub.y[last] = yn;
-            results_.FlowDesc = msg::FlowM2Normal;
+            solution_.regime = FlowRegime::M2Normal;
         } else {
             sub.x[last] = sub.x[last - 1] + BeyondBarrel;
             sub.y[last] = yn;
-            results_.FlowDesc = msg::FlowM2;
+            solution_.regime = FlowRegime::M2;
         }
     }
     if (!RequireFinite(sub)) {
@@ -91,10 +91,10 @@ void DischargeSolver::MildSlopeProfile() {
     if (fullUpstream) {
         // Drawdown near the outlet, full barrel upstream: the full part adds
         // its friction less its fall.
-        const double sfFull = FrictionSlope(project_, rise, q);
+        const double sfFull = FrictionSlope(culvert_, rise, q);
         const double vFull = q / Area(rise);
-        results_.HWEl = project_.UsInvertEl + (length - sub.x[last - 1]) * (sfFull - s0) + rise +
-                        (1 + project_.EntLossCoeff) * vFull * vFull / 2 / GravAccel;
+        solution_.hwEl = culvert_.UsInvertEl + (length - sub.x[last - 1]) * (sfFull - s0) + rise +
+                         (1 + culvert_.EntLossCoeff) * vFull * vFull / 2 / GravAccel;
     } else {
         InletHeadwater();
     }

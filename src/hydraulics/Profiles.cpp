@@ -44,10 +44,6 @@ ProfilePoint Interpolate(const ComputedProfile& p, int a, int b, double at) {
 
 }  // namespace
 
-double Log10(double x) {
-    return std::log(x) / std::log(10.0);
-}
-
 StationLayout LayStations(double culvLength) {
     const double x = culvLength / 19;
     const double m = std::floor(x / std::pow(10.0, std::floor(Log10(x) - 1)));
@@ -75,12 +71,12 @@ StationLayout LayStations(double culvLength) {
     return layout;
 }
 
-Solved OutletDepthFromTailwater(const Project& project, double q, double tw) {
+Solved OutletDepthFromTailwater(const Culvert& culvert, double q, double tw) {
     const auto balance = [&](double y) {
-        return tw + (project.ExitLossCoeff - 1) * Square(q / AreaAt(project, y)) / 2 / GravAccel -
-               project.DsInvertEl - y;
+        return tw + (culvert.ExitLossCoeff - 1) * Square(q / AreaAt(culvert, y)) / 2 / GravAccel -
+               culvert.DsInvertEl - y;
     };
-    double y = project.Rise / 2;
+    double y = culvert.Rise / 2;
     for (int round = 0; round < NewtonMaxRounds; ++round) {
         const double g = balance(y);
         double next = y - g / ((balance(y + NewtonStep) - g) / NewtonStep);
@@ -97,29 +93,29 @@ Solved OutletDepthFromTailwater(const Project& project, double q, double tw) {
 
 // Each step's length is the change of specific energy over the mean friction
 // slope less the bed slope.
-SteppedProfile StepProfile(const Project& project, double q, double slope, double x0, double y0,
+SteppedProfile StepProfile(const Culvert& culvert, double q, double slope, double x0, double y0,
                            double yEnd, int steps) {
     SteppedProfile result;
     ComputedProfile& p = result.points;
     const double dy = (y0 - yEnd) / steps;
-    double v = q / AreaAt(project, y0);
-    double sfPrev = FrictionSlope(project, y0, q);
+    double v = q / AreaAt(culvert, y0);
+    double sfPrev = FrictionSlope(culvert, y0, q);
     double ePrev = y0 + v * v / 2 / GravAccel;
     double xPrev = x0;
     for (int i = 1; i <= steps; ++i) {
         const double y = y0 - i * dy;
         p.y[i] = y;
-        const double area = AreaAt(project, y);
+        const double area = AreaAt(culvert, y);
         const double vi = q / area;
-        const double sf = FrictionSlope(project, y, q);
+        const double sf = FrictionSlope(culvert, y, q);
         const double f = 0.5 * (sf + sfPrev) - slope;
         if (dy < 0 && f <= 0) {
             // The surface cannot rise further towards yEnd: the barrel is
             // taken as full from here on.
-            const double fullMomentum = MomentumFunction(project, project.Rise, q);
+            const double fullMomentum = MomentumFunction(culvert, culvert.Rise, q);
             for (int j = i; j <= steps; ++j) {
                 p.x[j] = xPrev;
-                p.y[j] = project.Rise;
+                p.y[j] = culvert.Rise;
                 p.m[j] = fullMomentum;
             }
             result.stoppedFull = true;
@@ -127,7 +123,7 @@ SteppedProfile StepProfile(const Project& project, double q, double slope, doubl
         }
         const double e = y + vi * vi / 2 / GravAccel;
         p.x[i] = xPrev + (e - ePrev) / f;
-        p.m[i] = UnitWeight * CentroidDepthAt(project, y) * area + WaterDensity * q * vi;
+        p.m[i] = UnitWeight * CentroidDepthAt(culvert, y) * area + WaterDensity * q * vi;
         xPrev = p.x[i];
         sfPrev = sf;
         ePrev = e;
@@ -172,63 +168,63 @@ ProfilePoint SupAt(const ComputedProfile& sup, double x) {
     return Interpolate(sup, i - 1, i, x);
 }
 
-DischargeSolver::DischargeSolver(const Project& project, const DischargeFlow& flow,
-                                 RunResults& results)
-    : project_(project), flow_(flow), results_(results) {}
+DischargeSolver::DischargeSolver(const Culvert& culvert, const DischargeFlow& flow,
+                                 DischargeSolution& solution)
+    : culvert_(culvert), flow_(flow), solution_(solution) {}
 
 // Where no depth balances the tailwater, the tailwater does not control: the
 // outlet falls freely.
 double DischargeSolver::TailwaterOutletDepth() {
-    const Solved outlet = OutletDepthFromTailwater(project_, flow_.q, flow_.tw);
+    const Solved outlet = OutletDepthFromTailwater(culvert_, flow_.q, flow_.tw);
     if (outlet.converged) {
         return outlet.value;
     }
-    results_.Fallbacks.Add(Fallback::FreeOutfall);
+    solution_.fallbacks.Add(Fallback::FreeOutfall);
     return FreeOutfallDepth;
 }
 
 SteppedProfile DischargeSolver::Steps(double x0, double y0, double yEnd, int steps) {
-    SteppedProfile stepped = StepProfile(project_, flow_.q, flow_.slope, x0, y0, yEnd, steps);
+    SteppedProfile stepped = StepProfile(culvert_, flow_.q, flow_.slope, x0, y0, yEnd, steps);
     if (stepped.stoppedFull) {
-        results_.Fallbacks.Add(Fallback::StepStoppedFull);
+        solution_.fallbacks.Add(Fallback::StepStoppedFull);
     }
     return stepped;
 }
 
 void DischargeSolver::ProfileStations() {
-    const StationLayout layout = LayStations(project_.CulvLength);
-    results_.ProfX.fill(0);
-    results_.ProfCount = layout.count;
+    const StationLayout layout = LayStations(culvert_.CulvLength);
+    solution_.profile.x.fill(0);
+    solution_.profile.count = layout.count;
     for (int i = 1; i <= layout.count; ++i) {
-        results_.ProfX[i] = layout.x[i];
+        solution_.profile.x[i] = layout.x[i];
     }
 }
 
 void DischargeSolver::StationsFromSub(const ComputedProfile& sub) {
     ProfileStations();
-    for (int i = 1; i <= results_.ProfCount; ++i) {
-        results_.ProfY[i] = SubAt(sub, results_.ProfX[i]).depth;
+    for (int i = 1; i <= solution_.profile.count; ++i) {
+        solution_.profile.y[i] = SubAt(sub, solution_.profile.x[i]).depth;
     }
 }
 
 void DischargeSolver::StationsFromSup(const ComputedProfile& sup) {
     ProfileStations();
-    for (int i = 1; i <= results_.ProfCount; ++i) {
-        results_.ProfY[i] = SupAt(sup, results_.ProfX[i]).depth;
+    for (int i = 1; i <= solution_.profile.count; ++i) {
+        solution_.profile.y[i] = SupAt(sup, solution_.profile.x[i]).depth;
     }
 }
 
 // Energy balance at the entrance, the approach velocity being neglected.
 void DischargeSolver::InletHeadwater() {
-    const double yIn = results_.ProfY[results_.ProfCount];
+    const double yIn = solution_.profile.y[solution_.profile.count];
     const double vIn = flow_.q / Area(yIn);
-    results_.HWEl =
-        project_.UsInvertEl + yIn + (1 + project_.EntLossCoeff) * vIn * vIn / 2 / GravAccel;
+    solution_.hwEl =
+        culvert_.UsInvertEl + yIn + (1 + culvert_.EntLossCoeff) * vIn * vIn / 2 / GravAccel;
 }
 
 void DischargeSolver::VelocitiesAtStations() {
-    for (int i = 1; i <= results_.ProfCount; ++i) {
-        results_.ProfV[i] = flow_.q / Area(results_.ProfY[i]);
+    for (int i = 1; i <= solution_.profile.count; ++i) {
+        solution_.profile.v[i] = flow_.q / Area(solution_.profile.y[i]);
     }
 }
 

@@ -161,13 +161,13 @@ SectionProps BoxAt(double d, double s, double y) {
 }
 
 // The width at y between pairs j and i = j + 1, interpolated.
-double UserWidthBetween(const Project& pr, int j, int i, double y) {
+double UserWidthBetween(const Culvert& pr, int j, int i, double y) {
     const auto& dk = pr.UserCulvDepth;
     const auto& wk = pr.UserCulvTopWidth;
     return wk[j] + (y - dk[j]) / (dk[i] - dk[j]) * (wk[i] - wk[j]);
 }
 
-double UserWidthAt(const Project& pr, double y) {
+double UserWidthAt(const Culvert& pr, double y) {
     int i = 2;
     while (i <= MaxPairs && !(y <= pr.UserCulvDepth[i])) {
         ++i;
@@ -179,7 +179,7 @@ double UserWidthAt(const Project& pr, double y) {
 }
 
 // Symmetric trapezoids between the pairs; the top is never closed.
-SectionProps UserAt(const Project& pr, double y) {
+SectionProps UserAt(const Culvert& pr, double y) {
     const auto& dk = pr.UserCulvDepth;
     const auto& wk = pr.UserCulvTopWidth;
     double perim = wk[1];
@@ -205,9 +205,9 @@ SectionProps UserAt(const Project& pr, double y) {
 }
 
 // A depth above the rise becomes the rise; then one of 0 or less TinyDepth.
-double ClampDepth(const Project& project, double& depth) {
-    if (depth > project.Rise) {
-        depth = project.Rise;
+double ClampDepth(const Culvert& culvert, double& depth) {
+    if (depth > culvert.Rise) {
+        depth = culvert.Rise;
     }
     if (depth <= 0) {
         depth = TinyDepth;
@@ -221,56 +221,56 @@ double EllipseSideRadius(double rise, double span, double topRadius) {
     return (rise * rise + span * span - 4 * rise * topRadius) / (4 * span - 8 * topRadius);
 }
 
-CulvertSection::CulvertSection(const Project& project) : project_(project) {
-    if (project.ShapeCode == ShapeEllipse) {
-        ellipse_ = EllipseGeometryOf(project.Rise, project.Span, project.TopRadius);
+CulvertSection::CulvertSection(const Culvert& culvert) : culvert_(culvert) {
+    if (culvert.ShapeCode == ShapeEllipse) {
+        ellipse_ = EllipseGeometryOf(culvert.Rise, culvert.Span, culvert.TopRadius);
     }
 }
 
-SectionProps SectionAt(const Project& project, double& depth) {
-    return CulvertSection(project).At(depth);
+SectionProps SectionAt(const Culvert& culvert, double& depth) {
+    return CulvertSection(culvert).At(depth);
 }
 
 double CulvertSection::TopWidthAt(double depth) const {
-    const Project& project = project_;
-    const double y = ClampDepth(project, depth);
-    switch (project.ShapeCode) {
+    const Culvert& culvert = culvert_;
+    const double y = ClampDepth(culvert, depth);
+    switch (culvert.ShapeCode) {
         case ShapeRound:
-            return SegmentWidth(project.Rise / 2, RoundAngle(project.Rise, y));
+            return SegmentWidth(culvert.Rise / 2, RoundAngle(culvert.Rise, y));
         case ShapeEllipse:
-            return EllipseWidthAt(ellipse_, project.Rise, project.Span, project.TopRadius, y);
+            return EllipseWidthAt(ellipse_, culvert.Rise, culvert.Span, culvert.TopRadius, y);
         case ShapeArch:
-            return ArchWidthAt(project.Rise, project.Span, y);
+            return ArchWidthAt(culvert.Rise, culvert.Span, y);
         case ShapeBox:
-            return project.Span;
+            return culvert.Span;
         case ShapeUser:
-            return UserWidthAt(project, y);
+            return UserWidthAt(culvert, y);
         default:
             return 0;
     }
 }
 
 SectionProps CulvertSection::At(double& depth) const {
-    const Project& project = project_;
-    const double y = ClampDepth(project, depth);
-    switch (project.ShapeCode) {
+    const Culvert& culvert = culvert_;
+    const double y = ClampDepth(culvert, depth);
+    switch (culvert.ShapeCode) {
         case ShapeRound:
-            return RoundAt(project.Rise, y);
+            return RoundAt(culvert.Rise, y);
         case ShapeEllipse:
-            return EllipseAt(ellipse_, project.Rise, project.Span, project.TopRadius, y);
+            return EllipseAt(ellipse_, culvert.Rise, culvert.Span, culvert.TopRadius, y);
         case ShapeArch:
-            return ArchAt(project.Rise, project.Span, y);
+            return ArchAt(culvert.Rise, culvert.Span, y);
         case ShapeBox:
-            return BoxAt(project.Rise, project.Span, y);
+            return BoxAt(culvert.Rise, culvert.Span, y);
         case ShapeUser:
-            return UserAt(project, y);
+            return UserAt(culvert, y);
         default:
             return {};
     }
 }
 
-double CentroidDepthAt(const Project& project, double depth) {
-    const CulvertSection section(project);
+double CentroidDepthAt(const Culvert& culvert, double depth) {
+    const CulvertSection section(culvert);
     const double y = depth;
     const double delta = y / CentroidStrips;
     double sum = 0;
@@ -285,9 +285,9 @@ double CentroidDepthAt(const Project& project, double depth) {
     return sum / section.AreaAt(y);
 }
 
-double MomentumFunction(const Project& project, double depth, double q) {
-    const double area = AreaAt(project, depth);
-    return UnitWeight * CentroidDepthAt(project, depth) * area + WaterDensity * q * q / area;
+double MomentumFunction(const Culvert& culvert, double depth, double q) {
+    const double area = AreaAt(culvert, depth);
+    return UnitWeight * CentroidDepthAt(culvert, depth) * area + WaterDensity * q * q / area;
 }
 
 }  // namespace brookpass

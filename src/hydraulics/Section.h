@@ -28,7 +28,7 @@ struct EllipseGeometry {
 // depths in a row; the same numbers as SectionAt.
 class CulvertSection {
   public:
-    explicit CulvertSection(const Project& project);
+    explicit CulvertSection(const Culvert& culvert);
     // As SectionAt: clamps the depth and writes it back.
     SectionProps At(double& depth) const;
     // The top width alone, as At would give it, at less cost.
@@ -36,27 +36,27 @@ class CulvertSection {
     double AreaAt(double depth) const { return At(depth).SecArea; }
 
   private:
-    const Project& project_;
+    const Culvert& culvert_;
     EllipseGeometry ellipse_;
 };
 
 // Clamps the depth first to the rise and then up to TinyDepth, writes the
 // clamped value back to the caller's variable, and returns the section there.
-SectionProps SectionAt(const Project& project, double& depth);
+SectionProps SectionAt(const Culvert& culvert, double& depth);
 
 // Depth of the centroid of the flow area below the water surface, m, by
 // twenty horizontal strips; the depth itself is not clamped for the caller.
-double CentroidDepthAt(const Project& project, double depth);
+double CentroidDepthAt(const Culvert& culvert, double depth);
 
 // Momentum function, N: hydrostatic thrust plus momentum flux.
-double MomentumFunction(const Project& project, double depth, double q);
+double MomentumFunction(const Culvert& culvert, double depth, double q);
 
 // Area at a depth without touching the caller's value.
-inline double AreaAt(const Project& project, double depth) {
-    return SectionAt(project, depth).SecArea;
+inline double AreaAt(const Culvert& culvert, double depth) {
+    return SectionAt(culvert, depth).SecArea;
 }
-inline double TopWidthAt(const Project& project, double depth) {
-    return SectionAt(project, depth).SecTopWidth;
+inline double TopWidthAt(const Culvert& culvert, double depth) {
+    return SectionAt(culvert, depth).SecTopWidth;
 }
 
 // The Ellipse's four-arc geometry: side-arc radius and the height above the

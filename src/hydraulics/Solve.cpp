@@ -8,7 +8,7 @@
 namespace brookpass {
 namespace {
 
-bool AllFinite(const RealArray<WorkSize>& values, int count) {
+bool AllFinite(const RealArray<MaxStations>& values, int count) {
     for (int i = 1; i <= count; ++i) {
         if (!std::isfinite(values[i])) {
             return false;
@@ -17,74 +17,67 @@ bool AllFinite(const RealArray<WorkSize>& values, int count) {
     return true;
 }
 
+// The method has no guard of its own against geometry that makes a formula
+// undefined; nothing that is not a finite number leaves the engine.
+const char* NonFiniteResult(const DischargeSolution& s) {
+    if (!std::isfinite(s.slope))
+        return msg::FailSlope;
+    if (!std::isfinite(s.normalDepth))
+        return msg::FailNormalDepth;
+    if (!std::isfinite(s.criticalDepth))
+        return msg::FailCriticalDepth;
+    const int count = s.profile.count;
+    if (!AllFinite(s.profile.x, count) || !AllFinite(s.profile.y, count)) {
+        return msg::FailProfile;
+    }
+    if (!AllFinite(s.profile.v, count))
+        return msg::FailVelocity;
+    if (!std::isfinite(s.hwEl) || !std::isfinite(s.headLoss) || !std::isfinite(s.freeboard)) {
+        return msg::FailHeadwater;
+    }
+    return nullptr;
+}
+
 }  // namespace
 
-SolveOutcome SolveDischarge(const Project& project, RunResults& results) {
-    const int index = results.CurQ;
+DischargeSolution SolveBarrel(const Culvert& culvert, double q, double tailwaterHeadEl) {
+    DischargeSolution solution;
+    solution.q = q;
+    solution.twHeadEl = tailwaterHeadEl;
     DischargeFlow flow;
-    flow.q = project.Discharge[index];
-    flow.tw = project.TWHeadEl[index];
-    const double rise = project.Rise;
+    flow.q = q;
+    flow.tw = tailwaterHeadEl;
+    const double rise = culvert.Rise;
 
-    // Every current-discharge field is written afresh.
-    results.ProfX.fill(0);
-    results.ProfY.fill(0);
-    results.ProfV.fill(0);
-    results.ProfCount = 0;
-    results.HWEl = 0;
-    results.FlowDesc.clear();
-    results.Fallbacks = {};
-    results.CulvSlope = (project.UsInvertEl - project.DsInvertEl) / project.CulvLength;
-    const FoundDepth normal = NormalDepth(project, flow.q, results.CulvSlope);
-    const FoundDepth critical = CriticalDepth(project, flow.q);
-    results.NormDepth = normal.depth;
-    results.CritDepth = critical.depth;
-    results.Fallbacks.Add(normal.fallbacks);
-    results.Fallbacks.Add(critical.fallbacks);
-    flow.slope = results.CulvSlope;
-    flow.yn = results.NormDepth;
-    flow.yc = results.CritDepth;
+    solution.slope = (culvert.UsInvertEl - culvert.DsInvertEl) / culvert.CulvLength;
+    const FoundDepth normal = NormalDepth(culvert, flow.q, solution.slope);
+    const FoundDepth critical = CriticalDepth(culvert, flow.q);
+    solution.normalDepth = normal.depth;
+    solution.criticalDepth = critical.depth;
+    solution.fallbacks.Add(normal.fallbacks);
+    solution.fallbacks.Add(critical.fallbacks);
+    flow.slope = solution.slope;
+    flow.yn = solution.normalDepth;
+    flow.yc = solution.criticalDepth;
 
     // Regimes in order: a tailwater above the inlet soffit fills the barrel;
     // normal depth below critical makes the slope steep; otherwise it is mild.
-    DischargeSolver solver(project, flow, results);
-    if (flow.tw > project.UsInvertEl + rise) {
+    DischargeSolver solver(culvert, flow, solution);
+    if (flow.tw > culvert.UsInvertEl + rise) {
         solver.FullFlow();
     } else if (flow.yn < flow.yc) {
         solver.SteepSlopeProfile();
     } else {
         solver.MildSlopeProfile();
     }
-    results.HeadLoss = results.HWEl - flow.tw;
-    if (results.HeadLoss < 0) {
-        results.HeadLoss = 0;
+    solution.headLoss = solution.hwEl - flow.tw;
+    if (solution.headLoss < 0) {
+        solution.headLoss = 0;
     }
-    results.Freeboard = project.UsInvertEl + rise - results.HWEl;
+    solution.freeboard = culvert.UsInvertEl + rise - solution.hwEl;
 
-    // The method has no guard of its own against geometry that makes a
-    // formula undefined; nothing that is not a finite number leaves here.
-    const auto fail = [&](const char* what) {
-        return SolveOutcome{false, msg::DischargeFailure(index, flow.q, what)};
-    };
-    if (solver.Failure() != nullptr)
-        return fail(solver.Failure());
-    if (!std::isfinite(results.CulvSlope))
-        return fail(msg::FailSlope);
-    if (!std::isfinite(results.NormDepth))
-        return fail(msg::FailNormalDepth);
-    if (!std::isfinite(results.CritDepth))
-        return fail(msg::FailCriticalDepth);
-    const int count = results.ProfCount;
-    if (!AllFinite(results.ProfX, count) || !AllFinite(results.ProfY, count)) {
-        return fail(msg::FailProfile);
-    }
-    if (!AllFinite(results.ProfV, count))
-        return fail(msg::FailVelocity);
-    if (!std::isfinite(results.HWEl) || !std::isfinite(results.HeadLoss) ||
-        !std::isfinite(results.Freeboard)) {
-        return fail(msg::FailHeadwater);
-    }
-    return {};
+    solution.failure = solver.Failure() != nullptr ? solver.Failure() : NonFiniteResult(solution);
+    return solution;
 }
 
 }  // namespace brookpass

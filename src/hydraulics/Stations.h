@@ -2,12 +2,10 @@
 // the same logarithm.
 #pragma once
 
+#include "model/NumberText.h"
 #include "model/Project.h"
 
 namespace brookpass {
-
-// ln(x) / ln(10), as the station layout and the plot scaling compute it.
-double Log10(double x);
 
 struct StationLayout {
     Int16 count = 0;             // 11 to 21

@@ -12,15 +12,15 @@ namespace brookpass {
 namespace {
 
 // The weight of the water in a jump six times its height long, on the slope.
-double JumpWeight(const Project& project, double slope, double y1, double y2) {
-    return UnitWeight * JumpLengthRatio * (y2 - y1) * (AreaAt(project, y1) + AreaAt(project, y2)) /
+double JumpWeight(const Culvert& culvert, double slope, double y1, double y2) {
+    return UnitWeight * JumpLengthRatio * (y2 - y1) * (AreaAt(culvert, y1) + AreaAt(culvert, y2)) /
            2 * slope;
 }
 
 }  // namespace
 
-SupercriticalProfile SupercriticalFromInlet(const Project& project, const DischargeFlow& flow) {
-    const double length = project.CulvLength;
+SupercriticalProfile SupercriticalFromInlet(const Culvert& culvert, const DischargeFlow& flow) {
+    const double length = culvert.CulvLength;
     const double yn = flow.yn;
     const double yc = flow.yc;
     constexpr int last = ProfilePoints;
@@ -28,22 +28,22 @@ SupercriticalProfile SupercriticalFromInlet(const Project& project, const Discha
     ComputedProfile& sup = result.points;
     sup.x[1] = length;
     sup.y[1] = yc;
-    sup.m[1] = MomentumFunction(project, yc, flow.q);
+    sup.m[1] = MomentumFunction(culvert, yc, flow.q);
     if (yc <= DepthBandAbove * yn) {
         // The S2 curve is shorter than the step method resolves: normal depth
         // from just below the inlet to the outlet.
-        const double mNormal = MomentumFunction(project, yn, flow.q);
+        const double mNormal = MomentumFunction(culvert, yn, flow.q);
         for (int i = 2; i <= last; ++i) {
             sup.x[i] = length * (last - i) / (last - 1);
             sup.y[i] = yn;
             sup.m[i] = mNormal;
         }
-        result.flowDesc = msg::FlowS2Normal;
+        result.regime = FlowRegime::S2Normal;
         result.fallbacks.Add(Fallback::SteepAtNormalDepth);
         return result;
     }
     const SteppedProfile steps =
-        StepProfile(project, flow.q, flow.slope, length, yc, DepthBandAbove * yn, last - 2);
+        StepProfile(culvert, flow.q, flow.slope, length, yc, DepthBandAbove * yn, last - 2);
     if (steps.stoppedFull) {
         result.fallbacks.Add(Fallback::StepStoppedFull);
     }
@@ -51,47 +51,47 @@ SupercriticalProfile SupercriticalFromInlet(const Project& project, const Discha
     if (sup.x[last - 1] > 0) {
         sup.x[last] = 0;
         sup.y[last] = yn;
-        sup.m[last] = MomentumFunction(project, yn, flow.q);
-        result.flowDesc = msg::FlowS2Normal;
+        sup.m[last] = MomentumFunction(culvert, yn, flow.q);
+        result.regime = FlowRegime::S2Normal;
     } else {
         sup.x[last] = sup.x[last - 1] + BeyondBarrel;
         sup.y[last] = sup.y[last - 1];
         sup.m[last] = sup.m[last - 1];
-        result.flowDesc = msg::FlowS2;
+        result.regime = FlowRegime::S2;
     }
     return result;
 }
 
-SubcriticalProfile SubcriticalFromOutlet(const Project& project, const DischargeFlow& flow,
+SubcriticalProfile SubcriticalFromOutlet(const Culvert& culvert, const DischargeFlow& flow,
                                          double outletDepth) {
     const double q = flow.q;
-    const double rise = project.Rise;
+    const double rise = culvert.Rise;
     const double s0 = flow.slope;
     constexpr int last = ProfilePoints;
     SubcriticalProfile result;
     ComputedProfile& sub = result.points;
     SteppedProfile steps;
     if (outletDepth > rise) {
-        const double aFull = AreaAt(project, rise);
+        const double aFull = AreaAt(culvert, rise);
         const double vFull = q / aFull;
-        const double centroidFull = CentroidDepthAt(project, rise);
+        const double centroidFull = CentroidDepthAt(culvert, rise);
         sub.x[1] = 0;
         sub.y[1] = rise;
         sub.m[1] =
             UnitWeight * (centroidFull + outletDepth - rise) * aFull + WaterDensity * vFull * q;
-        const double sfFull = FrictionSlope(project, rise, q);
+        const double sfFull = FrictionSlope(culvert, rise, q);
         result.fullLength = sfFull < s0 ? (outletDepth - rise) / (s0 - sfFull) : 0;
         sub.x[2] = result.fullLength;
         sub.y[2] = rise;
         sub.m[2] = UnitWeight * centroidFull * aFull + WaterDensity * q * vFull;
-        steps = StepProfile(project, q, s0, result.fullLength, rise, DepthBandAbove * flow.yc,
+        steps = StepProfile(culvert, q, s0, result.fullLength, rise, DepthBandAbove * flow.yc,
                             last - 2);
         CopySteps(steps, sub, 3, last - 2);
     } else {
         sub.x[1] = 0;
         sub.y[1] = outletDepth;
-        sub.m[1] = MomentumFunction(project, outletDepth, q);
-        steps = StepProfile(project, q, s0, 0, outletDepth, DepthBandAbove * flow.yc, last - 1);
+        sub.m[1] = MomentumFunction(culvert, outletDepth, q);
+        steps = StepProfile(culvert, q, s0, 0, outletDepth, DepthBandAbove * flow.yc, last - 1);
         CopySteps(steps, sub, 2, last - 1);
     }
     if (steps.stoppedFull) {
@@ -103,7 +103,7 @@ SubcriticalProfile SubcriticalFromOutlet(const Project& project, const Discharge
 // Walks down the barrel from the upper end of the S1 curve, a metre at a
 // time, to the first place where the subcritical momentum exceeds the
 // supercritical momentum plus the weight of the jump on the slope.
-JumpLocation LocateJump(const Project& project, const DischargeFlow& flow,
+JumpLocation LocateJump(const Culvert& culvert, const DischargeFlow& flow,
                         const ComputedProfile& sub, const ComputedProfile& sup) {
     JumpLocation jump;
     jump.x = sub.x[ProfilePoints] + JumpSearchStep;
@@ -123,7 +123,7 @@ JumpLocation LocateJump(const Project& project, const DischargeFlow& flow,
         y2 = below.depth;
         y1 = above.depth;
         jump.length = JumpLengthRatio * (y2 - y1);
-        if (below.momentum > above.momentum + JumpWeight(project, flow.slope, y1, y2)) {
+        if (below.momentum > above.momentum + JumpWeight(culvert, flow.slope, y1, y2)) {
             break;
         }
     }
@@ -137,12 +137,12 @@ JumpLocation LocateJump(const Project& project, const DischargeFlow& flow,
 
 void DischargeSolver::SteepSlopeProfile() {
     const double q = flow_.q;
-    const double rise = project_.Rise;
+    const double rise = culvert_.Rise;
     const double yc = flow_.yc;
 
-    const SupercriticalProfile sup = SupercriticalFromInlet(project_, flow_);
-    results_.FlowDesc = sup.flowDesc;
-    results_.Fallbacks.Add(sup.fallbacks);
+    const SupercriticalProfile sup = SupercriticalFromInlet(culvert_, flow_);
+    solution_.regime = sup.regime;
+    solution_.fallbacks.Add(sup.fallbacks);
     if (!RequireFinite(sup.points)) {
         return;
     }
@@ -153,32 +153,32 @@ void DischargeSolver::SteepSlopeProfile() {
     if (outletDepth >= rise) {
         // The pressure head above the soffit acts on the full section.
         const double aFull = Area(rise);
-        tailMomentum = UnitWeight * (CentroidDepthAt(project_, rise) + outletDepth - rise) * aFull +
+        tailMomentum = UnitWeight * (CentroidDepthAt(culvert_, rise) + outletDepth - rise) * aFull +
                        WaterDensity * q * q / aFull;
     } else if (outletDepth > yc) {
         tailMomentum = Momentum(outletDepth);
     }
     const ProfilePoint atOutlet = SupAt(sup.points, 0);
-    const double weight = JumpWeight(project_, flow_.slope, atOutlet.depth, outletDepth);
+    const double weight = JumpWeight(culvert_, flow_.slope, atOutlet.depth, outletDepth);
 
     if (tailMomentum < atOutlet.momentum + weight) {
         StationsFromSup(sup.points);  // the jump cannot enter the barrel
     } else {
-        const SubcriticalProfile sub = SubcriticalFromOutlet(project_, flow_, outletDepth);
-        results_.Fallbacks.Add(sub.fallbacks);
+        const SubcriticalProfile sub = SubcriticalFromOutlet(culvert_, flow_, outletDepth);
+        solution_.fallbacks.Add(sub.fallbacks);
         if (!RequireFinite(sub.points)) {
             return;
         }
-        if (sub.points.x[ProfilePoints] >= project_.CulvLength) {
-            results_.FlowDesc = outletDepth > rise ? msg::FlowFullS1 : msg::FlowS1;
+        if (sub.points.x[ProfilePoints] >= culvert_.CulvLength) {
+            solution_.regime = outletDepth > rise ? FlowRegime::FullS1 : FlowRegime::S1;
             StationsFromSub(sub.points);
         } else {
-            const JumpLocation jump = LocateJump(project_, flow_, sub.points, sup.points);
+            const JumpLocation jump = LocateJump(culvert_, flow_, sub.points, sup.points);
             if (jump.tooLong) {
                 failure_ = msg::FailJumpSearch;
                 return;
             }
-            results_.FlowDesc = msg::FlowS1JumpS2;
+            solution_.regime = FlowRegime::S1JumpS2;
             JumpStations(sub.points, sup.points, jump);
         }
     }
@@ -190,8 +190,8 @@ void DischargeSolver::SteepSlopeProfile() {
 void DischargeSolver::JumpStations(const ComputedProfile& sub, const ComputedProfile& sup,
                                    const JumpLocation& jump) {
     ProfileStations();
-    for (int i = 1; i <= results_.ProfCount; ++i) {
-        const double x = results_.ProfX[i];
+    for (int i = 1; i <= solution_.profile.count; ++i) {
+        const double x = solution_.profile.x[i];
         double depth;
         if (x > jump.x) {
             depth = SupAt(sup, x).depth;
@@ -201,7 +201,7 @@ void DischargeSolver::JumpStations(const ComputedProfile& sub, const ComputedPro
         } else {
             depth = SubAt(sub, x).depth;
         }
-        results_.ProfY[i] = depth;
+        solution_.profile.y[i] = depth;
     }
 }
 

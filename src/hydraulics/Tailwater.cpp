@@ -103,21 +103,28 @@ NormalFlow ChannelNormalFlow(const Project& project, double q) {
     return BisectNormalFlow(project, q);
 }
 
+std::optional<double> TailwaterHeadAt(const Project& project, double q) {
+    const NormalFlow flow = ChannelNormalFlow(project, q);
+    if (!flow.ok) {
+        return std::nullopt;
+    }
+    // The velocity head uses the area just above the normal depth.
+    const double velocity = q / flow.areaAbove;
+    const double head = project.ChnBedEl + flow.depth + velocity * velocity / 2 / GravAccel;
+    if (!std::isfinite(head)) {
+        return std::nullopt;
+    }
+    return head;
+}
+
 TailwaterOutcome ComputeTailwater(Project& project) {
     RealArray<MaxDischarges> heads = project.TWHeadEl;
     for (int i = 1; i <= project.NumQ; ++i) {
-        const double q = project.Discharge[i];
-        const NormalFlow flow = ChannelNormalFlow(project, q);
-        if (!flow.ok) {
+        const std::optional<double> head = TailwaterHeadAt(project, project.Discharge[i]);
+        if (!head) {
             return {false, i};
         }
-        // The velocity head uses the area just above the normal depth.
-        const double velocity = q / flow.areaAbove;
-        const double head = project.ChnBedEl + flow.depth + velocity * velocity / 2 / GravAccel;
-        if (!std::isfinite(head)) {
-            return {false, i};
-        }
-        heads[i] = head;
+        heads[i] = *head;
     }
     project.TWHeadEl = heads;
     return {};

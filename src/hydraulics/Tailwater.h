@@ -2,6 +2,8 @@
 // downstream channel: bed elevation plus normal depth plus velocity head.
 #pragma once
 
+#include <optional>
+
 #include "hydraulics/Channel.h"
 #include "hydraulics/Friction.h"
 #include "model/Project.h"
@@ -28,6 +30,11 @@ NormalFlow ChannelNormalFlow(const Project& project, double q);
 // Newton's method alone, for tests: ok is false when it did not converge on
 // a positive depth within its cap or met a depth where the law is undefined.
 NormalFlow ChannelNormalFlowNewton(const Project& project, double q);
+
+// The tailwater head, m, of discharge q (cms): bed elevation, normal depth
+// and velocity head; none when the channel has no normal depth for q or the
+// head is not a finite number.
+std::optional<double> TailwaterHeadAt(const Project& project, double q);
 
 // Which discharge stopped the tailwater computation (0: none).
 struct TailwaterOutcome {

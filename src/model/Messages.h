@@ -77,6 +77,11 @@ inline constexpr const char* FlowS2 = "S2";
 inline constexpr const char* FlowFullS1 = "Full - S1";
 inline constexpr const char* FlowS1 = "S1";
 inline constexpr const char* FlowS1JumpS2 = "S1 - Jump - S2";
+// The names of the regimes in the order of FlowRegime.
+inline constexpr std::array<const char*, 14> FlowRegimeNames = {
+    FlowFull,   FlowFullM1Normal, FlowFullM1,   FlowM1Normal, FlowM1,
+    FlowNormal, FlowM2Full,       FlowM2Normal, FlowM2,       FlowS2Normal,
+    FlowS2,     FlowFullS1,       FlowS1,       FlowS1JumpS2};
 // Added to a steep-slope description when the entrance governs.
 inline constexpr const char* FlowInletControl = " Inlet Control";
 // Full flow and the mild-slope profiles, which the inlet never governs; and

@@ -100,6 +100,10 @@ DecimalForm ShortestDecimal(double value) {
 
 }  // namespace
 
+double Log10(double x) {
+    return std::log(x) / std::log(10.0);
+}
+
 std::string PlainNumberText(double value) {
     if (!std::isfinite(value)) {
         return NonFiniteText(value);

@@ -6,6 +6,10 @@
 
 namespace brookpass {
 
+// ln(x) / ln(10): the decimal logarithm by which the profile stations and
+// the plot scaling both choose their tidy steps, so that they agree.
+double Log10(double x);
+
 // Shortest decimal form with at most 15 significant digits, a zero before
 // the point for magnitudes below 1, no blanks: 0.5, 12.95, -3. Magnitudes
 // below 1E-04 and from 1E+15 up take the exponent form (1E-05, 2.5E+16).

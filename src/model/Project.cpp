@@ -53,21 +53,4 @@ void ResetProject(Project& project, ViewState& view) {
     view.AllowableHWText.clear();
 }
 
-void RecordResults(RunResults& results) {
-    const int q = results.CurQ;
-    results.ResFlowDesc[q] = results.FlowDesc;
-    results.ResFreeboard[q] = results.Freeboard;
-    results.ResNormDepth[q] = results.NormDepth;
-    results.ResCritDepth[q] = results.CritDepth;
-    results.ResHeadLoss[q] = results.HeadLoss;
-    results.ResHWEl[q] = results.HWEl;
-    results.ResProfCount[q] = results.ProfCount;
-    results.ResFallbacks[q] = results.Fallbacks;
-    // Every point slot is copied whatever ProfCount is; points above it are never read.
-    for (int i = 1; i <= MaxStations; ++i) {
-        results.ResProfY[i][q] = results.ProfY[i];
-        results.ResProfV[i][q] = results.ProfV[i];
-    }
-}
-
 }  // namespace brookpass

@@ -1,5 +1,5 @@
-// The three records shared by the whole program: the open project's inputs,
-// the last run's results and the view state.
+// The open project's inputs (its barrel a value of its own) and the view
+// state; the last run's results are in Solution.h.
 #pragma once
 
 #include <array>
@@ -36,94 +36,53 @@ enum RoughTypes : Int16 { RoughManning = 1, RoughDarcy = 2, RoughHeight = 3 };
 enum TWMethods : Int16 { TWCalculated = 1, TWSpecified = 2 };
 enum ChnShapes : Int16 { ChnRectangular = 1, ChnTrapezoidal = 2, ChnUser = 3 };
 
-struct Project {
-    Int16 TWMethod = 0;                      // 1 calculated as normal flow, 2 specified
-    Int16 NumQ = 0;                          // discharges entered, 0..5
-    Int16 ChnShape = 0;                      // 1 rectangular, 2 trapezoidal, 3 user defined
-    double ChnBedWidth = 0;                  // m
-    double ChnBedEl = 0;                     // m
-    double ChnSideSlope = 0;                 // horizontal per vertical
-    double ChnSlope = 0;                     // m/m
-    Int16 UserChnCount = 0;                  // pairs in use, 0..20
-    double ChnRough = 0;                     // n, f or k (m) by ChnRoughType
-    RealArray<MaxPairs> UserChnTopWidth{};   // m
-    RealArray<MaxPairs> UserChnDepth{};      // m
+// One barrel: its shape and size, roughness, inverts and length, entrance
+// and exit losses, and the inlet configuration of its entrance. It is all
+// the engine needs to solve the barrel at a discharge and a tailwater.
+struct Culvert {
     double UsInvertEl = 0;                   // m
     double DsInvertEl = 0;                   // m
     double CulvLength = 0;                   // m, along the barrel
     double CulvRough = 0;                    // n, f or k (m) by CulvRoughType
+    Int16 CulvRoughType = 0;                 // 1 Manning n, 2 Darcy f, 3 roughness height k
     double EntLossCoeff = 0;                 // 0..1
     double ExitLossCoeff = 0;                // 0..1
-    RealArray<MaxDischarges> Discharge{};    // cms
-    RealArray<MaxDischarges> TWHeadEl{};     // m, a head: includes the channel velocity head
+    Int16 ShapeCode = 0;                     // 1 Round .. 5 User Defined
     double Rise = 0;                         // m; User Defined: depth of the last pair
     double Span = 0;                         // m (Ellipse, Arch, Box)
     double TopRadius = 0;                    // m (Ellipse)
-    Int16 ShapeCode = 0;                     // 1 Round .. 5 User Defined
-    std::string ShapeName;                   // kept with ShapeCode
     RealArray<MaxPairs> UserCulvDepth{};     // m, rising from 0 at pair 1
     RealArray<MaxPairs> UserCulvTopWidth{};  // m
     Int16 UserCulvCount = 0;                 // pairs in use, 0..20
-    std::string ProjectDesc;
-    Int16 CulvRoughType = 0;  // 1 Manning n, 2 Darcy f, 3 roughness height k
-    Int16 ChnRoughType = 0;   // 1 n, 2 f, 3 k
     // Key of the inlet configuration checked by the standard inlet-control
     // equations; empty for none, the check being off.
     std::string InletConfig;
 
+    bool operator==(const Culvert&) const = default;
+};
+
+// The inputs of a project: its barrel (whose fields it reads as its own),
+// the downstream channel, the discharges with their tailwaters, and the
+// description.
+struct Project : Culvert {
+    Int16 TWMethod = 0;                     // 1 calculated as normal flow, 2 specified
+    Int16 NumQ = 0;                         // discharges entered, 0..5
+    Int16 ChnShape = 0;                     // 1 rectangular, 2 trapezoidal, 3 user defined
+    double ChnBedWidth = 0;                 // m
+    double ChnBedEl = 0;                    // m
+    double ChnSideSlope = 0;                // horizontal per vertical
+    double ChnSlope = 0;                    // m/m
+    Int16 UserChnCount = 0;                 // pairs in use, 0..20
+    double ChnRough = 0;                    // n, f or k (m) by ChnRoughType
+    RealArray<MaxPairs> UserChnTopWidth{};  // m
+    RealArray<MaxPairs> UserChnDepth{};     // m
+    RealArray<MaxDischarges> Discharge{};   // cms
+    RealArray<MaxDischarges> TWHeadEl{};    // m, a head: includes the channel velocity head
+    std::string ShapeName;                  // kept with ShapeCode
+    std::string ProjectDesc;
+    Int16 ChnRoughType = 0;  // 1 n, 2 f, 3 k
+
     bool operator==(const Project&) const = default;
-};
-
-// Where the engine could not go its method's ordinary way for a discharge and
-// took a fallback instead. None changes a number; each is kept so that what
-// a result rests on can be told.
-enum class Fallback : std::uint8_t {
-    FreeOutfall = 1 << 0,            // no outlet depth balances the tailwater
-    NormalDepthBisected = 1 << 1,    // Newton's method gave no normal depth
-    CriticalDepthBisected = 1 << 2,  // Newton's method gave no critical depth
-    NormalDepthAtRise = 1 << 3,      // more than the full barrel carries at uniform flow
-    SteepAtNormalDepth = 1 << 4,     // critical within 1 % above normal depth: S2 laid at yn
-    StepStoppedFull = 1 << 5,        // a rising step profile stopped, the barrel taken as full
-    OrificeCoeffOne = 1 << 6,        // entrance loss below 0.04: orifice coefficient 1
-};
-
-// The fallbacks one discharge took.
-struct FallbackSet {
-    std::uint8_t bits = 0;
-    void Add(Fallback fallback) { bits |= static_cast<std::uint8_t>(fallback); }
-    void Add(FallbackSet other) { bits |= other.bits; }
-    bool Has(Fallback fallback) const { return (bits & static_cast<std::uint8_t>(fallback)) != 0; }
-    bool Empty() const { return bits == 0; }
-    bool operator==(const FallbackSet&) const = default;
-};
-
-struct RunResults {
-    // The discharge being solved; the stations are common to all discharges.
-    RealArray<WorkSize> ProfX{};  // m from the outlet upstream
-    RealArray<WorkSize> ProfY{};  // m, depths at ProfX
-    RealArray<WorkSize> ProfV{};  // m/s, velocities at ProfX
-    Int16 ProfCount = 0;          // stations in use, at most MaxStations
-    Int16 CurQ = 0;               // discharge being solved, 1..NumQ
-    double HWEl = 0;              // m, headwater
-    double NormDepth = 0;         // m
-    double CritDepth = 0;         // m
-    std::string FlowDesc;
-    double CulvSlope = 0;  // m/m
-    double Freeboard = 0;  // m
-    double HeadLoss = 0;   // m
-    FallbackSet Fallbacks;
-
-    // One slot per discharge, 1..5.
-    std::array<std::string, MaxDischarges + 1> ResFlowDesc{};
-    RealArray<MaxDischarges> ResFreeboard{};  // m
-    RealArray<MaxDischarges> ResNormDepth{};  // m
-    RealArray<MaxDischarges> ResCritDepth{};  // m
-    RealArray<MaxDischarges> ResHeadLoss{};   // m
-    RealArray<MaxDischarges> ResHWEl{};       // m
-    RealArray<MaxDischarges> ResProfCount{};  // whole number held as a real
-    std::array<RealArray<MaxDischarges>, MaxStations + 1> ResProfV{};  // [point][q], m/s
-    std::array<RealArray<MaxDischarges>, MaxStations + 1> ResProfY{};  // [point][q], m
-    std::array<FallbackSet, MaxDischarges + 1> ResFallbacks{};
 };
 
 enum ActiveViews : Int16 {
@@ -165,8 +124,5 @@ struct ViewState {
 // as they are. TopRadius is cleared
 // with Rise and Span, so a new project never shows an old top radius.
 void ResetProject(Project& project, ViewState& view);
-
-// Copies the solution of discharge CurQ into its slot of the results.
-void RecordResults(RunResults& results);
 
 }  // namespace brookpass

@@ -1,10 +1,8 @@
 #include "model/Quantity.h"
 
-#include <algorithm>
-#include <cmath>
-
 #include "model/Messages.h"
 #include "model/Project.h"
+#include "model/Solution.h"
 
 namespace brookpass {
 namespace {
@@ -20,12 +18,6 @@ constexpr QuantityNames Names[] = {
     {msg::ResRowCritDepth, msg::ClipCriticalDepth, msg::UnitLineMetres},
 };
 
-// The last profile point of discharge q, never outside the arrays.
-int LastPoint(const RunResults& results, int q) {
-    const int count = static_cast<int>(std::lround(results.ResProfCount[q]));
-    return std::clamp(count, 1, MaxStations);
-}
-
 }  // namespace
 
 const QuantityNames& NamesOf(Quantity quantity) {
@@ -33,23 +25,24 @@ const QuantityNames& NamesOf(Quantity quantity) {
 }
 
 double QuantityValue(const Project& p, const RunResults& r, Quantity quantity, int q) {
+    const DischargeSolution& s = r[q];
     switch (quantity) {
         case Quantity::HWEl:
-            return r.ResHWEl[q];
+            return s.hwEl;
         case Quantity::TWHeadEl:
             return p.TWHeadEl[q];
         case Quantity::Freeboard:
-            return r.ResFreeboard[q];
+            return s.freeboard;
         case Quantity::HeadLoss:
-            return r.ResHeadLoss[q];
+            return s.headLoss;
         case Quantity::VelocityUs:
-            return r.ResProfV[LastPoint(r, q)][q];
+            return s.inletVelocity();
         case Quantity::VelocityDs:
-            return r.ResProfV[1][q];
+            return s.outletVelocity();
         case Quantity::NormDepth:
-            return r.ResNormDepth[q];
+            return s.normalDepth;
         case Quantity::CritDepth:
-            return r.ResCritDepth[q];
+            return s.criticalDepth;
     }
     return 0;
 }

@@ -38,12 +38,12 @@ std::string ResultsClipboardText(const Project& p, const RunResults& r) {
         cell(msg::ClipDepthHeader);
         cell(msg::ClipVelocityHeader);
     }
-    for (int j = 1; j <= r.ProfCount; ++j) {
+    for (int j = 1; j <= r.Stations().count; ++j) {
         newLine();
-        cell(ThreeDecimals(r.ProfX[j]));
+        cell(ThreeDecimals(r.Stations().x[j]));
         for (int i = 1; i <= n; ++i) {
-            cell(ThreeDecimals(r.ResProfY[j][i]));
-            cell(ThreeDecimals(r.ResProfV[j][i]));
+            cell(ThreeDecimals(r[i].profile.y[j]));
+            cell(ThreeDecimals(r[i].profile.v[j]));
         }
     }
     newLine();
@@ -87,12 +87,12 @@ std::string ResultsClipboardHtml(const Project& p, const RunResults& r) {
         cell("th", msg::ClipVelocityHeader);
     }
     html += "</tr>\n";
-    for (int j = 1; j <= r.ProfCount; ++j) {
+    for (int j = 1; j <= r.Stations().count; ++j) {
         html += "<tr>";
-        cell("td", PatternText(r.ProfX[j], 3));
+        cell("td", PatternText(r.Stations().x[j], 3));
         for (int i = 1; i <= n; ++i) {
-            cell("td", PatternText(r.ResProfY[j][i], 3));
-            cell("td", PatternText(r.ResProfV[j][i], 3));
+            cell("td", PatternText(r[i].profile.y[j], 3));
+            cell("td", PatternText(r[i].profile.v[j], 3));
         }
         html += "</tr>\n";
     }

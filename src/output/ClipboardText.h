@@ -5,6 +5,7 @@
 #include <string>
 
 #include "model/Project.h"
+#include "model/Solution.h"
 
 namespace brookpass {
 

@@ -5,8 +5,6 @@
 #include <filesystem>
 #include <iterator>
 
-#include "forms/NumberReading.h"
-#include "hydraulics/InletCheck.h"
 #include "model/Messages.h"
 #include "model/NumberText.h"
 #include "model/Quantity.h"
@@ -176,8 +174,8 @@ void DrawCurveContent(DrawSurface& s, const Project& p, const RunResults& r, con
     // The run's own discharges above everything else, as on the rating curve.
     std::vector<std::pair<double, double>> runPoints;
     for (int q = 1; q <= std::min<int>(p.NumQ, MaxDischarges); ++q) {
-        runPoints.emplace_back(p.Discharge[q], r.ResHWEl[q]);
-        s.FilledCircle(RatMapX(a, p.Discharge[q]), RatMapY(a, r.ResHWEl[q]), MarkerSize,
+        runPoints.emplace_back(p.Discharge[q], r[q].hwEl);
+        s.FilledCircle(RatMapX(a, p.Discharge[q]), RatMapY(a, r[q].hwEl), MarkerSize,
                        colours::PureBlue);
     }
     legend.push_back({msg::LegendRunDischarges, colours::PureBlue, LineStyle::Solid, true});
@@ -187,7 +185,7 @@ void DrawCurveContent(DrawSurface& s, const Project& p, const RunResults& r, con
 void DrawCurvePlot(DrawSurface& s, const Project& p, const RunResults& r,
                    const PerformanceCurve& curve, const std::optional<AllowableLevel>& allowable,
                    LabelText yLabel, LabelText qLabel, const PlotLines& lines) {
-    const std::vector<CurveSeries> series = PerformanceCurveSeries(p, curve);
+    const std::vector<CurveSeries> series = PerformanceCurveSeries(curve);
     const RatAxes axes = ScalePerformanceCurve(p, r, series, allowable);
     DrawRatingAxes(s, axes, yLabel, qLabel, lines);
     DrawCurveContent(s, p, r, axes, lines, series, allowable);
@@ -217,28 +215,31 @@ std::vector<CurveSeries> FlowDescriptionSeries(const PerformanceCurve& curve) {
         }
         const std::pair<double, double> here{point.q, point.hwEl};
         if (previous == nullptr) {
-            seriesOf(point.flowDesc).stretches.push_back({here});
-        } else if (previous->flowDesc == point.flowDesc) {
-            seriesOf(point.flowDesc).stretches.back().push_back(here);
+            seriesOf(FlowDescription(point.regime, point.control)).stretches.push_back({here});
+        } else if (previous->regime == point.regime && previous->control == point.control) {
+            seriesOf(FlowDescription(point.regime, point.control)).stretches.back().push_back(here);
         } else {
             const std::pair<double, double> half{(previous->q + point.q) / 2,
                                                  (previous->hwEl + point.hwEl) / 2};
-            seriesOf(previous->flowDesc).stretches.back().push_back(half);
-            seriesOf(point.flowDesc).stretches.push_back({half, here});
+            seriesOf(FlowDescription(previous->regime, previous->control))
+                .stretches.back()
+                .push_back(half);
+            seriesOf(FlowDescription(point.regime, point.control))
+                .stretches.push_back({half, here});
         }
         previous = &point;
     }
     return series;
 }
 
-std::optional<CurveSeries> InletCheckSeries(const Project& project, const PerformanceCurve& curve) {
-    if (!HasInletCheck(project)) {
+std::optional<CurveSeries> InletCheckSeries(const PerformanceCurve& curve) {
+    if (!curve.inletCheck) {
         return std::nullopt;
     }
     CurveSeries check{msg::LegendInletCheck, InletCheckColour, LineStyle::Dashed, {}};
     bool open = false;  // whether the last point continues the stretch
     for (const CurvePoint& point : curve.points) {
-        const std::optional<double> hwEl = InletCheckHWElAt(project, point.q);
+        const std::optional<double>& hwEl = point.inletCheckHWEl;
         if (!hwEl) {
             open = false;
             continue;
@@ -252,23 +253,12 @@ std::optional<CurveSeries> InletCheckSeries(const Project& project, const Perfor
     return check;
 }
 
-std::vector<CurveSeries> PerformanceCurveSeries(const Project& project,
-                                                const PerformanceCurve& curve) {
+std::vector<CurveSeries> PerformanceCurveSeries(const PerformanceCurve& curve) {
     std::vector<CurveSeries> series = FlowDescriptionSeries(curve);
-    if (std::optional<CurveSeries> check = InletCheckSeries(project, curve)) {
+    if (std::optional<CurveSeries> check = InletCheckSeries(curve)) {
         series.push_back(std::move(*check));
     }
     return series;
-}
-
-std::optional<AllowableLevel> AllowableLevelOf(const Project& project,
-                                               const PerformanceCurve& curve,
-                                               const std::string& text) {
-    const std::optional<double> level = ReadNumberText(text);
-    if (!level) {
-        return std::nullopt;
-    }
-    return AllowableLevel{*level, CapacityAtHeadwater(project, curve, *level)};
 }
 
 std::string CapacityText(const AllowableLevel& allowable) {
@@ -308,7 +298,7 @@ RatAxes ScalePerformanceCurve(const Project& p, const RunResults& r,
         }
     }
     for (int q = 1; q <= std::min<int>(p.NumQ, MaxDischarges); ++q) {
-        take(p.Discharge[q], r.ResHWEl[q]);
+        take(p.Discharge[q], r[q].hwEl);
     }
     take(0, Level(allowable));
     RatAxes axes;
@@ -353,21 +343,21 @@ std::string CurveCsvFields(const CurvePoint& point) {
     }
     fields += ",";
     if (point.solved) {
-        fields += FullPrecisionText(point.hwEl) + "," + CsvField(point.flowDesc) + "," +
-                  ControlText(ControlOf(point.flowDesc));
+        fields += FullPrecisionText(point.hwEl) + "," +
+                  CsvField(FlowDescription(point.regime, point.control)) + "," +
+                  ControlText(point.control);
     } else {
         fields += ",,";
     }
     return fields;
 }
 
-std::string CurveInletCheckField(const Project& project, double q) {
-    const std::optional<double> hwEl = InletCheckHWElAt(project, q);
-    return hwEl ? FullPrecisionText(*hwEl) : std::string();
+std::string CurveInletCheckField(const CurvePoint& point) {
+    return point.inletCheckHWEl ? FullPrecisionText(*point.inletCheckHWEl) : std::string();
 }
 
-std::string PerformanceCurveCsv(const Project& project, const PerformanceCurve& curve) {
-    const bool check = HasInletCheck(project);
+std::string PerformanceCurveCsv(const PerformanceCurve& curve) {
+    const bool check = curve.inletCheck;
     std::string text = msg::CurveCsvHeader;
     if (check) {
         text += std::string(",") + msg::CurveCsvInletCheckColumn;
@@ -376,7 +366,7 @@ std::string PerformanceCurveCsv(const Project& project, const PerformanceCurve& 
     for (const CurvePoint& point : curve.points) {
         text += CurveCsvFields(point);
         if (check) {
-            text += "," + CurveInletCheckField(project, point.q);
+            text += "," + CurveInletCheckField(point);
         }
         text += "\n";
     }

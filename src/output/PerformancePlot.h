@@ -10,10 +10,11 @@
 #include <utility>
 #include <vector>
 
+#include "analysis/PerformanceCurve.h"
 #include "model/Project.h"
+#include "model/Solution.h"
 #include "output/DrawSurface.h"
 #include "output/PlotScaling.h"
-#include "run/PerformanceCurve.h"
 
 namespace brookpass {
 
@@ -37,24 +38,11 @@ std::vector<CurveSeries> FlowDescriptionSeries(const PerformanceCurve& curve);
 // The headwater that the project's inlet configuration needs at each
 // discharge of the curve by the standard inlet-control equations, dashed;
 // none without a configuration that fits the barrel.
-std::optional<CurveSeries> InletCheckSeries(const Project& project, const PerformanceCurve& curve);
+std::optional<CurveSeries> InletCheckSeries(const PerformanceCurve& curve);
 
 // Every line the plot draws from the curve: the flow descriptions', then the
 // inlet check's.
-std::vector<CurveSeries> PerformanceCurveSeries(const Project& project,
-                                                const PerformanceCurve& curve);
-
-// An allowable headwater typed by the user and the curve's capacity at it.
-struct AllowableLevel {
-    double hwEl = 0;  // m
-    CurveCapacity capacity;
-};
-
-// The level typed in the "Allowable HW" box and the curve's capacity at it;
-// none for a box that is empty or holds no number.
-std::optional<AllowableLevel> AllowableLevelOf(const Project& project,
-                                               const PerformanceCurve& curve,
-                                               const std::string& text);
+std::vector<CurveSeries> PerformanceCurveSeries(const PerformanceCurve& curve);
 
 // The sentence that reports the capacity.
 std::string CapacityText(const AllowableLevel& allowable);
@@ -78,12 +66,12 @@ void PrintPerformanceCurve(DrawSurface& page, const Project& project, const RunR
 // The curve as CSV: a header, then one line a point; a gap leaves its
 // headwater, description and control empty. With an inlet configuration,
 // the check's headwater in a last column.
-std::string PerformanceCurveCsv(const Project& project, const PerformanceCurve& curve);
+std::string PerformanceCurveCsv(const PerformanceCurve& curve);
 // The fields of one point, without the line end.
 std::string CurveCsvFields(const CurvePoint& point);
-// The inlet check's headwater at discharge q as a CSV field; empty without
+// The inlet check's headwater at the point as a CSV field; empty without
 // a configuration that fits the barrel.
-std::string CurveInletCheckField(const Project& project, double q);
+std::string CurveInletCheckField(const CurvePoint& point);
 // The name proposed for the curve's CSV file: the project file's path with
 // "-curve.csv" in place of its extension; "curve.csv" without a file.
 std::string CurveCsvFileName(const std::string& projectPath);

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "hydraulics/Stations.h"
 #include "model/NumberText.h"
 
 namespace brookpass {
@@ -40,15 +39,15 @@ double TopReaching(double min, double max, double step, double value) {
 double ProfileTop(const Project& p, const RunResults& r, int q) {
     double top = p.UsInvertEl + p.Rise;
     const auto take = [&top](double z) { top = std::max(top, z); };  // a NaN is passed over
-    for (double z : {p.DsInvertEl + p.Rise, r.ResHWEl[q], p.TWHeadEl[q]}) {
+    for (double z : {p.DsInvertEl + p.Rise, r[q].hwEl, p.TWHeadEl[q]}) {
         take(z);
     }
-    for (double depth : {r.ResNormDepth[q], r.ResCritDepth[q]}) {
+    for (double depth : {r[q].normalDepth, r[q].criticalDepth}) {
         take(p.DsInvertEl + depth);
         take(p.UsInvertEl + depth);
     }
-    for (int i = 1; i <= r.ProfCount && i <= MaxStations; ++i) {
-        take(p.DsInvertEl + r.ProfX[i] * r.CulvSlope + r.ResProfY[i][q]);
+    for (int i = 1; i <= r[q].profile.count && i <= MaxStations; ++i) {
+        take(p.DsInvertEl + r[q].profile.x[i] * r[q].slope + r[q].profile.y[i]);
     }
     return top;
 }
@@ -86,8 +85,8 @@ double NiceStep(double b, Ladder ladder) {
 
 ProfAxes ScaleProfile(const Project& project, const RunResults& results, int q) {
     double top = project.UsInvertEl + project.Rise;
-    if (results.ResHWEl[q] > top) {
-        top = results.ResHWEl[q];
+    if (results[q].hwEl > top) {
+        top = results[q].hwEl;
     }
     double bottom = project.DsInvertEl;
     if (project.TWHeadEl[q] < bottom) {

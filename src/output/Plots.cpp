@@ -41,25 +41,25 @@ void DrawDepthLines(DrawSurface& s, const ProfileFrame& f, const Project& p, con
     s.SetLineWidth(f.lines.depthLines);
     s.SetLineStyle(LineStyle::Dashed);
     s.SetColour(colours::Green);
-    s.Line(f.x(0), f.y(p.DsInvertEl + r.ResNormDepth[q]), f.x(l),
-           f.y(p.UsInvertEl + r.ResNormDepth[q]));
+    s.Line(f.x(0), f.y(p.DsInvertEl + r[q].normalDepth), f.x(l),
+           f.y(p.UsInvertEl + r[q].normalDepth));
     s.Line(825, legendTop + 40, 855, legendTop + 40);
     s.SetLineStyle(LineStyle::Dotted);
     s.SetColour(colours::Maroon);
-    s.Line(f.x(0), f.y(p.DsInvertEl + r.ResCritDepth[q]), f.x(l),
-           f.y(p.UsInvertEl + r.ResCritDepth[q]));
+    s.Line(f.x(0), f.y(p.DsInvertEl + r[q].criticalDepth), f.x(l),
+           f.y(p.UsInvertEl + r[q].criticalDepth));
     s.Line(825, legendTop + 90, 855, legendTop + 90);
 }
 
 void DrawWaterSurface(DrawSurface& s, const ProfileFrame& f, const Project& p, const RunResults& r,
                       int q) {
     const auto point = [&](int i) {
-        const double x = r.ProfX[i];
-        return std::pair{f.x(x), f.y(p.DsInvertEl + x * r.CulvSlope + r.ResProfY[i][q])};
+        const double x = r[q].profile.x[i];
+        return std::pair{f.x(x), f.y(p.DsInvertEl + x * r[q].slope + r[q].profile.y[i])};
     };
     s.SetLineWidth(f.lines.waterSurface);
     s.SetLineStyle(LineStyle::Solid);
-    for (int i = 2; i <= r.ProfCount; ++i) {
+    for (int i = 2; i <= r[q].profile.count; ++i) {
         const auto [x1, y1] = point(i - 1);
         const auto [x2, y2] = point(i);
         s.Line(x1, y1, x2, y2);
@@ -241,12 +241,12 @@ void DrawProfile(DrawSurface& s, const Project& p, const RunResults& r, int q) {
         const std::string text = ThreeDecimals(value);
         s.Text(HeadValueLeft(elevationColumn, BoxOf(s, textLeft, y - 45, text), xIn), y - 45, text);
     };
-    level(xIn - 70, xIn - 10, f.y(r.ResHWEl[q]), xIn - 90, r.ResHWEl[q]);
+    level(xIn - 70, xIn - 10, f.y(r[q].hwEl), xIn - 90, r[q].hwEl);
     level(810, 870, f.y(p.TWHeadEl[q]), 810, p.TWHeadEl[q]);
     s.SetColour(colours::Navy);
     DrawWaterSurface(s, f, p, r, q);
     s.SetColour(colours::Black);
-    s.Text(50, 30, msg::FlowDescriptionLine(r.ResFlowDesc[q]));
+    s.Text(50, 30, msg::FlowDescriptionLine(r[q].flowDescription()));
 }
 
 void DrawRatingAxes(DrawSurface& s, const RatAxes& a, LabelText yLabel, LabelText qLabel,
@@ -378,8 +378,8 @@ void PrintProfile(DrawSurface& s, const Project& p, const RunResults& r, int q, 
     // it over the elevation labels.
     s.SetLineWidth(PaperLines.waterSurface);
     const double xIn = f.x(p.CulvLength);
-    const std::string head = ThreeDecimals(r.ResHWEl[q]);
-    const double yHead = f.y(r.ResHWEl[q]);
+    const std::string head = ThreeDecimals(r[q].hwEl);
+    const double yHead = f.y(r[q].hwEl);
     const double wHead = s.TextWidth(head);
     const double headTop = yHead - 10 - s.TextHeight(head);
     TextBox mark = BoxOf(s, xIn - 10 - wHead, headTop, head);
@@ -395,8 +395,9 @@ void PrintProfile(DrawSurface& s, const Project& p, const RunResults& r, int q, 
     DrawWaterSurface(s, f, p, r, q);
     // The discharge as entered: a pattern of one decimal keeps only the
     // digits it has room for.
-    s.Text(100, pageOffset + 125,
-           msg::PrintFlowDescriptionLine(FullPatternText(p.Discharge[q], 1), r.ResFlowDesc[q]));
+    s.Text(
+        100, pageOffset + 125,
+        msg::PrintFlowDescriptionLine(FullPatternText(p.Discharge[q], 1), r[q].flowDescription()));
     if (pageOffset == 1000) {
         s.SetLineWidth(PaperLines.separator);
         s.Line(50, 1000, 950, 1000);

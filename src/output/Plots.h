@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "model/Project.h"
+#include "model/Solution.h"
 #include "output/DrawSurface.h"
 #include "output/PlotScaling.h"
 

@@ -219,13 +219,13 @@ void PrintResultsReport(DrawSurface& page, const Project& p, const RunResults& r
         page.Text(300 + 150 * (i - 1), 420, msg::ClipVelocityHeader);
     }
     HorizontalLine(page, ThickLine, 445, 40, profilesRight);
-    const int rowCount = static_cast<int>(r.ResProfCount[1]);
+    const int rowCount = r.Stations().count;
     for (int j = 1; j <= rowCount; ++j) {
         const double top = 440 + 20 * j;
-        page.Text(70, top, OneDecimal(r.ProfX[j]));
+        page.Text(70, top, OneDecimal(r.Stations().x[j]));
         for (int i = 1; i <= n; ++i) {
-            page.Text(225 + 150 * (i - 1), top, ThreeDecimals(r.ResProfY[j][i]));
-            page.Text(300 + 150 * (i - 1), top, ThreeDecimals(r.ResProfV[j][i]));
+            page.Text(225 + 150 * (i - 1), top, ThreeDecimals(r[i].profile.y[j]));
+            page.Text(300 + 150 * (i - 1), top, ThreeDecimals(r[i].profile.v[j]));
         }
         if (j == rowCount) {
             HorizontalLine(page, ThickLine, 462 + 20 * j, 40, profilesRight);
@@ -243,7 +243,8 @@ void PrintResultsReport(DrawSurface& page, const Project& p, const RunResults& r
 }
 
 void PrintCurrentView(PrintDevice& printer, const Project& p, const RunResults& r,
-                      const ViewState& view, const std::string& date) {
+                      const ViewState& view, const std::string& date,
+                      const ShownCurve& shownCurve) {
     switch (view.ActiveView) {
         case ViewResultsTable: {
             PrintInputReport(printer.BeginPage(1000), p, date);
@@ -274,14 +275,13 @@ void PrintCurrentView(PrintDevice& printer, const Project& p, const RunResults& 
         case ViewSummary:
             PrintSummaryReport(printer, p, SummarizeRun(p, r), date);
             break;
-        case ViewPerformanceCurve: {
-            // The curve as the view shows it, computed again from the project.
-            const PerformanceCurve curve = ComputePerformanceCurve(p, CurvePoints);
-            PrintPerformanceCurve(printer.BeginPage(2000), p, r, curve,
-                                  AllowableLevelOf(p, curve, view.AllowableHWText), date);
-            printer.EndPage();
+        case ViewPerformanceCurve:
+            if (shownCurve.curve != nullptr) {
+                PrintPerformanceCurve(printer.BeginPage(2000), p, r, *shownCurve.curve,
+                                      shownCurve.allowable, date);
+                printer.EndPage();
+            }
             break;
-        }
         default:
             break;
     }

@@ -3,9 +3,12 @@
 // command that sends the active view to the printer page by page.
 #pragma once
 
+#include <optional>
 #include <string>
 
+#include "analysis/PerformanceCurve.h"
 #include "model/Project.h"
+#include "model/Solution.h"
 #include "output/DrawSurface.h"
 
 namespace brookpass {
@@ -48,10 +51,18 @@ class PrintDevice {
     virtual bool Failed() const { return false; }
 };
 
+// The performance curve as its view shows it: the curve it computed and the
+// allowable headwater typed, if any.
+struct ShownCurve {
+    const PerformanceCurve* curve = nullptr;
+    std::optional<AllowableLevel> allowable;
+};
+
 // Prints the active output view: the two report pages for the results
 // table, the profile plots two to a page, the rating curve shown, the
-// summary, or the performance curve with the allowable headwater typed.
+// summary, or the performance curve shown (nothing without one).
 void PrintCurrentView(PrintDevice& printer, const Project& project, const RunResults& results,
-                      const ViewState& view, const std::string& date);
+                      const ViewState& view, const std::string& date,
+                      const ShownCurve& shownCurve = {});
 
 }  // namespace brookpass

@@ -37,7 +37,7 @@ std::string Cell(double value) {
 // The profile points of discharge q that the results hold, never more than
 // there is room for.
 int ProfilePoints(const RunResults& results, int q) {
-    const int count = static_cast<int>(std::lround(results.ResProfCount[q]));
+    const int count = results[q].profile.count;
     return std::clamp(count, 0, MaxStations);
 }
 
@@ -69,12 +69,12 @@ TextTable ResGridTexts(const Project& project, const RunResults& results) {
 
 TextTable ProfGridTexts(const Project& project, const RunResults& results) {
     const int numQ = std::clamp<int>(project.NumQ, 0, MaxDischarges);
-    const int stations = std::clamp<int>(results.ProfCount, 0, MaxStations);
+    const int stations = std::clamp<int>(results.Stations().count, 0, MaxStations);
     TextTable grid(ProfGridHeaderRows + std::max(ProfGridStationRows, stations), 2 * numQ + 1);
     grid.At(0, 0) = msg::ProfHeadQ;
     grid.At(1, 0) = msg::ProfHeadX;
     for (int i = 1; i <= stations; ++i) {
-        grid.At(i + 1, 0) = PlainNumberText(results.ProfX[i]);
+        grid.At(i + 1, 0) = PlainNumberText(results.Stations().x[i]);
     }
     for (int q = 1; q <= numQ; ++q) {
         const int depthCol = 2 * q - 1;
@@ -84,8 +84,8 @@ TextTable ProfGridTexts(const Project& project, const RunResults& results) {
         grid.At(1, velocityCol) = msg::ProfHeadV;
         const int points = std::min(stations, ProfilePoints(results, q));
         for (int i = 1; i <= points; ++i) {
-            grid.At(i + 1, depthCol) = Cell(results.ResProfY[i][q]);
-            grid.At(i + 1, velocityCol) = Cell(results.ResProfV[i][q]);
+            grid.At(i + 1, depthCol) = Cell(results[q].profile.y[i]);
+            grid.At(i + 1, velocityCol) = Cell(results[q].profile.v[i]);
         }
     }
     return grid;

@@ -23,7 +23,7 @@ std::string DischargeCsvFields(const Project& p, const RunResults& r, int q) {
     for (const Quantity quantity : CsvQuantities) {
         fields += "," + FullPrecisionText(QuantityValue(p, r, quantity, q));
     }
-    return fields + "," + CsvField(r.ResFlowDesc[q]);
+    return fields + "," + CsvField(r[q].flowDescription());
 }
 
 // Each profile point follows its discharge's results: the point's distance
@@ -32,9 +32,9 @@ std::string ResultsCsvText(const Project& p, const RunResults& r) {
     std::string text = std::string(DischargeCsvHeader) + ",x,y,v\n";
     for (int q = 1; q <= p.NumQ; ++q) {
         const std::string results = DischargeCsvFields(p, r, q);
-        for (int j = 1; j <= static_cast<int>(r.ResProfCount[q]); ++j) {
+        for (int j = 1; j <= r[q].profile.count; ++j) {
             text += results;
-            for (double value : {r.ProfX[j], r.ResProfY[j][q], r.ResProfV[j][q]}) {
+            for (double value : {r[q].profile.x[j], r[q].profile.y[j], r[q].profile.v[j]}) {
                 text += "," + FullPrecisionText(value);
             }
             text += "\n";

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "model/Project.h"
+#include "model/Solution.h"
 #include "output/CsvText.h"
 
 namespace brookpass {

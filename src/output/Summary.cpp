@@ -3,9 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "hydraulics/Constants.h"
-#include "hydraulics/InletCheck.h"
-#include "hydraulics/Section.h"
 #include "model/Messages.h"
 #include "model/NumberText.h"
 #include "model/Quantity.h"
@@ -36,111 +33,6 @@ std::string SignedNumber(const std::optional<double>& value, int decimals) {
     const std::string text = OptionalNumber(value, decimals);
     return value && *value > 0 && text != PatternText(0, decimals) ? "+" + text : text;
 }
-
-// Discharge q of the run and the project around it, for the warning rules.
-struct RunDischarge {
-    const Project& p;
-    const RunResults& r;
-    int q;
-    std::string name() const { return msg::DischargeName(q, p.Discharge[q]); }
-};
-
-using WarningRule = void (*)(const RunDischarge&, std::vector<std::string>& warnings);
-
-// More than the open barrel carries at uniform flow: normal depth at the rise.
-void AboveCapacity(const RunDischarge& d, std::vector<std::string>& warnings) {
-    if (d.r.ResFallbacks[d.q].Has(Fallback::NormalDepthAtRise)) {
-        warnings.push_back(msg::WarnAboveCapacity(d.name()));
-    }
-}
-
-void OrificeCoeffOne(const RunDischarge& d, std::vector<std::string>& warnings) {
-    if (d.r.ResFallbacks[d.q].Has(Fallback::OrificeCoeffOne)) {
-        warnings.push_back(msg::WarnOrificeCoeffOne(d.name(), PlainNumberText(OrificeKeOffset)));
-    }
-}
-
-// A headwater lower than at a smaller discharge: the method changes regime
-// between them. The smaller discharge named is the one with the highest
-// headwater; differences within the iterations' tolerance are not drops.
-void FallingHeadwater(const RunDischarge& d, std::vector<std::string>& warnings) {
-    const double q = d.p.Discharge[d.q];
-    const double hw = d.r.ResHWEl[d.q];
-    int highest = 0;
-    for (int other = 1; other <= d.p.NumQ; ++other) {
-        if (d.p.Discharge[other] < q && d.r.ResHWEl[other] > hw + NewtonTolerance &&
-            (highest == 0 || d.r.ResHWEl[other] > d.r.ResHWEl[highest])) {
-            highest = other;
-        }
-    }
-    if (highest != 0) {
-        warnings.push_back(msg::WarnFallingHeadwater(
-            d.name(), d.r.ResFlowDesc[d.q], PatternText(d.r.ResHWEl[highest] - hw, LengthDecimals),
-            PlainNumberText(d.p.Discharge[highest]), d.r.ResFlowDesc[highest]));
-    }
-}
-
-// Where the engine left its method's ordinary way to reach a result.
-void EngineFallbacks(const RunDischarge& d, std::vector<std::string>& warnings) {
-    const FallbackSet taken = d.r.ResFallbacks[d.q];
-    const std::string name = d.name();
-    if (taken.Has(Fallback::FreeOutfall)) {
-        warnings.push_back(msg::WarnFreeOutfallTaken(name));
-    }
-    if (taken.Has(Fallback::NormalDepthBisected)) {
-        warnings.push_back(msg::WarnNormalDepthBisected(name));
-    }
-    if (taken.Has(Fallback::CriticalDepthBisected)) {
-        warnings.push_back(msg::WarnCriticalDepthBisected(name));
-    }
-    if (taken.Has(Fallback::SteepAtNormalDepth)) {
-        const double percent = (DepthBandAbove - 1) * 100;
-        warnings.push_back(msg::WarnNearCriticalSteep(name, PlainNumberText(percent) + " %"));
-    }
-    if (taken.Has(Fallback::StepStoppedFull)) {
-        warnings.push_back(msg::WarnStepStopped(name));
-    }
-}
-
-void TailwaterOutsideBarrel(const RunDischarge& d, std::vector<std::string>& warnings) {
-    const double tw = d.p.TWHeadEl[d.q];
-    const double soffit = d.p.UsInvertEl + d.p.Rise;
-    if (tw < d.p.DsInvertEl) {
-        warnings.push_back(
-            msg::WarnTailwaterBelowOutlet(d.name(), PatternText(tw, LengthDecimals),
-                                          PatternText(d.p.DsInvertEl, LengthDecimals)));
-    } else if (tw > soffit) {
-        warnings.push_back(msg::WarnTailwaterAboveSoffit(d.name(), PatternText(tw, LengthDecimals),
-                                                         PatternText(soffit, LengthDecimals)));
-    }
-}
-
-// A headwater far above the soffit, or above it at all.
-void HeadwaterAboveSoffit(const RunDischarge& d, std::vector<std::string>& warnings) {
-    const double freeboard = d.r.ResFreeboard[d.q];
-    const double ratio = (d.r.ResHWEl[d.q] - d.p.UsInvertEl) / d.p.Rise;
-    const std::string above = PatternText(-freeboard, LengthDecimals);
-    if (ratio > HighHeadwaterRatio) {
-        warnings.push_back(msg::WarnHighHeadwaterRatio(d.name(), PatternText(ratio, RatioDecimals),
-                                                       PlainNumberText(HighHeadwaterRatio), above));
-    } else if (freeboard < 0) {
-        warnings.push_back(msg::WarnAboveSoffit(d.name(), above));
-    }
-}
-
-// The independent inlet-control check of the project's inlet configuration,
-// where it needs a higher headwater than the method found.
-void InletCheckAbove(const RunDischarge& d, std::vector<std::string>& warnings) {
-    if (const auto warning = InletCheckWarning(d.p, d.q, d.r.ResHWEl[d.q])) {
-        warnings.push_back(d.name() + ": " + *warning);
-    }
-}
-
-// The rules in the order their warnings are listed.
-constexpr WarningRule WarningRules[] = {
-    AboveCapacity,          OrificeCoeffOne,      FallingHeadwater, EngineFallbacks,
-    TailwaterOutsideBarrel, HeadwaterAboveSoffit, InletCheckAbove,
-};
 
 // A row of the summary: its title and the text of one discharge's value.
 struct SummaryRow {
@@ -221,64 +113,6 @@ std::vector<std::string> WrapText(DrawSurface& page, const std::string& text, do
 }
 
 }  // namespace
-
-GoverningControl ControlOf(const std::string& flowDesc) {
-    const std::string_view suffix = msg::FlowInletControl;
-    return flowDesc.size() >= suffix.size() &&
-                   flowDesc.compare(flowDesc.size() - suffix.size(), suffix.size(), suffix) == 0
-               ? GoverningControl::Inlet
-               : GoverningControl::Outlet;
-}
-
-const char* ControlText(GoverningControl control) {
-    return control == GoverningControl::Inlet ? msg::ControlInlet : msg::ControlOutlet;
-}
-
-std::optional<double> FroudeNumberAt(const Project& project, double depth, double velocity) {
-    if (!(depth < project.Rise - FullTolerance)) {
-        return std::nullopt;
-    }
-    const SectionProps section = SectionAt(project, depth);
-    if (!(section.SecTopWidth > 0)) {
-        return std::nullopt;
-    }
-    const double froude = velocity / std::sqrt(GravAccel * section.SecArea / section.SecTopWidth);
-    return std::isfinite(froude) ? std::optional<double>(froude) : std::nullopt;
-}
-
-std::vector<DischargeSummary> SummarizeRun(const Project& p, const RunResults& r) {
-    const int numQ = std::clamp<int>(p.NumQ, 0, MaxDischarges);
-    std::vector<DischargeSummary> summary(static_cast<std::size_t>(numQ));
-    for (int q = 1; q <= numQ; ++q) {
-        DischargeSummary& s = summary[static_cast<std::size_t>(q - 1)];
-        s.q = p.Discharge[q];
-        s.flowDesc = r.ResFlowDesc[q];
-        s.control = ControlOf(s.flowDesc);
-        s.hwDepth = r.ResHWEl[q] - p.UsInvertEl;
-        s.hwOverD = s.hwDepth / p.Rise;
-        s.outletDepth = r.ResProfY[1][q];
-        s.outletVelocity = QuantityValue(p, r, Quantity::VelocityDs, q);
-        s.outletFroude = FroudeNumberAt(p, s.outletDepth, s.outletVelocity);
-        s.freeboard = r.ResFreeboard[q];
-        s.inletCheckHWEl = InletCheckHWEl(p, q);
-        if (s.inletCheckHWEl) {
-            s.inletCheckDiff = *s.inletCheckHWEl - r.ResHWEl[q];
-        }
-        const RunDischarge discharge{p, r, q};
-        for (WarningRule rule : WarningRules) {
-            rule(discharge, s.warnings);
-        }
-    }
-    return summary;
-}
-
-std::vector<std::string> RunWarnings(const std::vector<DischargeSummary>& summary) {
-    std::vector<std::string> warnings;
-    for (const DischargeSummary& s : summary) {
-        warnings.insert(warnings.end(), s.warnings.begin(), s.warnings.end());
-    }
-    return warnings;
-}
 
 TextTable SummaryGridTexts(const std::vector<DischargeSummary>& summary) {
     const int numQ = static_cast<int>(summary.size());

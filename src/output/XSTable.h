@@ -1,30 +1,15 @@
-// The table of geometric properties of the culvert section from invert to
-// soffit: depth, area, wetted perimeter, hydraulic radius and top width.
+// The cross-section properties table (analysis/SectionTable.h) as the grid
+// shows it, and its caption.
 #pragma once
 
 #include <array>
 #include <string>
 #include <vector>
 
+#include "analysis/SectionTable.h"
 #include "model/Project.h"
 
 namespace brookpass {
-
-constexpr int XSMaxRows = 30;
-
-struct XSTable {
-    Int16 XSCount = 0;                  // rows in use, at most 26
-    RealArray<XSMaxRows> XSDepth{};     // m above the invert
-    RealArray<XSMaxRows> XSArea{};      // m2
-    RealArray<XSMaxRows> XSPerim{};     // m
-    RealArray<XSMaxRows> XSTopWidth{};  // m
-    double XSStep = 0;                  // m
-};
-
-// Rows at 0, XSStep, 2 XSStep ... below the rise, then the full section at
-// the rise. Returns false when a property is not a finite number (a shape
-// whose geometry is undefined), leaving the table as it was.
-bool ComputeXSTable(const Project& project, XSTable& table);
 
 // " XS Properties for  1.5 Diameter Round Culvert" and the like.
 std::string XSCaption(const Project& project);

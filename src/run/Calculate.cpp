@@ -1,5 +1,7 @@
 #include "run/Calculate.h"
 
+#include <utility>
+
 #include "forms/Validate.h"
 #include "hydraulics/Engine.h"
 #include "hydraulics/Tailwater.h"
@@ -13,23 +15,24 @@ constexpr double RoundingAllowance = 1e-9;  // m
 
 }  // namespace
 
-const char* FailedPhysicalCheck(const Project& p, const RunResults& r) {
-    if (r.HWEl < p.UsInvertEl - RoundingAllowance) {
+const char* FailedPhysicalCheck(const Culvert& culvert, const DischargeSolution& s) {
+    const BarrelProfile& profile = s.profile;
+    if (s.hwEl < culvert.UsInvertEl - RoundingAllowance) {
         return msg::FailHeadwaterBelowInvert;
     }
-    for (int i = 1; i <= r.ProfCount; ++i) {
-        if (r.ProfY[i] < -RoundingAllowance || r.ProfY[i] > p.Rise + RoundingAllowance) {
+    for (int i = 1; i <= profile.count; ++i) {
+        if (profile.y[i] < -RoundingAllowance || profile.y[i] > culvert.Rise + RoundingAllowance) {
             return msg::FailProfileDepthRange;
         }
     }
-    if (!(r.NormDepth > 0)) {
+    if (!(s.normalDepth > 0)) {
         return msg::FailNormalDepthNotPositive;
     }
-    if (!(r.CritDepth > 0)) {
+    if (!(s.criticalDepth > 0)) {
         return msg::FailCriticalDepthNotPositive;
     }
-    for (int i = 1; i <= r.ProfCount; ++i) {
-        if (!(r.ProfV[i] > 0)) {
+    for (int i = 1; i <= profile.count; ++i) {
+        if (!(profile.v[i] > 0)) {
             return msg::FailVelocityNotPositive;
         }
     }
@@ -67,15 +70,14 @@ CommandOutcome RunProject(Project& project, RunResults& results, ViewState& view
     // Solved into a copy: the results change only when every discharge is solved.
     RunResults solved = results;
     for (int q = 1; q <= project.NumQ; ++q) {
-        solved.CurQ = static_cast<Int16>(q);
-        const SolveOutcome outcome = SolveDischarge(project, solved);
-        if (!outcome.ok) {
-            return CalculationFailure(outcome.message);
-        }
-        if (const char* what = FailedPhysicalCheck(project, solved)) {
+        DischargeSolution solution =
+            SolveBarrel(project, project.Discharge[q], project.TWHeadEl[q]);
+        const char* what =
+            solution.ok() ? FailedPhysicalCheck(project, solution) : solution.failure;
+        if (what != nullptr) {
             return CalculationFailure(msg::DischargeFailure(q, project.Discharge[q], what));
         }
-        RecordResults(solved);
+        solved[q] = std::move(solution);
     }
     results = solved;
     view.RatYType = Quantity::HWEl;

@@ -5,6 +5,7 @@
 
 #include "forms/FormReaders.h"
 #include "model/Project.h"
+#include "model/Solution.h"
 #include "run/Outcome.h"
 
 namespace brookpass {
@@ -13,9 +14,8 @@ namespace brookpass {
 // iterations did: water enters over the inlet invert (the headwater is not
 // below it), the profile depths lie between 0 and the rise, the normal and
 // critical depths and the profile velocities are above 0; a rounding of
-// 1e-9 m is allowed. The first check the current discharge of the results
-// fails, or nothing.
-const char* FailedPhysicalCheck(const Project& project, const RunResults& results);
+// 1e-9 m is allowed. The first check the solution fails, or nothing.
+const char* FailedPhysicalCheck(const Culvert& culvert, const DischargeSolution& solution);
 
 // Reads the culvert geometry form into the project: an "Input Error" naming
 // the first box that is not a number. The run and the file commands' Save

@@ -1,9 +1,9 @@
 // The culvert geometry form's "Shape Properties" command.
 #pragma once
 
+#include "analysis/SectionTable.h"
 #include "forms/FormReaders.h"
 #include "model/Project.h"
-#include "output/XSTable.h"
 #include "run/Outcome.h"
 
 namespace brookpass {

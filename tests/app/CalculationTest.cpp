@@ -122,7 +122,7 @@ class CalculationTest : public QObject {
         Trigger(program.main.get(), "mnuCalculate");
         QVERIFY(program.platform.stops.empty());
         const TextGrid* prof = program.main->ResultsView()->ProfGrid();
-        QCOMPARE(program.state.results.ProfCount, Int16{21});
+        QCOMPARE(program.state.results.Stations().count, 21);
         QCOMPARE(prof->RowCount(), 23);
         QCOMPARE(prof->Text(2, 0), QString("0"));
         QCOMPARE(prof->Text(22, 0), QString("49.21"));

@@ -97,7 +97,7 @@ class CurvePlotViewTest : public QObject {
         QFile file(path);
         QVERIFY(file.open(QIODevice::ReadOnly));
         const QByteArray bytes = file.readAll();
-        QCOMPARE(bytes.toStdString(), PerformanceCurveCsv(program.state.project, view->Curve()));
+        QCOMPARE(bytes.toStdString(), PerformanceCurveCsv(view->Curve()));
         QCOMPARE(bytes.count('\n'), CurvePoints + 1);
         QVERIFY(program.platform.stops.empty());
 

@@ -214,7 +214,7 @@ class ExportsTest : public QObject {
         const RunResults& r = program.state.results;
         int line = 1;
         for (int q = 1; q <= p.NumQ; ++q) {
-            const int points = static_cast<int>(r.ResProfCount[q]);
+            const int points = r[q].profile.count;
             for (int j = 1; j <= points; ++j, ++line) {
                 const QStringList cells = lines.value(line).split(',');
                 QCOMPARE(cells.size(), 13);
@@ -224,16 +224,16 @@ class ExportsTest : public QObject {
                     return ok ? value : std::nan("");
                 };
                 const double expected[] = {
-                    p.Discharge[q],    p.TWHeadEl[q],     r.ResHWEl[q],
-                    r.ResFreeboard[q], r.ResHeadLoss[q],  r.ResProfV[points][q],
-                    r.ResProfV[1][q],  r.ResNormDepth[q], r.ResCritDepth[q]};
+                    p.Discharge[q],    p.TWHeadEl[q],    r[q].hwEl,
+                    r[q].freeboard,    r[q].headLoss,    r[q].profile.v[points],
+                    r[q].profile.v[1], r[q].normalDepth, r[q].criticalDepth};
                 for (int column = 0; column < 9; ++column) {
                     QCOMPARE(number(column), expected[column]);
                 }
-                QCOMPARE(cells[9], QString::fromStdString(r.ResFlowDesc[q]));
-                QCOMPARE(number(10), r.ProfX[j]);
-                QCOMPARE(number(11), r.ResProfY[j][q]);
-                QCOMPARE(number(12), r.ResProfV[j][q]);
+                QCOMPARE(cells[9], QString::fromStdString(r[q].flowDescription()));
+                QCOMPARE(number(10), r.Stations().x[j]);
+                QCOMPARE(number(11), r[q].profile.y[j]);
+                QCOMPARE(number(12), r[q].profile.v[j]);
             }
         }
         QCOMPARE(lines.size(), line);
@@ -269,14 +269,14 @@ class ExportsTest : public QObject {
         QCOMPARE(text(tables[0], 0, 1), QString("Q = 2.00"));
         QCOMPARE(text(tables[0], 0, 2), QString("Q = 3.50"));
         QCOMPARE(text(tables[0], 1, 0), QString("U/S Head Elevation (m)"));
-        QCOMPARE(text(tables[0], 1, 1), QString::number(program.state.results.ResHWEl[1], 'f', 3));
+        QCOMPARE(text(tables[0], 1, 1), QString::number(program.state.results[1].hwEl, 'f', 3));
         // Each discharge over its depth and velocity.
         QCOMPARE(tables[1]->columns(), 5);
         QCOMPARE(tables[1]->cellAt(0, 3).columnSpan(), 2);
         QCOMPARE(text(tables[1], 0, 3), QString("3.5"));
         QCOMPARE(text(tables[1], 1, 3), QString("Y (m)"));
         QCOMPARE(text(tables[1], 1, 4), QString("V (m/s)"));
-        QCOMPARE(tables[1]->rows(), 2 + program.state.results.ProfCount);
+        QCOMPARE(tables[1]->rows(), 2 + program.state.results.Stations().count);
 
         // The desktop's own clipboard holds both.
         QtPlatform desktop;

@@ -188,7 +188,7 @@ class SummaryViewTest : public QObject {
                                  Qt::MatchContains)
                      .isEmpty());
         // The run's results stand: no new calculation.
-        QCOMPARE(program.state.results.ResHWEl, results.ResHWEl);
+        QVERIFY(program.state.results == results);
         QCOMPARE(program.state.view.OutputMode, Int16{1});
 
         main.ClickButton(ButtonCopy);

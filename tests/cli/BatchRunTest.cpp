@@ -94,8 +94,8 @@ TEST_F(BatchRunTest, JsonKeepsFullPrecision) {
     ASSERT_TRUE(inProcess.ok());
     const nlohmann::json doc = nlohmann::json::parse(RunCalc("--json" + Quoted({file})).out);
     const auto& first = doc["files"][0]["discharges"][0];
-    EXPECT_EQ(first["hw_el"].get<double>(), inProcess.results.ResHWEl[1]);
-    EXPECT_EQ(first["depths"][1].get<double>(), inProcess.results.ResProfY[2][1]);
+    EXPECT_EQ(first["hw_el"].get<double>(), inProcess.results[1].hwEl);
+    EXPECT_EQ(first["depths"][1].get<double>(), inProcess.results[1].profile.y[2]);
 }
 
 TEST_F(BatchRunTest, TextIsTheClipboardTextWithLineFeeds) {

@@ -24,6 +24,7 @@
 #include <set>
 #include <string>
 
+#include "analysis/InletCheckUse.h"
 #include "hydraulics/InletCheck.h"
 #include "hydraulics/Section.h"
 #include "support/TestProjects.h"

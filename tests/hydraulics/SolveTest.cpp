@@ -57,17 +57,9 @@ double FullFrictionSlope(double q, double exponent) {
     return N * N * v * v / std::pow(r, exponent);
 }
 
-struct Solution {
-    SolveOutcome outcome;
-    RunResults r;
-    int last() const { return r.ProfCount; }
-};
-
-Solution Solve(const Project& p) {
-    Solution s{};
-    s.r.CurQ = 1;
-    s.outcome = SolveDischarge(p, s.r);
-    return s;
+// Discharge 1 of the project with its tailwater.
+DischargeSolution Solve(const Project& p) {
+    return SolveBarrel(p, p.Discharge[1], p.TWHeadEl[1]);
 }
 
 // Discharge 1 as the engine's steps read it.
@@ -82,15 +74,15 @@ DischargeFlow FlowOf(const Project& p) {
 }
 
 // What every solution must satisfy, whatever its regime.
-void ExpectConsistent(const Project& p, const Solution& s, const char* desc) {
-    ASSERT_TRUE(s.outcome.ok) << s.outcome.message;
-    EXPECT_EQ(s.r.FlowDesc, desc);
-    EXPECT_EQ(s.r.ProfX[1], 0);
-    EXPECT_EQ(s.r.ProfX[s.last()], p.CulvLength);
-    EXPECT_DOUBLE_EQ(s.r.HeadLoss, std::max(0.0, s.r.HWEl - p.TWHeadEl[1]));
-    EXPECT_DOUBLE_EQ(s.r.Freeboard, p.UsInvertEl + D - s.r.HWEl);
-    for (int i = 1; i <= s.last(); ++i) {
-        EXPECT_NEAR(s.r.ProfV[i], p.Discharge[1] / (B * s.r.ProfY[i]), 1e-12);
+void ExpectConsistent(const Project& p, const DischargeSolution& s, const char* desc) {
+    ASSERT_TRUE(s.ok()) << s.failure;
+    EXPECT_EQ(s.flowDescription(), desc);
+    EXPECT_EQ(s.profile.x[1], 0);
+    EXPECT_EQ(s.profile.x[s.profile.count], p.CulvLength);
+    EXPECT_DOUBLE_EQ(s.headLoss, std::max(0.0, s.hwEl - p.TWHeadEl[1]));
+    EXPECT_DOUBLE_EQ(s.freeboard, p.UsInvertEl + D - s.hwEl);
+    for (int i = 1; i <= s.profile.count; ++i) {
+        EXPECT_NEAR(s.profile.v[i], p.Discharge[1] / (B * s.profile.y[i]), 1e-12);
     }
 }
 
@@ -99,7 +91,7 @@ Project Regime(const std::string& flowDesc) {
     return RegimeProject(RegimeCaseOf(flowDesc));
 }
 
-TEST(SolveDischargeTest, EachRegimeCaseGivesItsFlowDescriptionConsistently) {
+TEST(SolveBarrelTest, EachRegimeCaseGivesItsFlowDescriptionConsistently) {
     for (const RegimeCase& c : RegimeCases) {
         SCOPED_TRACE(c.flowDesc);
         const Project p = RegimeProject(c);
@@ -107,96 +99,96 @@ TEST(SolveDischargeTest, EachRegimeCaseGivesItsFlowDescriptionConsistently) {
     }
 }
 
-TEST(SolveDischargeTest, FullFlowWhenTheTailwaterDrownsTheInlet) {
+TEST(SolveBarrelTest, FullFlowWhenTheTailwaterDrownsTheInlet) {
     const Project p = Regime(msg::FlowFull);
-    const Solution s = Solve(p);
-    EXPECT_NEAR(s.r.HWEl, FullFlowHead(12, 3, 40), 1e-6);
-    EXPECT_NEAR(s.r.HeadLoss, s.r.HWEl - 12, 1e-12);
-    for (int i = 1; i <= s.last(); ++i) {
-        EXPECT_EQ(s.r.ProfY[i], D);
-        EXPECT_DOUBLE_EQ(s.r.ProfV[i], 1.0);
+    const DischargeSolution s = Solve(p);
+    EXPECT_NEAR(s.hwEl, FullFlowHead(12, 3, 40), 1e-6);
+    EXPECT_NEAR(s.headLoss, s.hwEl - 12, 1e-12);
+    for (int i = 1; i <= s.profile.count; ++i) {
+        EXPECT_EQ(s.profile.y[i], D);
+        EXPECT_DOUBLE_EQ(s.profile.v[i], 1.0);
     }
 }
 
-TEST(SolveDischargeTest, TailwaterExactlyAtTheInletSoffitIsNotFullFlow) {
+TEST(SolveBarrelTest, TailwaterExactlyAtTheInletSoffitIsNotFullFlow) {
     const Project atSoffit = BoxBarrel(D, B, 40, 10.2, 10, 3, 11.7);
-    EXPECT_EQ(Solve(atSoffit).r.FlowDesc, msg::FlowFullS1);
+    EXPECT_EQ(Solve(atSoffit).flowDescription(), msg::FlowFullS1);
     const Project above = BoxBarrel(D, B, 40, 10.2, 10, 3, 11.7 + 1e-9);
-    EXPECT_EQ(Solve(above).r.FlowDesc, msg::FlowFull);
+    EXPECT_EQ(Solve(above).flowDescription(), msg::FlowFull);
 }
 
-TEST(SolveDischargeTest, FullFlowFromASubmergedOutletOnAMildSlope) {
+TEST(SolveBarrelTest, FullFlowFromASubmergedOutletOnAMildSlope) {
     // 3 cm over the outlet soffit keeps the barrel full for 0.03 / (S0 - Sf)
     // metres, more than its 40 m.
     const Project p = BoxBarrel(D, B, 40, 10.04, 10, 3, 11.53);
     EXPECT_GT(0.03 / (0.001 - FullFrictionSlope(3, 1.333)), 40);
-    const Solution s = Solve(p);
+    const DischargeSolution s = Solve(p);
     ExpectConsistent(p, s, msg::FlowFull);
-    EXPECT_NEAR(s.r.HWEl, FullFlowHead(11.53, 3, 40), 1e-6);
+    EXPECT_NEAR(s.hwEl, FullFlowHead(11.53, 3, 40), 1e-6);
 }
 
-TEST(SolveDischargeTest, FullFlowAfterAFreeOutfallStartsFromTheOutletSoffit) {
+TEST(SolveBarrelTest, FullFlowAfterAFreeOutfallStartsFromTheOutletSoffit) {
     // Critical depth reaches the crown on a mild slope: the barrel runs full
     // although the tailwater lies far below the outlet.
     const Project p = BoxBarrel(D, B, 40, 10.04, 10, 12, 9);
-    const Solution s = Solve(p);
+    const DischargeSolution s = Solve(p);
     ExpectConsistent(p, s, msg::FlowFull);
-    EXPECT_NEAR(s.r.HWEl, FullFlowHead(10 + D, 12, 40), 1e-6);
-    EXPECT_GT(s.r.HWEl, p.UsInvertEl + D);
-    EXPECT_NEAR(s.r.HeadLoss, s.r.HWEl - 9, 1e-12);
+    EXPECT_NEAR(s.hwEl, FullFlowHead(10 + D, 12, 40), 1e-6);
+    EXPECT_GT(s.hwEl, p.UsInvertEl + D);
+    EXPECT_NEAR(s.headLoss, s.hwEl - 9, 1e-12);
 }
 
-TEST(SolveDischargeTest, NormalWhenTheTailwaterHoldsNormalDepth) {
+TEST(SolveBarrelTest, NormalWhenTheTailwaterHoldsNormalDepth) {
     const double yn = BoxNormal(3, 0.001);
     const Project p = Regime(msg::FlowNormal);
-    const Solution s = Solve(p);
-    EXPECT_NEAR(s.r.NormDepth, yn, 0.001);
-    EXPECT_NEAR(s.r.CritDepth, BoxCritical(3), 0.001);
-    for (int i = 1; i <= s.last(); ++i) {
-        EXPECT_EQ(s.r.ProfY[i], s.r.NormDepth);
+    const DischargeSolution s = Solve(p);
+    EXPECT_NEAR(s.normalDepth, yn, 0.001);
+    EXPECT_NEAR(s.criticalDepth, BoxCritical(3), 0.001);
+    for (int i = 1; i <= s.profile.count; ++i) {
+        EXPECT_EQ(s.profile.y[i], s.normalDepth);
     }
-    EXPECT_NEAR(s.r.HWEl, InletEnergy(10.4, yn, 3), 0.002);
+    EXPECT_NEAR(s.hwEl, InletEnergy(10.4, yn, 3), 0.002);
 }
 
-TEST(SolveDischargeTest, M1CurvesFromAHighTailwater) {
+TEST(SolveBarrelTest, M1CurvesFromAHighTailwater) {
     const double yn = BoxNormal(3, 0.001);
     {
-        const Solution s = Solve(Regime(msg::FlowM1Normal));
-        EXPECT_NEAR(s.r.ProfY[1], 1.2, 1e-9);
-        EXPECT_EQ(s.r.ProfY[s.last()], s.r.NormDepth);
-        EXPECT_NEAR(s.r.HWEl, InletEnergy(13, yn, 3), 0.002);
+        const DischargeSolution s = Solve(Regime(msg::FlowM1Normal));
+        EXPECT_NEAR(s.profile.y[1], 1.2, 1e-9);
+        EXPECT_EQ(s.profile.y[s.profile.count], s.normalDepth);
+        EXPECT_NEAR(s.hwEl, InletEnergy(13, yn, 3), 0.002);
     }
     {
-        const Solution s = Solve(Regime(msg::FlowM1));
-        const double yIn = s.r.ProfY[s.last()];
+        const DischargeSolution s = Solve(Regime(msg::FlowM1));
+        const double yIn = s.profile.y[s.profile.count];
         EXPECT_GT(yIn, 1.01 * yn);
         EXPECT_LT(yIn, 1.2);  // the M1 surface falls towards normal depth upstream
-        EXPECT_NEAR(s.r.HWEl, InletEnergy(10.04, yIn, 3), 1e-9);
+        EXPECT_NEAR(s.hwEl, InletEnergy(10.04, yIn, 3), 1e-9);
     }
 }
 
-TEST(SolveDischargeTest, M2CurvesFromCriticalDepthAtAFreeOutfall) {
+TEST(SolveBarrelTest, M2CurvesFromCriticalDepthAtAFreeOutfall) {
     const double yc = BoxCritical(3);
     const double yn = BoxNormal(3, 0.001);
     {
-        const Solution s = Solve(Regime(msg::FlowM2Normal));
-        EXPECT_NEAR(s.r.ProfY[1], yc, 0.001);
-        EXPECT_NEAR(s.r.HWEl, InletEnergy(11, yn, 3), 0.002);
+        const DischargeSolution s = Solve(Regime(msg::FlowM2Normal));
+        EXPECT_NEAR(s.profile.y[1], yc, 0.001);
+        EXPECT_NEAR(s.hwEl, InletEnergy(11, yn, 3), 0.002);
     }
     {
-        const Solution s = Solve(Regime(msg::FlowM2));
-        const double yIn = s.r.ProfY[s.last()];
+        const DischargeSolution s = Solve(Regime(msg::FlowM2));
+        const double yIn = s.profile.y[s.profile.count];
         EXPECT_GT(yIn, yc);
         EXPECT_LT(yIn, 0.99 * yn);
-        EXPECT_NEAR(s.r.HWEl, InletEnergy(10.04, yIn, 3), 1e-9);
+        EXPECT_NEAR(s.hwEl, InletEnergy(10.04, yIn, 3), 1e-9);
     }
 }
 
-TEST(SolveDischargeTest, M2FullAddsTheFullPartsFrictionLessItsFall) {
+TEST(SolveBarrelTest, M2FullAddsTheFullPartsFrictionLessItsFall) {
     // At 1 in 10000 the full box carries only 1.3 cms: normal depth is the rise.
     const Project p = Regime(msg::FlowM2Full);
-    const Solution s = Solve(p);
-    EXPECT_EQ(s.r.NormDepth, D);
+    const DischargeSolution s = Solve(p);
+    EXPECT_EQ(s.normalDepth, D);
     // The M2 curve from critical depth at the free outfall: 18 steps up to
     // 0.99 of the rise, its last step the start of the full part.
     const DischargeFlow flow = FlowOf(p);
@@ -205,48 +197,48 @@ TEST(SolveDischargeTest, M2FullAddsTheFullPartsFrictionLessItsFall) {
     ASSERT_GT(fullPart, 0);
     const double v = 3 / (B * D);
     EXPECT_NEAR(
-        s.r.HWEl,
+        s.hwEl,
         10.2 + fullPart * (FullFrictionSlope(3, 1.3333) - 0.0001) + D + (1 + Ke) * v * v / (2 * G),
         1e-9);
-    EXPECT_EQ(s.r.ProfY[s.last()], D);
+    EXPECT_EQ(s.profile.y[s.profile.count], D);
 }
 
-TEST(SolveDischargeTest, FullNearTheOutletThenM1) {
+TEST(SolveBarrelTest, FullNearTheOutletThenM1) {
     const double fullLength = 0.1 / (0.001 - FullFrictionSlope(3, 1.333));
     {
-        const Solution s = Solve(Regime(msg::FlowFullM1Normal));
+        const DischargeSolution s = Solve(Regime(msg::FlowFullM1Normal));
         int i = 1;
-        for (; s.r.ProfX[i] <= fullLength; ++i) {
-            EXPECT_EQ(s.r.ProfY[i], D) << "station " << s.r.ProfX[i];
+        for (; s.profile.x[i] <= fullLength; ++i) {
+            EXPECT_EQ(s.profile.y[i], D) << "station " << s.profile.x[i];
         }
-        EXPECT_LT(s.r.ProfY[i], D) << "the first station past the full part";
-        EXPECT_NEAR(s.r.HWEl, InletEnergy(12, BoxNormal(3, 0.001), 3), 0.002);
+        EXPECT_LT(s.profile.y[i], D) << "the first station past the full part";
+        EXPECT_NEAR(s.hwEl, InletEnergy(12, BoxNormal(3, 0.001), 3), 0.002);
     }
     {
-        const Solution s = Solve(Regime(msg::FlowFullM1));
-        EXPECT_EQ(s.r.ProfY[1], D);
-        const double yIn = s.r.ProfY[s.last()];
-        EXPECT_NEAR(s.r.HWEl, InletEnergy(11, yIn, 3), 1e-9);
+        const DischargeSolution s = Solve(Regime(msg::FlowFullM1));
+        EXPECT_EQ(s.profile.y[1], D);
+        const double yIn = s.profile.y[s.profile.count];
+        EXPECT_NEAR(s.hwEl, InletEnergy(11, yIn, 3), 1e-9);
     }
 }
 
-TEST(SolveDischargeTest, S2CurvesFromCriticalDepthAtTheInlet) {
+TEST(SolveBarrelTest, S2CurvesFromCriticalDepthAtTheInlet) {
     const double yc = BoxCritical(3);
     {
-        const Solution s = Solve(Regime(msg::FlowS2Normal));
-        EXPECT_NEAR(s.r.ProfY[s.last()], yc, 0.001);
-        EXPECT_NEAR(s.r.ProfY[1], BoxNormal(3, 0.005), 0.001);
-        EXPECT_NEAR(s.r.HWEl, InletEnergy(10.2, yc, 3), 0.002);
+        const DischargeSolution s = Solve(Regime(msg::FlowS2Normal));
+        EXPECT_NEAR(s.profile.y[s.profile.count], yc, 0.001);
+        EXPECT_NEAR(s.profile.y[1], BoxNormal(3, 0.005), 0.001);
+        EXPECT_NEAR(s.hwEl, InletEnergy(10.2, yc, 3), 0.002);
     }
     {
-        const Solution s = Solve(Regime(msg::FlowS2));
-        EXPECT_GT(s.r.ProfY[1], 1.01 * BoxNormal(3, 0.05));
-        EXPECT_LT(s.r.ProfY[1], yc);
-        EXPECT_NEAR(s.r.HWEl, InletEnergy(10.5, yc, 3), 0.002);
+        const DischargeSolution s = Solve(Regime(msg::FlowS2));
+        EXPECT_GT(s.profile.y[1], 1.01 * BoxNormal(3, 0.05));
+        EXPECT_LT(s.profile.y[1], yc);
+        EXPECT_NEAR(s.hwEl, InletEnergy(10.5, yc, 3), 0.002);
     }
 }
 
-TEST(SolveDischargeTest, S2BarelySteepIsNormalBelowTheInlet) {
+TEST(SolveBarrelTest, S2BarelySteepIsNormalBelowTheInlet) {
     // Normal depth within 1 % below critical: the S2 curve is too short to
     // step, and the barrel runs at normal depth below the inlet.
     const double slope = 0.00375;  // just steeper than critical for 3 cms
@@ -254,37 +246,37 @@ TEST(SolveDischargeTest, S2BarelySteepIsNormalBelowTheInlet) {
     ASSERT_LT(yn, BoxCritical(3));
     ASSERT_GT(1.01 * yn, BoxCritical(3));
     const Project p = BoxBarrel(D, B, 100, 10 + 100 * slope, 10, 3, 9);
-    const Solution s = Solve(p);
+    const DischargeSolution s = Solve(p);
     ExpectConsistent(p, s, msg::FlowS2Normal);
-    for (int i = 1; i < s.last(); ++i) {
-        EXPECT_NEAR(s.r.ProfY[i], yn, 0.001) << "station " << s.r.ProfX[i];
+    for (int i = 1; i < s.profile.count; ++i) {
+        EXPECT_NEAR(s.profile.y[i], yn, 0.001) << "station " << s.profile.x[i];
     }
-    EXPECT_LT(s.r.ProfY[s.last()], D);
+    EXPECT_LT(s.profile.y[s.profile.count], D);
 }
 
-TEST(SolveDischargeTest, S1WhenTheTailwaterDrivesSubcriticalFlowUpTheBarrel) {
+TEST(SolveBarrelTest, S1WhenTheTailwaterDrivesSubcriticalFlowUpTheBarrel) {
     {
-        const Solution s = Solve(Regime(msg::FlowS1));
-        EXPECT_NEAR(s.r.ProfY[1], 1.0, 1e-9);
-        EXPECT_NEAR(s.r.HWEl, InletEnergy(10.2, s.r.ProfY[s.last()], 3), 1e-9);
+        const DischargeSolution s = Solve(Regime(msg::FlowS1));
+        EXPECT_NEAR(s.profile.y[1], 1.0, 1e-9);
+        EXPECT_NEAR(s.hwEl, InletEnergy(10.2, s.profile.y[s.profile.count], 3), 1e-9);
     }
     {
         const Project p = Regime(msg::FlowFullS1);
-        const Solution s = Solve(p);
+        const DischargeSolution s = Solve(p);
         const double fullLength = 0.1 / (0.005 - FullFrictionSlope(3, 1.3333));
         EXPECT_NEAR(SubcriticalFromOutlet(p, FlowOf(p), 1.6).fullLength, fullLength, 1e-9);
-        for (int i = 1; s.r.ProfX[i] <= fullLength; ++i) {
-            EXPECT_EQ(s.r.ProfY[i], D);
+        for (int i = 1; s.profile.x[i] <= fullLength; ++i) {
+            EXPECT_EQ(s.profile.y[i], D);
         }
     }
 }
 
-TEST(SolveDischargeTest, HydraulicJumpWhereMomentumBalances) {
+TEST(SolveBarrelTest, HydraulicJumpWhereMomentumBalances) {
     const Project p = Regime(msg::FlowS1JumpS2);
-    const Solution s = Solve(p);
-    EXPECT_NEAR(s.r.ProfY[1], 0.8, 1e-9);
-    EXPECT_NEAR(s.r.ProfY[s.last()], BoxCritical(3), 0.001);
-    EXPECT_NEAR(s.r.HWEl, InletEnergy(10.5, BoxCritical(3), 3), 0.002);
+    const DischargeSolution s = Solve(p);
+    EXPECT_NEAR(s.profile.y[1], 0.8, 1e-9);
+    EXPECT_NEAR(s.profile.y[s.profile.count], BoxCritical(3), 0.001);
+    EXPECT_NEAR(s.hwEl, InletEnergy(10.5, BoxCritical(3), 3), 0.002);
 
     // At the toe the subcritical momentum exceeds the supercritical one plus
     // the weight of the jump on the slope; a metre upstream it did not.
@@ -308,15 +300,15 @@ TEST(SolveDischargeTest, HydraulicJumpWhereMomentumBalances) {
     EXPECT_NEAR(jump.length, 6 * (below - jump.y1), 1e-12);
 }
 
-TEST(SolveDischargeTest, InletControlAsAnOrifice) {
-    const Solution s = Solve(Regime(std::string(msg::FlowS2) + msg::FlowInletControl));
+TEST(SolveBarrelTest, InletControlAsAnOrifice) {
+    const DischargeSolution s = Solve(Regime(std::string(msg::FlowS2) + msg::FlowInletControl));
     const double cd = 1 / (1 + std::sqrt(0.9 - 0.04));
     const double root = 9.5 / (cd * B * D) / std::sqrt(19.612);
-    EXPECT_NEAR(s.r.HWEl, 12 + D / 2 + root * root, 1e-9);
-    EXPECT_NEAR(s.r.Freeboard, 12 + D - s.r.HWEl, 1e-12);
+    EXPECT_NEAR(s.hwEl, 12 + D / 2 + root * root, 1e-9);
+    EXPECT_NEAR(s.freeboard, 12 + D - s.hwEl, 1e-12);
 }
 
-TEST(SolveDischargeTest, EveryShapeSolvesTheSameDischargeFinitely) {
+TEST(SolveBarrelTest, EveryShapeSolvesTheSameDischargeFinitely) {
     for (Int16 shape = ShapeRound; shape <= ShapeUser; ++shape) {
         Project p = BoxBarrel(D, B, 49.21, 10.3, 10, 2.5, 10.6);
         p.ShapeCode = shape;
@@ -324,37 +316,26 @@ TEST(SolveDischargeTest, EveryShapeSolvesTheSameDischargeFinitely) {
         p.UserCulvCount = 3;
         p.UserCulvDepth = {0, 0, 0.5, D};
         p.UserCulvTopWidth = {0, 1, 2, 2};
-        RunResults r;
-        r.CurQ = 1;
-        const SolveOutcome outcome = SolveDischarge(p, r);
-        ASSERT_TRUE(outcome.ok) << shape << ": " << outcome.message;
-        EXPECT_EQ(r.ProfCount, 21) << shape;
-        for (int i = 1; i <= r.ProfCount; ++i) {
-            EXPECT_GE(r.ProfY[i], 0);
-            EXPECT_LE(r.ProfY[i], D);
+        const DischargeSolution s = Solve(p);
+        ASSERT_TRUE(s.ok()) << shape << ": " << s.failure;
+        EXPECT_EQ(s.profile.count, 21) << shape;
+        for (int i = 1; i <= s.profile.count; ++i) {
+            EXPECT_GE(s.profile.y[i], 0);
+            EXPECT_LE(s.profile.y[i], D);
         }
-        RecordResults(r);
-        EXPECT_EQ(r.ResProfY[21][1], r.ProfY[21]);
-        EXPECT_EQ(r.ResProfCount[1], 21);
     }
 }
 
-TEST(SolveDischargeTest, NonFiniteResultIsReportedNamingTheDischarge) {
+TEST(SolveBarrelTest, NonFiniteResultIsReportedNamingWhatFailed) {
     // A user section of no width has no flow area: every velocity is infinite.
     Project p = BoxBarrel(D, B, 40, 10.2, 10, 3, 9);
     p.ShapeCode = ShapeUser;
     p.UserCulvCount = 2;
     p.UserCulvDepth = {0, 0, 1.5};
     p.UserCulvTopWidth = {0, 0, 0};
-    p.NumQ = 2;
-    p.Discharge[2] = 1.5;
-    p.TWHeadEl[2] = 9;
-    RunResults r;
-    r.CurQ = 2;
-    const SolveOutcome outcome = SolveDischarge(p, r);
-    ASSERT_FALSE(outcome.ok);
-    EXPECT_EQ(outcome.message.rfind("Discharge 2 (1.5 cms) could not be solved: ", 0), 0u)
-        << outcome.message;
+    const DischargeSolution s = SolveBarrel(p, 1.5, 9);
+    ASSERT_FALSE(s.ok());
+    EXPECT_STREQ(s.failure, msg::FailVelocity);
 }
 
 // A stored random culvert that reaches the engine's fallbacks, run whole.
@@ -392,7 +373,7 @@ TEST(FallbackTest, EachIsRecordedForTheDischargeThatTookIt) {
         const StoredRun run = RunStored(c.file);
         FallbackSet only;
         only.Add(c.fallback);
-        EXPECT_EQ(run.results.ResFallbacks[c.q], only) << c.file << " discharge " << c.q;
+        EXPECT_EQ(run.results[c.q].fallbacks, only) << c.file << " discharge " << c.q;
     }
 }
 
@@ -401,36 +382,65 @@ TEST(FallbackTest, OrificeCoefficientOfOneOnlyWhereTheOrificeGivesTheInletHead) 
     // orifice point; with no entrance loss the coefficient is 1.
     Project p = Regime(std::string(msg::FlowS2) + msg::FlowInletControl);
     p.EntLossCoeff = 0;
-    const Solution orifice = Solve(p);
-    ASSERT_TRUE(orifice.outcome.ok);
-    EXPECT_TRUE(orifice.r.Fallbacks.Has(Fallback::OrificeCoeffOne));
+    const DischargeSolution orifice = Solve(p);
+    ASSERT_TRUE(orifice.ok());
+    EXPECT_TRUE(orifice.fallbacks.Has(Fallback::OrificeCoeffOne));
 
     p.EntLossCoeff = 0.04;  // the coefficient's own formula gives 1 here
-    EXPECT_FALSE(Solve(p).r.Fallbacks.Has(Fallback::OrificeCoeffOne));
+    EXPECT_FALSE(Solve(p).fallbacks.Has(Fallback::OrificeCoeffOne));
 
     // A steep slope whose inlet head comes from the weir part of the rating.
     Project weir = Regime(msg::FlowS2Normal);
     weir.EntLossCoeff = 0;
-    const Solution s = Solve(weir);
-    ASSERT_EQ(s.r.FlowDesc, msg::FlowS2Normal);
-    EXPECT_TRUE(s.r.Fallbacks.Empty());
+    const DischargeSolution s = Solve(weir);
+    ASSERT_EQ(s.flowDescription(), msg::FlowS2Normal);
+    EXPECT_TRUE(s.fallbacks.Empty());
 }
 
-TEST(SolveDischargeTest, NothingPassesFromOneDischargeToTheNext) {
+TEST(SolveBarrelTest, NothingPassesFromOneDischargeToTheNext) {
     // The discharges of this culvert take different fallbacks; solved in
-    // the opposite order into one record, each gives what the run gave it.
+    // the opposite order, each gives what the run gave it.
     const StoredRun run = RunStored("random-1-000002.bpf");
-    RunResults backwards;
-    for (Int16 q = run.project.NumQ; q >= 1; --q) {
-        backwards.CurQ = q;
-        ASSERT_TRUE(SolveDischarge(run.project, backwards).ok);
-        EXPECT_EQ(backwards.HWEl, run.results.ResHWEl[q]) << q;
-        EXPECT_EQ(backwards.FlowDesc, run.results.ResFlowDesc[q]) << q;
-        EXPECT_EQ(backwards.Fallbacks, run.results.ResFallbacks[q]) << q;
-        for (int i = 1; i <= backwards.ProfCount; ++i) {
-            EXPECT_EQ(backwards.ProfY[i], run.results.ResProfY[i][q]) << q << " point " << i;
-        }
+    for (int q = run.project.NumQ; q >= 1; --q) {
+        const DischargeSolution s =
+            SolveBarrel(run.project, run.project.Discharge[q], run.project.TWHeadEl[q]);
+        ASSERT_TRUE(s.ok()) << s.failure;
+        EXPECT_EQ(s.hwEl, run.results[q].hwEl) << q;
+        EXPECT_EQ(s.regime, run.results[q].regime) << q;
+        EXPECT_EQ(s.fallbacks, run.results[q].fallbacks) << q;
+        EXPECT_EQ(s.profile, run.results[q].profile) << q;
     }
+}
+
+// The barrel alone, with no channel, discharge list or description, solves
+// at any discharge and tailwater: at the run's discharges it gives the run's
+// solutions to the last bit, and between them a solution of its own.
+TEST(SolveBarrelTest, TheBarrelAloneSolvesAtADischargeAndTailwater) {
+    const StoredRun run = RunStored("random-1-000009.bpf");
+    const Culvert barrel = run.project;
+    for (int q = 1; q <= run.project.NumQ; ++q) {
+        const DischargeSolution s =
+            SolveBarrel(barrel, run.project.Discharge[q], run.project.TWHeadEl[q]);
+        const DischargeSolution& solved = run.results[q];
+        EXPECT_EQ(s.q, run.project.Discharge[q]);
+        EXPECT_EQ(s.twHeadEl, run.project.TWHeadEl[q]);
+        EXPECT_EQ(s.regime, solved.regime) << q;
+        EXPECT_EQ(s.control, solved.control) << q;
+        for (double DischargeSolution::*value :
+             {&DischargeSolution::slope, &DischargeSolution::normalDepth,
+              &DischargeSolution::criticalDepth, &DischargeSolution::hwEl,
+              &DischargeSolution::headLoss, &DischargeSolution::freeboard}) {
+            EXPECT_EQ(s.*value, solved.*value) << q;
+        }
+        EXPECT_EQ(s.profile, solved.profile) << q;
+        EXPECT_EQ(s.fallbacks, solved.fallbacks) << q;
+    }
+    const double between = (run.project.Discharge[1] + run.project.Discharge[2]) / 2;
+    const double tailwater = (run.project.TWHeadEl[1] + run.project.TWHeadEl[2]) / 2;
+    const DischargeSolution s = SolveBarrel(barrel, between, tailwater);
+    ASSERT_TRUE(s.ok()) << s.failure;
+    EXPECT_GT(s.hwEl, barrel.UsInvertEl);
+    EXPECT_EQ(s.profile.x[s.profile.count], barrel.CulvLength);
 }
 
 }  // namespace

@@ -1,4 +1,5 @@
 #include "model/Project.h"
+#include "model/Solution.h"
 
 #include <gtest/gtest.h>
 
@@ -10,7 +11,6 @@ namespace {
 TEST(ProjectTest, CountsAndCodesAreSixteenBitQuantitiesDouble) {
     static_assert(std::is_same_v<decltype(Project::NumQ), std::int16_t>);
     static_assert(std::is_same_v<decltype(Project::ShapeCode), std::int16_t>);
-    static_assert(std::is_same_v<decltype(RunResults::ProfCount), std::int16_t>);
     static_assert(
         std::is_same_v<std::underlying_type_t<decltype(ViewState::RatYType)>, std::int16_t>);
     static_assert(std::is_same_v<decltype(Project::CulvLength), double>);
@@ -62,22 +62,6 @@ TEST(ProjectTest, ResetGivesTheDefaultsAndKeepsTheRest) {
     EXPECT_EQ(v.ActiveView, ViewProfilePlot);
     EXPECT_EQ(v.UserDataTarget, 1);
     EXPECT_EQ(v.InputErrMsg, "last error");
-}
-
-TEST(ProjectTest, RecordResultsFillsOnlyTheCurrentSlot) {
-    RunResults r;
-    r.ResHWEl[5] = 42;
-    r.CurQ = 2;
-    r.HWEl = 11.5;
-    r.FlowDesc = "M1";
-    r.ProfCount = 21;
-    r.ProfY[21] = 0.7;
-    RecordResults(r);
-    EXPECT_EQ(r.ResHWEl[2], 11.5);
-    EXPECT_EQ(r.ResFlowDesc[2], "M1");
-    EXPECT_EQ(r.ResProfCount[2], 21.0);
-    EXPECT_EQ(r.ResProfY[21][2], 0.7);
-    EXPECT_EQ(r.ResHWEl[5], 42);  // an earlier run's slot stays
 }
 
 }  // namespace

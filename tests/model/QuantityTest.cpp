@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "model/Project.h"
+#include "model/Solution.h"
 
 namespace brookpass {
 namespace {
@@ -11,15 +12,15 @@ TEST(QuantityTest, EachReadsItsOwnSlotOfTheDischarge) {
     Project p;
     RunResults r;
     p.TWHeadEl[2] = 10.5;
-    r.ResHWEl[2] = 12.25;
-    r.ResFreeboard[2] = 0.75;
-    r.ResHeadLoss[2] = 1.75;
-    r.ResNormDepth[2] = 0.8;
-    r.ResCritDepth[2] = 0.6;
-    r.ResProfCount[2] = 17;
-    r.ResProfV[1][2] = 2.5;
-    r.ResProfV[17][2] = 1.5;
-    r.ResProfV[20][2] = 9;  // beyond the profile: never read
+    r[2].hwEl = 12.25;
+    r[2].freeboard = 0.75;
+    r[2].headLoss = 1.75;
+    r[2].normalDepth = 0.8;
+    r[2].criticalDepth = 0.6;
+    r[2].profile.count = 17;
+    r[2].profile.v[1] = 2.5;
+    r[2].profile.v[17] = 1.5;
+    r[2].profile.v[20] = 9;  // beyond the profile: never read
     const struct {
         Quantity quantity;
         double value;

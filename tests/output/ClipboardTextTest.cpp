@@ -16,18 +16,28 @@ TEST(ClipboardTextTest, TwoDischargesByteForByte) {
     p.Discharge = {0, 1.5, 3};
     p.TWHeadEl = {0, 100.4567, 100.9};
     RunResults r;
-    r.ProfCount = 2;
-    r.ProfX = {0, 0, 25};
-    r.ResHWEl = {0, 101.2344, 101.9};
-    r.ResFreeboard = {0, 0.2655, -0.25};
-    r.ResHeadLoss = {0, 0.7777, 1};
-    r.ResNormDepth = {0, 0.4, 0.6};
-    r.ResCritDepth = {0, 0.35, 0.5};
-    r.ResProfCount = {0, 2, 2};
-    r.ResProfY[1] = {0, 0.31, 0.52};
-    r.ResProfY[2] = {0, 0.36, 0.58};
-    r.ResProfV[1] = {0, 2.5, 3.5};
-    r.ResProfV[2] = {0, 2.0, 3.0};
+    for (DischargeSolution& d : r.discharges) {
+        d.profile.count = 2;
+        d.profile.x = {0, 0, 25};
+    }
+    r[1].hwEl = 101.2344;
+    r[2].hwEl = 101.9;
+    r[1].freeboard = 0.2655;
+    r[2].freeboard = -0.25;
+    r[1].headLoss = 0.7777;
+    r[2].headLoss = 1;
+    r[1].normalDepth = 0.4;
+    r[2].normalDepth = 0.6;
+    r[1].criticalDepth = 0.35;
+    r[2].criticalDepth = 0.5;
+    r[1].profile.y[1] = 0.31;
+    r[2].profile.y[1] = 0.52;
+    r[1].profile.y[2] = 0.36;
+    r[2].profile.y[2] = 0.58;
+    r[1].profile.v[1] = 2.5;
+    r[2].profile.v[1] = 3.5;
+    r[1].profile.v[2] = 2.0;
+    r[2].profile.v[2] = 3.0;
     const std::string expected =
         "Q = 1.50\tQ = 3.00\t\r"
         "U/S Head Elevation (m)\t101.234\t101.900\t\r"

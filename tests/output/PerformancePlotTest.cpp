@@ -16,13 +16,15 @@ using testing::RecordingSurface;
 
 using Points = std::vector<std::pair<double, double>>;
 
-CurvePoint Solved(double q, double hw, const char* desc) {
+CurvePoint Solved(double q, double hw, FlowRegime regime,
+                  GoverningControl control = GoverningControl::Outlet) {
     CurvePoint point;
     point.q = q;
     point.twHeadEl = 100;
     point.solved = true;
     point.hwEl = hw;
-    point.flowDesc = desc;
+    point.regime = regime;
+    point.control = control;
     return point;
 }
 
@@ -34,9 +36,13 @@ CurvePoint Gap(double q) {
 
 TEST(PerformancePlotTest, EachFlowDescriptionIsASeriesMeetingItsNeighbourHalfway) {
     PerformanceCurve curve;
-    curve.points = {
-        Solved(1, 10, "M2"), Solved(2, 11, "M2"), Solved(3, 12, "M1"), Solved(4, 13, "M1"), Gap(5),
-        Solved(6, 15, "M1"), Solved(7, 16, "M2")};
+    curve.points = {Solved(1, 10, FlowRegime::M2),
+                    Solved(2, 11, FlowRegime::M2),
+                    Solved(3, 12, FlowRegime::M1),
+                    Solved(4, 13, FlowRegime::M1),
+                    Gap(5),
+                    Solved(6, 15, FlowRegime::M1),
+                    Solved(7, 16, FlowRegime::M2)};
     const std::vector<CurveSeries> series = FlowDescriptionSeries(curve);
     ASSERT_EQ(series.size(), 2u);
     EXPECT_EQ(series[0].name, "M2");
@@ -57,8 +63,7 @@ class PerformancePlotDrawTest : public ::testing::Test {
         ViewState view;
         ASSERT_TRUE(RunProject(project, results, view).ok());
         curve = ComputePerformanceCurve(project, CurvePoints);
-        allowable = AllowableLevelOf(project, curve, " 102.45 ");
-        ASSERT_TRUE(allowable.has_value());
+        allowable = AllowableAt(project, curve, 102.45);
     }
     Project project;
     RunResults results;
@@ -108,14 +113,14 @@ TEST(PerformancePlotLegendTest, HidesNoDischargeOfTheRun) {
     Project project = testing::FallingHeadwaterPipe();
     PerformanceCurve curve;
     for (int i = 1; i <= 50; ++i) {
-        curve.points.push_back(Solved(0.1 * i, 100.3 + 0.06 * i, "S2"));
+        curve.points.push_back(Solved(0.1 * i, 100.3 + 0.06 * i, FlowRegime::S2));
     }
     RunResults results;
     project.NumQ = 2;
     project.Discharge[1] = 0.5;
-    results.ResHWEl[1] = 103.3;  // far above its neighbours on the curve
+    results[1].hwEl = 103.3;  // far above its neighbours on the curve
     project.Discharge[2] = 4;
-    results.ResHWEl[2] = 102.7;
+    results[2].hwEl = 102.7;
     RecordingSurface s;
     DrawPerformanceCurve(s, project, results, curve, std::nullopt);
     const std::vector<DrawnItem> fills = s.OfKind(DrawnItem::Fill);
@@ -133,60 +138,56 @@ TEST(PerformancePlotLegendTest, HidesNoDischargeOfTheRun) {
 
 TEST(PerformancePlotCsvTest, OneLineAPointAndGapsLeftEmpty) {
     PerformanceCurve curve;
-    curve.points = {Solved(0.5, 101.25, "S2 Inlet Control"), Gap(1), Solved(1.5, 102, "M1, odd")};
+    curve.points = {Solved(0.5, 101.25, FlowRegime::S2, GoverningControl::Inlet), Gap(1),
+                    Solved(1.5, 102, FlowRegime::M1)};
     curve.points[1].twHeadEl = 100.5;
-    EXPECT_EQ(PerformanceCurveCsv(Project{}, curve),
+    EXPECT_EQ(PerformanceCurveCsv(curve),
               "q,tw_head_el,hw_el,flow_desc,control\n"
               "0.5,100,101.25,S2 Inlet Control,inlet\n"
               "1,100.5,,,\n"
-              "1.5,100,102,\"M1, odd\",outlet\n");
-}
-
-// A 1.5 m high, 2 m wide box with its invert at 100.5 m and an inlet of
-// 45 degree bevels in a headwall (form 2, no slope term): by hand, HW =
-// 100.5 + 1.5 x 0.495 x (1.811 q / (3 x 1.5^0.5))^0.667 m.
-Project BoxWithBevelledInlet() {
-    Project project = testing::BoxBarrel(1.5, 2, 25, 100.5, 100, 2, 100.5);
-    project.InletConfig = "box-headwall-bevel-45";
-    return project;
+              "1.5,100,102,M1,outlet\n");
 }
 
 TEST(PerformancePlotInletCheckTest, DashedAtEveryDischargeOfTheCurveGapsIncluded) {
     PerformanceCurve curve;
-    curve.points = {Solved(2, 101.3, "S2"), Gap(3), Solved(4, 101.5, "S2")};
-    Project project = BoxWithBevelledInlet();
-    const std::optional<CurveSeries> check = InletCheckSeries(project, curve);
+    curve.inletCheck = true;
+    curve.points = {Solved(2, 101.3, FlowRegime::S2), Gap(3), Solved(4, 101.5, FlowRegime::S2)};
+    const double expected[][2] = {{2, 101.235443}, {3, 101.463833}, {4, 101.667712}};
+    for (std::size_t i = 0; i < 3; ++i) {
+        curve.points[i].inletCheckHWEl = expected[i][1];
+    }
+    const std::optional<CurveSeries> check = InletCheckSeries(curve);
     ASSERT_TRUE(check.has_value());
     EXPECT_EQ(check->name, "Inlet check (standard equations)");
     EXPECT_EQ(check->style, LineStyle::Dashed);
     ASSERT_EQ(check->stretches.size(), 1u);
     const Points& points = check->stretches[0];
-    const double expected[][2] = {{2, 101.235443}, {3, 101.463833}, {4, 101.667712}};
     ASSERT_EQ(points.size(), 3u);
     for (std::size_t i = 0; i < 3; ++i) {
         EXPECT_EQ(points[i].first, expected[i][0]);
-        EXPECT_NEAR(points[i].second, expected[i][1], 1e-6);
+        EXPECT_EQ(points[i].second, expected[i][1]);
     }
-    const std::vector<CurveSeries> series = PerformanceCurveSeries(project, curve);
+    const std::vector<CurveSeries> series = PerformanceCurveSeries(curve);
     ASSERT_EQ(series.size(), 2u);
     EXPECT_EQ(series.back().name, check->name);
 
-    const std::string csv = PerformanceCurveCsv(project, curve);
+    const std::string csv = PerformanceCurveCsv(curve);
     EXPECT_EQ(csv.substr(0, csv.find('\n')),
               "q,tw_head_el,hw_el,flow_desc,control,inlet_check_hw_el");
-    const std::string gapLine = "\n3,,,,,";
-    const std::size_t gap = csv.find(gapLine);
-    ASSERT_NE(gap, std::string::npos) << csv;
-    EXPECT_NEAR(std::stod(csv.substr(gap + gapLine.size())), 101.463833, 1e-6);
+    EXPECT_NE(csv.find("\n3,,,,,101.463833\n"), std::string::npos) << csv;
 
-    // Without a configuration, or with one of another shape: no line, and
-    // the CSV as it always was.
-    for (const char* key : {"", "round-cmp-headwall"}) {
-        project.InletConfig = key;
-        EXPECT_FALSE(InletCheckSeries(project, curve).has_value()) << key;
-        EXPECT_EQ(PerformanceCurveSeries(project, curve).size(), 1u) << key;
-        EXPECT_EQ(PerformanceCurveCsv(project, curve), PerformanceCurveCsv(Project{}, curve));
+    // A point without the check ends the dashed stretch.
+    curve.points[1].inletCheckHWEl.reset();
+    EXPECT_EQ(InletCheckSeries(curve)->stretches.size(), 2u);
+
+    // Without a configuration that fits: no line, and the CSV as it always was.
+    curve.inletCheck = false;
+    for (CurvePoint& point : curve.points) {
+        point.inletCheckHWEl.reset();
     }
+    EXPECT_FALSE(InletCheckSeries(curve).has_value());
+    EXPECT_EQ(PerformanceCurveSeries(curve).size(), 1u);
+    EXPECT_EQ(PerformanceCurveCsv(curve).find("inlet_check"), std::string::npos);
 }
 
 TEST_F(PerformancePlotDrawTest, TheInletCheckIsDrawnDashedAtTheDepthLinesWeight) {
@@ -206,6 +207,7 @@ TEST_F(PerformancePlotDrawTest, TheInletCheckIsDrawnDashedAtTheDepthLinesWeight)
     EXPECT_FALSE(namedWithout);
 
     project.InletConfig = "round-concrete-square-headwall";
+    curve = ComputePerformanceCurve(project, CurvePoints);
     const auto [with, named] = checkLines();
     EXPECT_TRUE(named);
     // One segment between each two curve points, and the legend's sample.
@@ -216,15 +218,11 @@ TEST_F(PerformancePlotDrawTest, TheInletCheckIsDrawnDashedAtTheDepthLinesWeight)
     }
 }
 
-TEST(PerformancePlotCsvTest, AllowableLevelReadsTheBoxAsTheFormsDo) {
+TEST(PerformancePlotCsvTest, TheCapacitySentenceNamesTheLevelAndTheDischarge) {
     const Project project = testing::BoxProject();
     const PerformanceCurve curve = ComputePerformanceCurve(project, 20);
-    EXPECT_FALSE(AllowableLevelOf(project, curve, "").has_value());
-    EXPECT_FALSE(AllowableLevelOf(project, curve, "1O2").has_value());
-    EXPECT_FALSE(AllowableLevelOf(project, curve, "nan").has_value());
-    const std::optional<AllowableLevel> level = AllowableLevelOf(project, curve, "250");
-    ASSERT_TRUE(level.has_value());
-    EXPECT_EQ(CapacityText(*level), "The headwater stays below 250.000 m up to Q = 8.750 cms.");
+    EXPECT_EQ(CapacityText(AllowableAt(project, curve, 250)),
+              "The headwater stays below 250.000 m up to Q = 8.750 cms.");
 }
 
 }  // namespace

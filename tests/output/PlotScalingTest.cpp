@@ -75,7 +75,7 @@ TEST(ScaleProfileTest, AxesAroundBarrelHeadwaterAndTailwater) {
     p.Rise = 1.5;
     p.CulvLength = 30;
     p.TWHeadEl[1] = 99.9;
-    r.ResHWEl[1] = 101.62;
+    r[1].hwEl = 101.62;
     const ProfAxes a = ScaleProfile(p, r, 1);
     EXPECT_NEAR(a.ProfAxisYStep, 0.5, 1e-12);
     EXPECT_NEAR(a.ProfAxisYMin, 99, 1e-9);
@@ -103,7 +103,7 @@ TEST(ScaleProfileTest, AxesGrowToReachWhatThePlotDraws) {
     p.Rise = 1;
     p.CulvLength = 30;
     p.TWHeadEl[1] = 21;
-    r.ResHWEl[1] = 22.255;
+    r[1].hwEl = 22.255;
     ProfAxes a = ScaleProfile(p, r, 1);
     EXPECT_NEAR(a.ProfAxisYStep, 0.25, 1e-12);
     EXPECT_NEAR(a.ProfAxisYMin, 20.75, 1e-9);
@@ -111,12 +111,12 @@ TEST(ScaleProfileTest, AxesGrowToReachWhatThePlotDraws) {
     EXPECT_EQ(AxisIntervals(a.ProfAxisYMin, a.ProfAxisYMax, a.ProfAxisYStep), 7);
     EXPECT_GE(ProfMapY(a, 22.255), 200);
 
-    r.ResHWEl[1] = 22.2;  // within six steps: the rule stands
+    r[1].hwEl = 22.2;  // within six steps: the rule stands
     a = ScaleProfile(p, r, 1);
     EXPECT_NEAR(a.ProfAxisYMax, 22.25, 1e-9);
 
     // A normal depth above the soffit draws its line above the rule's top.
-    r.ResNormDepth[1] = 1.4;
+    r[1].normalDepth = 1.4;
     a = ScaleProfile(p, r, 1);
     EXPECT_NEAR(a.ProfAxisYMax, 22.75, 1e-9);
     EXPECT_GE(ProfMapY(a, 21.2 + 1.4), 200);

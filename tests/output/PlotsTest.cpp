@@ -32,19 +32,29 @@ class ProfilePlotTest : public ::testing::Test {
         p.NumQ = 2;
         p.Discharge = {0, 2.5, 3};
         p.TWHeadEl = {0, 99.9, 101};
-        r.CulvSlope = 0.02;
+        for (DischargeSolution& d : r.discharges) {
+            d.slope = 0.02;
+        }
         const StationLayout stations = LayStations(30);
-        r.ProfCount = stations.count;
-        for (int i = 1; i <= r.ProfCount; ++i) {
-            r.ProfX[i] = stations.x[i];
+        for (DischargeSolution& d : r.discharges) {
+            d.profile.count = stations.count;
+        }
+        for (int i = 1; i <= r.Stations().count; ++i) {
+            for (DischargeSolution& d : r.discharges) {
+                d.profile.x[i] = stations.x[i];
+            }
             for (int q = 1; q <= 2; ++q) {
-                r.ResProfY[i][q] = 0.7 + 0.3 * (1 - r.ProfX[i] / 30);
+                r[q].profile.y[i] = 0.7 + 0.3 * (1 - r.Stations().x[i] / 30);
             }
         }
-        r.ResHWEl = {0, 101.62, 101.62};
-        r.ResNormDepth = {0, 0.6, 0.6};
-        r.ResCritDepth = {0, 0.5, 0.5};
-        r.ResFlowDesc = {"", "M1 - Normal", "S2"};
+        r[1].hwEl = 101.62;
+        r[2].hwEl = 101.62;
+        r[1].normalDepth = 0.6;
+        r[2].normalDepth = 0.6;
+        r[1].criticalDepth = 0.5;
+        r[2].criticalDepth = 0.5;
+        r[1].regime = FlowRegime::M1Normal;
+        r[2].regime = FlowRegime::S2;
     }
 
     // Discharge 1 as the screen shows it, or as the upper half of a page.
@@ -121,7 +131,7 @@ TEST_F(ProfilePlotTest, WaterSurfaceMarksAndDescription) {
             line.y1 != line.y2)
             water.push_back(line);
     }
-    ASSERT_EQ(water.size(), static_cast<size_t>(r.ProfCount - 1));
+    ASSERT_EQ(water.size(), static_cast<size_t>(r.Stations().count - 1));
     // outlet: bed 99.4 + depth 1.0 = 100.4 at x 800; inlet: 100 + 0.7 at x 200
     EXPECT_EQ(water.front().x1, 800);
     EXPECT_EQ(water.front().y1, 200 + static_cast<int>((102 - 100.4) / 3 * 600));
@@ -169,10 +179,18 @@ class RatingCurveTest : public ProfilePlotTest {
         p.NumQ = 3;
         p.Discharge = {0, 3, 1, 12.95};
         p.TWHeadEl = {0, 10.5, 10.2, 11};
-        r.ResHWEl = {0, 2.0, 1.23456, 3.0};
-        r.ResProfCount = {0, 16, 16, 16};
-        r.ResProfV[1] = {0, 1.5, 1.1, 2.2};
-        r.ResProfV[16] = {0, 0.9, 0.8, 1.2};
+        r[1].hwEl = 2.0;
+        r[2].hwEl = 1.23456;
+        r[3].hwEl = 3.0;
+        r[1].profile.count = 16;
+        r[2].profile.count = 16;
+        r[3].profile.count = 16;
+        r[1].profile.v[1] = 1.5;
+        r[2].profile.v[1] = 1.1;
+        r[3].profile.v[1] = 2.2;
+        r[1].profile.v[16] = 0.9;
+        r[2].profile.v[16] = 0.8;
+        r[3].profile.v[16] = 1.2;
     }
 };
 
@@ -248,7 +266,9 @@ TEST_F(RatingCurveTest, FineStepsLabelEachPlaceDistinctly) {
 }
 
 TEST_F(RatingCurveTest, PrintedWithPaddedLabelsAndAHeader) {
-    r.ResHWEl = {0, 101.2, 102.5, 103.1};
+    r[1].hwEl = 101.2;
+    r[2].hwEl = 102.5;
+    r[3].hwEl = 103.1;
     p.ProjectDesc = "Culvert at Mill Lane";
     PrintRatingCurve(surface, p, r, view, Quantity::HWEl, "26-12-13");
     for (const char* label :
@@ -375,7 +395,7 @@ TEST_F(ProfilePlotTest, TheHeadwaterValueKeepsClearOfTheLabels) {
     for (double length : {30.0, 50.0, 52.5, 54.3, 60.0}) {
         for (double head : {101.2, 101.325, 101.62, 101.85, 101.95, 102.0}) {
             p.CulvLength = length;
-            r.ResHWEl[1] = head;
+            r[1].hwEl = head;
             const std::string value = PatternText(head, 3);
             for (bool printed : {false, true}) {
                 DrawOrPrint(printed);
@@ -424,16 +444,25 @@ TEST_F(ProfilePlotTest, EveryPointLiesInsideItsAxes) {
     p.Rise = 1;
     p.CulvLength = 54.3;
     p.TWHeadEl = {0, 21, 21};
-    r.CulvSlope = 0.24 / 54.3;
-    const StationLayout stations = LayStations(54.3);
-    r.ProfCount = stations.count;
-    for (int i = 1; i <= r.ProfCount; ++i) {
-        r.ProfX[i] = stations.x[i];
-        r.ResProfY[i][1] = 0.5 + 0.5 * r.ProfX[i] / 54.3;
+    for (DischargeSolution& d : r.discharges) {
+        d.slope = 0.24 / 54.3;
     }
-    r.ResHWEl = {0, 22.255, 22.255};
-    r.ResNormDepth = {0, 1.2, 1.2};  // above the soffit
-    r.ResCritDepth = {0, 0.5, 0.5};
+    const StationLayout stations = LayStations(54.3);
+    for (DischargeSolution& d : r.discharges) {
+        d.profile.count = stations.count;
+    }
+    for (int i = 1; i <= r.Stations().count; ++i) {
+        for (DischargeSolution& d : r.discharges) {
+            d.profile.x[i] = stations.x[i];
+        }
+        r[1].profile.y[i] = 0.5 + 0.5 * r.Stations().x[i] / 54.3;
+    }
+    r[1].hwEl = 22.255;
+    r[2].hwEl = 22.255;
+    r[1].normalDepth = 1.2;
+    r[2].normalDepth = 1.2;  // above the soffit
+    r[1].criticalDepth = 0.5;
+    r[2].criticalDepth = 0.5;
     for (bool printed : {false, true}) {
         DrawOrPrint(printed);
         for (const DrawnItem& line : surface.OfKind(DrawnItem::Line)) {
@@ -458,12 +487,17 @@ TEST_F(ProfilePlotTest, FineStepsLabelEachLineDistinctly) {
     p.DsInvertEl = 10;
     p.Rise = 0.3;
     p.TWHeadEl = {0, 9.99, 9.99};
-    r.ResHWEl = {0, 10.3, 10.3};
-    r.ResNormDepth = {0, 0.1, 0.1};
-    r.ResCritDepth = {0, 0.05, 0.05};
-    r.CulvSlope = 0.05 / 30;
-    for (int i = 1; i <= r.ProfCount; ++i) {
-        r.ResProfY[i][1] = 0.1;
+    r[1].hwEl = 10.3;
+    r[2].hwEl = 10.3;
+    r[1].normalDepth = 0.1;
+    r[2].normalDepth = 0.1;
+    r[1].criticalDepth = 0.05;
+    r[2].criticalDepth = 0.05;
+    for (DischargeSolution& d : r.discharges) {
+        d.slope = 0.05 / 30;
+    }
+    for (int i = 1; i <= r.Stations().count; ++i) {
+        r[1].profile.y[i] = 0.1;
     }
     DrawProfile(surface, p, r, 1);
     for (const char* label :

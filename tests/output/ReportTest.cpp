@@ -55,9 +55,10 @@ class ReportTest : public ::testing::Test {
         p.Discharge = {0, 1.5, 3};
         p.TWHeadEl = {0, 99.8, 100.1};
         p.TWMethod = TWSpecified;
-        r.ProfCount = 3;
-        r.ProfX = {0, 0, 10, 25};
-        r.ResProfCount = {0, 3, 3, 3, 3, 3};
+        for (DischargeSolution& d : r.discharges) {
+            d.profile.count = 3;
+            d.profile.x = {0, 0, 10, 25};
+        }
     }
 };
 
@@ -259,7 +260,7 @@ TEST_F(ReportTest, PrintCommandSendsEachPageAsItsOwnJob) {
         if (c.activeView == ViewProfilePlot && c.numQ == 3) {
             // discharge 3 alone on the upper half of the second page, no separator
             const RecordingSurface& last = *printer.pages[1].surface;
-            EXPECT_NE(last.FindText("Flow Description for Q = 3.0 (cms) : "), nullptr);
+            EXPECT_NE(last.FindText("Flow Description for Q = 3.0 (cms) : Full Flow"), nullptr);
             const auto lines = last.OfKind(DrawnItem::Line);
             EXPECT_FALSE(std::any_of(lines.begin(), lines.end(), [](const DrawnItem& l) {
                 return l.y1 == 1000 && l.y2 == 1000 && l.x1 == 50;

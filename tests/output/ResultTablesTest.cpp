@@ -16,20 +16,26 @@ class ResultTablesTest : public ::testing::Test {
         project.NumQ = 2;
         project.Discharge = {0, 2.5, 10};
         project.TWHeadEl = {0, 100.8, 101.25};
-        results.ProfCount = 3;
-        results.ProfX = {0, 0, 25, 50};
-        results.ResHWEl = {0, 101.9, 103.4567};
-        results.ResFreeboard = {0, 0.1, -0.25};
-        results.ResHeadLoss = {0, 1.1, 2.2066};
-        results.ResNormDepth = {0, 0.6, 1.2};
-        results.ResCritDepth = {0, 0.45, 0.9};
-        results.ResProfCount = {0, 3, 3};
+        for (DischargeSolution& d : results.discharges) {
+            d.profile.count = 3;
+            d.profile.x = {0, 0, 25, 50};
+        }
+        results[1].hwEl = 101.9;
+        results[2].hwEl = 103.4567;
+        results[1].freeboard = 0.1;
+        results[2].freeboard = -0.25;
+        results[1].headLoss = 1.1;
+        results[2].headLoss = 2.2066;
+        results[1].normalDepth = 0.6;
+        results[2].normalDepth = 1.2;
+        results[1].criticalDepth = 0.45;
+        results[2].criticalDepth = 0.9;
         const double depths[3][2] = {{0.8, 1.25}, {0.7, 1.1}, {0.65, 1.0}};
         const double speeds[3][2] = {{1.5, 2.5}, {1.75, 2.75}, {2.0, 3.125}};
         for (int i = 1; i <= 3; ++i) {
             for (int q = 1; q <= 2; ++q) {
-                results.ResProfY[i][q] = depths[i - 1][q - 1];
-                results.ResProfV[i][q] = speeds[i - 1][q - 1];
+                results[q].profile.y[i] = depths[i - 1][q - 1];
+                results[q].profile.v[i] = speeds[i - 1][q - 1];
             }
         }
     }
@@ -82,20 +88,23 @@ TEST_F(ResultTablesTest, EndVelocitiesMatchTheProfileEnds) {
     const TextTable res = ResGridTexts(project, results);
     const TextTable prof = ProfGridTexts(project, results);
     for (int q = 1; q <= 2; ++q) {
-        EXPECT_EQ(res.At(5, q), prof.At(results.ProfCount + 1, 2 * q));
+        EXPECT_EQ(res.At(5, q), prof.At(results.Stations().count + 1, 2 * q));
         EXPECT_EQ(res.At(6, q), prof.At(2, 2 * q));
     }
 }
 
 TEST_F(ResultTablesTest, TwentyOneStationsGetARowEach) {
-    results.ProfCount = 21;
-    results.ResProfCount = {0, 21, 21};
-    for (int i = 1; i <= 21; ++i) {
-        results.ProfX[i] = 2.5 * (i - 1);
-        results.ResProfY[i][1] = 0.5;
-        results.ResProfV[i][1] = 1.0;
+    for (DischargeSolution& d : results.discharges) {
+        d.profile.count = 21;
     }
-    results.ResProfV[21][1] = 4.0;
+    for (int i = 1; i <= 21; ++i) {
+        for (DischargeSolution& d : results.discharges) {
+            d.profile.x[i] = 2.5 * (i - 1);
+        }
+        results[1].profile.y[i] = 0.5;
+        results[1].profile.v[i] = 1.0;
+    }
+    results[1].profile.v[21] = 4.0;
     const TextTable prof = ProfGridTexts(project, results);
     ASSERT_EQ(prof.rows, 23);
     EXPECT_EQ(prof.At(22, 0), "50");
@@ -104,8 +113,8 @@ TEST_F(ResultTablesTest, TwentyOneStationsGetARowEach) {
 }
 
 TEST_F(ResultTablesTest, ANonFiniteValueLeavesItsCellEmpty) {
-    results.ResHWEl[2] = std::numeric_limits<double>::quiet_NaN();
-    results.ResProfV[2][1] = std::numeric_limits<double>::infinity();
+    results[2].hwEl = std::numeric_limits<double>::quiet_NaN();
+    results[1].profile.v[2] = std::numeric_limits<double>::infinity();
     EXPECT_EQ(ResGridTexts(project, results).At(1, 2), "");
     EXPECT_EQ(ProfGridTexts(project, results).At(3, 2), "");
 }

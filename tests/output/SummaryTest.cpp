@@ -6,6 +6,7 @@
 #include <string>
 #include <tuple>
 
+#include "analysis/InletCheckUse.h"
 #include "hydraulics/InletCheck.h"
 #include "output/RecordingSurface.h"
 #include "run/Calculate.h"
@@ -31,15 +32,24 @@ class SummaryTest : public ::testing::Test {
         project.NumQ = 3;
         project.Discharge = {0, 2, 4, 6};
         project.TWHeadEl = {0, 99.8, 100.9, 102.5};
-        results.ResFlowDesc = {"", "S2 - Normal", "M2 - Full", "S1 Inlet Control"};
-        results.ResHWEl = {0, 101.3, 101.2, 103};
-        results.ResFreeboard = {0, 0.7, 0.8, -1};
-        results.ResProfCount = {0, 11, 11, 11};
+        results[1].regime = FlowRegime::S2Normal;
+        results[2].regime = FlowRegime::M2Full;
+        results[3].regime = FlowRegime::S1;
+        results[3].control = GoverningControl::Inlet;
+        results[1].hwEl = 101.3;
+        results[2].hwEl = 101.2;
+        results[3].hwEl = 103;
+        results[1].freeboard = 0.7;
+        results[2].freeboard = 0.8;
+        results[3].freeboard = -1;
+        results[1].profile.count = 11;
+        results[2].profile.count = 11;
+        results[3].profile.count = 11;
         const double outletDepths[] = {0.5, 1.5, 1.2};
         const double outletVelocities[] = {2, 4 / 3.0, 2.5};
         for (int q = 1; q <= 3; ++q) {
-            results.ResProfY[1][q] = outletDepths[q - 1];
-            results.ResProfV[1][q] = outletVelocities[q - 1];
+            results[q].profile.y[1] = outletDepths[q - 1];
+            results[q].profile.v[1] = outletVelocities[q - 1];
         }
     }
     Project project;
@@ -97,8 +107,8 @@ TEST_F(SummaryTest, HeadwaterWarningsFollowTheRatioAndTheFreeboard) {
     };
     project.TWHeadEl[3] = 101;
     for (const Case& c : cases) {
-        results.ResHWEl[3] = c.hwEl;
-        results.ResFreeboard[3] = 102 - c.hwEl;
+        results[3].hwEl = c.hwEl;
+        results[3].freeboard = 102 - c.hwEl;
         const std::vector<std::string> warnings = SummarizeRun(project, results)[2].warnings;
         if (c.warning == nullptr) {
             EXPECT_TRUE(warnings.empty()) << c.hwEl;
@@ -113,8 +123,8 @@ TEST(SummaryRunTest, APipeWhoseHeadwaterFallsAsTheDischargeRisesIsWarnedOf) {
     RunResults results;
     ViewState view;
     ASSERT_TRUE(RunProject(project, results, view).ok());
-    ASSERT_EQ(results.ResFlowDesc[1], "S2 Inlet Control");
-    ASSERT_EQ(results.ResFlowDesc[2], "M2 - Full");
+    ASSERT_EQ(results[1].flowDescription(), "S2 Inlet Control");
+    ASSERT_EQ(results[2].flowDescription(), "M2 - Full");
     const std::vector<DischargeSummary> summary = SummarizeRun(project, results);
     EXPECT_EQ(summary[0].control, GoverningControl::Inlet);
     EXPECT_EQ(summary[1].control, GoverningControl::Outlet);
@@ -160,8 +170,8 @@ TEST_F(SummaryTest, EachFallbackOfTheEngineIsWarnedOf) {
     };
     project.TWHeadEl[1] = 100.2;  // no warning of its own
     for (const auto& [fallback, warning] : cases) {
-        results.ResFallbacks[1] = {};
-        results.ResFallbacks[1].Add(fallback);
+        results[1].fallbacks = {};
+        results[1].fallbacks.Add(fallback);
         EXPECT_EQ(SummarizeRun(project, results)[0].warnings, std::vector<std::string>{warning});
     }
 }
@@ -191,7 +201,7 @@ TEST(SummaryRunTest, AnEntranceLossBelowTheOrificeOffsetIsWarnedOfWhereTheOrific
     RunResults results;
     ViewState view;
     ASSERT_TRUE(RunProject(project, results, view).ok());
-    ASSERT_EQ(results.ResFlowDesc[1].substr(0, 2), "S2");
+    ASSERT_EQ(results[1].flowDescription().substr(0, 2), "S2");
     EXPECT_EQ(SummarizeRun(project, results)[0].warnings.front(),
               "Discharge 1 (9.5 cms): the entrance loss is below 0.04, so the orifice "
               "coefficient is taken as 1.");
@@ -204,7 +214,7 @@ TEST(SummaryRunTest, AFreeOutfallOnAMildSlopeLeavesTheOutletAtCriticalFlow) {
     RunResults results;
     ViewState view;
     ASSERT_TRUE(RunProject(project, results, view).ok());
-    ASSERT_EQ(results.ResFlowDesc[1].substr(0, 2), "M2");
+    ASSERT_EQ(results[1].flowDescription().substr(0, 2), "M2");
     const DischargeSummary s = SummarizeRun(project, results)[0];
     ASSERT_TRUE(s.outletFroude.has_value());
     EXPECT_NEAR(*s.outletFroude, 1, 0.005);
@@ -366,7 +376,7 @@ TEST_F(SummaryTest, ADifferenceThatRoundsToNothingHasNoSign) {
         {check - 0.0006, "+0.001"}, {check + 0.0006, "-0.001"},
     };
     for (const auto& [hwEl, text] : cases) {
-        results.ResHWEl[1] = hwEl;
+        results[1].hwEl = hwEl;
         EXPECT_EQ(SummaryGridTexts(SummarizeRun(project, results)).At(10, 1), text) << hwEl;
     }
 }

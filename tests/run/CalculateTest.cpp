@@ -19,15 +19,17 @@ class CalculateTest : public ::testing::Test {
         testing::SetBoxBoundary(project);
         form = testing::BoxForm();
         // An earlier run's results, which a refused run must leave alone.
-        results.ResHWEl = {0, 11, 22, 33, 44, 55};
-        results.ResFlowDesc[5] = "earlier";
+        for (int q = 1; q <= MaxDischarges; ++q) {
+            results[q].hwEl = 11 * q;
+        }
+        results[5].regime = FlowRegime::S1JumpS2;
         view.RatYType = Quantity::HeadLoss;
         view.ProfPlotQ = 2;
     }
 
     void ExpectResultsUntouched() const {
-        EXPECT_EQ(results.ResHWEl[1], 11);
-        EXPECT_EQ(results.ResHWEl[3], 33);
+        EXPECT_EQ(results[1].hwEl, 11);
+        EXPECT_EQ(results[3].hwEl, 33);
         EXPECT_EQ(view.RatYType, Quantity::HeadLoss);
     }
 
@@ -44,18 +46,20 @@ TEST_F(CalculateTest, ASolvedRunFillsEveryDischargeAndResetsThePlotChoices) {
     for (int q = 1; q <= 3; ++q) {
         // The tailwater was calculated: above the bed by at least a depth.
         EXPECT_GT(project.TWHeadEl[q], 100.1);
-        EXPECT_FALSE(results.ResFlowDesc[q].empty());
-        EXPECT_EQ(results.ResProfCount[q], results.ProfCount);
-        EXPECT_NEAR(results.ResFreeboard[q], 100.5 + 1.5 - results.ResHWEl[q], 1e-9);
-        EXPECT_GE(results.ResHeadLoss[q], 0);
+        EXPECT_FALSE(results[q].flowDescription().empty());
+        // Every discharge has the same stations.
+        EXPECT_EQ(results[q].profile.count, results.Stations().count);
+        EXPECT_EQ(results[q].profile.x, results.Stations().x);
+        EXPECT_NEAR(results[q].freeboard, 100.5 + 1.5 - results[q].hwEl, 1e-9);
+        EXPECT_GE(results[q].headLoss, 0);
     }
-    EXPECT_EQ(results.ResHWEl[4], 44);  // slots above NumQ keep the earlier run's
-    EXPECT_EQ(results.ResFlowDesc[5], "earlier");
+    EXPECT_EQ(results[4].hwEl, 44);  // slots above NumQ keep the earlier run's
+    EXPECT_EQ(results[5].regime, FlowRegime::S1JumpS2);
     EXPECT_EQ(view.RatYType, Quantity::HWEl);
     EXPECT_EQ(view.ProfPlotQ, 1);
     // Three discharges rising give headwaters that rise.
-    EXPECT_LT(results.ResHWEl[1], results.ResHWEl[2]);
-    EXPECT_LT(results.ResHWEl[2], results.ResHWEl[3]);
+    EXPECT_LT(results[1].hwEl, results[2].hwEl);
+    EXPECT_LT(results[2].hwEl, results[3].hwEl);
 }
 
 TEST_F(CalculateTest, SpecifiedHeadsAreUsedUnchanged) {
@@ -126,39 +130,39 @@ TEST_F(CalculateTest, AnImpossibleSolutionIsAFailureNamingItsCheck) {
 // Each check at its bound: rounding of 1e-9 m passes, more fails.
 TEST(PhysicalCheckTest, EachCheckAllowsOnlyRounding) {
     Project p = testing::BoxProject();  // U/S invert 100.5, rise 1.5
-    RunResults solved;
-    solved.HWEl = 101;
-    solved.NormDepth = 0.4;
-    solved.CritDepth = 0.3;
-    solved.ProfCount = 3;
-    solved.ProfY = {0, 0.5, 0.6, 0.7};
-    solved.ProfV = {0, 2, 1.8, 1.6};
+    DischargeSolution solved;
+    solved.hwEl = 101;
+    solved.normalDepth = 0.4;
+    solved.criticalDepth = 0.3;
+    solved.profile.count = 3;
+    solved.profile.y = {0, 0.5, 0.6, 0.7};
+    solved.profile.v = {0, 2, 1.8, 1.6};
     struct Case {
-        std::function<void(RunResults&)> change;
+        std::function<void(DischargeSolution&)> change;
         const char* failure;
     };
     const Case cases[] = {
-        {[](RunResults&) {}, nullptr},
-        {[](RunResults& r) { r.HWEl = 100.5 - 0.5e-9; }, nullptr},
-        {[](RunResults& r) { r.HWEl = 100.5 - 2e-9; }, msg::FailHeadwaterBelowInvert},
-        {[](RunResults& r) { r.ProfY[1] = -0.5e-9; }, nullptr},
-        {[](RunResults& r) { r.ProfY[1] = -2e-9; }, msg::FailProfileDepthRange},
-        {[](RunResults& r) { r.ProfY[3] = 1.5 + 0.5e-9; }, nullptr},
-        {[](RunResults& r) { r.ProfY[3] = 1.5 + 2e-9; }, msg::FailProfileDepthRange},
+        {[](DischargeSolution&) {}, nullptr},
+        {[](DischargeSolution& r) { r.hwEl = 100.5 - 0.5e-9; }, nullptr},
+        {[](DischargeSolution& r) { r.hwEl = 100.5 - 2e-9; }, msg::FailHeadwaterBelowInvert},
+        {[](DischargeSolution& r) { r.profile.y[1] = -0.5e-9; }, nullptr},
+        {[](DischargeSolution& r) { r.profile.y[1] = -2e-9; }, msg::FailProfileDepthRange},
+        {[](DischargeSolution& r) { r.profile.y[3] = 1.5 + 0.5e-9; }, nullptr},
+        {[](DischargeSolution& r) { r.profile.y[3] = 1.5 + 2e-9; }, msg::FailProfileDepthRange},
         // Points beyond the profile's count are not the profile.
-        {[](RunResults& r) { r.ProfY[4] = 9; }, nullptr},
-        {[](RunResults& r) { r.NormDepth = 0; }, msg::FailNormalDepthNotPositive},
-        {[](RunResults& r) { r.CritDepth = -0.1; }, msg::FailCriticalDepthNotPositive},
-        {[](RunResults& r) { r.ProfV[2] = 0; }, msg::FailVelocityNotPositive},
+        {[](DischargeSolution& r) { r.profile.y[4] = 9; }, nullptr},
+        {[](DischargeSolution& r) { r.normalDepth = 0; }, msg::FailNormalDepthNotPositive},
+        {[](DischargeSolution& r) { r.criticalDepth = -0.1; }, msg::FailCriticalDepthNotPositive},
+        {[](DischargeSolution& r) { r.profile.v[2] = 0; }, msg::FailVelocityNotPositive},
         // The first check broken is named.
-        {[](RunResults& r) {
-             r.HWEl = 100;
-             r.ProfV[1] = -1;
+        {[](DischargeSolution& r) {
+             r.hwEl = 100;
+             r.profile.v[1] = -1;
          },
          msg::FailHeadwaterBelowInvert},
     };
     for (std::size_t i = 0; i < std::size(cases); ++i) {
-        RunResults r = solved;
+        DischargeSolution r = solved;
         cases[i].change(r);
         const char* failure = FailedPhysicalCheck(p, r);
         EXPECT_EQ(std::string(failure ? failure : ""),
@@ -174,10 +178,10 @@ TEST_F(CalculateTest, RunningTheSameProjectTwiceGivesTheSameResults) {
     RunResults fresh;
     ASSERT_TRUE(RunProject(again, fresh, view).ok());
     for (int q = 1; q <= 3; ++q) {
-        EXPECT_EQ(fresh.ResHWEl[q], first.ResHWEl[q]);
-        EXPECT_EQ(fresh.ResFlowDesc[q], first.ResFlowDesc[q]);
-        for (int i = 1; i <= first.ProfCount; ++i) {
-            EXPECT_EQ(fresh.ResProfY[i][q], first.ResProfY[i][q]);
+        EXPECT_EQ(fresh[q].hwEl, first[q].hwEl);
+        EXPECT_EQ(fresh[q].flowDescription(), first[q].flowDescription());
+        for (int i = 1; i <= first[q].profile.count; ++i) {
+            EXPECT_EQ(fresh[q].profile.y[i], first[q].profile.y[i]);
         }
     }
 }

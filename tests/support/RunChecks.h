@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "model/Project.h"
+#include "model/Solution.h"
 
 namespace brookpass {
 

@@ -31,17 +31,17 @@ class ResultsHash {
 
 void HashResults(const Project& p, const RunResults& r, ResultsHash& hash) {
     for (int q = 1; q <= p.NumQ; ++q) {
-        hash.Add(r.ResFlowDesc[q]);
+        hash.Add(r[q].flowDescription());
         hash.Add(p.TWHeadEl[q]);
-        for (double v : {r.ResHWEl[q], r.ResFreeboard[q], r.ResHeadLoss[q], r.ResNormDepth[q],
-                         r.ResCritDepth[q], r.ResProfCount[q]}) {
+        for (double v : {r[q].hwEl, r[q].freeboard, r[q].headLoss, r[q].normalDepth,
+                         r[q].criticalDepth, static_cast<double>(r[q].profile.count)}) {
             hash.Add(v);
         }
-        const int count = static_cast<int>(r.ResProfCount[q]);
+        const int count = r[q].profile.count;
         for (int i = 1; i <= count && i <= MaxStations; ++i) {
-            hash.Add(r.ProfX[i]);
-            hash.Add(r.ResProfY[i][q]);
-            hash.Add(r.ResProfV[i][q]);
+            hash.Add(r[q].profile.x[i]);
+            hash.Add(r[q].profile.y[i]);
+            hash.Add(r[q].profile.v[i]);
         }
     }
 }
@@ -95,7 +95,7 @@ SoakSummary RunSoak(std::uint64_t seed, std::uint64_t first, std::uint64_t count
         }
         ++summary.solvedProjects;
         for (int q = 1; q <= project.NumQ; ++q) {
-            ++summary.flowDescriptions[results.ResFlowDesc[q]];
+            ++summary.flowDescriptions[results[q].flowDescription()];
         }
         std::vector<Violation> found = FiniteViolations(project, results);
         if (found.empty()) {

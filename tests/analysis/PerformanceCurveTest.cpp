@@ -1,4 +1,4 @@
-#include "run/PerformanceCurve.h"
+#include "analysis/PerformanceCurve.h"
 
 #include <gtest/gtest.h>
 
@@ -60,8 +60,9 @@ TEST(PerformanceCurveTest, PassesThroughTheRunsOwnDischarges) {
                              1];
             ASSERT_EQ(point.q, c.project.Discharge[q]);
             EXPECT_EQ(point.twHeadEl, c.project.TWHeadEl[q]) << point.q;
-            EXPECT_EQ(point.hwEl, results.ResHWEl[q]) << point.q;
-            EXPECT_EQ(point.flowDesc, results.ResFlowDesc[q]) << point.q;
+            EXPECT_EQ(point.hwEl, results[q].hwEl) << point.q;
+            EXPECT_EQ(point.regime, results[q].regime) << point.q;
+            EXPECT_EQ(point.control, results[q].control) << point.q;
         }
     }
 }
@@ -92,12 +93,13 @@ TEST(PerformanceCurveTest, CapacityIsTheFirstDischargeToReachTheLevel) {
     ViewState view;
     Project run = project;
     ASSERT_TRUE(RunProject(run, results, view).ok());
-    const double level = (results.ResHWEl[1] + results.ResHWEl[2]) / 2;
+    const double level = (results[1].hwEl + results[2].hwEl) / 2;
     const PerformanceCurve curve = ComputePerformanceCurve(project, CurvePoints);
     const CurveCapacity capacity = CapacityAtHeadwater(project, curve, level);
     ASSERT_EQ(capacity.kind, CapacityKind::Reached);
     EXPECT_LT(capacity.q, 3.8);
-    EXPECT_EQ(SolveCurvePoint(project, capacity.q).flowDesc, "S2 Inlet Control");
+    const CurvePoint point = SolveCurvePoint(project, capacity.q);
+    EXPECT_EQ(FlowDescription(point.regime, point.control), "S2 Inlet Control");
 }
 
 TEST(PerformanceCurveTest, CapacityBelowTheFirstOrAboveTheLastPoint) {
@@ -133,6 +135,32 @@ TEST(PerformanceCurveTest, DischargesThatCannotBeSolvedLeaveGapsNotAStop) {
 
     project.Discharge[1] = 0;
     EXPECT_TRUE(ComputePerformanceCurve(project, CurvePoints).points.empty());
+}
+
+// A 1.5 m high, 2 m wide box with its invert at 100.5 m and an inlet of
+// 45 degree bevels in a headwall (form 2, no slope term): by hand, HW =
+// 100.5 + 1.5 x 0.495 x (1.811 q / (3 x 1.5^0.5))^0.667 m at every point of
+// the curve; without a configuration that fits, no point has the check.
+TEST(PerformanceCurveTest, EachPointCarriesTheInletCheckOfTheProjectsConfiguration) {
+    Project project = testing::BoxBarrel(1.5, 2, 25, 100.5, 100, 2, 100.5);
+    project.InletConfig = "box-headwall-bevel-45";
+    const PerformanceCurve curve = ComputePerformanceCurve(project, 10);
+    EXPECT_TRUE(curve.inletCheck);
+    ASSERT_EQ(curve.points.size(), 10u);
+    for (const CurvePoint& point : curve.points) {
+        const double byHand =
+            100.5 + 1.5 * 0.495 * std::pow(1.811 * point.q / (3 * std::sqrt(1.5)), 0.667);
+        ASSERT_TRUE(point.inletCheckHWEl.has_value()) << point.q;
+        EXPECT_NEAR(*point.inletCheckHWEl, byHand, 1e-9) << point.q;
+    }
+    for (const char* key : {"", "round-cmp-headwall"}) {
+        project.InletConfig = key;
+        const PerformanceCurve without = ComputePerformanceCurve(project, 10);
+        EXPECT_FALSE(without.inletCheck) << key;
+        for (const CurvePoint& point : without.points) {
+            EXPECT_FALSE(point.inletCheckHWEl.has_value()) << key;
+        }
+    }
 }
 
 }  // namespace

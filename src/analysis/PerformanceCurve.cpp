@@ -1,21 +1,14 @@
-#include "run/PerformanceCurve.h"
+#include "analysis/PerformanceCurve.h"
 
 #include <algorithm>
 #include <utility>
 
 #include "hydraulics/Engine.h"
+#include "hydraulics/InletCheck.h"
 #include "hydraulics/Tailwater.h"
 
 namespace brookpass {
 namespace {
-
-// The project reduced to the one discharge q.
-Project OneDischarge(const Project& project, double q) {
-    Project one = project;
-    one.NumQ = 1;
-    one.Discharge[1] = q;
-    return one;
-}
 
 // The specified heads by discharge: linear between the project's discharges,
 // constant beyond the smallest and the largest.
@@ -48,11 +41,7 @@ std::optional<double> CurveTailwater(const Project& project, double q) {
     if (project.TWMethod != TWCalculated) {
         return SpecifiedTailwater(project, q);
     }
-    Project one = OneDischarge(project, q);
-    if (!ComputeTailwater(one).ok) {
-        return std::nullopt;
-    }
-    return one.TWHeadEl[1];
+    return TailwaterHeadAt(project, q);
 }
 
 CurvePoint SolveCurvePoint(const Project& project, double q) {
@@ -62,21 +51,20 @@ CurvePoint SolveCurvePoint(const Project& project, double q) {
     if (!point.twHeadEl) {
         return point;
     }
-    Project one = OneDischarge(project, q);
-    one.TWHeadEl[1] = *point.twHeadEl;
-    RunResults results;
-    results.CurQ = 1;
-    if (!SolveDischarge(one, results).ok) {
+    const DischargeSolution solution = SolveBarrel(project, q, *point.twHeadEl);
+    if (!solution.ok()) {
         return point;
     }
     point.solved = true;
-    point.hwEl = results.HWEl;
-    point.flowDesc = results.FlowDesc;
+    point.hwEl = solution.hwEl;
+    point.regime = solution.regime;
+    point.control = solution.control;
     return point;
 }
 
 PerformanceCurve ComputePerformanceCurve(const Project& project, int points) {
     PerformanceCurve curve;
+    curve.inletCheck = HasInletCheck(project);
     double largest = 0;
     for (int i = 1; i <= std::min<int>(project.NumQ, MaxDischarges); ++i) {
         largest = std::max(largest, project.Discharge[i]);
@@ -87,7 +75,11 @@ PerformanceCurve ComputePerformanceCurve(const Project& project, int points) {
     const double end = CurveReach * largest;
     curve.points.reserve(static_cast<std::size_t>(points));
     for (int i = 1; i <= points; ++i) {
-        curve.points.push_back(SolveCurvePoint(project, end * i / points));
+        CurvePoint point = SolveCurvePoint(project, end * i / points);
+        if (curve.inletCheck) {
+            point.inletCheckHWEl = InletCheckHWElAt(project, point.q);
+        }
+        curve.points.push_back(std::move(point));
     }
     return curve;
 }
@@ -131,6 +123,10 @@ CurveCapacity CapacityAtHeadwater(const Project& project, const PerformanceCurve
         return {};
     }
     return {CapacityKind::NotReached, below->q, below->hwEl};
+}
+
+AllowableLevel AllowableAt(const Project& project, const PerformanceCurve& curve, double hwEl) {
+    return {hwEl, CapacityAtHeadwater(project, curve, hwEl)};
 }
 
 }  // namespace brookpass

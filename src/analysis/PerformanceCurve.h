@@ -1,14 +1,15 @@
 // The culvert's whole headwater-discharge curve: the project solved for many
 // discharges evenly spaced up to beyond its largest one, each with its
-// tailwater by the project's method, and the discharge at which the
-// headwater reaches a given level. Every function is a pure function of the
-// project, so curves of two projects can be computed side by side.
+// tailwater by the project's method and the inlet check where the project
+// has one, and the discharge at which the headwater reaches a given level. Every function is a pure
+// function of the project, so curves of two projects can be computed side by side.
 #pragma once
 
 #include <optional>
 #include <vector>
 
 #include "model/Project.h"
+#include "model/Solution.h"
 
 namespace brookpass {
 
@@ -20,12 +21,19 @@ struct CurvePoint {
     std::optional<double> twHeadEl;  // m; none when the channel has no normal depth for q
     bool solved = false;             // false: a gap in the curve
     double hwEl = 0;                 // m, when solved
-    std::string flowDesc;            // when solved
+    FlowRegime regime{};             // when solved
+    GoverningControl control{};      // when solved
+    // The headwater, m, that the project's inlet configuration needs at q by
+    // the standard inlet-control equations; none without a configuration.
+    std::optional<double> inletCheckHWEl;
 };
 
 // Points in order of rising discharge.
 struct PerformanceCurve {
     std::vector<CurvePoint> points;
+    // Whether the project has an inlet configuration that fits its barrel,
+    // so that the points carry the inlet check.
+    bool inletCheck = false;
 };
 
 // The largest discharge of the project times CurveReach, split into `points`
@@ -39,7 +47,7 @@ PerformanceCurve ComputePerformanceCurve(const Project& project, int points);
 // project's discharges and held constant beyond them (method 2).
 std::optional<double> CurveTailwater(const Project& project, double q);
 
-// Discharge q solved on its own with its tailwater.
+// Discharge q solved on its own with its tailwater, without the inlet check.
 CurvePoint SolveCurvePoint(const Project& project, double q);
 
 enum class CapacityKind {
@@ -65,5 +73,12 @@ constexpr int CapacityMaxRounds = 60;
 // above it, found by bisection on the culvert solved at each trial discharge.
 CurveCapacity CapacityAtHeadwater(const Project& project, const PerformanceCurve& curve,
                                   double level);
+
+// An allowable headwater and the curve's capacity at it.
+struct AllowableLevel {
+    double hwEl = 0;  // m
+    CurveCapacity capacity;
+};
+AllowableLevel AllowableAt(const Project& project, const PerformanceCurve& curve, double hwEl);
 
 }  // namespace brookpass

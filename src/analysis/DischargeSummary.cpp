@@ -1,0 +1,174 @@
+#include "analysis/DischargeSummary.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "analysis/InletCheckUse.h"
+#include "hydraulics/Constants.h"
+#include "hydraulics/Section.h"
+#include "model/Messages.h"
+#include "model/NumberText.h"
+#include "model/Quantity.h"
+
+namespace brookpass {
+namespace {
+
+// Decimals of the numbers the warnings name: m and m/s, and ratios.
+constexpr int LengthDecimals = 3;
+constexpr int RatioDecimals = 2;
+
+// Discharge q of the run and the project around it, for the warning rules.
+struct RunDischarge {
+    const Project& p;
+    const RunResults& r;
+    int q;
+    std::string name() const { return msg::DischargeName(q, p.Discharge[q]); }
+};
+
+using WarningRule = void (*)(const RunDischarge&, std::vector<std::string>& warnings);
+
+// More than the open barrel carries at uniform flow: normal depth at the rise.
+void AboveCapacity(const RunDischarge& d, std::vector<std::string>& warnings) {
+    if (d.r[d.q].fallbacks.Has(Fallback::NormalDepthAtRise)) {
+        warnings.push_back(msg::WarnAboveCapacity(d.name()));
+    }
+}
+
+void OrificeCoeffOne(const RunDischarge& d, std::vector<std::string>& warnings) {
+    if (d.r[d.q].fallbacks.Has(Fallback::OrificeCoeffOne)) {
+        warnings.push_back(msg::WarnOrificeCoeffOne(d.name(), PlainNumberText(OrificeKeOffset)));
+    }
+}
+
+// A headwater lower than at a smaller discharge: the method changes regime
+// between them. The smaller discharge named is the one with the highest
+// headwater; differences within the iterations' tolerance are not drops.
+void FallingHeadwater(const RunDischarge& d, std::vector<std::string>& warnings) {
+    const double q = d.p.Discharge[d.q];
+    const double hw = d.r[d.q].hwEl;
+    int highest = 0;
+    for (int other = 1; other <= d.p.NumQ; ++other) {
+        if (d.p.Discharge[other] < q && d.r[other].hwEl > hw + NewtonTolerance &&
+            (highest == 0 || d.r[other].hwEl > d.r[highest].hwEl)) {
+            highest = other;
+        }
+    }
+    if (highest != 0) {
+        warnings.push_back(msg::WarnFallingHeadwater(
+            d.name(), d.r[d.q].flowDescription(),
+            PatternText(d.r[highest].hwEl - hw, LengthDecimals),
+            PlainNumberText(d.p.Discharge[highest]), d.r[highest].flowDescription()));
+    }
+}
+
+// Where the engine left its method's ordinary way to reach a result.
+void EngineFallbacks(const RunDischarge& d, std::vector<std::string>& warnings) {
+    const FallbackSet taken = d.r[d.q].fallbacks;
+    const std::string name = d.name();
+    if (taken.Has(Fallback::FreeOutfall)) {
+        warnings.push_back(msg::WarnFreeOutfallTaken(name));
+    }
+    if (taken.Has(Fallback::NormalDepthBisected)) {
+        warnings.push_back(msg::WarnNormalDepthBisected(name));
+    }
+    if (taken.Has(Fallback::CriticalDepthBisected)) {
+        warnings.push_back(msg::WarnCriticalDepthBisected(name));
+    }
+    if (taken.Has(Fallback::SteepAtNormalDepth)) {
+        const double percent = (DepthBandAbove - 1) * 100;
+        warnings.push_back(msg::WarnNearCriticalSteep(name, PlainNumberText(percent) + " %"));
+    }
+    if (taken.Has(Fallback::StepStoppedFull)) {
+        warnings.push_back(msg::WarnStepStopped(name));
+    }
+}
+
+void TailwaterOutsideBarrel(const RunDischarge& d, std::vector<std::string>& warnings) {
+    const double tw = d.p.TWHeadEl[d.q];
+    const double soffit = d.p.UsInvertEl + d.p.Rise;
+    if (tw < d.p.DsInvertEl) {
+        warnings.push_back(
+            msg::WarnTailwaterBelowOutlet(d.name(), PatternText(tw, LengthDecimals),
+                                          PatternText(d.p.DsInvertEl, LengthDecimals)));
+    } else if (tw > soffit) {
+        warnings.push_back(msg::WarnTailwaterAboveSoffit(d.name(), PatternText(tw, LengthDecimals),
+                                                         PatternText(soffit, LengthDecimals)));
+    }
+}
+
+// A headwater far above the soffit, or above it at all.
+void HeadwaterAboveSoffit(const RunDischarge& d, std::vector<std::string>& warnings) {
+    const double freeboard = d.r[d.q].freeboard;
+    const double ratio = (d.r[d.q].hwEl - d.p.UsInvertEl) / d.p.Rise;
+    const std::string above = PatternText(-freeboard, LengthDecimals);
+    if (ratio > HighHeadwaterRatio) {
+        warnings.push_back(msg::WarnHighHeadwaterRatio(d.name(), PatternText(ratio, RatioDecimals),
+                                                       PlainNumberText(HighHeadwaterRatio), above));
+    } else if (freeboard < 0) {
+        warnings.push_back(msg::WarnAboveSoffit(d.name(), above));
+    }
+}
+
+// The independent inlet-control check of the project's inlet configuration,
+// where it needs a higher headwater than the method found.
+void InletCheckAbove(const RunDischarge& d, std::vector<std::string>& warnings) {
+    if (const auto warning = InletCheckWarning(d.p, d.q, d.r[d.q].hwEl)) {
+        warnings.push_back(d.name() + ": " + *warning);
+    }
+}
+
+// The rules in the order their warnings are listed.
+constexpr WarningRule WarningRules[] = {
+    AboveCapacity,          OrificeCoeffOne,      FallingHeadwater, EngineFallbacks,
+    TailwaterOutsideBarrel, HeadwaterAboveSoffit, InletCheckAbove,
+};
+
+}  // namespace
+
+std::optional<double> FroudeNumberAt(const Project& project, double depth, double velocity) {
+    if (!(depth < project.Rise - FullTolerance)) {
+        return std::nullopt;
+    }
+    const SectionProps section = SectionAt(project, depth);
+    if (!(section.SecTopWidth > 0)) {
+        return std::nullopt;
+    }
+    const double froude = velocity / std::sqrt(GravAccel * section.SecArea / section.SecTopWidth);
+    return std::isfinite(froude) ? std::optional<double>(froude) : std::nullopt;
+}
+
+std::vector<DischargeSummary> SummarizeRun(const Project& p, const RunResults& r) {
+    const int numQ = std::clamp<int>(p.NumQ, 0, MaxDischarges);
+    std::vector<DischargeSummary> summary(static_cast<std::size_t>(numQ));
+    for (int q = 1; q <= numQ; ++q) {
+        DischargeSummary& s = summary[static_cast<std::size_t>(q - 1)];
+        s.q = p.Discharge[q];
+        s.flowDesc = r[q].flowDescription();
+        s.control = r[q].control;
+        s.hwDepth = r[q].hwEl - p.UsInvertEl;
+        s.hwOverD = s.hwDepth / p.Rise;
+        s.outletDepth = r[q].profile.y[1];
+        s.outletVelocity = QuantityValue(p, r, Quantity::VelocityDs, q);
+        s.outletFroude = FroudeNumberAt(p, s.outletDepth, s.outletVelocity);
+        s.freeboard = r[q].freeboard;
+        s.inletCheckHWEl = InletCheckHWEl(p, q);
+        if (s.inletCheckHWEl) {
+            s.inletCheckDiff = *s.inletCheckHWEl - r[q].hwEl;
+        }
+        const RunDischarge discharge{p, r, q};
+        for (WarningRule rule : WarningRules) {
+            rule(discharge, s.warnings);
+        }
+    }
+    return summary;
+}
+
+std::vector<std::string> RunWarnings(const std::vector<DischargeSummary>& summary) {
+    std::vector<std::string> warnings;
+    for (const DischargeSummary& s : summary) {
+        warnings.insert(warnings.end(), s.warnings.begin(), s.warnings.end());
+    }
+    return warnings;
+}
+
+}  // namespace brookpass
