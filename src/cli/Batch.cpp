@@ -1,10 +1,16 @@
 #include "cli/Batch.h"
 
+#include <unistd.h>
+
 #include <algorithm>
+#include <mutex>
 #include <nlohmann/json.hpp>
 #include <optional>
 
+#include "cli/Output.h"
+
 #include "files/ProjectFile.h"
+#include "files/WholeFile.h"
 #include "hydraulics/InletCheck.h"
 #include "model/Messages.h"
 #include "model/Quantity.h"
@@ -79,6 +85,18 @@ std::string WithLineFeeds(std::string text) {
     return text;
 }
 
+// Standard input is read by one thread at a time, so that a second "-"
+// finds it at its end rather than sharing its bytes with the first.
+std::mutex standardInputMutex;
+
+WholeFile ReadProjectBytes(const std::string& path) {
+    if (path == StandardInputName) {
+        const std::lock_guard<std::mutex> lock(standardInputMutex);
+        return ReadWholeDescriptor(STDIN_FILENO, MaxProjectFileBytes);
+    }
+    return ReadWholeFile(path, MaxProjectFileBytes);
+}
+
 }  // namespace
 
 void RunReadProject(FileRun& run, ViewState& view) {
@@ -96,7 +114,8 @@ FileRun RunProjectFile(const std::string& path, const std::string& inletConfig, 
     ViewState view;
     ResetProject(run.project, view);
     FileWarnings warnings;
-    const bool read = ReadProjectFile(path, run.project, view, warnings);
+    const WholeFile file = ReadProjectBytes(path);
+    const bool read = file.ok && ReadProjectText(file.bytes, run.project, warnings);
     for (const FileWarning& warning : warnings) {
         run.warnings.push_back(FileWarningText(warning));
     }
@@ -105,7 +124,7 @@ FileRun RunProjectFile(const std::string& path, const std::string& inletConfig, 
         // Strict, the repairs are the error, after the read error if there is one.
         std::vector<std::string> lines;
         if (!read) {
-            lines.push_back(msg::FileReadError);
+            lines.push_back(file.ok ? msg::FileReadError : file.reason);
         }
         if (strict) {
             lines.insert(lines.end(), run.warnings.begin(), run.warnings.end());
@@ -248,11 +267,18 @@ std::string CsvRows(const FileRun& run) {
 }
 
 std::string FailureLine(const FileRun& run) {
-    std::string text = run.file + ": ";
+    std::string source = run.file + ": ";
     if (run.tableRow()) {
-        text += "row " + std::to_string(run.row) + ": ";
+        source += "row " + std::to_string(run.row) + ": ";
     }
-    return WithLineFeeds(text + run.error) + "\n";
+    std::string text;
+    const std::string error = WithLineFeeds(run.error);
+    for (std::size_t start = 0; start <= error.size();) {
+        const std::size_t end = std::min(error.find('\n', start), error.size());
+        text += ErrorMessage(source + error.substr(start, end - start));
+        start = end + 1;
+    }
+    return text;
 }
 
 std::string SummaryText(const FileRun& run) {

@@ -29,11 +29,11 @@ OutputPiece PieceOf(const FileRun& run, const BatchSettings& settings, bool head
     // JSON lists it in the entry, and strict it is already the failure.
     if (settings.format != OutputFormat::Json && !settings.strict) {
         for (const std::string& warning : run.warnings) {
-            piece.err += run.file + ": warning: " + warning + "\n";
+            piece.err += ErrorMessage(run.file + ": warning: " + warning);
         }
     }
     if (!run.inletNote.empty()) {
-        piece.err += run.file + ": " + run.inletNote + "\n";
+        piece.err += ErrorMessage(run.file + ": " + run.inletNote);
     }
     const auto block = [&](const std::string& text) {
         return headed ? "==> " + run.file + " <==\n" + text : text;
@@ -61,7 +61,7 @@ OutputPiece PieceOf(const FileRun& run, const BatchSettings& settings, bool head
                                               !settings.inletConfig.empty());
                 piece.out = std::move(rows.csv);
                 if (!rows.note.empty()) {
-                    piece.err += run.file + ": " + rows.note + "\n";
+                    piece.err += ErrorMessage(run.file + ": " + rows.note);
                 }
             }
             break;

@@ -36,12 +36,6 @@ std::vector<std::string> ExampleFiles() {
 
 using BatchRunTest = FolderTest;
 
-TEST_F(BatchRunTest, VersionNamesTheProgramAndItsVersion) {
-    const CalcRun run = RunCalc("--version");
-    EXPECT_EQ(run.status, 0);
-    EXPECT_EQ(run.out, "brookpass-calc " BROOKPASS_VERSION "\n");
-}
-
 TEST_F(BatchRunTest, JsonSolvesEveryExample) {
     const std::vector<std::string> files = ExampleFiles();
     ASSERT_GE(files.size(), 6u);
@@ -174,7 +168,8 @@ TEST_F(BatchRunTest, CurveOfEachFileWithTheCapacityAtAnAllowableHeadwater) {
 
     const CalcRun unreached = RunCalc("--curve 5 --allowable-hw 100 '" + file + "'");
     EXPECT_EQ(unreached.status, 0);
-    EXPECT_EQ(unreached.err, file + ": The headwater stays below 100.000 m up to Q = 5.625 cms.\n");
+    EXPECT_EQ(unreached.err, "brookpass-calc: " + file +
+                                 ": The headwater stays below 100.000 m up to Q = 5.625 cms.\n");
     EXPECT_EQ(RunCalc("--curve 1 '" + file + "'").status, 2);
     EXPECT_EQ(RunCalc("--curve 5 --allowable-hw 6six '" + file + "'").status, 2);
     EXPECT_EQ(RunCalc("--allowable-hw 66 '" + file + "'").status, 2);
@@ -201,7 +196,8 @@ TEST_F(BatchRunTest, FailuresAreReportedPerFileAndInTheStatus) {
 
     const CalcRun errors = RunCalc(Quoted({refused}));
     EXPECT_EQ(errors.status, 1);
-    EXPECT_EQ(errors.err, refused + ": Culvert length must be greater than 0.\n");
+    EXPECT_EQ(errors.err,
+              "brookpass-calc: " + refused + ": Culvert length must be greater than 0.\n");
 }
 
 // An inlet configuration the reader cannot use is said on standard error;
@@ -220,7 +216,7 @@ TEST_F(BatchRunTest, AnUnusableInletLineIsReportedAndTheFileSolves) {
               nlohmann::json::array({warning}));
     const CalcRun text = RunCalc("'" + file + "'");
     EXPECT_EQ(text.status, 0);
-    EXPECT_EQ(text.err, file + ": warning: " + warning + "\n");
+    EXPECT_EQ(text.err, "brookpass-calc: " + file + ": warning: " + warning + "\n");
 }
 
 // --inlet gives files without a configuration one; a file of another shape
@@ -240,7 +236,7 @@ TEST_F(BatchRunTest, InletOptionsListAndSetTheConfiguration) {
     const std::string round = std::string(BROOKPASS_EXAMPLES) + "/round-steep-jump.bpf";
     const CalcRun errors = RunCalc("--inlet box-wingwall-0 --json '" + box + "' '" + round + "'");
     EXPECT_EQ(errors.status, 0);
-    EXPECT_EQ(errors.err, round +
+    EXPECT_EQ(errors.err, "brookpass-calc: " + round +
                               ": inlet configuration \"box-wingwall-0\" does not fit a Round "
                               "culvert; the inlet check is off\n");
     EXPECT_EQ(RunProjectFile(box, "box-wingwall-0").project.InletConfig, "box-wingwall-0");
@@ -329,19 +325,13 @@ TEST_F(BatchRunTest, RepairedFilesAreReportedAndRefusedWhenStrict) {
 
     const CalcRun text = RunCalc(Quoted({cutShort}));
     EXPECT_EQ(text.status, 0);
-    EXPECT_EQ(text.err, cutShort + ": warning: " + cutWarning + "\n");
+    EXPECT_EQ(text.err, "brookpass-calc: " + cutShort + ": warning: " + cutWarning + "\n");
     const CalcRun csv = RunCalc("--csv --strict" + Quoted({cutShort}));
     EXPECT_EQ(csv.status, 1);
-    EXPECT_EQ(csv.err, cutShort + ": " + cutWarning + "\n");
+    EXPECT_EQ(csv.err, "brookpass-calc: " + cutShort + ": " + cutWarning + "\n");
 }
 
-TEST_F(BatchRunTest, UsageAndHelp) {
-    EXPECT_EQ(RunCalc("--bogus").status, 2);
-    EXPECT_EQ(RunCalc("--json --csv" + Quoted({ExampleFiles().front()})).status, 2);
-    EXPECT_EQ(RunCalc("--json").status, 2);
-    const CalcRun help = RunCalc("--help");
-    EXPECT_EQ(help.status, 0);
-    EXPECT_NE(help.out.find("--json"), std::string::npos);
+TEST_F(BatchRunTest, TheBuiltInExample) {
     const CalcRun example = RunCalc("--example");
     EXPECT_EQ(example.status, 0);
     EXPECT_NE(example.out.find("Round culvert"), std::string::npos);

@@ -173,8 +173,12 @@ TEST_F(TableTest, BadRowsAreReportedByRowAndTheRestSolve) {
         if (row.message.empty()) {
             solvedRows.push_back(number);
         } else {
-            expectedErrors +=
-                "culverts.csv: row " + std::to_string(number) + ": " + row.message + "\n";
+            // A message of several lines names its row on each.
+            std::istringstream lines(row.message);
+            for (std::string line; std::getline(lines, line);) {
+                expectedErrors += "brookpass-calc: culverts.csv: row " + std::to_string(number) +
+                                  ": " + line + "\n";
+            }
         }
         if (number == 4) {
             text += "\r\n";  // an empty line is a row of the table, with nothing to solve
