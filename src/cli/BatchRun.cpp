@@ -151,6 +151,16 @@ BatchOutcome WriteInOrder(int jobs, bool inputMayWait, ResultsDocument& document
     return {outcome.allSolved, written && outcome.written};
 }
 
+// "-" stands for standard input only as an argument: in a list it is a file
+// of that name, which could otherwise read on in a list that standard input
+// holds.
+std::optional<std::string> ListedName(std::optional<std::string> name) {
+    if (name && *name == StandardInputName) {
+        return "./" + *name;
+    }
+    return name;
+}
+
 }  // namespace
 
 bool IsPipeOrTerminal(std::FILE* file) {
@@ -170,13 +180,13 @@ std::optional<std::string> FileNames::Next() {
         readAhead_.erase(readAhead_.begin());
         return name;
     }
-    return ReadListLine();
+    return ListedName(ReadListLine());
 }
 
 bool FileNames::MoreThanOne() {
     const std::size_t fromArguments = arguments_.size() - nextArgument_;
     while (fromArguments + readAhead_.size() < 2) {
-        std::optional<std::string> name = ReadListLine();
+        std::optional<std::string> name = ListedName(ReadListLine());
         if (!name) {
             break;
         }

@@ -166,8 +166,9 @@ int main(int argc, char** argv) {
     if (argc <= 1) {
         return UsageError(err, "no project file given", UsageLines());
     }
-    // The help is HelpText, which the man page is checked against; CLI11
-    // reads the arguments, and its descriptions here are for its own use.
+    // CLI11 reads the arguments; the help users see is HelpText (Help.cpp),
+    // which the man page is checked against, so an option added here is
+    // added there too. The descriptions given to CLI11 are never shown.
     CLI::App app;
     app.set_help_flag("-h,--help");
     std::vector<std::string> files;

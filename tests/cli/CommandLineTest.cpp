@@ -198,6 +198,11 @@ TEST_F(CalcInputTest, AProjectFromStandardInputOrAPipe) {
         EXPECT_EQ(ShellStatus(line), 0);
         EXPECT_EQ(FileText(out), fromFile.out);
     }
+    // In a list, - is a file of that name, not the rest of the list.
+    const CalcRun listed = RunCalc("--files-from -", "-\n" + file + "\n");
+    EXPECT_EQ(listed.status, 1);
+    EXPECT_EQ(listed.err, "brookpass-calc: ./-: No such file or directory\n");
+    EXPECT_EQ(listed.out, "==> " + file + " <==\n" + fromFile.out);
 }
 
 // A file that cannot be read says why, on standard error and in JSON; the
