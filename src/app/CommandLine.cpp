@@ -67,7 +67,8 @@ CommandLine ReadCommandLine(const QStringList& arguments) {
     }
     if (parser.isSet(help)) {
         line.action = CommandLine::Action::Answer;
-        line.text = HelpNaming(parser.helpText(), program);
+        line.text = HelpNaming(parser.helpText(), program) +
+                    "\nReport faults to <" BROOKPASS_BUG_ADDRESS ">.\n";
         return line;
     }
     if (parser.isSet(version)) {

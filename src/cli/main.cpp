@@ -137,6 +137,13 @@ void OpenClosedStandardDescriptors() {
     }
 }
 
+// A range check whose words stay out of the option's value name, so that a
+// usage error names the value as the help does ("--curve: 1 required N
+// missing", not "INT:INT in [2 - 1000000]").
+CLI::Validator Within(int min, int max) {
+    return CLI::Range(min, max).description("");
+}
+
 int Finish(bool solved, bool inputRead, DescriptorSink& out, OutputSink& err) {
     if (!out.Close()) {
         return OutputFailed(err, out.error());
@@ -192,7 +199,8 @@ int main(int argc, char** argv) {
     auto* curveOption =
         app.add_option("--curve", curvePoints,
                        "Print the headwater-discharge curve of N points of each file as CSV")
-            ->check(CLI::Range(MinCurvePoints, MaxCurvePoints))
+            ->type_name("N")
+            ->check(Within(MinCurvePoints, MaxCurvePoints))
             ->excludes(jsonFlag, csvFlag, summaryFlag);
     app.add_option("--allowable-hw", allowableText,
                    "With --curve: add the first discharge at which the headwater reaches EL (m)")
@@ -206,13 +214,14 @@ int main(int argc, char** argv) {
     std::string inlet;
     bool listInlets = false;
     app.add_option("--inlet", inlet,
-                   "Check inlet control with this inlet configuration in files that store none");
+                   "Check inlet control with this inlet configuration in files that store none")
+        ->type_name("KEY");
     app.add_flag("--list-inlets", listInlets,
                  "List the inlet configurations: key, shape and description");
     app.add_option("-j,--jobs", jobs,
                    "Solve on N threads (default: the cores this process may use)")
         ->type_name("N")
-        ->check(CLI::Range(1, MaxJobs));
+        ->check(Within(1, MaxJobs));
     auto* listOption =
         app.add_option("--files-from", listPath,
                        "Also solve the project files named in LIST, one a line (- for standard "

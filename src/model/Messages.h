@@ -491,7 +491,7 @@ inline constexpr const char* ProgramName = "Brookpass";
 // The desktop program's command line.
 inline constexpr const char* ProgramCommand = "brookpass";
 inline constexpr const char* ProgramDescription =
-    "Hydraulic analysis of a road or drainage culvert; opens the project file given, if any.";
+    "Hydraulic analysis of a road or drainage culvert; opens the project file given.";
 inline constexpr const char* OptionHelp = "Show this help and exit.";
 inline constexpr const char* OptionVersion = "Show the version and exit.";
 inline constexpr const char* OptionFile = "A project file to open.";

@@ -91,7 +91,11 @@ class CommandLineTest : public QObject {
         QCOMPARE(versionErrors, QString());
         const auto [helpCode, help, helpErrors] = run({"--help"});
         QCOMPARE(helpCode, 0);
-        QVERIFY(help.contains("--version"));
+        QVERIFY(help.contains("-V, --version"));
+        QVERIFY(help.endsWith("\nReport faults to <" BROOKPASS_BUG_ADDRESS ">.\n"));
+        for (const QString& helpLine : help.split('\n')) {
+            QVERIFY2(helpLine.size() <= 80, qPrintable(helpLine));
+        }
         for (const QStringList& wrong : {QStringList{"a.bpf", "b.bpf"}, QStringList{"--colour"}}) {
             const auto [usageCode, usage, usageErrors] = run(wrong);
             QCOMPARE(usageCode, 2);

@@ -152,6 +152,7 @@ TEST(CalcCommandLineTest, UsageErrors) {
         {"--json", "brookpass-calc: no project file given\n"},
         {"-j 4", "brookpass-calc: no project file given\n"},
         {"--curve 1 '" + file + "'", "brookpass-calc: --curve: "},
+        {"--curve", "brookpass-calc: --curve: 1 required N missing\n"},
         {"--curve 5 --allowable-hw 6six '" + file + "'",
          "brookpass-calc: --allowable-hw: 6six is not a number\n"},
         {"--inlet box-x '" + file + "'", "brookpass-calc: --inlet: no inlet configuration"},
@@ -167,6 +168,7 @@ TEST(CalcCommandLineTest, UsageErrors) {
         EXPECT_EQ(run.out, "");
         EXPECT_EQ(run.err.rfind(start, 0), 0u) << run.err;
         EXPECT_TRUE(run.err.ends_with(TryHelp)) << run.err;
+        EXPECT_EQ(run.err.find("INT"), std::string::npos) << run.err;
     }
 }
 
