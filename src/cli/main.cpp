@@ -242,8 +242,6 @@ int main(int argc, char** argv) {
         app.parse(argc, argv);
     } catch (const CLI::CallForHelp&) {
         return Answer(HelpText(), err);
-    } catch (const CLI::CallForAllHelp&) {
-        return Answer(HelpText(), err);
     } catch (const CLI::CallForVersion&) {
         return Answer(VersionText(), err);
     } catch (const CLI::ParseError& e) {
