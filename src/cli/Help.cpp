@@ -124,16 +124,14 @@ std::string UsageLines() {
 
 std::string HelpText() {
     std::string text = UsageLines();
-    text += Wrapped(
-        "Solve culvert project files, or the culverts of a CSV table, and print their "
-        "results. A FILE of - is standard input.",
-        0, 0);
+    text += "Solve culvert project files or a CSV table of culverts and print their results.\n";
     for (const OptionGroup& group : OptionGroups()) {
         text += "\n" + Wrapped(group.heading, 0, 0);
         for (const OptionText& option : group.options) {
             text += OptionLine(option);
         }
     }
+    text += "\nA FILE of - is standard input; a pipe or a device is read like a file.\n";
     text += "\n" + Wrapped(
                        "Exit status: 0 when every file or row was solved and every result "
                        "written, 1 when a file or row could not be read or solved or the "

@@ -102,6 +102,13 @@ TEST(CalcCommandLineTest, HelpInTheGnuShape) {
         ASSERT_GT(lines.size(), 20u);
         EXPECT_EQ(lines[0].rfind("Usage: brookpass-calc [OPTION]... FILE...", 0), 0u);
         EXPECT_EQ(lines[1].rfind("  or:  brookpass-calc ", 0), 0u);
+        // After the usage lines, a description of one line.
+        const auto description =
+            std::find_if(lines.begin() + 1, lines.end(),
+                         [](const std::string& line) { return !line.starts_with("  or:  "); });
+        ASSERT_LT(description + 1, lines.end());
+        EXPECT_EQ(description->rfind("Solve ", 0), 0u) << *description;
+        EXPECT_EQ(*(description + 1), "");
         for (const std::string& line : lines) {
             EXPECT_LE(line.size(), 80u) << line;
         }
