@@ -23,9 +23,9 @@ GUI_PACKAGES=(qt6-base-dev qt6-svg-dev fonts-liberation xvfb xauth imagemagick p
 # pages.
 PACKAGING_CHECK_PACKAGES=(appstream desktop-file-utils shared-mime-info groff-base)
 
-# Packages that build the Debian package and try it in a clean Debian
-# (scripts/check-package).
-PACKAGE_BUILD_PACKAGES=(dpkg-dev debootstrap)
+# Packages that build the Debian packages, check them with lintian and try
+# them in a clean Debian (scripts/check-package).
+PACKAGE_BUILD_PACKAGES=(dpkg-dev debootstrap lintian)
 
 ensure_packages() {
     local missing=()

@@ -44,7 +44,8 @@ CommandLine ReadCommandLine(const QStringList& arguments) {
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
     parser.setApplicationDescription(msg::ProgramDescription);
     const QCommandLineOption help({"h", "help"}, msg::OptionHelp);
-    const QCommandLineOption version({"v", "version"}, msg::OptionVersion);
+    // -V as in brookpass-calc and the GNU programs; -v is left to mean nothing.
+    const QCommandLineOption version({"V", "version"}, msg::OptionVersion);
     parser.addOption(help);
     parser.addOption(version);
     parser.addPositionalArgument("file", msg::OptionFile, "[file]");
@@ -66,12 +67,14 @@ CommandLine ReadCommandLine(const QStringList& arguments) {
     }
     if (parser.isSet(help)) {
         line.action = CommandLine::Action::Answer;
-        line.text = HelpNaming(parser.helpText(), program);
+        line.text = HelpNaming(parser.helpText(), program) +
+                    "\nReport faults to <" BROOKPASS_BUG_ADDRESS ">.\n";
         return line;
     }
     if (parser.isSet(version)) {
         line.action = CommandLine::Action::Answer;
-        line.text = QString("%1 %2\n").arg(msg::ProgramCommand, BROOKPASS_VERSION);
+        line.text =
+            QString("%1 %2\n").arg(msg::ProgramCommand, BROOKPASS_VERSION) + msg::VersionNotice;
         return line;
     }
     const QStringList files = parser.positionalArguments();

@@ -274,7 +274,7 @@ void SetUpApplication() {
     // always read and written with a decimal point.
     std::setlocale(LC_NUMERIC, "C");
     QApplication::setApplicationName("Brookpass");
-    QApplication::setDesktopFileName("brookpass");
+    QApplication::setDesktopFileName("org.brookpass.Brookpass");
     QApplication::setWindowIcon(ProgramIcon());
     InstallFontSubstitutes();
 }

@@ -1,7 +1,9 @@
 // The desktop program: the splash screen, then the main window, which opens
 // the project file named on the command line, if any.
 #include <QApplication>
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <memory>
 
 #include "app/AppState.h"
@@ -10,6 +12,7 @@
 #include "app/Platform.h"
 #include "app/Splash.h"
 #include "app/Twips.h"
+#include "model/Messages.h"
 
 namespace {
 
@@ -21,10 +24,21 @@ QStringList Arguments(int argc, char* argv[]) {
     return arguments;
 }
 
-// Help and version go to standard output, a refusal to standard error.
+// Help and version go to standard output, a refusal to standard error. An
+// answer that did not reach its reader (a full disk, a closed output) is a
+// failure, said on standard error.
 int Answer(const brookpass::CommandLine& line) {
-    std::fputs(line.text.toLocal8Bit().constData(),
-               line.action == brookpass::CommandLine::Action::Answer ? stdout : stderr);
+    const bool answer = line.action == brookpass::CommandLine::Action::Answer;
+    std::FILE* stream = answer ? stdout : stderr;
+    errno = 0;
+    const bool written = std::fputs(line.text.toLocal8Bit().constData(), stream) >= 0 &&
+                         std::fflush(stream) == 0 && std::ferror(stream) == 0;
+    if (!written && answer) {
+        const int error = errno != 0 ? errno : EIO;
+        std::fprintf(stderr, "%s: cannot write to standard output: %s\n",
+                     brookpass::msg::ProgramCommand, std::strerror(error));
+        return 1;
+    }
     return line.exitCode;
 }
 

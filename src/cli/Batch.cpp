@@ -1,6 +1,9 @@
 #include "cli/Batch.h"
 
+#include <unistd.h>
+
 #include <algorithm>
+#include <mutex>
 #include <nlohmann/json.hpp>
 #include <optional>
 
@@ -8,6 +11,7 @@
 #include "cli/Output.h"
 #include "files/ProjectFile.h"
 #include "files/SafeSave.h"
+#include "files/WholeFile.h"
 #include "hydraulics/InletCheck.h"
 #include "model/Messages.h"
 #include "model/Quantity.h"
@@ -82,6 +86,18 @@ std::string WithLineFeeds(std::string text) {
     return text;
 }
 
+// Standard input is read by one thread at a time, so that a second "-"
+// finds it at its end rather than sharing its bytes with the first.
+std::mutex standardInputMutex;
+
+WholeFile ReadProjectBytes(const std::string& path) {
+    if (path == StandardInputName) {
+        const std::lock_guard<std::mutex> lock(standardInputMutex);
+        return ReadWholeDescriptor(STDIN_FILENO, MaxProjectFileBytes);
+    }
+    return ReadWholeFile(path, MaxProjectFileBytes);
+}
+
 }  // namespace
 
 void RunReadProject(FileRun& run, ViewState& view) {
@@ -99,9 +115,12 @@ FileRun RunProjectFile(const std::string& path, const std::string& inletConfig, 
     ViewState view;
     ResetProject(run.project, view);
     FileWarnings warnings;
-    const bool read = ReadProjectFile(path, run.project, view, warnings);
-    if (const std::string copy = LeftoverSaveCopy(path); !copy.empty()) {
-        run.leftoverNote = msg::LeftoverSaveCopyNote(copy);
+    const WholeFile file = ReadProjectBytes(path);
+    const bool read = file.ok && ReadProjectText(file.bytes, run.project, warnings);
+    if (path != "-") {
+        if (const std::string copy = LeftoverSaveCopy(path); !copy.empty()) {
+            run.leftoverNote = msg::LeftoverSaveCopyNote(copy);
+        }
     }
     for (const FileWarning& warning : warnings) {
         run.warnings.push_back(FileWarningText(warning));
@@ -111,7 +130,7 @@ FileRun RunProjectFile(const std::string& path, const std::string& inletConfig, 
         // Strict, the repairs are the error, after the read error if there is one.
         std::vector<std::string> lines;
         if (!read) {
-            lines.push_back(msg::FileReadError);
+            lines.push_back(file.ok ? msg::FileReadError : file.reason);
         }
         if (strict) {
             lines.insert(lines.end(), run.warnings.begin(), run.warnings.end());
@@ -254,11 +273,18 @@ std::string CsvRows(const FileRun& run) {
 }
 
 std::string FailureLine(const FileRun& run) {
-    std::string text = TerminalText(run.file) + ": ";
+    std::string source = TerminalText(run.file) + ": ";
     if (run.tableRow()) {
-        text += "row " + std::to_string(run.row) + ": ";
+        source += "row " + std::to_string(run.row) + ": ";
     }
-    return text + TerminalText(WithLineFeeds(run.error), true) + "\n";
+    std::string text;
+    const std::string error = TerminalText(WithLineFeeds(run.error), true);
+    for (std::size_t start = 0; start <= error.size();) {
+        const std::size_t end = std::min(error.find('\n', start), error.size());
+        text += ErrorMessage(source + error.substr(start, end - start));
+        start = end + 1;
+    }
+    return text;
 }
 
 std::string SummaryText(const FileRun& run) {

@@ -36,7 +36,10 @@ struct FileRun {
     bool tableRow() const { return row > 0; }
 };
 
-// Reads and runs the file; a file that stores no inlet configuration takes
+// The name that stands for standard input wherever a file is expected.
+inline constexpr const char* StandardInputName = "-";
+
+// Reads and runs the file ("-" for standard input); a file that stores no inlet configuration takes
 // the one given, when that fits its shape (the note says when it does not).
 // Strict, any repair the reader made is a failed read, the repairs being the
 // error.
@@ -60,9 +63,10 @@ inline constexpr const char* JsonClosing = "]}\n";
 std::string CsvHeader(bool tableRows);
 // One CSV row per discharge of a solved run; nothing for a failed one.
 std::string CsvRows(const FileRun& run);
-// "FILE: message" or "TABLE: row N: message", one terminal line for each
-// line of the message box, ending in a line feed; control characters in the
-// name and message are shown escaped (TerminalText).
+// "brookpass-calc: FILE: message" or "brookpass-calc: TABLE: row N:
+// message", one terminal line so started for each line of the message box;
+// control characters in the name and message are shown escaped
+// (TerminalText).
 std::string FailureLine(const FileRun& run);
 
 // The summary of a solved file: its clipboard text with a line feed in

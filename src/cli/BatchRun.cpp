@@ -32,7 +32,7 @@ OutputPiece PieceOf(const FileRun& run, const BatchSettings& settings, bool head
     // terminal.
     const std::string file = TerminalText(run.file);
     const auto note = [&](const std::string& text) {
-        piece.err += file + ": " + TerminalText(text, true) + "\n";
+        piece.err += ErrorMessage(file + ": " + TerminalText(text, true));
     };
     // What the reader repaired, before the file's own results or failure:
     // JSON lists it in the entry, and strict it is already the failure.
@@ -163,6 +163,16 @@ BatchOutcome WriteInOrder(int jobs, bool inputMayWait, ResultsDocument& document
     return {outcome.allSolved, written && outcome.written};
 }
 
+// "-" stands for standard input only as an argument: in a list it is a file
+// of that name, which could otherwise read on in a list that standard input
+// holds.
+std::optional<std::string> ListedName(std::optional<std::string> name) {
+    if (name && *name == StandardInputName) {
+        return "./" + *name;
+    }
+    return name;
+}
+
 }  // namespace
 
 bool IsPipeOrTerminal(std::FILE* file) {
@@ -182,7 +192,7 @@ std::optional<std::string> FileNames::Next() {
         readAhead_.erase(readAhead_.begin());
         return name;
     }
-    return ReadListLine();
+    return ListedName(ReadListLine());
 }
 
 bool FileNames::MoreThanOne() {
@@ -193,7 +203,7 @@ bool FileNames::MoreThanOne() {
         if (listMayWait_ && list_ != nullptr) {
             return true;
         }
-        std::optional<std::string> name = ReadListLine();
+        std::optional<std::string> name = ListedName(ReadListLine());
         if (!name) {
             break;
         }

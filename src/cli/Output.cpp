@@ -84,6 +84,25 @@ std::string SystemErrorText(int error) {
     return std::generic_category().message(error);
 }
 
+std::string ErrorMessage(std::string_view text) {
+    std::string message;
+    while (true) {
+        const std::size_t end = text.find('\n');
+        message += std::string(ProgramName) + ": ";
+        message += text.substr(0, end);
+        message += '\n';
+        if (end == std::string_view::npos || end + 1 == text.size()) {
+            return message;
+        }
+        text.remove_prefix(end + 1);
+    }
+}
+
+std::string UsageMessage(std::string_view text, std::string_view details) {
+    return ErrorMessage(text) + std::string(details) + "Try '" + ProgramName +
+           " --help' for more information.\n";
+}
+
 std::string TerminalText(std::string_view text, bool keepLineFeeds) {
     constexpr unsigned char Space = 0x20, Delete = 0x7F;
     // C1 controls: a byte of their own in an 8-bit text, or U+0080 to U+009F,

@@ -59,6 +59,16 @@ class StringSink : public OutputSink {
 // "No space left on device": the system's text for an errno value.
 std::string SystemErrorText(int error);
 
+// The name that starts every message on standard error.
+inline constexpr const char* ProgramName = "brookpass-calc";
+
+// A message for standard error: "brookpass-calc: culvert.bpf: Permission
+// denied", each line of the text so started, ending in a line feed.
+std::string ErrorMessage(std::string_view text);
+// A usage error's message, the details given (the usage lines) and the line
+// that points to --help.
+std::string UsageMessage(std::string_view text, std::string_view details = {});
+
 // The text with every control character that a terminal could take for a
 // command (C0, DEL and C1, the escape sequences' first bytes) written as
 // "\x1B"; line feeds are kept when the text is lines of a message, and

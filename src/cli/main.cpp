@@ -1,25 +1,28 @@
 // Command-line runner: solves project files, or the culverts of a CSV table,
 // on several threads and prints their results as the clipboard text, JSON or
 // CSV, their summaries or their performance curves, each file as soon as it
-// and every file before it is done; with no file it solves the built-in
-// example culvert for every shape. It never reports success for output that
-// did not reach its file, pipe or terminal.
+// and every file before it is done; --example solves the built-in example
+// culvert for every shape. It never reports success for output that did not
+// reach its file, pipe or terminal. Every message on standard error starts
+// with the program's name (ErrorMessage); a usage error ends with the line
+// that points to --help (UsageMessage) and the status 2.
 #include <fcntl.h>
 #include <unistd.h>
 #include <CLI/CLI.hpp>
 
+#include <algorithm>
 #include <cerrno>
 #include <csignal>
 #include <cstdarg>
 #include <cstdio>
 #include <filesystem>
-#include <iostream>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "cli/BatchRun.h"
 #include "cli/Example.h"
+#include "cli/Help.h"
 #include "cli/Output.h"
 #include "cli/Table.h"
 #include "forms/NumberReading.h"
@@ -35,8 +38,6 @@ constexpr int ExitSolved = 0;
 constexpr int ExitFailed = 1;
 constexpr int ExitUsage = 2;
 
-constexpr const char* ProgramName = "brookpass-calc";
-constexpr const char* StandardInputName = "-";
 // More threads than this only share the same cores.
 constexpr int MaxJobs = 1024;
 // A curve needs two points. Every point of each file being solved is held
@@ -101,16 +102,21 @@ bool PrintExamples(OutputSink& out) {
 // Names and entries in a message may hold escape sequences: never raw on a
 // terminal.
 void Report(OutputSink& err, const std::string& text) {
-    err.Write(TerminalText(text, true) + "\n");
+    err.Write(ErrorMessage(TerminalText(text, true)));
     err.Flush();
+}
+
+int UsageError(OutputSink& err, const std::string& text, const std::string& details = {}) {
+    err.Write(UsageMessage(TerminalText(text, true), details));
+    err.Flush();
+    return ExitUsage;
 }
 
 // The results could not be written: the cause on standard error, except for
 // a reader that has gone away (a pipe into head), which ends the run quietly.
 int OutputFailed(OutputSink& err, int error) {
     if (error != EPIPE) {
-        Report(err,
-               std::string(ProgramName) + ": cannot write the results: " + SystemErrorText(error));
+        Report(err, "cannot write the results: " + SystemErrorText(error));
     }
     return ExitFailed;
 }
@@ -134,13 +140,11 @@ void OpenClosedStandardDescriptors() {
     }
 }
 
-// What CLI11 printed (help, a usage error) must have reached its reader too.
-int ParseEnded(int code, OutputSink& err) {
-    std::cout.flush();
-    if (!std::cout) {
-        return OutputFailed(err, errno != 0 ? errno : EIO);
-    }
-    return code == 0 ? ExitSolved : ExitUsage;
+// A range check whose words stay out of the option's value name, so that a
+// usage error names the value as the help does ("--curve: 1 required N
+// missing", not "INT:INT in [2 - 1000000]").
+CLI::Validator Within(int min, int max) {
+    return CLI::Range(min, max).description("");
 }
 
 // A message that did not reach standard error (a repair, a note) fails the
@@ -155,6 +159,13 @@ int Finish(bool solved, bool inputRead, DescriptorSink& out, OutputSink& err) {
     return solved && inputRead ? ExitSolved : ExitFailed;
 }
 
+// --help and --version: the text on standard output, which must reach it.
+int Answer(const std::string& text, OutputSink& err) {
+    DescriptorSink out(STDOUT_FILENO);
+    out.Write(text);
+    return Finish(true, true, out, err);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -166,9 +177,15 @@ int main(int argc, char** argv) {
         return OutputFailed(err, EBADF);
     }
 
-    CLI::App app{
-        "Solves culvert project files, or the culverts of a CSV table, and prints their "
-        "results.\nWithout a file, solves the built-in example culvert for every shape."};
+    // Called without anything to do, the program says how it is called.
+    if (argc <= 1) {
+        return UsageError(err, "no project file given", UsageLines());
+    }
+    // CLI11 reads the arguments; the help users see is HelpText (Help.cpp),
+    // which the man page is checked against, so an option added here is
+    // added there too. The descriptions given to CLI11 are never shown.
+    CLI::App app;
+    app.set_help_flag("-h,--help");
     std::vector<std::string> files;
     bool json = false;
     bool csv = false;
@@ -190,7 +207,8 @@ int main(int argc, char** argv) {
     auto* curveOption =
         app.add_option("--curve", curvePoints,
                        "Print the headwater-discharge curve of N points of each file as CSV")
-            ->check(CLI::Range(MinCurvePoints, MaxCurvePoints))
+            ->type_name("N")
+            ->check(Within(MinCurvePoints, MaxCurvePoints))
             ->excludes(jsonFlag, csvFlag, summaryFlag);
     auto* allowableOption =
         app.add_option("--allowable-hw", allowableText,
@@ -206,13 +224,14 @@ int main(int argc, char** argv) {
     std::string inlet;
     bool listInlets = false;
     app.add_option("--inlet", inlet,
-                   "Check inlet control with this inlet configuration in files that store none");
+                   "Check inlet control with this inlet configuration in files that store none")
+        ->type_name("KEY");
     app.add_flag("--list-inlets", listInlets,
                  "List the inlet configurations: key, shape and description");
     app.add_option("-j,--jobs", jobs,
                    "Solve on N threads (default: the cores this process may use)")
         ->type_name("N")
-        ->check(CLI::Range(1, MaxJobs));
+        ->check(Within(1, MaxJobs));
     auto* listOption =
         app.add_option("--files-from", listPath,
                        "Also solve the project files named in LIST, one a line (- for standard "
@@ -234,11 +253,15 @@ int main(int argc, char** argv) {
     app.add_flag("--overwrite", overwrite,
                  "With --write-projects: replace the project files already in DIR")
         ->needs(writeProjectsOption);
-    app.set_version_flag("--version", std::string("brookpass-calc ") + BROOKPASS_VERSION);
+    app.set_version_flag("-V,--version", VersionText());
     try {
         app.parse(argc, argv);
+    } catch (const CLI::CallForHelp&) {
+        return Answer(HelpText(), err);
+    } catch (const CLI::CallForVersion&) {
+        return Answer(VersionText(), err);
     } catch (const CLI::ParseError& e) {
-        return ParseEnded(app.exit(e), err);
+        return UsageError(err, e.what());
     }
     if (listInlets) {
         DescriptorSink out(STDOUT_FILENO);
@@ -246,33 +269,34 @@ int main(int argc, char** argv) {
         return Finish(true, true, out, err);
     }
     if (!inlet.empty() && FindInletConfig(inlet) == nullptr) {
-        Report(err, "--inlet: no inlet configuration \"" + inlet + "\"; --list-inlets lists them");
-        return ExitUsage;
+        return UsageError(
+            err, "--inlet: no inlet configuration \"" + inlet + "\"; --list-inlets lists them");
     }
     const bool curve = curvePoints > 0;
     if (example && (json || csv || summary || curve || strict || !files.empty() ||
                     !listPath.empty() || !tablePath.empty())) {
-        Report(err, "--example takes no project files and prints no table");
-        return ExitUsage;
+        return UsageError(err, "--example takes no project files and prints no table");
     }
     std::optional<double> allowableHw;
     if (allowableOption->count() > 0) {
         allowableHw = ReadNumberText(allowableText);
         if (!allowableHw) {
-            Report(err, allowableText.empty()
-                            ? std::string("--allowable-hw: no level given")
-                            : "--allowable-hw: " + allowableText + " is not a number");
-            return ExitUsage;
+            return UsageError(err, allowableText.empty()
+                                       ? std::string("--allowable-hw: no level given")
+                                       : "--allowable-hw: " + allowableText + " is not a number");
         }
     }
     if (!tablePath.empty() && !files.empty()) {
-        Report(err, "--table takes no project files");
-        return ExitUsage;
+        return UsageError(err, "--table takes no project files");
     }
-    if (files.empty() && listPath.empty() && tablePath.empty() &&
-        (json || csv || summary || curve || strict)) {
-        Report(err, "No project file given");
-        return ExitUsage;
+    if (files.empty() && listPath.empty() && tablePath.empty() && !example) {
+        return UsageError(err, "no project file given");
+    }
+    // Standard input holds one thing: a project, a list or a table.
+    const long fromInput = std::count(files.begin(), files.end(), StandardInputName) +
+                           (listPath == StandardInputName) + (tablePath == StandardInputName);
+    if (fromInput > 1) {
+        return UsageError(err, "standard input (-) can be read only once");
     }
 
     DescriptorSink out(STDOUT_FILENO);
@@ -316,7 +340,7 @@ int main(int argc, char** argv) {
         return Finish(outcome.allSolved, table.error().empty(), out, err);
     }
 
-    if (files.empty() && listPath.empty()) {
+    if (example) {
         const bool solved = PrintExamples(out);
         return Finish(solved, true, out, err);
     }

@@ -22,8 +22,6 @@ constexpr const char* LineEnd = "\r\n";
 constexpr const char* RightDoubleQuote = "\xE2\x80\x9D";  // U+201D, byte 148 in code page 1252
 constexpr double Int16Min = -32768;
 constexpr double Int16Max = 32767;
-// A project file is a few hundred bytes; anything this large is not one.
-constexpr std::uintmax_t MaxFileBytes = 1 << 20;
 
 // ---- Writing ----
 
@@ -490,7 +488,7 @@ bool ReadLines(FieldReader& r, Project& p) {
 // large to be a project file.
 std::optional<std::string> FileBytes(const std::string& path) {
     std::error_code ec;
-    if (!fs::is_regular_file(path, ec) || fs::file_size(path, ec) > MaxFileBytes || ec) {
+    if (!fs::is_regular_file(path, ec) || fs::file_size(path, ec) > MaxProjectFileBytes || ec) {
         return std::nullopt;
     }
     std::ifstream in(path, std::ios::binary);

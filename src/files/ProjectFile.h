@@ -2,6 +2,7 @@
 // description in double quotes; no header or version.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -10,6 +11,9 @@
 #include "model/Project.h"
 
 namespace brookpass {
+
+// A project file is a few hundred bytes; anything this large is not one.
+inline constexpr std::uintmax_t MaxProjectFileBytes = 1 << 20;
 
 // The file's bytes for a project. A double quote in the description is
 // stored as the right double quotation mark and a line break as a blank, so

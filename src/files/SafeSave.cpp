@@ -334,7 +334,11 @@ int WriteInPlace(const fs::path& target, std::string_view bytes, const SaveOptio
     // one is still there to put back.
     const auto putBack = [&] {
         WriteFromStart(fd, overwritten);
-        ftruncate(fd, oldSize);
+        // The old length back, again if a signal interrupts it. Should it
+        // fail otherwise, the save's own error is the one to report:
+        // nothing more can be done for the file.
+        while (ftruncate(fd, oldSize) != 0 && errno == EINTR) {
+        }
         fsync(fd);
     };
     if (error == 0 && bytes.empty()) {

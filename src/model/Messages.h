@@ -172,6 +172,9 @@ inline constexpr const char* RuleTailwater =
 // ---- Project files and the settings store ----
 
 inline constexpr const char* FileReadError = "Error reading from the selected file";
+// Why a project file was not read, where the system has no word for it.
+inline constexpr const char* FileEmpty = "File is empty";
+inline constexpr const char* FileTooLarge = "File is larger than 1 MiB";
 inline constexpr const char* FileWriteError = "Error writing to the selected file";
 // The same with the system's reason on a second line: "Error writing to the
 // selected file" and "Permission denied".
@@ -500,6 +503,14 @@ std::string TableColumnTwice(const std::string& name);
 // "the column asset_id is not one of the table's and is not read".
 std::string TableColumnUnused(const std::string& name);
 
+// ---- Both programs' --version: the lines after the name and version ----
+
+inline constexpr const char* VersionNotice =
+    "Copyright (C) 2026 The Brookpass Project\n"
+    "License GPLv3+: GNU GPL version 3 or later <https://gnu.org/licenses/gpl.html>.\n"
+    "This is free software: you are free to change and redistribute it.\n"
+    "There is NO WARRANTY, to the extent permitted by law.\n";
+
 // ---- Desktop program: main window, menus, toolbar hints, quit question ----
 
 inline constexpr const char* ProgramName = "Brookpass";
@@ -507,7 +518,7 @@ inline constexpr const char* ProgramName = "Brookpass";
 // The desktop program's command line.
 inline constexpr const char* ProgramCommand = "brookpass";
 inline constexpr const char* ProgramDescription =
-    "Hydraulic analysis of a road or drainage culvert; opens the project file given, if any.";
+    "Hydraulic analysis of a road or drainage culvert; opens the project file given.";
 inline constexpr const char* OptionHelp = "Show this help and exit.";
 inline constexpr const char* OptionVersion = "Show the version and exit.";
 inline constexpr const char* OptionFile = "A project file to open.";

@@ -38,7 +38,11 @@ class CommandLineTest : public QObject {
             << QStringList{"brookpass", "mill.bpf"} << start
             << QDir::current().absoluteFilePath("mill.bpf") << 0 << QString();
         QTest::addRow("version") << QStringList{"brookpass", "--version"} << answer << QString()
-                                 << 0 << "brookpass " BROOKPASS_VERSION "\n";
+                                 << 0 << "brookpass " BROOKPASS_VERSION "\nCopyright (C) ";
+        QTest::addRow("-V") << QStringList{"brookpass", "-V"} << answer << QString() << 0
+                            << "brookpass " BROOKPASS_VERSION "\n";
+        QTest::addRow("-v") << QStringList{"brookpass", "-v"} << refuse << QString() << 2
+                            << "Unknown option 'v'.";
         QTest::addRow("help") << QStringList{"/usr/bin/brookpass", "-h", "a.bpf"} << answer
                               << QString() << 0 << "Usage: brookpass [options] [file]";
         QTest::addRow("two files")
@@ -83,16 +87,31 @@ class CommandLineTest : public QObject {
         };
         const auto [versionCode, version, versionErrors] = run({"--version"});
         QCOMPARE(versionCode, 0);
-        QCOMPARE(version, QString("brookpass " BROOKPASS_VERSION "\n"));
+        QCOMPARE(version, QString("brookpass " BROOKPASS_VERSION "\n") + msg::VersionNotice);
         QCOMPARE(versionErrors, QString());
         const auto [helpCode, help, helpErrors] = run({"--help"});
         QCOMPARE(helpCode, 0);
-        QVERIFY(help.contains("--version"));
+        QVERIFY(help.contains("-V, --version"));
+        QVERIFY(help.endsWith("\nReport faults to <" BROOKPASS_BUG_ADDRESS ">.\n"));
+        for (const QString& helpLine : help.split('\n')) {
+            QVERIFY2(helpLine.size() <= 80, qPrintable(helpLine));
+        }
         for (const QStringList& wrong : {QStringList{"a.bpf", "b.bpf"}, QStringList{"--colour"}}) {
             const auto [usageCode, usage, usageErrors] = run(wrong);
             QCOMPARE(usageCode, 2);
             QCOMPARE(usage, QString());
             QVERIFY(usageErrors.contains("Try 'brookpass --help' for more information."));
+        }
+        // An answer that cannot be written fails, and says why.
+        for (const char* option : {"--version", "--help"}) {
+            QProcess program;
+            program.setProcessEnvironment(bare);
+            program.setStandardOutputFile("/dev/full");
+            program.start(BROOKPASS_PROGRAM, {option});
+            QVERIFY(program.waitForFinished(20000));
+            QCOMPARE(program.exitCode(), 1);
+            QCOMPARE(QString::fromLocal8Bit(program.readAllStandardError()),
+                     "brookpass: cannot write to standard output: No space left on device\n");
         }
     }
 

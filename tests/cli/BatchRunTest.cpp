@@ -41,12 +41,6 @@ std::vector<std::string> ExampleFiles() {
 
 using BatchRunTest = FolderTest;
 
-TEST_F(BatchRunTest, VersionNamesTheProgramAndItsVersion) {
-    const CalcRun run = RunCalc("--version");
-    EXPECT_EQ(run.status, 0);
-    EXPECT_EQ(run.out, "brookpass-calc " BROOKPASS_VERSION "\n");
-}
-
 TEST_F(BatchRunTest, JsonSolvesEveryExample) {
     const std::vector<std::string> files = ExampleFiles();
     ASSERT_GE(files.size(), 6u);
@@ -179,7 +173,8 @@ TEST_F(BatchRunTest, CurveOfEachFileWithTheCapacityAtAnAllowableHeadwater) {
 
     const CalcRun unreached = RunCalc("--curve 5 --allowable-hw 100 '" + file + "'");
     EXPECT_EQ(unreached.status, 0);
-    EXPECT_EQ(unreached.err, file + ": The headwater stays below 100.000 m up to Q = 5.625 cms.\n");
+    EXPECT_EQ(unreached.err, "brookpass-calc: " + file +
+                                 ": The headwater stays below 100.000 m up to Q = 5.625 cms.\n");
     EXPECT_EQ(RunCalc("--curve 1 '" + file + "'").status, 2);
     EXPECT_EQ(RunCalc("--curve 5 --allowable-hw 6six '" + file + "'").status, 2);
     EXPECT_EQ(RunCalc("--allowable-hw 66 '" + file + "'").status, 2);
@@ -206,7 +201,8 @@ TEST_F(BatchRunTest, FailuresAreReportedPerFileAndInTheStatus) {
 
     const CalcRun errors = RunCalc(Quoted({refused}));
     EXPECT_EQ(errors.status, 1);
-    EXPECT_EQ(errors.err, refused + ": Culvert length must be greater than 0.\n");
+    EXPECT_EQ(errors.err,
+              "brookpass-calc: " + refused + ": Culvert length must be greater than 0.\n");
 }
 
 // An inlet configuration the reader cannot use is said on standard error;
@@ -225,7 +221,7 @@ TEST_F(BatchRunTest, AnUnusableInletLineIsReportedAndTheFileSolves) {
               nlohmann::json::array({warning}));
     const CalcRun text = RunCalc("'" + file + "'");
     EXPECT_EQ(text.status, 0);
-    EXPECT_EQ(text.err, file + ": warning: " + warning + "\n");
+    EXPECT_EQ(text.err, "brookpass-calc: " + file + ": warning: " + warning + "\n");
 }
 
 // --inlet gives files without a configuration one; a file of another shape
@@ -245,12 +241,12 @@ TEST_F(BatchRunTest, InletOptionsListAndSetTheConfiguration) {
     const std::string round = std::string(BROOKPASS_EXAMPLES) + "/round-steep-jump.bpf";
     const CalcRun errors = RunCalc("--inlet box-wingwall-0 --json '" + box + "' '" + round + "'");
     EXPECT_EQ(errors.status, 0);
-    EXPECT_EQ(errors.err, round +
+    EXPECT_EQ(errors.err, "brookpass-calc: " + round +
                               ": inlet configuration \"box-wingwall-0\" does not fit a Round "
                               "culvert; the inlet check is off\n");
     const std::string arch = std::string(BROOKPASS_EXAMPLES) + "/arch.bpf";
     EXPECT_EQ(RunCalc("--inlet box-wingwall-0 --json '" + arch + "'").err,
-              arch +
+              "brookpass-calc: " + arch +
                   ": inlet configuration \"box-wingwall-0\" does not fit an Arch culvert; the "
                   "inlet check is off\n");
     EXPECT_EQ(RunProjectFile(box, "box-wingwall-0").project.InletConfig, "box-wingwall-0");
@@ -318,24 +314,22 @@ TEST_F(BatchRunTest, RepairedFilesAreReportedAndRefusedWhenStrict) {
 
     const CalcRun text = RunCalc(Quoted({cutShort}));
     EXPECT_EQ(text.status, 0);
-    EXPECT_EQ(text.err, cutShort + ": warning: " + cutWarning + "\n");
+    EXPECT_EQ(text.err, "brookpass-calc: " + cutShort + ": warning: " + cutWarning + "\n");
     const CalcRun csv = RunCalc("--csv --strict" + Quoted({cutShort}));
     EXPECT_EQ(csv.status, 1);
-    EXPECT_EQ(csv.err, cutShort + ": " + cutWarning + "\n");
+    EXPECT_EQ(csv.err, "brookpass-calc: " + cutShort + ": " + cutWarning + "\n");
 }
 
-TEST_F(BatchRunTest, UsageAndHelp) {
-    EXPECT_EQ(RunCalc("--bogus").status, 2);
+// Every point of a curve is held in memory while its file is written, and
+// an allowable headwater given empty is no level.
+TEST_F(BatchRunTest, CurveLimitsAndAnEmptyAllowableHeadwaterAreUsageErrors) {
     const std::string file = Quoted({ExampleFiles().front()});
-    // Every point of a curve is held in memory while its file is written.
     EXPECT_EQ(RunCalc("--curve 100001" + file).status, 2);
     EXPECT_EQ(RunCalc("--curve 100000 --allowable-hw ''" + file).status, 2);
     EXPECT_EQ(RunCalc("--curve 3 --allowable-hw ' '" + file).status, 2);
-    EXPECT_EQ(RunCalc("--json --csv" + Quoted({ExampleFiles().front()})).status, 2);
-    EXPECT_EQ(RunCalc("--json").status, 2);
-    const CalcRun help = RunCalc("--help");
-    EXPECT_EQ(help.status, 0);
-    EXPECT_NE(help.out.find("--json"), std::string::npos);
+}
+
+TEST_F(BatchRunTest, TheBuiltInExample) {
     const CalcRun example = RunCalc("--example");
     EXPECT_EQ(example.status, 0);
     EXPECT_NE(example.out.find("Round culvert"), std::string::npos);
@@ -347,16 +341,16 @@ TEST_F(BatchRunTest, AListOfNamesThatIsNoneFails) {
     const std::string file = ExampleFiles().front();
     const CalcRun zero = RunCalc("--json --files-from /dev/zero");
     EXPECT_EQ(zero.status, 1);
-    EXPECT_EQ(zero.err, "/dev/zero: line 1: holds a NUL byte\n");
+    EXPECT_EQ(zero.err, "brookpass-calc: /dev/zero: line 1: holds a NUL byte\n");
     const std::string nul = file + "\n" + file + std::string(1, '\0') + "x\n";
     const CalcRun withNul = RunCalc("--json --files-from -", nul);
     EXPECT_EQ(withNul.status, 1);
-    EXPECT_EQ(withNul.err, "-: line 2: holds a NUL byte\n");
+    EXPECT_EQ(withNul.err, "brookpass-calc: -: line 2: holds a NUL byte\n");
     EXPECT_EQ(nlohmann::json::parse(withNul.out)["files"].size(), 1u);
     const CalcRun tooLong =
         RunCalc("--json --files-from -", file + "\n\n" + std::string(5000, 'a') + "\n" + file);
     EXPECT_EQ(tooLong.status, 1);
-    EXPECT_EQ(tooLong.err, "-: line 3: longer than any file name (4096 bytes)\n");
+    EXPECT_EQ(tooLong.err, "brookpass-calc: -: line 3: longer than any file name (4096 bytes)\n");
     EXPECT_EQ(nlohmann::json::parse(tooLong.out)["files"].size(), 1u);
     const CalcRun crlf = RunCalc("--json --files-from -", file + "\r\n\r\n" + file);
     EXPECT_EQ(crlf.status, 0) << crlf.err;
@@ -372,10 +366,10 @@ TEST_F(BatchRunTest, ControlCharactersAreShownEscaped) {
     const std::string path = (folder / name).string();  // that no file has
     const CalcRun run = RunCalc(Quoted({path}));
     EXPECT_EQ(run.status, 1);
-    EXPECT_EQ(run.err, folder.string() +
+    EXPECT_EQ(run.err, "brookpass-calc: " + folder.string() +
                            "/a\\x1B]0;owned\\x07\\xC2\\x9B"
                            "31m\xE2\x80\x94.bpf: " +
-                           "Error reading from the selected file\n");
+                           "No such file or directory\n");
     EXPECT_EQ(TerminalText("line\nfeed\x7F\x9B", true), "line\nfeed\\x7F\\x9B");
     EXPECT_EQ(TerminalText("line\nfeed"), "line\\x0Afeed");
 }
@@ -399,7 +393,8 @@ TEST_F(BatchRunTest, ALeftoverCopyOfAnUnfinishedSaveIsNamed) {
     ASSERT_FALSE(copy.empty());
     const CalcRun run = RunCalc(Quoted({path}));
     EXPECT_EQ(run.status, 1);
-    EXPECT_EQ(run.err, path + ": an unfinished save left newer text in " + copy + "\n" + path +
+    EXPECT_EQ(run.err, "brookpass-calc: " + path + ": an unfinished save left newer text in " +
+                           copy + "\nbrookpass-calc: " + path +
                            ": Error reading from the selected file\n");
 }
 

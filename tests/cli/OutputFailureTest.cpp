@@ -31,7 +31,8 @@ std::vector<OutputMode> OutputModes() {
             {"example", "--example"},
             {"table", table},
             {"table json", "--json" + table},
-            {"help", "--help"}};
+            {"help", "--help"},
+            {"version", "--version"}};
 }
 
 class OutputFailureTest : public FolderTest {

@@ -175,8 +175,12 @@ TEST_F(TableTest, BadRowsAreReportedByRowAndTheRestSolve) {
         if (row.message.empty()) {
             solvedRows.push_back(number);
         } else {
-            expectedErrors +=
-                "culverts.csv: row " + std::to_string(number) + ": " + row.message + "\n";
+            // A message of several lines names its row on each.
+            std::istringstream lines(row.message);
+            for (std::string line; std::getline(lines, line);) {
+                expectedErrors += "brookpass-calc: culverts.csv: row " + std::to_string(number) +
+                                  ": " + line + "\n";
+            }
         }
         if (number == 4) {
             text += "\r\n";  // an empty line is a row of the table, with nothing to solve
@@ -296,8 +300,8 @@ TEST_F(TableTest, WrittenProjectsNeverReplaceWhatIsThere) {
     const std::string second = header + Row("length", "33").replace(0, 7, "Arch one");
     const CalcRun kept = RunCalc(args, second);
     EXPECT_EQ(kept.status, 1);
-    EXPECT_EQ(kept.err,
-              "-: row 2: " + written.string() + ": File exists (--overwrite replaces it)\n");
+    EXPECT_EQ(kept.err, "brookpass-calc: -: row 2: " + written.string() +
+                            ": File exists (--overwrite replaces it)\n");
     EXPECT_EQ(kept.out, CsvHeader(true));
     EXPECT_EQ(FileText(written), firstText);
 
@@ -313,14 +317,16 @@ TEST_F(TableTest, WrittenProjectsNeverReplaceWhatIsThere) {
     fs::create_symlink(elsewhere, written);
     const CalcRun linked = RunCalc(args + " --overwrite", second);
     EXPECT_EQ(linked.status, 1);
-    EXPECT_EQ(linked.err, "-: row 2: " + written.string() + ": Is a symbolic link; not followed\n");
+    EXPECT_EQ(linked.err, "brookpass-calc: -: row 2: " + written.string() +
+                              ": Is a symbolic link; not followed\n");
     EXPECT_EQ(FileText(elsewhere), "not a project of the table");
 
     fs::remove(written);
     fs::create_directory(written);
     const CalcRun folderThere = RunCalc(args + " --overwrite", second);
     EXPECT_EQ(folderThere.status, 1);
-    EXPECT_EQ(folderThere.err, "-: row 2: " + written.string() + ": Is a directory\n");
+    EXPECT_EQ(folderThere.err,
+              "brookpass-calc: -: row 2: " + written.string() + ": Is a directory\n");
 
     EXPECT_EQ(RunCalc(" --table - --overwrite", second).status, 2) << "needs --write-projects";
 }
@@ -333,7 +339,7 @@ TEST_F(TableTest, AHugeFieldStopsTheRun) {
         CulvertTableHeader() + good + "\n" + good + "\n\"" + std::string(3 << 20, 'x');
     const CalcRun run = RunCalc("--table -", text);
     EXPECT_EQ(run.status, 1);
-    EXPECT_EQ(run.err, "-: row 4: a field is longer than 1 MiB\n");
+    EXPECT_EQ(run.err, "brookpass-calc: -: row 4: a field is longer than 1 MiB\n");
 }
 
 // A description a spreadsheet would take for a formula stays text; numbers,
