@@ -36,12 +36,8 @@ class SummaryTest : public ::testing::Test {
         results[2].regime = FlowRegime::M2Full;
         results[3].regime = FlowRegime::S1;
         results[3].control = GoverningControl::Inlet;
-        results[1].hwEl = 101.3;
-        results[2].hwEl = 101.2;
-        results[3].hwEl = 103;
-        results[1].freeboard = 0.7;
-        results[2].freeboard = 0.8;
-        results[3].freeboard = -1;
+        testing::SetEach(results, &DischargeSolution::hwEl, {101.3, 101.2, 103});
+        testing::SetEach(results, &DischargeSolution::freeboard, {0.7, 0.8, -1});
         results[1].profile.count = 11;
         results[2].profile.count = 11;
         results[3].profile.count = 11;
