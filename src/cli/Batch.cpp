@@ -38,29 +38,12 @@ const char* FailureKind(FileFailure failure) {
     }
 }
 
-// The headline results of discharge q, named as the JSON form names them.
-struct DischargeRow {
-    double q, twHeadEl, hwEl, freeboard, headLoss, velUs, velDs, normalDepth, criticalDepth;
-    std::string flowDesc;
-};
-
 // The summary's fields of a discharge beside the headline results: JSON keys
 // and CSV columns in this order.
 constexpr const char* SummaryKeys[] = {"control",      "hw_depth",        "hw_over_d",
                                        "outlet_depth", "outlet_velocity", "outlet_froude",
                                        "warnings"};
 constexpr const char* WarningSeparator = "; ";
-
-DischargeRow RowOf(const FileRun& run, int q) {
-    const auto value = [&](Quantity quantity) {
-        return QuantityValue(run.project, run.results, quantity, q);
-    };
-    return {run.project.Discharge[q],    value(Quantity::TWHeadEl),
-            value(Quantity::HWEl),       value(Quantity::Freeboard),
-            value(Quantity::HeadLoss),   value(Quantity::VelocityUs),
-            value(Quantity::VelocityDs), value(Quantity::NormDepth),
-            value(Quantity::CritDepth),  run.results[q].flowDescription()};
-}
 
 // The key of the file's inlet configuration; empty without one that fits.
 std::string InletConfigKey(const Project& project) {
@@ -169,36 +152,32 @@ std::string JsonEntry(const FileRun& run) {
     const RunResults& r = run.results;
     const std::vector<DischargeSummary> summary = SummarizeRun(run.project, r);
     for (int q = 1; q <= run.project.NumQ; ++q) {
-        const DischargeRow row = RowOf(run, q);
         const DischargeSummary& s = summary[static_cast<std::size_t>(q - 1)];
+        const BarrelProfile& profile = r[q].profile;
         json stations = json::array(), depths = json::array(), velocities = json::array();
-        for (int i = 1; i <= r[q].profile.count; ++i) {
-            stations.push_back(r[q].profile.x[i]);
-            depths.push_back(r[q].profile.y[i]);
-            velocities.push_back(r[q].profile.v[i]);
+        for (int i = 1; i <= profile.count; ++i) {
+            stations.push_back(profile.x[i]);
+            depths.push_back(profile.y[i]);
+            velocities.push_back(profile.v[i]);
         }
-        discharges.push_back(
-            {{"q", row.q},
-             {"tw_head_el", row.twHeadEl},
-             {"hw_el", row.hwEl},
-             {"freeboard", row.freeboard},
-             {"head_loss", row.headLoss},
-             {"vel_us", row.velUs},
-             {"vel_ds", row.velDs},
-             {"normal_depth", row.normalDepth},
-             {"critical_depth", row.criticalDepth},
-             {"flow_desc", row.flowDesc},
-             {"inlet_check_hw_el", s.inletCheckHWEl ? json(*s.inletCheckHWEl) : json(nullptr)},
-             {"stations", std::move(stations)},
-             {"depths", std::move(depths)},
-             {"velocities", std::move(velocities)},
-             {SummaryKeys[0], ControlText(s.control)},
-             {SummaryKeys[1], s.hwDepth},
-             {SummaryKeys[2], s.hwOverD},
-             {SummaryKeys[3], s.outletDepth},
-             {SummaryKeys[4], s.outletVelocity},
-             {SummaryKeys[5], s.outletFroude ? json(*s.outletFroude) : json()},
-             {SummaryKeys[6], s.warnings}});
+        json discharge = {
+            {"q", run.project.Discharge[q]},
+            {"flow_desc", r[q].flowDescription()},
+            {"inlet_check_hw_el", s.inletCheckHWEl ? json(*s.inletCheckHWEl) : json(nullptr)},
+            {"stations", std::move(stations)},
+            {"depths", std::move(depths)},
+            {"velocities", std::move(velocities)},
+            {SummaryKeys[0], ControlText(s.control)},
+            {SummaryKeys[1], s.hwDepth},
+            {SummaryKeys[2], s.hwOverD},
+            {SummaryKeys[3], s.outletDepth},
+            {SummaryKeys[4], s.outletVelocity},
+            {SummaryKeys[5], s.outletFroude ? json(*s.outletFroude) : json()},
+            {SummaryKeys[6], s.warnings}};
+        for (const Quantity quantity : WrittenQuantities) {
+            discharge[DescriptorOf(quantity).key] = QuantityValue(run.project, r, quantity, q);
+        }
+        discharges.push_back(std::move(discharge));
     }
     entry["discharges"] = std::move(discharges);
     const std::string inletKey = InletConfigKey(run.project);
@@ -211,7 +190,7 @@ std::string JsonOpening(bool tableRows) {
 }
 
 std::string CsvHeader(bool tableRows) {
-    std::string text = std::string(tableRows ? "row,description," : "file,") + DischargeCsvHeader;
+    std::string text = std::string(tableRows ? "row,description," : "file,") + DischargeCsvHeader();
     for (const char* key : SummaryKeys) {
         text += std::string(",") + key;
     }
