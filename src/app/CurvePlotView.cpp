@@ -91,6 +91,11 @@ void CurvePlotView::DrawCurve() {
     picture_->Paint([&](DrawSurface& s) { DrawPlot(s); });
 }
 
+void CurvePlotView::ShowInletCheck() {
+    SetInletCheck(state_.project, curve_);
+    DrawCurve();
+}
+
 void CurvePlotView::DrawPlot(DrawSurface& surface) const {
     DrawPerformanceCurve(surface, state_.project, state_.results, curve_, allowable_);
 }

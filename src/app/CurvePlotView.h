@@ -31,6 +31,8 @@ class CurvePlotView : public QWidget, public PlotDrawing {
     void LayoutCurvePlot();
     // The curve, the allowable level and its capacity drawn anew.
     void DrawCurve();
+    // The inlet check of the configuration now chosen, drawn at once.
+    void ShowInletCheck();
     // "Save as CSV...": the file dialog, then the curve written whole.
     void SaveCurveCsv();
 
