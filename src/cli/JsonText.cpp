@@ -33,26 +33,31 @@ void JsonText::BeforeValue() {
     }
 }
 
-void JsonText::BeginObject() {
+void JsonText::Open(char bracket) {
     BeforeValue();
-    out_ += '{';
+    out_ += bracket;
     first_.push_back(true);
+}
+
+void JsonText::Close(char bracket) {
+    first_.pop_back();
+    out_ += bracket;
+}
+
+void JsonText::BeginObject() {
+    Open('{');
 }
 
 void JsonText::EndObject() {
-    first_.pop_back();
-    out_ += '}';
+    Close('}');
 }
 
 void JsonText::BeginArray() {
-    BeforeValue();
-    out_ += '[';
-    first_.push_back(true);
+    Open('[');
 }
 
 void JsonText::EndArray() {
-    first_.pop_back();
-    out_ += ']';
+    Close(']');
 }
 
 void JsonText::Key(std::string_view key) {

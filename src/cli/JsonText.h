@@ -32,6 +32,8 @@ class JsonText {
     // A comma before every value of an array and every member of an object
     // but the first; a member's value follows its key directly.
     void BeforeValue();
+    void Open(char bracket);
+    void Close(char bracket);
 
     std::string& out_;
     std::vector<bool> first_;  // per open array or object: nothing written in it yet
