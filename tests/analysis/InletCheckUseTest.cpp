@@ -13,7 +13,7 @@ using testing::BoxCulvert;
 // own configuration and slope, and the warning where it lies more than
 // 0.05 m above the method's headwater (the method gives 33.740 m for
 // 16.99 cms, where the submerged equation gives 33.960 m).
-TEST(InletCheckTest, ProjectCheckWarnsWhereItLiesAboveTheMethod) {
+TEST(InletCheckUseTest, ProjectCheckWarnsWhereItLiesAboveTheMethod) {
     Project box = BoxCulvert(2.134, 2.134);
     box.UsInvertEl = 30.48;
     box.DsInvertEl = 30.48 - 3.048;
