@@ -1,6 +1,7 @@
 #include "analysis/PerformanceCurve.h"
 
 #include <algorithm>
+#include <optional>
 #include <utility>
 
 #include "hydraulics/Engine.h"
@@ -62,25 +63,30 @@ CurvePoint SolveCurvePoint(const Project& project, double q) {
     return point;
 }
 
+void SetInletCheck(const Project& project, PerformanceCurve& curve) {
+    curve.inletCheck = HasInletCheck(project);
+    for (CurvePoint& point : curve.points) {
+        point.inletCheckHWEl =
+            curve.inletCheck ? InletCheckHWElAt(project, point.q) : std::optional<double>();
+    }
+}
+
 PerformanceCurve ComputePerformanceCurve(const Project& project, int points) {
     PerformanceCurve curve;
-    curve.inletCheck = HasInletCheck(project);
     double largest = 0;
     for (int i = 1; i <= std::min<int>(project.NumQ, MaxDischarges); ++i) {
         largest = std::max(largest, project.Discharge[i]);
     }
     if (!(largest > 0) || points < 1) {
+        SetInletCheck(project, curve);
         return curve;
     }
     const double end = CurveReach * largest;
     curve.points.reserve(static_cast<std::size_t>(points));
     for (int i = 1; i <= points; ++i) {
-        CurvePoint point = SolveCurvePoint(project, end * i / points);
-        if (curve.inletCheck) {
-            point.inletCheckHWEl = InletCheckHWElAt(project, point.q);
-        }
-        curve.points.push_back(std::move(point));
+        curve.points.push_back(SolveCurvePoint(project, end * i / points));
     }
+    SetInletCheck(project, curve);
     return curve;
 }
 

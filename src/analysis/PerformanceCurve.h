@@ -42,6 +42,11 @@ struct PerformanceCurve {
 // leaves a gap; the others are solved all the same.
 PerformanceCurve ComputePerformanceCurve(const Project& project, int points);
 
+// Gives every point of the curve the inlet check of the project's inlet
+// configuration, or takes it away without one that fits; the method's
+// numbers do not depend on it, so the points stay as they are.
+void SetInletCheck(const Project& project, PerformanceCurve& curve);
+
 // The tailwater head of discharge q: normal flow in the channel (method 1),
 // or the specified heads interpolated linearly in discharge between the
 // project's discharges and held constant beyond them (method 2).

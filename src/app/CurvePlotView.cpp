@@ -87,14 +87,13 @@ void CurvePlotView::LayoutCurvePlot() {
     DrawCurve();
 }
 
-void CurvePlotView::RecomputeCurve() {
-    curve_ = ComputePerformanceCurve(state_.project, CurvePoints);
-    ReadAllowable(allowableBox_->text());
-    DrawCurve();
-}
-
 void CurvePlotView::DrawCurve() {
     picture_->Paint([&](DrawSurface& s) { DrawPlot(s); });
+}
+
+void CurvePlotView::ShowInletCheck() {
+    SetInletCheck(state_.project, curve_);
+    DrawCurve();
 }
 
 void CurvePlotView::DrawPlot(DrawSurface& surface) const {

@@ -31,9 +31,8 @@ class CurvePlotView : public QWidget, public PlotDrawing {
     void LayoutCurvePlot();
     // The curve, the allowable level and its capacity drawn anew.
     void DrawCurve();
-    // The curve worked out again for a project changed while the view is
-    // open (an inlet configuration chosen on the summary), then drawn.
-    void RecomputeCurve();
+    // The inlet check of the configuration now chosen, drawn at once.
+    void ShowInletCheck();
     // "Save as CSV...": the file dialog, then the curve written whole.
     void SaveCurveCsv();
 

@@ -632,7 +632,7 @@ void MainWindow::ShowSummaryView() {
         // The performance curve draws the check of the configuration chosen.
         connect(view, &SummaryView::inletConfigChanged, this, [this] {
             if (CurvePlotView* curve = CurveOutput()) {
-                curve->RecomputeCurve();
+                curve->ShowInletCheck();
             }
         });
         view->LayoutSummary();

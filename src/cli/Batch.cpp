@@ -4,10 +4,12 @@
 
 #include <algorithm>
 #include <mutex>
-#include <nlohmann/json.hpp>
 #include <optional>
+#include <utility>
+#include <vector>
 
 #include "analysis/PerformanceCurve.h"
+#include "cli/JsonText.h"
 #include "cli/Output.h"
 #include "files/ProjectFile.h"
 #include "files/SafeSave.h"
@@ -29,8 +31,6 @@ namespace {
 // that has configurations, "Ellipse", and two blanks.
 constexpr std::size_t ShapeColumnWidth = 9;
 
-using nlohmann::json;
-
 const char* FailureKind(FileFailure failure) {
     switch (failure) {
         case FileFailure::File:
@@ -44,12 +44,6 @@ const char* FailureKind(FileFailure failure) {
     }
 }
 
-// The headline results of discharge q, named as the JSON form names them.
-struct DischargeRow {
-    double q, twHeadEl, hwEl, freeboard, headLoss, velUs, velDs, normalDepth, criticalDepth;
-    std::string flowDesc;
-};
-
 // The summary's fields of a discharge beside the headline results: JSON keys
 // and CSV columns in this order.
 constexpr const char* SummaryKeys[] = {"control",      "hw_depth",        "hw_over_d",
@@ -57,26 +51,9 @@ constexpr const char* SummaryKeys[] = {"control",      "hw_depth",        "hw_ov
                                        "warnings"};
 constexpr const char* WarningSeparator = "; ";
 
-DischargeRow RowOf(const FileRun& run, int q) {
-    const auto value = [&](Quantity quantity) {
-        return QuantityValue(run.project, run.results, quantity, q);
-    };
-    return {run.project.Discharge[q],    value(Quantity::TWHeadEl),
-            value(Quantity::HWEl),       value(Quantity::Freeboard),
-            value(Quantity::HeadLoss),   value(Quantity::VelocityUs),
-            value(Quantity::VelocityDs), value(Quantity::NormDepth),
-            value(Quantity::CritDepth),  run.results[q].flowDescription()};
-}
-
 // The key of the file's inlet configuration; empty without one that fits.
 std::string InletConfigKey(const Project& project) {
     return HasInletCheck(project) ? project.InletConfig : std::string();
-}
-
-// File names and descriptions need not be UTF-8; an invalid byte must not
-// stop the output.
-std::string Dumped(const json& value) {
-    return value.dump(-1, ' ', false, json::error_handler_t::replace);
 }
 
 // Texts made for the clipboard or a message box break lines with carriage
@@ -172,62 +149,154 @@ std::string ResultsText(const FileRun& run) {
     return WithLineFeeds(ResultsClipboardText(run.project, run.results));
 }
 
+namespace {
+
+// One discharge as the JSON writes it.
+struct JsonDischarge {
+    const FileRun& run;
+    const DischargeSummary& summary;
+    int q;
+};
+
+// A member of a discharge's JSON object: its key and how its value is written.
+struct DischargeMember {
+    std::string_view key;
+    void (*write)(JsonText& json, const JsonDischarge& d);
+};
+
+template <RealArray<MaxStations> BarrelProfile::*Points>
+void ProfileArray(JsonText& json, const JsonDischarge& d) {
+    const BarrelProfile& profile = d.run.results[d.q].profile;
+    json.BeginArray();
+    for (int i = 1; i <= profile.count; ++i) {
+        json.Number((profile.*Points)[i]);
+    }
+    json.EndArray();
+}
+
+template <std::size_t K>
+void WrittenQuantity(JsonText& json, const JsonDischarge& d) {
+    json.Number(QuantityValue(d.run.project, d.run.results, WrittenQuantities[K], d.q));
+}
+
+template <std::size_t... K>
+void AddQuantities(std::vector<DischargeMember>& members, std::index_sequence<K...>) {
+    (members.push_back({DescriptorOf(WrittenQuantities[K]).key, WrittenQuantity<K>}), ...);
+}
+
+void OptionalNumber(JsonText& json, const std::optional<double>& value) {
+    if (value) {
+        json.Number(*value);
+    } else {
+        json.Null();
+    }
+}
+
+// The members in the order of their keys, as a JSON document keeps them: the
+// result quantities' keys from their descriptors, beside the profile, the
+// flow description and the summary's fields.
+std::vector<DischargeMember> DischargeMembers() {
+    std::vector<DischargeMember> members = {
+        {"q",
+         [](JsonText& json, const JsonDischarge& d) { json.Number(d.run.project.Discharge[d.q]); }},
+        {"flow_desc",
+         [](JsonText& json, const JsonDischarge& d) {
+             json.String(d.run.results[d.q].flowDescription());
+         }},
+        {"inlet_check_hw_el",
+         [](JsonText& json, const JsonDischarge& d) {
+             OptionalNumber(json, d.summary.inletCheckHWEl);
+         }},
+        {"stations", ProfileArray<&BarrelProfile::x>},
+        {"depths", ProfileArray<&BarrelProfile::y>},
+        {"velocities", ProfileArray<&BarrelProfile::v>},
+        {SummaryKeys[0],
+         [](JsonText& json, const JsonDischarge& d) {
+             json.String(ControlText(d.summary.control));
+         }},
+        {SummaryKeys[1],
+         [](JsonText& json, const JsonDischarge& d) { json.Number(d.summary.hwDepth); }},
+        {SummaryKeys[2],
+         [](JsonText& json, const JsonDischarge& d) { json.Number(d.summary.hwOverD); }},
+        {SummaryKeys[3],
+         [](JsonText& json, const JsonDischarge& d) { json.Number(d.summary.outletDepth); }},
+        {SummaryKeys[4],
+         [](JsonText& json, const JsonDischarge& d) { json.Number(d.summary.outletVelocity); }},
+        {SummaryKeys[5],
+         [](JsonText& json, const JsonDischarge& d) {
+             OptionalNumber(json, d.summary.outletFroude);
+         }},
+        {SummaryKeys[6],
+         [](JsonText& json, const JsonDischarge& d) { json.Strings(d.summary.warnings); }},
+    };
+    AddQuantities(members, std::make_index_sequence<WrittenQuantities.size()>());
+    std::sort(members.begin(), members.end(),
+              [](const DischargeMember& a, const DischargeMember& b) { return a.key < b.key; });
+    return members;
+}
+
+}  // namespace
+
 std::string JsonEntry(const FileRun& run) {
-    json entry = {{"ok", run.ok()}};
+    static const std::vector<DischargeMember> members = DischargeMembers();
+    std::string text;
+    JsonText json(text);
+    // The members in the order of their keys, as a JSON document keeps them.
+    json.BeginObject();
     if (run.tableRow()) {
-        entry["row"] = run.row;
-        entry["description"] = run.project.ProjectDesc;
-        if (!run.projectFile.empty()) {
-            entry["project_file"] = run.projectFile;
+        json.Key("description");
+        json.String(run.project.ProjectDesc);
+    }
+    std::vector<DischargeSummary> summary;
+    if (run.ok()) {
+        summary = SummarizeRun(run.project, run.results);
+        json.Key("discharges");
+        json.BeginArray();
+        for (int q = 1; q <= run.project.NumQ; ++q) {
+            const JsonDischarge discharge{run, summary[static_cast<std::size_t>(q - 1)], q};
+            json.BeginObject();
+            for (const DischargeMember& member : members) {
+                json.Key(member.key);
+                member.write(json, discharge);
+            }
+            json.EndObject();
+        }
+        json.EndArray();
+    } else {
+        json.Key("error");
+        json.String(run.error);
+    }
+    if (!run.tableRow()) {
+        json.Key("file");
+        json.String(run.file);
+    }
+    if (run.ok()) {
+        json.Key("inlet_config");
+        const std::string inletKey = InletConfigKey(run.project);
+        if (inletKey.empty()) {
+            json.Null();
+        } else {
+            json.String(inletKey);
         }
     } else {
-        entry["file"] = run.file;
-        entry["warnings"] = run.warnings;
+        json.Key("kind");
+        json.String(FailureKind(run.failure));
     }
-    if (!run.ok()) {
-        entry["kind"] = FailureKind(run.failure);
-        entry["error"] = run.error;
-        return Dumped(entry);
-    }
-    json discharges = json::array();
-    const RunResults& r = run.results;
-    const std::vector<DischargeSummary> summary = SummarizeRun(run.project, r);
-    for (int q = 1; q <= run.project.NumQ; ++q) {
-        const DischargeRow row = RowOf(run, q);
-        const DischargeSummary& s = summary[static_cast<std::size_t>(q - 1)];
-        json stations = json::array(), depths = json::array(), velocities = json::array();
-        for (int i = 1; i <= r[q].profile.count; ++i) {
-            stations.push_back(r[q].profile.x[i]);
-            depths.push_back(r[q].profile.y[i]);
-            velocities.push_back(r[q].profile.v[i]);
+    json.Key("ok");
+    json.Bool(run.ok());
+    if (run.tableRow()) {
+        if (!run.projectFile.empty()) {
+            json.Key("project_file");
+            json.String(run.projectFile);
         }
-        discharges.push_back(
-            {{"q", row.q},
-             {"tw_head_el", row.twHeadEl},
-             {"hw_el", row.hwEl},
-             {"freeboard", row.freeboard},
-             {"head_loss", row.headLoss},
-             {"vel_us", row.velUs},
-             {"vel_ds", row.velDs},
-             {"normal_depth", row.normalDepth},
-             {"critical_depth", row.criticalDepth},
-             {"flow_desc", row.flowDesc},
-             {"inlet_check_hw_el", s.inletCheckHWEl ? json(*s.inletCheckHWEl) : json(nullptr)},
-             {"stations", std::move(stations)},
-             {"depths", std::move(depths)},
-             {"velocities", std::move(velocities)},
-             {SummaryKeys[0], ControlText(s.control)},
-             {SummaryKeys[1], s.hwDepth},
-             {SummaryKeys[2], s.hwOverD},
-             {SummaryKeys[3], s.outletDepth},
-             {SummaryKeys[4], s.outletVelocity},
-             {SummaryKeys[5], s.outletFroude ? json(*s.outletFroude) : json()},
-             {SummaryKeys[6], s.warnings}});
+        json.Key("row");
+        json.Integer(run.row);
+    } else {
+        json.Key("warnings");
+        json.Strings(run.warnings);
     }
-    entry["discharges"] = std::move(discharges);
-    const std::string inletKey = InletConfigKey(run.project);
-    entry["inlet_config"] = inletKey.empty() ? json(nullptr) : json(inletKey);
-    return Dumped(entry);
+    json.EndObject();
+    return text;
 }
 
 std::string JsonOpening(bool tableRows) {
@@ -235,7 +304,7 @@ std::string JsonOpening(bool tableRows) {
 }
 
 std::string CsvHeader(bool tableRows) {
-    std::string text = std::string(tableRows ? "row,description," : "file,") + DischargeCsvHeader;
+    std::string text = std::string(tableRows ? "row,description," : "file,") + DischargeCsvHeader();
     for (const char* key : SummaryKeys) {
         text += std::string(",") + key;
     }

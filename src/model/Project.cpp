@@ -46,7 +46,7 @@ void ResetProject(Project& project, ViewState& view) {
     view.ProfPlotQ = 1;
     view.InputErrCount = 0;
     for (int k = 1; k <= RatingQuantities; ++k) {
-        view.RatYNames[k] = msg::RatingNames[k];
+        view.RatYNames[k] = DescriptorOf(Quantities[k - 1]).ratingName;
     }
     view.CurFileName.clear();
     view.StoredZerosShown = false;

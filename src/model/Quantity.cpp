@@ -7,21 +7,24 @@
 namespace brookpass {
 namespace {
 
-constexpr QuantityNames Names[] = {
-    {msg::ResRowHW, msg::ClipHeadwater, msg::UnitLineMetres},
-    {msg::ResRowTW, msg::ClipTailwater, msg::UnitLineMetres},
-    {msg::ResRowFreeboard, msg::ClipFreeboard, msg::UnitLineMetres},
-    {msg::ResRowHeadLoss, msg::ClipHeadLoss, msg::UnitLineMetres},
-    {msg::ResRowVelUs, msg::ClipVelocityUs, msg::UnitLineVelocity},
-    {msg::ResRowVelDs, msg::ClipVelocityDs, msg::UnitLineVelocity},
-    {msg::ResRowNormDepth, msg::ClipNormalDepth, msg::UnitLineMetres},
-    {msg::ResRowCritDepth, msg::ClipCriticalDepth, msg::UnitLineMetres},
+constexpr QuantityDescriptor Descriptors[] = {
+    {msg::ResRowHW, msg::ClipHeadwater, msg::RatingNames[1], msg::UnitLineMetres, "hw_el"},
+    {msg::ResRowTW, msg::ClipTailwater, msg::RatingNames[2], msg::UnitLineMetres, "tw_head_el"},
+    {msg::ResRowFreeboard, msg::ClipFreeboard, msg::RatingNames[3], msg::UnitLineMetres,
+     "freeboard"},
+    {msg::ResRowHeadLoss, msg::ClipHeadLoss, msg::RatingNames[4], msg::UnitLineMetres, "head_loss"},
+    {msg::ResRowVelUs, msg::ClipVelocityUs, msg::RatingNames[5], msg::UnitLineVelocity, "vel_us"},
+    {msg::ResRowVelDs, msg::ClipVelocityDs, msg::RatingNames[6], msg::UnitLineVelocity, "vel_ds"},
+    {msg::ResRowNormDepth, msg::ClipNormalDepth, msg::RatingNames[7], msg::UnitLineMetres,
+     "normal_depth"},
+    {msg::ResRowCritDepth, msg::ClipCriticalDepth, msg::RatingNames[8], msg::UnitLineMetres,
+     "critical_depth"},
 };
 
 }  // namespace
 
-const QuantityNames& NamesOf(Quantity quantity) {
-    return Names[QuantityNumber(quantity) - 1];
+const QuantityDescriptor& DescriptorOf(Quantity quantity) {
+    return Descriptors[QuantityNumber(quantity) - 1];
 }
 
 double QuantityValue(const Project& p, const RunResults& r, Quantity quantity, int q) {

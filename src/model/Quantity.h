@@ -1,6 +1,6 @@
-// The eight result quantities of a discharge, read the same way by the
-// results table, the clipboard text, the report, the rating curve and the
-// command-line runner.
+// The eight result quantities of a discharge, each described once and read
+// the same way by the results table, the clipboard text, the report, the
+// rating curve and the command-line runner's JSON and CSV.
 #pragma once
 
 #include <array>
@@ -32,13 +32,23 @@ constexpr int QuantityNumber(Quantity quantity) {
     return static_cast<int>(quantity);
 }
 
-// How the views name a quantity.
-struct QuantityNames {
-    const char* gridTitle;  // the results table's row
-    const char* label;      // the clipboard text's and the report's row
-    const char* unitLine;   // under the rating curve's axis title
+// A quantity described once for every view and writer: the results table,
+// the clipboard text and the report, the rating curve, and brookpass-calc's
+// JSON and CSV.
+struct QuantityDescriptor {
+    const char* gridTitle;   // the results table's row
+    const char* label;       // the clipboard text's and the report's row
+    const char* ratingName;  // the rating curve's list, as a new project names it
+    const char* unitLine;    // under the rating curve's axis title
+    const char* key;         // the JSON key and the CSV column
 };
-const QuantityNames& NamesOf(Quantity quantity);
+const QuantityDescriptor& DescriptorOf(Quantity quantity);
+
+// The order of the CSV columns (and of the JSON keys where order shows):
+// the tailwater, the boundary the run starts from, ahead of the headwater.
+inline constexpr std::array<Quantity, 8> WrittenQuantities = {
+    Quantity::TWHeadEl,   Quantity::HWEl,       Quantity::Freeboard, Quantity::HeadLoss,
+    Quantity::VelocityUs, Quantity::VelocityDs, Quantity::NormDepth, Quantity::CritDepth};
 
 // The quantity's value for discharge q of the last run. The velocity at the
 // inlet is that of the profile's last point.

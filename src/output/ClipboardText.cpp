@@ -20,7 +20,7 @@ std::string ResultsClipboardText(const Project& p, const RunResults& r) {
     }
     for (const Quantity quantity : Quantities) {
         newLine();
-        cell(NamesOf(quantity).label);
+        cell(DescriptorOf(quantity).label);
         for (int i = 1; i <= n; ++i) {
             cell(ThreeDecimals(QuantityValue(p, r, quantity, i)));
         }
@@ -68,7 +68,7 @@ std::string ResultsClipboardHtml(const Project& p, const RunResults& r) {
     html += "</tr>\n";
     for (const Quantity quantity : Quantities) {
         html += "<tr>";
-        cell("th", NamesOf(quantity).label);
+        cell("th", DescriptorOf(quantity).label);
         for (int i = 1; i <= n; ++i) {
             cell("td", PatternText(QuantityValue(p, r, quantity, i), 3));
         }

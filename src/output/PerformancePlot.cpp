@@ -189,8 +189,8 @@ void DrawCurvePlot(DrawSurface& s, const Project& p, const RunResults& r,
     const RatAxes axes = ScalePerformanceCurve(p, r, series, allowable);
     DrawRatingAxes(s, axes, yLabel, qLabel, lines);
     DrawCurveContent(s, p, r, axes, lines, series, allowable);
-    DrawRatingTitles(s, msg::RatingNames[QuantityNumber(Quantity::HWEl)],
-                     NamesOf(Quantity::HWEl).unitLine);
+    DrawRatingTitles(s, DescriptorOf(Quantity::HWEl).ratingName,
+                     DescriptorOf(Quantity::HWEl).unitLine);
 }
 
 }  // namespace

@@ -128,7 +128,7 @@ void DrawRatingFrame(DrawSurface& s, const RatingSeries& c, const std::string& t
         s.Line(RatMapX(a, c.q[i - 1]), RatMapY(a, c.v[i - 1]), RatMapX(a, c.q[i]),
                RatMapY(a, c.v[i]));
     }
-    DrawRatingTitles(s, title, NamesOf(k).unitLine);
+    DrawRatingTitles(s, title, DescriptorOf(k).unitLine);
 }
 
 // Where the grid of a profile plot puts its labels and titles.

@@ -191,7 +191,7 @@ void PrintResultsReport(DrawSurface& page, const Project& p, const RunResults& r
     for (const Quantity quantity : Quantities) {
         const int k = QuantityNumber(quantity) - 1;
         const double top = 130 + 25 * k;
-        page.Text(50, top, NamesOf(quantity).label);
+        page.Text(50, top, DescriptorOf(quantity).label);
         for (int i = 1; i <= n; ++i) {
             page.Text(300 + 140 * (i - 1), top, ThreeDecimals(QuantityValue(p, r, quantity, i)));
         }

@@ -59,7 +59,7 @@ TextTable ResGridTexts(const Project& project, const RunResults& results) {
     }
     for (const Quantity quantity : Quantities) {
         const int row = QuantityNumber(quantity);
-        grid.At(row, 0) = NamesOf(quantity).gridTitle;
+        grid.At(row, 0) = DescriptorOf(quantity).gridTitle;
         for (int q = 1; q <= numQ; ++q) {
             grid.At(row, q) = Cell(QuantityValue(project, results, quantity, q));
         }

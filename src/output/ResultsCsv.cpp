@@ -4,23 +4,17 @@
 
 namespace brookpass {
 
-const char* const DischargeCsvHeader =
-    "q,tw_head_el,hw_el,freeboard,head_loss,vel_us,vel_ds,normal_depth,critical_depth,"
-    "flow_desc";
-
-namespace {
-
-// The quantities in the order of DischargeCsvHeader: the tailwater, the
-// boundary the run starts from, ahead of the headwater.
-constexpr Quantity CsvQuantities[] = {
-    Quantity::TWHeadEl,   Quantity::HWEl,       Quantity::Freeboard, Quantity::HeadLoss,
-    Quantity::VelocityUs, Quantity::VelocityDs, Quantity::NormDepth, Quantity::CritDepth};
-
-}  // namespace
+std::string DischargeCsvHeader() {
+    std::string header = "q";
+    for (const Quantity quantity : WrittenQuantities) {
+        header += std::string(",") + DescriptorOf(quantity).key;
+    }
+    return header + ",flow_desc";
+}
 
 std::string DischargeCsvFields(const Project& p, const RunResults& r, int q) {
     std::string fields = FullPrecisionText(p.Discharge[q]);
-    for (const Quantity quantity : CsvQuantities) {
+    for (const Quantity quantity : WrittenQuantities) {
         fields += "," + FullPrecisionText(QuantityValue(p, r, quantity, q));
     }
     return fields + "," + CsvField(r[q].flowDescription());
@@ -29,7 +23,7 @@ std::string DischargeCsvFields(const Project& p, const RunResults& r, int q) {
 // Each profile point follows its discharge's results: the point's distance
 // upstream of the outlet, depth and velocity.
 std::string ResultsCsvText(const Project& p, const RunResults& r) {
-    std::string text = std::string(DischargeCsvHeader) + ",x,y,v\n";
+    std::string text = DischargeCsvHeader() + ",x,y,v\n";
     for (int q = 1; q <= p.NumQ; ++q) {
         const std::string results = DischargeCsvFields(p, r, q);
         for (int j = 1; j <= r[q].profile.count; ++j) {

@@ -13,8 +13,8 @@
 namespace brookpass {
 
 // The names of a discharge's result columns, "q,tw_head_el,...,flow_desc",
-// shared with brookpass-calc's CSV.
-extern const char* const DischargeCsvHeader;
+// shared with brookpass-calc's CSV: the quantities' keys.
+std::string DischargeCsvHeader();
 // Discharge q's results as the fields DischargeCsvHeader names, without a line end.
 std::string DischargeCsvFields(const Project& project, const RunResults& results, int q);
 

@@ -160,6 +160,14 @@ TEST(PerformanceCurveTest, EachPointCarriesTheInletCheckOfTheProjectsConfigurati
         for (const CurvePoint& point : without.points) {
             EXPECT_FALSE(point.inletCheckHWEl.has_value()) << key;
         }
+        // A configuration chosen or dropped later changes the check alone.
+        PerformanceCurve changed = curve;
+        SetInletCheck(project, changed);
+        EXPECT_FALSE(changed.inletCheck) << key;
+        for (std::size_t i = 0; i < curve.points.size(); ++i) {
+            EXPECT_FALSE(changed.points[i].inletCheckHWEl.has_value()) << key;
+            EXPECT_EQ(changed.points[i].hwEl, curve.points[i].hwEl) << key;
+        }
     }
 }
 

@@ -24,7 +24,6 @@
 #include <set>
 #include <string>
 
-#include "analysis/InletCheckUse.h"
 #include "hydraulics/InletCheck.h"
 #include "hydraulics/Section.h"
 #include "support/TestProjects.h"
@@ -121,33 +120,6 @@ TEST(InletCheckTest, MiteredInletTurnsTheSlopeCorrectionUp) {
     const Project box = BoxCulvert(1.5, 2.0);
     EXPECT_DOUBLE_EQ(*InletControlDepth(box, slope, 3.0, form2),
                      *InletControlDepth(box, 0, 3.0, form2));
-}
-
-// The steep box as a project: the check of each discharge from the project's
-// own configuration and slope, and the warning where it lies more than
-// 0.05 m above the method's headwater (the method gives 33.740 m for
-// 16.99 cms, where the submerged equation gives 33.960 m).
-TEST(InletCheckTest, ProjectCheckWarnsWhereItLiesAboveTheMethod) {
-    Project box = BoxCulvert(2.134, 2.134);
-    box.UsInvertEl = 30.48;
-    box.DsInvertEl = 30.48 - 3.048;
-    box.CulvLength = 60.96;
-    box.NumQ = 2;
-    box.Discharge[1] = 11.327;
-    box.Discharge[2] = 16.99;
-    EXPECT_FALSE(InletCheckHWEl(box, 2).has_value()) << "no configuration, no check";
-    box.InletConfig = "round-cmp-mitered";
-    EXPECT_FALSE(InletCheckHWEl(box, 2).has_value()) << "a configuration of another shape";
-    box.InletConfig = "box-wingwall-90-15";
-    EXPECT_NEAR(*InletCheckHWEl(box, 1), 32.862, 0.003);
-    EXPECT_NEAR(*InletCheckHWEl(box, 2), 33.960, 0.0005);
-    EXPECT_EQ(InletCheckWarning(box, 2, 33.740),
-              "Inlet control by the standard equations gives HW = 33.960 m, 0.220 m above this "
-              "result");
-    const double check = *InletCheckHWEl(box, 1);
-    EXPECT_FALSE(InletCheckWarning(box, 1, check - 0.049).has_value());
-    EXPECT_TRUE(InletCheckWarning(box, 1, check - 0.051).has_value());
-    EXPECT_FALSE(InletCheckWarning(box, 1, 32.968).has_value()) << "the method lies higher";
 }
 
 // Over the whole range of discharges, on one barrel of each shape, every

@@ -38,10 +38,10 @@ TEST(QuantityTest, EachReadsItsOwnSlotOfTheDischarge) {
 TEST(QuantityTest, VelocitiesAreInMetresPerSecondAndTheRestInMetres) {
     for (const Quantity k : Quantities) {
         const bool velocity = k == Quantity::VelocityUs || k == Quantity::VelocityDs;
-        EXPECT_STREQ(NamesOf(k).unitLine, velocity ? "(m/s)" : "(m)") << QuantityNumber(k);
+        EXPECT_STREQ(DescriptorOf(k).unitLine, velocity ? "(m/s)" : "(m)") << QuantityNumber(k);
     }
-    EXPECT_STREQ(NamesOf(Quantity::HeadLoss).gridTitle, "Head Loss (m)");
-    EXPECT_STREQ(NamesOf(Quantity::VelocityUs).label, "Velocity @ U/S End (m/s)");
+    EXPECT_STREQ(DescriptorOf(Quantity::HeadLoss).gridTitle, "Head Loss (m)");
+    EXPECT_STREQ(DescriptorOf(Quantity::VelocityUs).label, "Velocity @ U/S End (m/s)");
 }
 
 }  // namespace

@@ -4,6 +4,8 @@
 
 #include <clocale>
 
+#include "support/TestProjects.h"
+
 namespace brookpass {
 namespace {
 
@@ -20,16 +22,11 @@ TEST(ClipboardTextTest, TwoDischargesByteForByte) {
         d.profile.count = 2;
         d.profile.x = {0, 0, 25};
     }
-    r[1].hwEl = 101.2344;
-    r[2].hwEl = 101.9;
-    r[1].freeboard = 0.2655;
-    r[2].freeboard = -0.25;
-    r[1].headLoss = 0.7777;
-    r[2].headLoss = 1;
-    r[1].normalDepth = 0.4;
-    r[2].normalDepth = 0.6;
-    r[1].criticalDepth = 0.35;
-    r[2].criticalDepth = 0.5;
+    testing::SetEach(r, &DischargeSolution::hwEl, {101.2344, 101.9});
+    testing::SetEach(r, &DischargeSolution::freeboard, {0.2655, -0.25});
+    testing::SetEach(r, &DischargeSolution::headLoss, {0.7777, 1});
+    testing::SetEach(r, &DischargeSolution::normalDepth, {0.4, 0.6});
+    testing::SetEach(r, &DischargeSolution::criticalDepth, {0.35, 0.5});
     r[1].profile.y[1] = 0.31;
     r[2].profile.y[1] = 0.52;
     r[1].profile.y[2] = 0.36;

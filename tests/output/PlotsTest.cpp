@@ -8,6 +8,8 @@
 #include "hydraulics/Stations.h"
 #include "model/NumberText.h"
 
+#include "support/TestProjects.h"
+
 namespace brookpass {
 namespace {
 
@@ -47,12 +49,9 @@ class ProfilePlotTest : public ::testing::Test {
                 r[q].profile.y[i] = 0.7 + 0.3 * (1 - r.Stations().x[i] / 30);
             }
         }
-        r[1].hwEl = 101.62;
-        r[2].hwEl = 101.62;
-        r[1].normalDepth = 0.6;
-        r[2].normalDepth = 0.6;
-        r[1].criticalDepth = 0.5;
-        r[2].criticalDepth = 0.5;
+        testing::SetEach(r, &DischargeSolution::hwEl, {101.62, 101.62});
+        testing::SetEach(r, &DischargeSolution::normalDepth, {0.6, 0.6});
+        testing::SetEach(r, &DischargeSolution::criticalDepth, {0.5, 0.5});
         r[1].regime = FlowRegime::M1Normal;
         r[2].regime = FlowRegime::S2;
     }
@@ -179,9 +178,7 @@ class RatingCurveTest : public ProfilePlotTest {
         p.NumQ = 3;
         p.Discharge = {0, 3, 1, 12.95};
         p.TWHeadEl = {0, 10.5, 10.2, 11};
-        r[1].hwEl = 2.0;
-        r[2].hwEl = 1.23456;
-        r[3].hwEl = 3.0;
+        testing::SetEach(r, &DischargeSolution::hwEl, {2.0, 1.23456, 3.0});
         r[1].profile.count = 16;
         r[2].profile.count = 16;
         r[3].profile.count = 16;
@@ -266,9 +263,7 @@ TEST_F(RatingCurveTest, FineStepsLabelEachPlaceDistinctly) {
 }
 
 TEST_F(RatingCurveTest, PrintedWithPaddedLabelsAndAHeader) {
-    r[1].hwEl = 101.2;
-    r[2].hwEl = 102.5;
-    r[3].hwEl = 103.1;
+    testing::SetEach(r, &DischargeSolution::hwEl, {101.2, 102.5, 103.1});
     p.ProjectDesc = "Culvert at Mill Lane";
     PrintRatingCurve(surface, p, r, view, Quantity::HWEl, "26-12-13");
     for (const char* label :
@@ -457,12 +452,10 @@ TEST_F(ProfilePlotTest, EveryPointLiesInsideItsAxes) {
         }
         r[1].profile.y[i] = 0.5 + 0.5 * r.Stations().x[i] / 54.3;
     }
-    r[1].hwEl = 22.255;
-    r[2].hwEl = 22.255;
+    testing::SetEach(r, &DischargeSolution::hwEl, {22.255, 22.255});
     r[1].normalDepth = 1.2;
     r[2].normalDepth = 1.2;  // above the soffit
-    r[1].criticalDepth = 0.5;
-    r[2].criticalDepth = 0.5;
+    testing::SetEach(r, &DischargeSolution::criticalDepth, {0.5, 0.5});
     for (bool printed : {false, true}) {
         DrawOrPrint(printed);
         for (const DrawnItem& line : surface.OfKind(DrawnItem::Line)) {
@@ -487,12 +480,9 @@ TEST_F(ProfilePlotTest, FineStepsLabelEachLineDistinctly) {
     p.DsInvertEl = 10;
     p.Rise = 0.3;
     p.TWHeadEl = {0, 9.99, 9.99};
-    r[1].hwEl = 10.3;
-    r[2].hwEl = 10.3;
-    r[1].normalDepth = 0.1;
-    r[2].normalDepth = 0.1;
-    r[1].criticalDepth = 0.05;
-    r[2].criticalDepth = 0.05;
+    testing::SetEach(r, &DischargeSolution::hwEl, {10.3, 10.3});
+    testing::SetEach(r, &DischargeSolution::normalDepth, {0.1, 0.1});
+    testing::SetEach(r, &DischargeSolution::criticalDepth, {0.05, 0.05});
     for (DischargeSolution& d : r.discharges) {
         d.slope = 0.05 / 30;
     }

@@ -5,6 +5,8 @@
 #include <limits>
 #include <string>
 
+#include "support/TestProjects.h"
+
 namespace brookpass {
 namespace {
 
@@ -20,16 +22,11 @@ class ResultTablesTest : public ::testing::Test {
             d.profile.count = 3;
             d.profile.x = {0, 0, 25, 50};
         }
-        results[1].hwEl = 101.9;
-        results[2].hwEl = 103.4567;
-        results[1].freeboard = 0.1;
-        results[2].freeboard = -0.25;
-        results[1].headLoss = 1.1;
-        results[2].headLoss = 2.2066;
-        results[1].normalDepth = 0.6;
-        results[2].normalDepth = 1.2;
-        results[1].criticalDepth = 0.45;
-        results[2].criticalDepth = 0.9;
+        testing::SetEach(results, &DischargeSolution::hwEl, {101.9, 103.4567});
+        testing::SetEach(results, &DischargeSolution::freeboard, {0.1, -0.25});
+        testing::SetEach(results, &DischargeSolution::headLoss, {1.1, 2.2066});
+        testing::SetEach(results, &DischargeSolution::normalDepth, {0.6, 1.2});
+        testing::SetEach(results, &DischargeSolution::criticalDepth, {0.45, 0.9});
         const double depths[3][2] = {{0.8, 1.25}, {0.7, 1.1}, {0.65, 1.0}};
         const double speeds[3][2] = {{1.5, 2.5}, {1.75, 2.75}, {2.0, 3.125}};
         for (int i = 1; i <= 3; ++i) {

@@ -12,8 +12,18 @@
 #include "forms/FormReaders.h"
 #include "model/Messages.h"
 #include "model/Project.h"
+#include "model/Solution.h"
 
 namespace brookpass::testing {
+
+// Sets one number of discharges 1, 2, ... of the results to the values in turn.
+inline void SetEach(RunResults& results, double DischargeSolution::*field,
+                    std::initializer_list<double> values) {
+    int q = 1;
+    for (double value : values) {
+        results[q++].*field = value;
+    }
+}
 
 inline Project NewProject() {
     Project p;

@@ -1,0 +1,121 @@
+#include "cli/JsonText.h"
+
+#include <charconv>
+#include <cmath>
+#include <nlohmann/json.hpp>
+
+namespace brookpass {
+namespace {
+
+// Text that JSON takes as it is: printable ASCII without a quote or a
+// backslash. Anything else is escaped, or replaced, as nlohmann::json does.
+bool PlainText(std::string_view text) {
+    for (const char c : text) {
+        if (c < 0x20 || c > 0x7e || c == '"' || c == '\\') {
+            return false;
+        }
+    }
+    return true;
+}
+
+}  // namespace
+
+void JsonText::BeforeValue() {
+    if (afterKey_) {
+        afterKey_ = false;
+        return;
+    }
+    if (!first_.empty()) {
+        if (!first_.back()) {
+            out_ += ',';
+        }
+        first_.back() = false;
+    }
+}
+
+void JsonText::Open(char bracket) {
+    BeforeValue();
+    out_ += bracket;
+    first_.push_back(true);
+}
+
+void JsonText::Close(char bracket) {
+    first_.pop_back();
+    out_ += bracket;
+}
+
+void JsonText::BeginObject() {
+    Open('{');
+}
+
+void JsonText::EndObject() {
+    Close('}');
+}
+
+void JsonText::BeginArray() {
+    Open('[');
+}
+
+void JsonText::EndArray() {
+    Close(']');
+}
+
+void JsonText::Key(std::string_view key) {
+    String(key);
+    out_ += ':';
+    afterKey_ = true;
+}
+
+void JsonText::Number(double value) {
+    BeforeValue();
+    if (!std::isfinite(value)) {
+        out_ += "null";
+        return;
+    }
+    // The serializer's own conversion (Grisu2 and its layout), so that the
+    // bytes are those of a dumped document.
+    char buffer[64];
+    const char* end = nlohmann::detail::to_chars(buffer, buffer + sizeof buffer, value);
+    out_.append(buffer, static_cast<std::size_t>(end - buffer));
+}
+
+void JsonText::Integer(long long value) {
+    BeforeValue();
+    char buffer[24];
+    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
+    out_.append(buffer, static_cast<std::size_t>(result.ptr - buffer));
+}
+
+void JsonText::Bool(bool value) {
+    BeforeValue();
+    out_ += value ? "true" : "false";
+}
+
+void JsonText::Null() {
+    BeforeValue();
+    out_ += "null";
+}
+
+void JsonText::String(std::string_view text) {
+    BeforeValue();
+    if (PlainText(text)) {
+        out_ += '"';
+        out_ += text;
+        out_ += '"';
+        return;
+    }
+    // File names and descriptions need not be UTF-8; an invalid byte must
+    // not stop the output.
+    out_ += nlohmann::json(std::string(text))
+                .dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+}
+
+void JsonText::Strings(const std::vector<std::string>& texts) {
+    BeginArray();
+    for (const std::string& text : texts) {
+        String(text);
+    }
+    EndArray();
+}
+
+}  // namespace brookpass

@@ -1,0 +1,43 @@
+// JSON written straight into a text, value by value, in the very bytes that
+// nlohmann::json's dump gives (numbers in the shortest form that reads back,
+// "0.0" for zero, null for what is not a finite number; text not valid UTF-8
+// with the replacement character), without building a document first.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace brookpass {
+
+class JsonText {
+  public:
+    explicit JsonText(std::string& out) : out_(out) {}
+
+    void BeginObject();
+    void EndObject();
+    void BeginArray();
+    void EndArray();
+    // The key of the object's next member; its value follows.
+    void Key(std::string_view key);
+
+    void Number(double value);
+    void Integer(long long value);
+    void Bool(bool value);
+    void Null();
+    void String(std::string_view text);
+    void Strings(const std::vector<std::string>& texts);
+
+  private:
+    // A comma before every value of an array and every member of an object
+    // but the first; a member's value follows its key directly.
+    void BeforeValue();
+    void Open(char bracket);
+    void Close(char bracket);
+
+    std::string& out_;
+    std::vector<bool> first_;  // per open array or object: nothing written in it yet
+    bool afterKey_ = false;
+};
+
+}  // namespace brookpass

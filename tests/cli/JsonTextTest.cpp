@@ -1,0 +1,97 @@
+// The JSON written value by value is, byte for byte, the document that
+// nlohmann::json dumps (as brookpass-calc dumped it before): numbers in each
+// of the serializer's layouts, values that are not finite, text that must be
+// escaped, and text that is not UTF-8.
+#include "cli/JsonText.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+#include <nlohmann/json.hpp>
+#include <string>
+#include <vector>
+
+namespace brookpass {
+namespace {
+
+using nlohmann::json;
+
+std::string Dumped(const json& value) {
+    return value.dump(-1, ' ', false, json::error_handler_t::replace);
+}
+
+TEST(JsonTextTest, NumbersAreWrittenAsTheSerializerWritesThem) {
+    const double numbers[] = {0.0,
+                              -0.0,
+                              1.0,
+                              -2.5,
+                              1.0 / 3,
+                              100.45670000000001,
+                              1e-4,
+                              1.5e-5,
+                              123456789012345.0,
+                              1e15,
+                              1e16,
+                              2.5e300,
+                              std::numeric_limits<double>::denorm_min(),
+                              std::numeric_limits<double>::max(),
+                              std::nan(""),
+                              std::numeric_limits<double>::infinity()};
+    for (const double number : numbers) {
+        std::string text;
+        JsonText out(text);
+        out.Number(number);
+        EXPECT_EQ(text, Dumped(json(number))) << number;
+    }
+    std::string text;
+    JsonText out(text);
+    out.Integer(-9007199254740993);
+    EXPECT_EQ(text, Dumped(json(std::int64_t{-9007199254740993})));
+}
+
+TEST(JsonTextTest, TextIsEscapedAndInvalidBytesReplacedAsTheSerializerDoes) {
+    const std::string texts[] = {"",
+                                 "Full - M1 - Normal",
+                                 "say \"when\"\\now",
+                                 "tab\there\nand\r\x01\x1f\x7f",
+                                 "caf\xc3\xa9 \xe2\x82\xac",
+                                 "broken \xff\xfe and \xc3",
+                                 "lone \x80 byte"};
+    for (const std::string& value : texts) {
+        std::string text;
+        JsonText out(text);
+        out.String(value);
+        EXPECT_EQ(text, Dumped(json(value))) << value;
+    }
+}
+
+TEST(JsonTextTest, NestedObjectsAndArraysTakeTheirCommasAndColons) {
+    std::string text;
+    JsonText out(text);
+    out.BeginObject();
+    out.Key("a");
+    out.BeginArray();
+    out.EndArray();
+    out.Key("b");
+    out.BeginArray();
+    out.Number(1);
+    out.BeginObject();
+    out.Key("c");
+    out.Null();
+    out.Key("d");
+    out.Bool(false);
+    out.EndObject();
+    out.Strings({"x", "y"});
+    out.EndArray();
+    out.Key("e");
+    out.Bool(true);
+    out.EndObject();
+    const json expected = {{"a", json::array()},
+                           {"b", {1.0, {{"c", nullptr}, {"d", false}}, {"x", "y"}}},
+                           {"e", true}};
+    EXPECT_EQ(text, Dumped(expected));
+}
+
+}  // namespace
+}  // namespace brookpass
