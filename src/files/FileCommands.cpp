@@ -33,6 +33,18 @@ std::string FileWarningsText(const FileWarnings& warnings) {
 
 }  // namespace
 
+// The tailwater heads of a calculated tailwater are the run's output: the
+// run writes them into the project, and they follow from the channel and
+// the discharges, which are compared themselves.
+bool SameProjectInputs(const Project& a, const Project& b) {
+    if (a.TWMethod != TWCalculated || b.TWMethod != TWCalculated) {
+        return a == b;
+    }
+    Project computedAsB = a;
+    computedAsB.TWHeadEl = b.TWHeadEl;
+    return computedAsB == b;
+}
+
 void FileCommands::LoadRecentFiles() {
     brookpass::LoadRecentFiles(settings_, menu_);
     host_.ShowRecentFiles(menu_);
@@ -152,7 +164,7 @@ bool FileCommands::HasUnsavedChanges() {
             return true;
         }
     }
-    return current != saved_;
+    return !SameProjectInputs(current, saved_);
 }
 
 bool FileCommands::SaveChangesFirst() {

@@ -44,6 +44,10 @@ class FileCommandHost {
     virtual SaveChangesAnswer AskSaveChanges(const std::string& text) = 0;
 };
 
+// Whether two projects hold the same inputs: everything but what a
+// calculation run writes into the project.
+bool SameProjectInputs(const Project& a, const Project& b);
+
 class FileCommands {
   public:
     FileCommands(Project& project, ViewState& view, SettingsStore& settings, FileCommandHost& host)
