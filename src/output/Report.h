@@ -29,6 +29,11 @@ void ReportHeader(DrawSurface& page, const Project& project, const std::string& 
 // with every digit the discharge was entered with.
 std::string DischargeHeading(double q);
 
+// A heading in `font` with its left edge at `left`, in smaller type where
+// it would reach past `right`: a heading never runs into its neighbour.
+void FittedHeading(DrawSurface& page, const FontSpec& font, double left, double top, double right,
+                   const std::string& text);
+
 // Today's date as two-digit year, month and day: "04-03-05" for 5 March 2004.
 std::string ReportDateText(int year, int month, int day);
 

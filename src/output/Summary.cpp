@@ -353,8 +353,8 @@ void PrintSummaryReport(PrintDevice& printer, const Project& p,
     constexpr double HeaderTop = 100, FirstRowTop = 130;
     HorizontalLine(*page, ThickLine, HeaderTop, Left, right);
     for (int i = 1; i <= n; ++i) {
-        page->Text(TitleRight + 10 + ColumnWidth * (i - 1), 105,
-                   DischargeHeading(summary[i - 1].q));
+        FittedHeading(*page, ReportBoldFont, TitleRight + 10 + ColumnWidth * (i - 1), 105,
+                      TitleRight + ColumnWidth * i - 5, DischargeHeading(summary[i - 1].q));
     }
     HorizontalLine(*page, ThickLine, 125, Left, right);
     page->SetFont(ReportFont);

@@ -49,7 +49,13 @@ class RecordingSurface : public DrawSurface {
     void Text(double left, double top, const std::string& text) override {
         Add(DrawnItem::Text, left, top, 0, 0, text);
     }
-    double TextWidth(const std::string& text) override { return 10.0 * text.size(); }
+    // Ten units a character; with widthPerPoint set, that much a point of
+    // the current font, so that smaller type measures narrower.
+    double TextWidth(const std::string& text) override {
+        return (widthPerPoint > 0 ? widthPerPoint * font_.points : 10.0) *
+               static_cast<double>(text.size());
+    }
+    double widthPerPoint = 0;
     double TextHeight(const std::string&) override { return 20; }
 
     // The first text item with exactly this text, or nullptr.

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <memory>
 #include <vector>
 
@@ -200,6 +201,35 @@ TEST_F(ReportTest, DischargesPrintAsEntered) {
     PrintResultsReport(page, p, r, "26-12-13");
     EXPECT_NE(page.FindText("Q = 1.50 cms"), nullptr);
     EXPECT_NE(page.FindText("Q = 0.125 cms"), nullptr);
+}
+
+// A heading wider than its column is set in smaller type, on a surface
+// whose text narrows with its size; one that fits keeps the full size.
+TEST_F(ReportTest, DischargeHeadingsStayWithinTheirCells) {
+    page.widthPerPoint = 1;  // 10 units a character at 10 pt
+    p.NumQ = 5;
+    p.Discharge = {0, 0.0025, 19.822, 1.5, 123.4567, 2};
+    PrintResultsReport(page, p, r, "26-12-13");
+    const struct {
+        double firstLeft, cellWidth, top;
+    } tables[] = {{265, 140, 105}, {215, 150, 400}};
+    for (const auto& table : tables) {
+        for (int i = 1; i <= p.NumQ; ++i) {
+            const std::string text = DischargeHeading(p.Discharge[i]);
+            const DrawnItem* heading = nullptr;
+            for (const DrawnItem& item : page.OfKind(DrawnItem::Text)) {
+                if (item.text == text && std::abs(item.y1 - table.top) < 5)
+                    heading = &item;
+            }
+            ASSERT_NE(heading, nullptr) << text;
+            const double cellRight = table.firstLeft + table.cellWidth * i;
+            const double width = heading->font.points * static_cast<double>(text.size());
+            EXPECT_LE(heading->x1 + width, cellRight) << text;
+            EXPECT_GT(heading->x1, cellRight - table.cellWidth) << text;
+        }
+    }
+    EXPECT_EQ(page.FindText("Q = 1.50 cms")->font.points, 10);
+    EXPECT_LT(page.FindText("Q = 0.0025 cms")->font.points, 10);
 }
 
 TEST_F(ReportTest, ResultsTablesWidenWithTheDischarges) {

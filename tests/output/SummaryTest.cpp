@@ -300,6 +300,26 @@ TEST_F(SummaryTest, PrintedPageHasTheGridThenTheWarnings) {
     }
 }
 
+// The last column's heading ends inside the table's right edge, in smaller
+// type, on a surface whose text narrows with its size.
+TEST_F(SummaryTest, PrintedHeadingsStayWithinTheTable) {
+    struct MeasuringPrinter : RecordingPrinter {
+        DrawSurface& BeginPage(double) override {
+            pages.emplace_back().widthPerPoint = 1;
+            return pages.back();
+        }
+    } printer;
+    project.Discharge = {0, 2, 4, 19.822};
+    PrintSummaryReport(printer, project, SummarizeRun(project, results), "26-12-13");
+    const RecordingSurface& page = printer.pages[0];
+    const DrawnItem* heading = page.FindText("Q = 19.822 cms");
+    ASSERT_NE(heading, nullptr);
+    const double tableRight = 265 + 3 * 140;
+    EXPECT_LE(heading->x1 + heading->font.points * heading->text.size(), tableRight);
+    EXPECT_LT(heading->font.points, 10);
+    EXPECT_EQ(page.FindText("Q = 2.00 cms")->font.points, 10);
+}
+
 TEST_F(SummaryTest, WarningsThatDoNotFitGoOnToAnotherPage) {
     std::vector<DischargeSummary> summary = SummarizeRun(project, results);
     summary[0].warnings.assign(40, "Discharge 1 (2 cms): a warning of one line.");
