@@ -1,5 +1,6 @@
 #include "app/CurvePlotView.h"
 
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -63,6 +64,20 @@ CurvePlotView::CurvePlotView(AppState& state, Platform& platform, const Twips& t
         DrawCurve();
     });
     connect(saveCsv_, &QPushButton::clicked, this, &CurvePlotView::SaveCurveCsv);
+    allowableBox_->installEventFilter(this);
+}
+
+// The box claims the copy key for its own text even with nothing selected,
+// and the view's Copy would never be reached from it: without a selection
+// the key is left to the view.
+bool CurvePlotView::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == allowableBox_ && event->type() == QEvent::ShortcutOverride &&
+        static_cast<QKeyEvent*>(event)->matches(QKeySequence::Copy) &&
+        !allowableBox_->hasSelectedText()) {
+        event->ignore();
+        return true;
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 void CurvePlotView::ReadAllowable(const QString& text) {

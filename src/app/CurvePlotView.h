@@ -44,6 +44,7 @@ class CurvePlotView : public QWidget, public PlotDrawing {
 
   protected:
     void resizeEvent(QResizeEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
     // The box's text read into the level and its capacity.

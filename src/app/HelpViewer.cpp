@@ -1,5 +1,6 @@
 #include "app/HelpViewer.h"
 
+#include <QApplication>
 #include <QFile>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -11,6 +12,7 @@
 #include <QTabWidget>
 #include <QTextBrowser>
 #include <QVBoxLayout>
+#include <QWindow>
 
 #include "model/Messages.h"
 
@@ -231,6 +233,24 @@ QString HelpPageFor(const QWidget* focus) {
     return ContentsPage;
 }
 
+namespace {
+
+// The widget a key sent to `target` is meant for: the widget itself, or
+// for a top-level window the widget that has the focus in it.
+const QWidget* FocusOf(const QObject* target) {
+    if (const auto* widget = qobject_cast<const QWidget*>(target)) {
+        return widget;
+    }
+    for (const QWidget* top : QApplication::topLevelWidgets()) {
+        if (top->windowHandle() == target) {
+            return top->focusWidget() != nullptr ? top->focusWidget() : top;
+        }
+    }
+    return QApplication::focusWidget();
+}
+
+}  // namespace
+
 HelpKey::HelpKey(std::function<void(const QWidget*)> show, QObject* parent)
     : QObject(parent), show_(std::move(show)) {}
 
@@ -238,7 +258,9 @@ bool HelpKey::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::KeyPress) {
         const auto* key = static_cast<QKeyEvent*>(event);
         if (key->key() == Qt::Key_F1 && key->modifiers() == Qt::NoModifier) {
-            show_(qobject_cast<const QWidget*>(watched));
+            // The window system hands the key to the top-level window first,
+            // which is no widget: the page is that of the focus inside it.
+            show_(FocusOf(watched));
             return true;
         }
     }

@@ -48,13 +48,14 @@ constexpr int ToolbarHeight = 495;
 constexpr int CapPanelHeight = 420;
 constexpr int ButtonSize = 375;  // twips, square
 constexpr int MinimumRatingDischarges = 2;
-// The smallest client area, twips. Across: the strip of controls above the
-// profile plot, which ends with its discharge label at 6495, and so the
-// toolbar's buttons too. Down: the culvert geometry form's outer height,
+// The smallest client area, twips. Across: the toolbar's last button, which
+// ends at 6615, with the margin of 120 the first one has before it, and so
+// the strip of controls above the profile plot too, which ends with its
+// discharge label at 6495. Down: the culvert geometry form's outer height,
 // which also leaves the results labels (at 0.02 and 0.5 of the height,
 // 255 high) clear of the grids below them (at 0.08 and 0.56), and the plots'
 // strip (495 high) clear of the picture at 0.12.
-constexpr int MinClientWidth = 6615;
+constexpr int MinClientWidth = 6735;
 constexpr int MinClientHeight = 4335;
 
 struct ButtonPlace {
@@ -641,6 +642,10 @@ void MainWindow::ShowSummaryView() {
     summaryWindow_->show();
     summaryWindow_->raise();
     workspace_->setActiveSubWindow(summaryWindow_);
+    // The keys go to the view shown, its access keys too.
+    if (!summaryWindow_->widget()->isAncestorOf(QApplication::focusWidget())) {
+        summaryWindow_->widget()->setFocus();
+    }
 }
 
 void MainWindow::ShowCurveView() {

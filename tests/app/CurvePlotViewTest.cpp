@@ -133,6 +133,29 @@ class CurvePlotViewTest : public QObject {
         QVERIFY(page.FindText("S2 Inlet Control") != nullptr);
     }
 
+    // Ctrl+C copies the curve from anywhere in the view, the Allowable HW
+    // box too; text selected in the box is the box's to copy.
+    void ctrlCCopiesTheCurveWithTheBoxFocused() {
+        Program program;
+        program.Start();
+        MainWindow& main = *program.main;
+        main.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&main));
+        CalculateProject(program, testing::FallingHeadwaterPipe());
+        main.ClickButton(ButtonCurve);
+        QLineEdit* box = main.CurveOutput()->AllowableBox();
+        box->setFocus();
+        QTest::keyClicks(box, "102.45");
+        QTest::keyClick(main.windowHandle(), Qt::Key_C, Qt::ControlModifier);
+        QVERIFY(!program.platform.clipboardImage.isNull());
+        QCOMPARE(program.platform.clipboardImage, main.CurveOutput()->Picture()->Image());
+
+        program.platform.clipboardImage = QImage();
+        box->selectAll();
+        QTest::keyClick(main.windowHandle(), Qt::Key_C, Qt::ControlModifier);
+        QVERIFY(program.platform.clipboardImage.isNull());
+    }
+
     // The configuration chosen on the summary view draws its check on the
     // open curve at once, prints with it and saves its column; None takes
     // them away again.

@@ -1,5 +1,7 @@
 // The main window: start-up, the two modes, the toolbar hints, Back To
 // Input, resizing and the quit question on both paths.
+#include <QComboBox>
+#include <QFrame>
 #include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -16,6 +18,7 @@
 #include "app/PictureButton.h"
 #include "app/PlotViews.h"
 #include "app/ResTab.h"
+#include "app/SummaryView.h"
 #include "app/TextGrid.h"
 #include "model/Messages.h"
 
@@ -374,10 +377,11 @@ class MainWindowTest : public QObject {
         main.resize(100, 100);
         QApplication::processEvents();
         QCOMPARE(main.size(), main.minimumSize());
-        QWidget* toolbar = main.findChild<QWidget*>("Toolbar");
+        auto* toolbar = main.findChild<QFrame*>("Toolbar");
         for (int button : {ButtonCalcBack, ButtonResults, ButtonProfile, ButtonRating, ButtonCopy,
-                           ButtonPrint}) {
-            QVERIFY(toolbar->rect().contains(main.Button(button)->geometry()));
+                           ButtonPrint, ButtonSummary, ButtonCurve}) {
+            QVERIFY2(toolbar->contentsRect().contains(main.Button(button)->geometry()),
+                     qPrintable(QString("button %1").arg(button)));
         }
         ResTabView* view = main.ResultsView();
         const auto* resLabel = view->findChild<QLabel*>("ResLabel");
@@ -386,6 +390,20 @@ class MainWindowTest : public QObject {
         QVERIFY(profLabel->geometry().bottom() < view->ProfGrid()->y());
         QVERIFY(view->ResGrid()->geometry().bottom() < profLabel->y());
         QCOMPARE(view->size(), main.Workspace()->viewport()->size());
+
+        // The summary's inlet list keeps room for its entries beside the
+        // labels.
+        Trigger(&main, "mnuSummary");
+        QApplication::processEvents();
+        SummaryView* summary = main.SummaryOutput();
+        QComboBox* list = summary->InletConfigs();
+        QVERIFY(list->width() >= list->minimumSizeHint().width());
+        QVERIFY(list->geometry().right() < summary->width());
+        const QLabel* inletLabelControl = summary->findChild<QLabel*>("InletConfigLabel");
+        const QRect inletLabel = inletLabelControl->geometry();
+        QVERIFY(inletLabel.width() >= inletLabelControl->sizeHint().width());
+        QVERIFY(inletLabel.right() < list->x());
+        QVERIFY(summary->findChild<QLabel*>("SummaryLabel")->geometry().right() < inletLabel.x());
 
         Trigger(&main, "mnuProfilePlot");
         QApplication::processEvents();
@@ -444,23 +462,26 @@ class MainWindowTest : public QObject {
     }
 
     // F1 opens the help at the page of the window that has the focus, in a
-    // modal dialog too.
+    // modal dialog too. The key goes to the top-level window, as the window
+    // system delivers it, and not to the focused widget.
     void f1OpensTheHelpOfTheFocusedWindow() {
         Program program;
         program.Start();
         MainWindow& main = *program.main;
         main.activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&main));
-        QLineEdit* box = Control<QLineEdit>(main.CulvertForm(), "Textusel");
-        box->setFocus();
-        QTest::keyClick(box, Qt::Key_F1);
+        const auto pressF1 = [](QWidget* focus) {
+            focus->setFocus();
+            QTest::keyClick(focus->window()->windowHandle(), Qt::Key_F1);
+        };
+        pressF1(Control<QLineEdit>(main.CulvertForm(), "Textlength"));
         QVERIFY(main.Help()->isVisible());
         QCOMPARE(main.Help()->CurrentPage(), QString("culvert.html"));
 
         QString dialogPage;
         WithModal([&] { Click(main.CulvertForm(), "Command2"); },
                   [&](QWidget* dialog) {
-                      QTest::keyClick(Control<QLineEdit>(dialog, "Textq0"), Qt::Key_F1);
+                      pressF1(Control<QLineEdit>(dialog, "Textq0"));
                       dialogPage = main.Help()->CurrentPage();
                       Click(dialog, "Cancel");
                   });
@@ -468,14 +489,14 @@ class MainWindowTest : public QObject {
 
         EnterRunnableProject(program);
         Trigger(&main, "mnuCalculate");
-        main.ResultsView()->setFocus();
-        QTest::keyClick(main.ResultsView(), Qt::Key_F1);
+        pressF1(main.ResultsView());
         QCOMPARE(main.Help()->CurrentPage(), QString("results.html"));
         main.ClickButton(ButtonProfile);
-        QWidget* plot = main.findChild<ResPlotView*>();
-        plot->setFocus();
-        QTest::keyClick(plot, Qt::Key_F1);
+        pressF1(main.findChild<ResPlotView*>());
         QCOMPARE(main.Help()->CurrentPage(), QString("output.html"));
+        main.ClickButton(ButtonSummary);
+        pressF1(main.SummaryOutput()->Grid());
+        QCOMPARE(main.Help()->CurrentPage(), QString("reading.html"));
     }
 
     void fileCaptionNamesTheOpenFile() {

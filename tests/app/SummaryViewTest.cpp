@@ -6,6 +6,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
+#include <QMenuBar>
 
 #include "GuiTestSupport.h"
 #include "app/CulvGeometry.h"
@@ -96,6 +97,25 @@ class SummaryViewTest : public QObject {
         QVERIFY(program.platform.printed[0]->FindText(msg::SumPageTitle) != nullptr);
         QVERIFY(program.platform.printed[0]->FindText(msg::SumWarningsTitle) != nullptr);
         QCOMPARE(program.platform.busyCalls.back(), false);
+    }
+
+    // The list's access key reaches it as soon as the summary is shown,
+    // pressed as the window system delivers it, although the Edit menu
+    // marks the same letter.
+    void altIReachesTheInletListBeforeAnyClick() {
+        Program program;
+        program.Start();
+        MainWindow& main = *program.main;
+        main.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&main));
+        CalculateProject(program, testing::FallingHeadwaterPipe());
+        main.ClickButton(ButtonSummary);
+        QComboBox* list = main.SummaryOutput()->InletConfigs();
+        QVERIFY(list->isEnabled());
+        QTest::keyClick(main.windowHandle(), Qt::Key_I, Qt::AltModifier);
+        QCOMPARE(QApplication::focusWidget(), list);
+        QVERIFY(main.menuBar()->activeAction() == nullptr);
+        QVERIFY(QApplication::activePopupWidget() == nullptr);
     }
 
     void theInletListOffersTheConfigurationsThatFitTheShape() {
