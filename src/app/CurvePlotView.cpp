@@ -55,6 +55,9 @@ CurvePlotView::CurvePlotView(AppState& state, Platform& platform, const Twips& t
     capacityLabel_->setObjectName("CapacityLabel");
     capacityLabel_->setGeometry(twips.Rect(CapacityLeft, StripTop, CapacityWidth, StripHeight));
     picture_ = new PlotPicture(this);
+    picture_->SetReadout([this](double x, double y) {
+        return CurveReadout(state_.project, state_.results, curve_, allowable_, x, y);
+    });
 
     const QString typed = QString::fromStdString(state_.view.AllowableHWText);
     allowableBox_->setText(typed);

@@ -140,10 +140,15 @@ QString HelpViewer::CurrentPage() const {
     return browser_->source().fileName();
 }
 
+QString HelpViewer::CurrentAnchor() const {
+    return browser_->source().fragment();
+}
+
 void HelpViewer::ShowTopic(const QString& page) {
     tabs_->setCurrentIndex(0);
+    const QString file = page.section('#', 0, 0);
     for (int row = 0; row < pages_.size(); ++row) {
-        if (pages_[row].file == page) {
+        if (pages_[row].file == file) {
             contents_->setCurrentRow(row);
         }
     }
@@ -226,6 +231,11 @@ QString HelpPageFor(const QWidget* focus) {
     for (const QWidget* w = focus; w != nullptr; w = w->parentWidget()) {
         for (const WindowPage& known : WindowPages) {
             if (w->objectName() == QLatin1String(known.window)) {
+                // The page's entry for the box, where it has one.
+                const QString box = focus->objectName();
+                if (!box.isEmpty() && ReadPage(known.page).contains("<a name=\"" + box + "\">")) {
+                    return QString(known.page) + "#" + box;
+                }
                 return known.page;
             }
         }

@@ -129,6 +129,16 @@ void PainterSurface::FilledCircle(double centreX, double centreY, double diamete
     painter_.restore();
 }
 
+void PainterSurface::CircleOutline(double centreX, double centreY, double diameter, Colour colour) {
+    QPen pen(QColor(colour.red, colour.green, colour.blue));
+    pen.setWidthF(PenPixels());
+    painter_.save();
+    painter_.setPen(pen);
+    painter_.setBrush(Qt::NoBrush);
+    painter_.drawEllipse(Map(centreX, centreY), diameter * scaleX_ / 2, diameter * scaleX_ / 2);
+    painter_.restore();
+}
+
 void PainterSurface::Text(double left, double top, const std::string& text) {
     const QFontMetricsF metrics(painter_.font(), painter_.device());
     painter_.drawText(Map(left, top) + QPointF(0, metrics.ascent()), QString::fromStdString(text));

@@ -6,6 +6,9 @@
 #include <QImage>
 #include <QWidget>
 #include <array>
+#include <functional>
+#include <optional>
+#include <string>
 
 #include "app/AppState.h"
 #include "app/Twips.h"
@@ -32,13 +35,22 @@ class PlotPicture : public QWidget {
     template <typename Draw>
     void Paint(Draw draw);
     const QImage& Image() const { return image_; }
+    // What the picture reads at a point of the plot space, shown beside the
+    // cursor while it moves over the picture.
+    using Readout = std::function<std::optional<std::string>(double x, double y)>;
+    void SetReadout(Readout readout);
+    QLabel* ReadoutLabel() const { return readoutLabel_; }
 
   protected:
     void paintEvent(QPaintEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void leaveEvent(QEvent* event) override;
 
   private:
     void PaintWith(void (*thunk)(void*, DrawSurface&), void* context);
     QImage image_;
+    Readout readout_;
+    QLabel* readoutLabel_ = nullptr;
 };
 
 template <typename Draw>

@@ -1,5 +1,8 @@
 #include "files/FileCommands.h"
 
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <system_error>
 
@@ -31,6 +34,22 @@ std::string FileWarningsText(const FileWarnings& warnings) {
     return text;
 }
 
+// Why a project file could not be read: the system's words when it cannot
+// be opened, else that it holds no project.
+std::string WhyUnreadable(const std::string& path) {
+    std::error_code ec;
+    if (std::filesystem::is_directory(path, ec)) {
+        return std::strerror(EISDIR);
+    }
+    errno = 0;
+    std::FILE* file = std::fopen(path.c_str(), "rb");
+    if (file == nullptr) {
+        return std::strerror(errno != 0 ? errno : ENOENT);
+    }
+    std::fclose(file);
+    return msg::NotAProjectFile;
+}
+
 }  // namespace
 
 // The tailwater heads of a calculated tailwater are the run's output: the
@@ -55,7 +74,7 @@ void FileCommands::NewProject() {
         return;
     }
     ResetProject(project_, view_);
-    KeepProjectAsSaved();
+    StartAfresh();
     host_.SetInputMode();
     host_.ShowFileCaption();
     host_.ReopenCulvertForm();
@@ -142,8 +161,10 @@ bool FileCommands::TakeCulvertForm() {
     const CommandOutcome read = ReadCulvertFormCommand(*texts, project_, view_);
     if (!read.ok()) {
         host_.ShowStop(read.title, read.message);
+        return false;
     }
-    return read.ok();
+    history_.Note({project_, std::nullopt});
+    return true;
 }
 
 void FileCommands::KeepProjectAsSaved() {
@@ -154,17 +175,76 @@ void FileCommands::KeepProjectAsSaved() {
 // boxes that show the project as it stands are left unread, so a new
 // project's blank boxes are no change. Boxes the user has edited are read
 // into a copy, and a box that is not a number is a change in itself.
-bool FileCommands::HasUnsavedChanges() {
+std::optional<Project> FileCommands::ProjectWithForm() {
     Project current = project_;
     const std::optional<CulvertFormText> form = host_.CulvertFormTexts();
     if (form && *form != CulvertFormTextOf(project_, view_)) {
         ViewState scratch;
         ReadCulvertForm(*form, current, scratch);
         if (scratch.InputErrCount != 0) {
-            return true;
+            return std::nullopt;
         }
     }
-    return !SameProjectInputs(current, saved_);
+    return current;
+}
+
+bool FileCommands::HasUnsavedChanges() {
+    const std::optional<Project> current = ProjectWithForm();
+    return !current || !SameProjectInputs(*current, saved_);
+}
+
+void FileCommands::StartAfresh() {
+    KeepProjectAsSaved();
+    history_.Reset({project_, std::nullopt});
+}
+
+// Boxes that can be read are taken into the step's project, so that "20"
+// typed and the project's " 20" are one and the same; boxes that cannot
+// (blank ones beside a typed one) are kept as they were typed.
+ProjectStep FileCommands::CurrentStep() {
+    ProjectStep step{project_, std::nullopt};
+    const std::optional<CulvertFormText> form = host_.CulvertFormTexts();
+    if (form && *form != CulvertFormTextOf(project_, view_)) {
+        ViewState scratch;
+        Project read = project_;
+        ReadCulvertForm(*form, read, scratch);
+        if (scratch.InputErrCount == 0) {
+            step.project = read;
+        } else {
+            step.form = *form;
+        }
+    }
+    return step;
+}
+
+void FileCommands::ShowStep(const ProjectStep& step) {
+    project_ = step.project;
+    host_.ReopenCulvertForm();
+    if (step.form) {
+        host_.ShowCulvertFormTexts(*step.form);
+    }
+}
+
+bool FileCommands::NoteChange() {
+    return history_.Note(CurrentStep());
+}
+
+bool FileCommands::Undo() {
+    NoteChange();
+    if (!history_.CanUndo()) {
+        return false;
+    }
+    ShowStep(history_.Undo());
+    return true;
+}
+
+bool FileCommands::Redo() {
+    NoteChange();
+    if (!history_.CanRedo()) {
+        return false;
+    }
+    ShowStep(history_.Redo());
+    return true;
 }
 
 bool FileCommands::SaveChangesFirst() {
@@ -204,11 +284,11 @@ void FileCommands::ReadFile(const std::string& path) {
     view_.CurFileName = path;
     warnings_.clear();
     if (!ReadProjectFile(path, project_, view_, warnings_)) {
-        host_.ShowStop(msg::FileErrorTitle, msg::FileReadError);
+        host_.ShowStop(msg::FileErrorTitle, msg::FileReadErrorBecause(path, WhyUnreadable(path)));
         ResetProject(project_, view_);
         warnings_.clear();
     }
-    KeepProjectAsSaved();
+    StartAfresh();
 }
 
 // A file opened with repairs says so once the project is shown: its numbers

@@ -26,7 +26,6 @@ constexpr Colour DescriptionColours[] = {
 // check.
 constexpr Colour AllowableColour{220, 0, 0};
 constexpr Colour InletCheckColour{90, 90, 90};
-constexpr double MarkerSize = 20;  // plot units, as the rating curve's markers
 constexpr int LengthDecimals = 3;
 
 // A line of the legend: a sample of the line (or a marker) and its name.
@@ -100,7 +99,9 @@ void DrawLegend(DrawSurface& s, const RatAxes& a, const PlotLines& lines,
     for (const LegendEntry& entry : entries) {
         const double middle = row + lineHeight / 2;
         if (entry.marker) {
-            s.FilledCircle(x0 + (SampleLeft + SampleRight) / 2, middle, MarkerSize, entry.colour);
+            s.SetLineWidth(lines.ratingCurve);
+            s.SetLineStyle(LineStyle::Solid);
+            s.CircleOutline(x0 + (SampleLeft + SampleRight) / 2, middle, MarkerSize, entry.colour);
         } else {
             s.SetLineWidth(LineWeight(entry.style, lines));
             s.SetLineStyle(entry.style);
@@ -175,10 +176,12 @@ void DrawCurveContent(DrawSurface& s, const Project& p, const RunResults& r, con
 
     // The run's own discharges above everything else, as on the rating curve.
     std::vector<std::pair<double, double>> runPoints;
+    s.SetLineWidth(lines.ratingCurve);
+    s.SetLineStyle(LineStyle::Solid);
     for (int q = 1; q <= std::min<int>(p.NumQ, MaxDischarges); ++q) {
         runPoints.emplace_back(p.Discharge[q], r.ResHWEl[q]);
-        s.FilledCircle(RatMapX(a, p.Discharge[q]), RatMapY(a, r.ResHWEl[q]), MarkerSize,
-                       colours::PureBlue);
+        s.CircleOutline(RatMapX(a, p.Discharge[q]), RatMapY(a, r.ResHWEl[q]), MarkerSize,
+                        colours::PureBlue);
     }
     legend.push_back({msg::LegendRunDischarges, colours::PureBlue, LineStyle::Solid, true});
     DrawLegend(s, a, lines, series, runPoints, legend);
@@ -318,7 +321,52 @@ RatAxes ScalePerformanceCurve(const Project& p, const RunResults& r,
     // The shared scaling adds whole steps until every point lies on the axes.
     ScaleRatingY(axes);
     ScaleRatingQ(axes);
+    // The curve fills the plot across: its discharge axis ends at the first
+    // step at or above the largest discharge, not at five steps (6.25 cms
+    // would stand on an axis to 10).
+    if (qEnd > 0) {
+        axes.RatAxisQMax = axes.RatAxisQStep * std::ceil(qEnd / axes.RatAxisQStep - 1e-9);
+    }
     return axes;
+}
+
+std::optional<std::string> CurveReadout(const Project& p, const RunResults& r,
+                                        const PerformanceCurve& curve,
+                                        const std::optional<AllowableLevel>& allowable, double x,
+                                        double y) {
+    const RatAxes a = ScalePerformanceCurve(p, r, PerformanceCurveSeries(p, curve), allowable);
+    if (!OnRatingFrame(a, x, y)) {
+        return std::nullopt;
+    }
+    struct Candidate {
+        double q, hwEl;
+        std::string flowDesc;
+    };
+    std::vector<Candidate> points;
+    for (const CurvePoint& point : curve.points) {
+        if (point.solved) {
+            points.push_back({point.q, point.hwEl, point.flowDesc});
+        }
+    }
+    for (int q = 1; q <= std::min<int>(p.NumQ, MaxDischarges); ++q) {
+        points.push_back({p.Discharge[q], r.ResHWEl[q], r.ResFlowDesc[q]});
+    }
+    const Candidate* nearest = nullptr;
+    double best = 0;
+    for (const Candidate& point : points) {
+        const double dx = RatMapX(a, point.q) - x, dy = RatMapY(a, point.hwEl) - y;
+        if (nearest == nullptr || dx * dx + dy * dy < best) {
+            best = dx * dx + dy * dy;
+            nearest = &point;
+        }
+    }
+    if (nearest == nullptr) {
+        return std::nullopt;
+    }
+    return msg::PointReadout(PatternText(nearest->q, LengthDecimals),
+                             msg::RatingNames[QuantityNumber(Quantity::HWEl)],
+                             ThreeDecimals(nearest->hwEl), UnitOf(Quantity::HWEl)) +
+           "   " + nearest->flowDesc;
 }
 
 void DrawPerformanceCurve(DrawSurface& s, const Project& p, const RunResults& r,

@@ -64,6 +64,15 @@ RatAxes ScalePerformanceCurve(const Project& project, const RunResults& results,
                               const std::vector<CurveSeries>& series,
                               const std::optional<AllowableLevel>& allowable);
 
+// What the cursor at (x, y), in plot units, reads on the curve: the
+// discharge, headwater and flow description of the computed point nearest
+// to it, a point of the curve or one of the run's discharges; nothing off
+// the axes.
+std::optional<std::string> CurveReadout(const Project& project, const RunResults& results,
+                                        const PerformanceCurve& curve,
+                                        const std::optional<AllowableLevel>& allowable, double x,
+                                        double y);
+
 // Clears the surface and draws the curve of the run's project.
 void DrawPerformanceCurve(DrawSurface& surface, const Project& project, const RunResults& results,
                           const PerformanceCurve& curve,

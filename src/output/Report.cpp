@@ -103,7 +103,7 @@ void FittedHeading(DrawSurface& page, const FontSpec& font, double left, double 
 
 std::string ReportDateText(int year, int month, int day) {
     char text[16];
-    std::snprintf(text, sizeof text, "%02d-%02d-%02d", year % 100, month % 100, day % 100);
+    std::snprintf(text, sizeof text, "%04d-%02d-%02d", year % 10000, month % 100, day % 100);
     return text;
 }
 
@@ -136,7 +136,7 @@ void PrintInputReport(DrawSurface& page, const Project& p, const std::string& da
             break;
         case ShapeArch:
         case ShapeBox:
-            left(345, msg::RptWidthPlain, ThreeDecimals(p.Span));
+            left(345, msg::RptWidth, ThreeDecimals(p.Span));
             endLeft = 370;
             break;
         case ShapeUser:

@@ -51,7 +51,7 @@ class MainWindowTest : public QObject {
         Program program;
         program.Start();
         MainWindow& main = *program.main;
-        QCOMPARE(main.windowTitle(), QString("Brookpass"));
+        QCOMPARE(main.windowTitle(), QString("Brookpass - Untitled"));
         QCOMPARE(main.objectName(), QString("Main"));
         QVERIFY(main.CulvertForm() != nullptr);
         QCOMPARE(ChildWindows(main).size(), 1);
@@ -477,6 +477,7 @@ class MainWindowTest : public QObject {
         pressF1(Control<QLineEdit>(main.CulvertForm(), "Textlength"));
         QVERIFY(main.Help()->isVisible());
         QCOMPARE(main.Help()->CurrentPage(), QString("culvert.html"));
+        QCOMPARE(main.Help()->CurrentAnchor(), QString("Textlength"));
 
         QString dialogPage;
         WithModal([&] { Click(main.CulvertForm(), "Command2"); },
@@ -508,7 +509,7 @@ class MainWindowTest : public QObject {
                  QString("Brookpass - /home/eng/culverts/mill-lane.bpj"));
         program.state.view.CurFileName.clear();
         program.main->ShowFileCaption();
-        QCOMPARE(program.main->windowTitle(), QString("Brookpass - "));
+        QCOMPARE(program.main->windowTitle(), QString("Brookpass - Untitled"));
     }
 };
 

@@ -91,6 +91,8 @@ class SummaryViewTest : public QObject {
             SummaryClipboardText(SummarizeRun(program.state.project, program.state.results));
         QCOMPARE(program.platform.clipboardText.toStdString(), text);
         QVERIFY(!program.platform.clipboardText.contains('\n'));
+        QCOMPARE(program.platform.clipboardHtml.toStdString(),
+                 SummaryClipboardHtml(SummarizeRun(program.state.project, program.state.results)));
 
         main.ClickButton(ButtonPrint);
         QCOMPARE(program.platform.printed.size(), std::size_t{1});

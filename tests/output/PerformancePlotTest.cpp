@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <tuple>
+
 #include "model/NumberText.h"
 #include "output/Plots.h"
 #include "output/RecordingSurface.h"
@@ -89,6 +91,38 @@ TEST_F(PerformancePlotDrawTest, EveryPointLiesWithinTheAxes) {
     }
     ASSERT_EQ(allowable->capacity.kind, CapacityKind::Reached);
     EXPECT_NE(s.FindText("Q = " + PatternText(allowable->capacity.q, 3)), nullptr);
+}
+
+// 6.25 cms on an axis to 8, not to 10: the first step at or above it.
+TEST(PerformancePlotAxesTest, TheDischargeAxisEndsAtTheFirstStepAboveTheLargest) {
+    Project project;
+    ViewState view;
+    ResetProject(project, view);
+    project.UsInvertEl = 100;
+    project.Rise = 1;
+    const RunResults results;
+    for (const auto& [largest, end, step] :
+         {std::tuple{6.25, 8.0, 2.0}, {4.0, 4.0, 1.0}, {12.95, 15.0, 2.5}}) {
+        const std::vector<CurveSeries> series{
+            {"M1", colours::Black, LineStyle::Solid, {{{0.5, 100.2}, {largest, 101.5}}}}};
+        const RatAxes axes = ScalePerformanceCurve(project, results, series, std::nullopt);
+        EXPECT_EQ(axes.RatAxisQStep, step) << largest;
+        EXPECT_EQ(axes.RatAxisQMax, end) << largest;
+    }
+}
+
+TEST_F(PerformancePlotDrawTest, TheReadoutNamesTheNearestPointAndItsFlow) {
+    const CurvePoint& last = curve.points.back();
+    ASSERT_TRUE(last.solved);
+    const RatAxes axes =
+        ScalePerformanceCurve(project, results, PerformanceCurveSeries(project, curve), allowable);
+    const std::optional<std::string> text =
+        CurveReadout(project, results, curve, allowable, RatMapX(axes, last.q) + 4,
+                     RatMapY(axes, last.hwEl));  // right of the last point
+    ASSERT_TRUE(text.has_value());
+    EXPECT_EQ(*text, "Q = " + PatternText(last.q, 3) + " cms   U/S Head Elev. = " +
+                         PatternText(last.hwEl, 3) + " m   " + last.flowDesc);
+    EXPECT_EQ(CurveReadout(project, results, curve, allowable, 50, 50), std::nullopt);
 }
 
 TEST_F(PerformancePlotDrawTest, PrintedOnTheUpperHalfWithTheCapacity) {

@@ -17,6 +17,7 @@ struct DrawnItem {
     LineStyle style = LineStyle::Solid;
     Colour colour;
     FontSpec font;
+    bool filled = true;  // Circle: a disc, or a hollow ring
 };
 
 class RecordingSurface : public DrawSurface {
@@ -45,6 +46,11 @@ class RecordingSurface : public DrawSurface {
     void FilledCircle(double centreX, double centreY, double diameter, Colour colour) override {
         Add(DrawnItem::Circle, centreX, centreY, diameter, diameter, "");
         items.back().colour = colour;
+    }
+    void CircleOutline(double centreX, double centreY, double diameter, Colour colour) override {
+        Add(DrawnItem::Circle, centreX, centreY, diameter, diameter, "");
+        items.back().colour = colour;
+        items.back().filled = false;
     }
     void Text(double left, double top, const std::string& text) override {
         Add(DrawnItem::Text, left, top, 0, 0, text);

@@ -272,6 +272,18 @@ struct RecordingPrinter : PrintDevice {
     void EndPage() override {}
 };
 
+// The copy's HTML holds the grid's cells and the warnings.
+TEST_F(SummaryTest, ClipboardHtmlHoldsTheGridAndTheWarnings) {
+    const std::vector<DischargeSummary> summary = SummarizeRun(project, results);
+    const std::string html = SummaryClipboardHtml(summary);
+    const TextTable grid = SummaryGridTexts(summary);
+    EXPECT_EQ(html.rfind("<html><body>\n<table border=\"1\">\n<tr><th>", 0), 0u);
+    EXPECT_NE(html.find("<td>" + grid.At(1, 3) + "</td>"), std::string::npos);
+    const std::vector<std::string> warnings = RunWarnings(summary);
+    ASSERT_FALSE(warnings.empty());
+    EXPECT_NE(html.find("<tr><td>" + warnings[0] + "</td></tr>"), std::string::npos);
+}
+
 TEST_F(SummaryTest, PrintedPageHasTheGridThenTheWarnings) {
     RecordingPrinter printer;
     PrintSummaryReport(printer, project, SummarizeRun(project, results), "26-12-13");
