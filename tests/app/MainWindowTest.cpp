@@ -500,6 +500,29 @@ class MainWindowTest : public QObject {
         QCOMPARE(main.Help()->CurrentPage(), QString("reading.html"));
     }
 
+    // Every toolbar button names its command in a tooltip; the two RES
+    // buttons read differently, and Print names what it prints.
+    void toolbarButtonsHaveTooltips() {
+        Program program;
+        program.Start();
+        EnterRunnableProject(program);
+        MainWindow& main = *program.main;
+        Trigger(&main, "mnuCalculate");
+        QStringList tips;
+        for (int button : {ButtonCalcBack, ButtonResults, ButtonProfile, ButtonRating, ButtonCopy,
+                           ButtonSummary, ButtonCurve}) {
+            QVERIFY2(!main.Button(button)->toolTip().isEmpty(),
+                     qPrintable(QString("button %1").arg(button)));
+            tips << main.Button(button)->toolTip();
+        }
+        tips.removeDuplicates();
+        QCOMPARE(tips.size(), 7);
+        QCOMPARE(main.Button(ButtonResults)->toolTip(), QString(msg::HintResultsTable));
+        main.ClickButton(ButtonProfile);
+        emit main.Button(ButtonPrint)->hovered();
+        QCOMPARE(main.Button(ButtonPrint)->toolTip(), QString(msg::HintPrintProfiles));
+    }
+
     void fileCaptionNamesTheOpenFile() {
         Program program;
         program.Start();
