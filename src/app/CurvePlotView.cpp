@@ -56,7 +56,25 @@ CurvePlotView::CurvePlotView(AppState& state, Platform& platform, const Twips& t
     capacityLabel_->setGeometry(twips.Rect(CapacityLeft, StripTop, CapacityWidth, StripHeight));
     picture_ = new PlotPicture(this);
     picture_->SetReadout([this](double x, double y) {
-        return CurveReadout(state_.project, state_.results, curve_, allowable_, x, y);
+        return CurveReadout(state_.project, state_.results, curve_, allowable_, x, y, zoom_);
+    });
+    // A rectangle dragged out zooms the plot to it; the button over the
+    // picture's corner goes back to the whole curve.
+    resetZoom_ = new QPushButton(msg::CapResetZoom, picture_);
+    resetZoom_->setObjectName("ResetZoom");
+    resetZoom_->hide();
+    connect(resetZoom_, &QPushButton::clicked, this, &CurvePlotView::ResetZoom);
+    picture_->SetAreaChoice([this](double x1, double y1, double x2, double y2) {
+        const RatAxes shown =
+            zoom_
+                ? *zoom_
+                : ScalePerformanceCurve(state_.project, state_.results,
+                                        PerformanceCurveSeries(state_.project, curve_), allowable_);
+        if (const std::optional<RatAxes> zoomed = ZoomCurveAxes(shown, x1, y1, x2, y2)) {
+            zoom_ = zoomed;
+            resetZoom_->show();
+            DrawCurve();
+        }
     });
 
     const QString typed = QString::fromStdString(state_.view.AllowableHWText);
@@ -97,6 +115,15 @@ void CurvePlotView::ReadAllowable(const QString& text) {
 
 void CurvePlotView::LayoutCurvePlot() {
     PlacePlotPicture(this, picture_);
+    constexpr int Margin = 8;  // pixels from the picture's corner
+    resetZoom_->adjustSize();
+    resetZoom_->move(picture_->width() - resetZoom_->width() - Margin, Margin);
+    DrawCurve();
+}
+
+void CurvePlotView::ResetZoom() {
+    zoom_.reset();
+    resetZoom_->hide();
     DrawCurve();
 }
 
@@ -105,7 +132,7 @@ void CurvePlotView::DrawCurve() {
 }
 
 void CurvePlotView::DrawPlot(DrawSurface& surface) const {
-    DrawPerformanceCurve(surface, state_.project, state_.results, curve_, allowable_);
+    DrawPerformanceCurve(surface, state_.project, state_.results, curve_, allowable_, zoom_);
 }
 
 QSize CurvePlotView::ShownSize() const {

@@ -139,6 +139,14 @@ void PainterSurface::CircleOutline(double centreX, double centreY, double diamet
     painter_.restore();
 }
 
+void PainterSurface::ClipTo(double x1, double y1, double x2, double y2) {
+    painter_.setClipRect(QRectF(Map(x1, y1), Map(x2, y2)).normalized());
+}
+
+void PainterSurface::Unclip() {
+    painter_.setClipping(false);
+}
+
 void PainterSurface::Text(double left, double top, const std::string& text) {
     const QFontMetricsF metrics(painter_.font(), painter_.device());
     painter_.drawText(Map(left, top) + QPointF(0, metrics.ascent()), QString::fromStdString(text));

@@ -4,6 +4,7 @@
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QRubberBand>
 #include <QSaveFile>
 #include <QSvgGenerator>
 #include <QToolButton>
@@ -121,11 +122,44 @@ void PlotPicture::SetReadout(Readout readout) {
     setMouseTracking(readout_ != nullptr);
 }
 
+void PlotPicture::SetAreaChoice(AreaChoice choose) {
+    choose_ = std::move(choose);
+    if (choose_ && band_ == nullptr) {
+        band_ = new QRubberBand(QRubberBand::Rectangle, this);
+    }
+}
+
+void PlotPicture::mousePressEvent(QMouseEvent* event) {
+    if (choose_ && event->button() == Qt::LeftButton) {
+        bandStart_ = event->position().toPoint();
+        band_->setGeometry(QRect(bandStart_, QSize()));
+        band_->show();
+    }
+}
+
+void PlotPicture::mouseReleaseEvent(QMouseEvent* event) {
+    if (band_ == nullptr || !band_->isVisible() || event->button() != Qt::LeftButton) {
+        return;
+    }
+    band_->hide();
+    const QPointF end = event->position();
+    if (width() > 0 && height() > 0) {
+        const double toX = PlotSize / width(), toY = PlotSize / height();
+        choose_(bandStart_.x() * toX, bandStart_.y() * toY, end.x() * toX, end.y() * toY);
+    }
+}
+
 void PlotPicture::mouseMoveEvent(QMouseEvent* event) {
+    if (band_ != nullptr && band_->isVisible()) {
+        band_->setGeometry(QRect(bandStart_, event->position().toPoint()).normalized());
+    }
+    ShowReadout(event->position());
+}
+
+void PlotPicture::ShowReadout(QPointF position) {
     const std::optional<std::string> text =
         readout_ && width() > 0 && height() > 0
-            ? readout_(event->position().x() * PlotSize / width(),
-                       event->position().y() * PlotSize / height())
+            ? readout_(position.x() * PlotSize / width(), position.y() * PlotSize / height())
             : std::nullopt;
     if (!text) {
         readoutLabel_->hide();
@@ -135,7 +169,7 @@ void PlotPicture::mouseMoveEvent(QMouseEvent* event) {
     readoutLabel_->adjustSize();
     // Beside the cursor, and inside the picture at its edges.
     constexpr int Offset = 14;
-    const QPoint at = event->position().toPoint() + QPoint(Offset, Offset);
+    const QPoint at = position.toPoint() + QPoint(Offset, Offset);
     const QSize room = size() - readoutLabel_->size();
     readoutLabel_->move(
         std::clamp(at.x() <= room.width() ? at.x() : at.x() - 2 * Offset - readoutLabel_->width(),

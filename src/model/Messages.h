@@ -356,6 +356,7 @@ inline constexpr const char* DistanceAxisTitle = "Distance from outlet (m)";
 inline constexpr const char* CurvePlotCaption = "Performance Curve";
 inline constexpr const char* CurvePlotLabel = "Performance";
 inline constexpr const char* CapAllowableHW = "Allowable HW (m)";
+inline constexpr const char* CapResetZoom = "Whole Curve";
 inline constexpr const char* CapSaveCurveCsv = "Save as CSV...";
 inline constexpr const char* LegendSoffit = "Inlet soffit";
 inline constexpr const char* LegendRunDischarges = "Discharges of the run";

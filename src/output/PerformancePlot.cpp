@@ -62,7 +62,7 @@ void DrawLegend(DrawSurface& s, const RatAxes& a, const PlotLines& lines,
     }
     const double width = TextLeft + textWidth + Margin;
     const double height = 2 * Margin + lineHeight * static_cast<double>(entries.size());
-    const double left = RatMapX(a, 0) + Inset;
+    const double left = RatMapX(a, a.RatAxisQMin) + Inset;
     const double right = RatMapX(a, a.RatAxisQMax) - Inset - width;
     const double top = RatMapY(a, a.RatAxisYMax) + Inset;
     const double bottom = RatMapY(a, a.RatAxisYMin) - Inset - height;
@@ -127,7 +127,8 @@ void DrawCurveContent(DrawSurface& s, const Project& p, const RunResults& r, con
     s.SetLineWidth(LineWeight(LineStyle::Dashed, lines));
     s.SetLineStyle(LineStyle::Dashed);
     s.SetColour(colours::Black);
-    s.Line(RatMapX(a, 0), RatMapY(a, soffit), RatMapX(a, a.RatAxisQMax), RatMapY(a, soffit));
+    s.Line(RatMapX(a, a.RatAxisQMin), RatMapY(a, soffit), RatMapX(a, a.RatAxisQMax),
+           RatMapY(a, soffit));
     legend.push_back({msg::LegendSoffit, colours::Black, LineStyle::Dashed});
 
     for (const CurveSeries& line : series) {
@@ -157,7 +158,7 @@ void DrawCurveContent(DrawSurface& s, const Project& p, const RunResults& r, con
         s.SetLineWidth(LineWeight(LineStyle::Solid, lines));
         s.SetLineStyle(LineStyle::Solid);
         s.SetColour(AllowableColour);
-        s.Line(RatMapX(a, 0), y, RatMapX(a, a.RatAxisQMax), y);
+        s.Line(RatMapX(a, a.RatAxisQMin), y, RatMapX(a, a.RatAxisQMax), y);
         legend.push_back({msg::LegendAllowable, AllowableColour, LineStyle::Solid});
         if (allowable->capacity.kind == CapacityKind::Reached) {
             // The capacity: a dotted drop to the discharge axis, its value at
@@ -189,11 +190,18 @@ void DrawCurveContent(DrawSurface& s, const Project& p, const RunResults& r, con
 
 void DrawCurvePlot(DrawSurface& s, const Project& p, const RunResults& r,
                    const PerformanceCurve& curve, const std::optional<AllowableLevel>& allowable,
-                   LabelText yLabel, LabelText qLabel, const PlotLines& lines) {
+                   LabelText yLabel, LabelText qLabel, const PlotLines& lines,
+                   const std::optional<RatAxes>& zoom = std::nullopt) {
     const std::vector<CurveSeries> series = PerformanceCurveSeries(p, curve);
-    const RatAxes axes = ScalePerformanceCurve(p, r, series, allowable);
+    const RatAxes axes = zoom ? *zoom : ScalePerformanceCurve(p, r, series, allowable);
     DrawRatingAxes(s, axes, yLabel, qLabel, lines);
+    // Zoomed in, what lies beyond the axes is cut off at them.
+    if (zoom) {
+        s.ClipTo(RatMapX(axes, axes.RatAxisQMin), RatMapY(axes, axes.RatAxisYMax),
+                 RatMapX(axes, axes.RatAxisQMax), RatMapY(axes, axes.RatAxisYMin));
+    }
     DrawCurveContent(s, p, r, axes, lines, series, allowable);
+    s.Unclip();
     DrawRatingTitles(s, msg::RatingNames[QuantityNumber(Quantity::HWEl)],
                      NamesOf(Quantity::HWEl).unitLine);
 }
@@ -330,11 +338,41 @@ RatAxes ScalePerformanceCurve(const Project& p, const RunResults& r,
     return axes;
 }
 
+std::optional<RatAxes> ZoomCurveAxes(const RatAxes& shown, double x1, double y1, double x2,
+                                     double y2) {
+    constexpr double Smallest = 10;  // plot units either way
+    if (std::abs(x2 - x1) < Smallest || std::abs(y2 - y1) < Smallest) {
+        return std::nullopt;
+    }
+    // The plot units back to discharge and headwater on the axes shown.
+    const auto q = [&](double x) {
+        return shown.RatAxisQMin + (x - 200) / 700 * (shown.RatAxisQMax - shown.RatAxisQMin);
+    };
+    const auto z = [&](double y) {
+        return shown.RatAxisYMax - (y - 100) / 700 * (shown.RatAxisYMax - shown.RatAxisYMin);
+    };
+    const double qLow = std::max(0.0, q(std::min(x1, x2))), qHigh = q(std::max(x1, x2));
+    const double zLow = z(std::max(y1, y2)), zHigh = z(std::min(y1, y2));
+    if (!(qHigh > qLow) || !(zHigh > zLow)) {
+        return std::nullopt;
+    }
+    // Round steps, the axes reaching whole steps just round the rectangle.
+    RatAxes zoomed;
+    zoomed.RatAxisQStep = NiceStep((qHigh - qLow) / 5, Ladder::A);
+    zoomed.RatAxisQMin = std::floor(qLow / zoomed.RatAxisQStep) * zoomed.RatAxisQStep;
+    zoomed.RatAxisQMax = std::ceil(qHigh / zoomed.RatAxisQStep) * zoomed.RatAxisQStep;
+    zoomed.RatAxisYStep = NiceStep((zHigh - zLow) / 5, Ladder::A);
+    zoomed.RatAxisYMin = std::floor(zLow / zoomed.RatAxisYStep) * zoomed.RatAxisYStep;
+    zoomed.RatAxisYMax = std::ceil(zHigh / zoomed.RatAxisYStep) * zoomed.RatAxisYStep;
+    return zoomed;
+}
+
 std::optional<std::string> CurveReadout(const Project& p, const RunResults& r,
                                         const PerformanceCurve& curve,
                                         const std::optional<AllowableLevel>& allowable, double x,
-                                        double y) {
-    const RatAxes a = ScalePerformanceCurve(p, r, PerformanceCurveSeries(p, curve), allowable);
+                                        double y, const std::optional<RatAxes>& zoom) {
+    const RatAxes a =
+        zoom ? *zoom : ScalePerformanceCurve(p, r, PerformanceCurveSeries(p, curve), allowable);
     if (!OnRatingFrame(a, x, y)) {
         return std::nullopt;
     }
@@ -371,12 +409,13 @@ std::optional<std::string> CurveReadout(const Project& p, const RunResults& r,
 
 void DrawPerformanceCurve(DrawSurface& s, const Project& p, const RunResults& r,
                           const PerformanceCurve& curve,
-                          const std::optional<AllowableLevel>& allowable) {
+                          const std::optional<AllowableLevel>& allowable,
+                          const std::optional<RatAxes>& zoom) {
     s.Clear();
     s.SetFont(PlotScreenFont);
     DrawCurvePlot(
         s, p, r, curve, allowable, [](double v, double step) { return AxisLabelText(v, step, 3); },
-        [](double q, double step) { return AxisLabelText(q, step, 2); }, ScreenLines);
+        [](double q, double step) { return AxisLabelText(q, step, 2); }, ScreenLines, zoom);
 }
 
 void PrintPerformanceCurve(DrawSurface& page, const Project& p, const RunResults& r,

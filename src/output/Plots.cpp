@@ -269,18 +269,20 @@ void DrawRatingAxes(DrawSurface& s, const RatAxes& a, LabelText yLabel, LabelTex
     s.SetLineWidth(lines.ratingAxes);
     s.SetLineStyle(LineStyle::Solid);
     s.SetColour(colours::Black);
-    s.Line(RatMapX(a, 0), RatMapY(a, a.RatAxisYMin), RatMapX(a, a.RatAxisQMax),
+    const double qMin = a.RatAxisQMin;
+    s.Line(RatMapX(a, qMin), RatMapY(a, a.RatAxisYMin), RatMapX(a, a.RatAxisQMax),
            RatMapY(a, a.RatAxisYMin));
-    s.Line(RatMapX(a, 0), RatMapY(a, a.RatAxisYMin), RatMapX(a, 0), RatMapY(a, a.RatAxisYMax));
+    s.Line(RatMapX(a, qMin), RatMapY(a, a.RatAxisYMin), RatMapX(a, qMin),
+           RatMapY(a, a.RatAxisYMax));
     const int valueSteps = AxisIntervals(a.RatAxisYMin, a.RatAxisYMax, a.RatAxisYStep);
     for (int i = 0; i <= valueSteps; ++i) {
         const double v = a.RatAxisYMin + i * a.RatAxisYStep;
         const std::string text = yLabel(v, a.RatAxisYStep);
         s.Text(190 - s.TextWidth(text), RatMapY(a, v) - s.TextHeight(text) / 2, text);
     }
-    const int dischargeSteps = AxisIntervals(0, a.RatAxisQMax, a.RatAxisQStep);
+    const int dischargeSteps = AxisIntervals(qMin, a.RatAxisQMax, a.RatAxisQStep);
     for (int i = 0; i <= dischargeSteps; ++i) {
-        const double q = i * a.RatAxisQStep;
+        const double q = qMin + i * a.RatAxisQStep;
         const std::string text = qLabel(q, a.RatAxisQStep);
         s.Text(RatMapX(a, q) - s.TextWidth(text) / 2, 810 + s.TextHeight(text) / 2, text);
     }
@@ -332,7 +334,7 @@ std::string UnitOf(Quantity k) {
 
 bool OnRatingFrame(const RatAxes& a, double x, double y) {
     constexpr double Room = 20;
-    return x >= RatMapX(a, 0) - Room && x <= RatMapX(a, a.RatAxisQMax) + Room &&
+    return x >= RatMapX(a, a.RatAxisQMin) - Room && x <= RatMapX(a, a.RatAxisQMax) + Room &&
            y >= RatMapY(a, a.RatAxisYMax) - Room && y <= RatMapY(a, a.RatAxisYMin) + Room;
 }
 

@@ -417,10 +417,8 @@ class MainWindowTest : public QObject {
     // user types in the culvert form or reads the results.
     void standardKeysRunTheirCommands() {
         Program program;
-        program.Start();
+        QVERIFY(program.StartActive());
         MainWindow& main = *program.main;
-        main.activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(&main));
         const std::pair<const char*, QKeySequence> keys[] = {
             {"mnuNew", QKeySequence("Ctrl+N")},   {"mnuOpen", QKeySequence("Ctrl+O")},
             {"mnuSave", QKeySequence("Ctrl+S")},  {"mnuSaveAs", QKeySequence("Ctrl+Shift+S")},
@@ -466,10 +464,8 @@ class MainWindowTest : public QObject {
     // system delivers it, and not to the focused widget.
     void f1OpensTheHelpOfTheFocusedWindow() {
         Program program;
-        program.Start();
+        QVERIFY(program.StartActive());
         MainWindow& main = *program.main;
-        main.activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(&main));
         const auto pressF1 = [](QWidget* focus) {
             focus->setFocus();
             QTest::keyClick(focus->window()->windowHandle(), Qt::Key_F1);

@@ -358,6 +358,18 @@ void Pictures(MainWindow& main, PicturingPlatform& platform) {
         PointAtMiddle(view->Picture());
     }
     Save(&main, "32b-performance-curve-readout");
+    if (CurvePlotView* view = main.CurveOutput()) {
+        PlotPicture* picture = view->Picture();
+        const QPoint from(picture->width() / 2, picture->height() / 5);
+        const QPoint to(picture->width() * 4 / 5, picture->height() / 2);
+        QTest::mousePress(picture, Qt::LeftButton, Qt::NoModifier, from);
+        QTest::mouseMove(picture, to);
+        QTest::mouseRelease(picture, Qt::LeftButton, Qt::NoModifier, to);
+    }
+    Save(&main, "32c-performance-curve-zoomed");
+    if (CurvePlotView* view = main.CurveOutput()) {
+        view->ResetZoom();
+    }
     main.PrintCurrentView();  // the performance curve with the allowable headwater
 
     WithModal([&] { Trigger(&main, "mnuAbout"); },

@@ -106,10 +106,8 @@ class SummaryViewTest : public QObject {
     // marks the same letter.
     void altIReachesTheInletListBeforeAnyClick() {
         Program program;
-        program.Start();
+        QVERIFY(program.StartActive());
         MainWindow& main = *program.main;
-        main.activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(&main));
         CalculateProject(program, testing::FallingHeadwaterPipe());
         main.ClickButton(ButtonSummary);
         QComboBox* list = main.SummaryOutput()->InletConfigs();

@@ -41,10 +41,8 @@ class UndoTest : public QObject {
     // one step that Ctrl+Z takes back and Ctrl+Shift+Z brings again.
     void aFormEditIsOneStep() {
         Program program;
-        program.Start();
+        QVERIFY(program.StartActive());
         MainWindow& main = *program.main;
-        main.activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(&main));
         QCOMPARE(main.windowTitle(), QString("Brookpass - Untitled"));
         TypeAndLeave(main, "Textlength", "20");
         QCOMPARE(main.windowTitle(), QString("*Brookpass - Untitled"));

@@ -125,6 +125,44 @@ TEST_F(PerformancePlotDrawTest, TheReadoutNamesTheNearestPointAndItsFlow) {
     EXPECT_EQ(CurveReadout(project, results, curve, allowable, 50, 50), std::nullopt);
 }
 
+// A rectangle on the axes shown becomes axes of round steps just round it;
+// a click is no rectangle.
+TEST(PerformancePlotZoomTest, TheAxesReachWholeStepsRoundTheRectangle) {
+    RatAxes shown;
+    shown.RatAxisQMax = 10;
+    shown.RatAxisQStep = 2;
+    shown.RatAxisYMin = 100;
+    shown.RatAxisYMax = 105;
+    shown.RatAxisYStep = 1;
+    // x 350..680 is Q 2.14..6.86; y 320..650 is 103.43..101.07.
+    const std::optional<RatAxes> zoomed = ZoomCurveAxes(shown, 680, 650, 350, 320);
+    ASSERT_TRUE(zoomed.has_value());
+    EXPECT_DOUBLE_EQ(zoomed->RatAxisQStep, 1);
+    EXPECT_DOUBLE_EQ(zoomed->RatAxisQMin, 2);
+    EXPECT_DOUBLE_EQ(zoomed->RatAxisQMax, 7);
+    EXPECT_DOUBLE_EQ(zoomed->RatAxisYStep, 0.5);
+    EXPECT_DOUBLE_EQ(zoomed->RatAxisYMin, 101);
+    EXPECT_DOUBLE_EQ(zoomed->RatAxisYMax, 103.5);
+    EXPECT_EQ(RatMapX(*zoomed, 2), 200);
+    EXPECT_EQ(RatMapX(*zoomed, 7), 900);
+    EXPECT_EQ(ZoomCurveAxes(shown, 300, 300, 305, 500), std::nullopt);
+}
+
+TEST_F(PerformancePlotDrawTest, AZoomedCurveIsLabelledFromItsOwnStart) {
+    const RatAxes full =
+        ScalePerformanceCurve(project, results, PerformanceCurveSeries(project, curve), allowable);
+    const std::optional<RatAxes> zoom = ZoomCurveAxes(full, 500, 150, 800, 600);
+    ASSERT_TRUE(zoom.has_value());
+    ASSERT_GT(zoom->RatAxisQMin, 0);
+    RecordingSurface s;
+    DrawPerformanceCurve(s, project, results, curve, allowable, zoom);
+    EXPECT_NE(s.FindText(AxisLabelText(zoom->RatAxisQMin, zoom->RatAxisQStep, 2)), nullptr);
+    EXPECT_EQ(s.FindText("0.00"), nullptr);
+    const std::optional<std::string> text =
+        CurveReadout(project, results, curve, allowable, 550, 300, zoom);
+    ASSERT_TRUE(text.has_value());
+}
+
 TEST_F(PerformancePlotDrawTest, PrintedOnTheUpperHalfWithTheCapacity) {
     RecordingSurface page;
     PrintPerformanceCurve(page, project, results, curve, allowable, "26-12-13");
