@@ -47,11 +47,14 @@ constexpr int CalculateRounds = 20;  // per shape, unless given
 class Clicker {
   public:
     explicit Clicker(MainWindow& main) : main_(main) {}
-    void ClickCalcBack() {
+    // Waits until a click would count as a click of its own; untimed.
+    void WaitOutInterval() const {
         const qint64 interval = QGuiApplication::styleHints()->mouseDoubleClickInterval();
         if (last_.isValid() && last_.elapsed() <= interval) {
             QTest::qWait(static_cast<int>(interval - last_.elapsed()) + 1);
         }
+    }
+    void ClickCalcBack() {
         main_.ClickButton(ButtonCalcBack);
         last_.start();
     }
@@ -155,6 +158,7 @@ int main(int argc, char* argv[]) {
         main.CulvertForm()->FillCulvertForm();
         std::vector<double> times;
         for (int round = 0; round < rounds; ++round) {
+            clicker.WaitOutInterval();
             clock.restart();
             clicker.ClickCalcBack();
             const bool shown = state.view.OutputMode == 1 && ShowPending(main.ResultsView());
@@ -179,6 +183,7 @@ int main(int argc, char* argv[]) {
             *std::max_element(times.begin(), times.end()));
         all.insert(all.end(), times.begin(), times.end());
     }
+    clicker.WaitOutInterval();
     clicker.ClickCalcBack();
     if (state.view.OutputMode != 1 || !ShowPending(main.ResultsView())) {
         Fail("the last calculation showed no results table");
