@@ -2,14 +2,21 @@
 // the process to the culvert geometry form shown, without the splash screen's
 // own wait; from a click on the calculate button to the results table shown,
 // for the five discharges of the example culvert of each shape; and the
-// resident memory after those runs. Prints one line per figure.
+// resident memory after those runs. Prints one line per figure; says why
+// on standard error and ends with status 1 when a step does not happen.
+//
+// Usage: bench_desktop [ROUNDS], ROUNDS calculations of each example (20).
+#include <QAction>
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QGuiApplication>
 #include <QMdiSubWindow>
+#include <QStyleHints>
 #include <QTest>
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <fstream>
 #include <memory>
 #include <string>
@@ -30,7 +37,36 @@ namespace {
 
 using namespace brookpass;
 
-constexpr int CalculateRounds = 20;  // per shape
+constexpr int CalculateRounds = 20;  // per shape, unless given
+
+// The calculate/back button ignores a click that comes within the
+// double-click interval of the click that last changed the mode, as the
+// second click of a double click. The benchmark clicks as a user would:
+// it waits out the interval, untimed, before each click, and goes back to
+// input from the Go menu.
+class Clicker {
+  public:
+    explicit Clicker(MainWindow& main) : main_(main) {}
+    // Waits until a click would count as a click of its own; untimed.
+    void WaitOutInterval() const {
+        const qint64 interval = QGuiApplication::styleHints()->mouseDoubleClickInterval();
+        if (last_.isValid() && last_.elapsed() <= interval) {
+            QTest::qWait(static_cast<int>(interval - last_.elapsed()) + 1);
+        }
+    }
+    void ClickCalcBack() {
+        main_.ClickButton(ButtonCalcBack);
+        last_.start();
+    }
+
+  private:
+    MainWindow& main_;
+    QElapsedTimer last_;
+};
+
+void Fail(const char* why) {
+    std::fprintf(stderr, "bench_desktop: %s\n", why);
+}
 
 // Milliseconds since the kernel started this process (10 ms resolution).
 double ProcessAgeMs() {
@@ -75,6 +111,11 @@ double Median(std::vector<double> values) {
 
 int main(int argc, char* argv[]) {
     const double ageAtMain = ProcessAgeMs();
+    int rounds = CalculateRounds;
+    if (argc > 2 || (argc == 2 && (rounds = std::atoi(argv[1])) < 1)) {
+        std::fprintf(stderr, "usage: bench_desktop [ROUNDS], ROUNDS at least 1\n");
+        return 2;
+    }
     QElapsedTimer clock;
     clock.start();
     QApplication app(argc, argv);
@@ -86,7 +127,7 @@ int main(int argc, char* argv[]) {
     TitleScreen splash(platform, twips);
     splash.show();
     if (!ShowPending(&splash)) {
-        std::fprintf(stderr, "the splash screen did not appear\n");
+        Fail("the splash screen did not appear");
         return 1;
     }
     const double toSplash = clock.nsecsElapsed() / 1e6;
@@ -96,7 +137,7 @@ int main(int argc, char* argv[]) {
     MainWindow main(state, platform);
     main.Load(&splash);
     if (!ShowPending(main.CulvertForm())) {
-        std::fprintf(stderr, "the culvert geometry form did not appear\n");
+        Fail("the culvert geometry form did not appear");
         return 1;
     }
     const double toForm = clock.nsecsElapsed() / 1e6;
@@ -106,22 +147,33 @@ int main(int argc, char* argv[]) {
         ageAtMain + toSplash + toForm, ageAtMain, toSplash, toForm);
 
     std::vector<double> all;
+    Clicker clicker(main);
+    QAction* backToInput = main.findChild<QAction*>("mnuBackToInput");
+    if (backToInput == nullptr) {
+        Fail("the Go menu has no Back To Input");
+        return 1;
+    }
     for (Int16 shape = ShapeRound; shape <= ShapeUser; ++shape) {
         state.project = ExampleProject(shape);
         main.CulvertForm()->FillCulvertForm();
         std::vector<double> times;
-        for (int round = 0; round < CalculateRounds; ++round) {
+        for (int round = 0; round < rounds; ++round) {
+            clicker.WaitOutInterval();
             clock.restart();
-            main.ClickButton(ButtonCalcBack);
-            const bool shown = ShowPending(main.ResultsView());
+            clicker.ClickCalcBack();
+            const bool shown = state.view.OutputMode == 1 && ShowPending(main.ResultsView());
             times.push_back(clock.nsecsElapsed() / 1e6);
             if (!shown) {
-                std::fprintf(stderr, "the %s example did not calculate\n",
-                             state.project.ShapeName.c_str());
+                std::fprintf(stderr, "bench_desktop: the %s example did not calculate: %s\n",
+                             state.project.ShapeName.c_str(),
+                             state.view.OutputMode == 1 ? "no results table appeared"
+                                                        : "the program stayed in input mode");
                 return 1;
             }
-            main.ClickButton(ButtonCalcBack);  // back to input
-            if (!ShowPending(main.CulvertForm())) {
+            // Back to input from the Go menu, which has no interval to wait.
+            backToInput->trigger();
+            if (state.view.OutputMode != 0 || !ShowPending(main.CulvertForm())) {
+                Fail("Back To Input did not bring back the culvert form");
                 return 1;
             }
         }
@@ -131,8 +183,10 @@ int main(int argc, char* argv[]) {
             *std::max_element(times.begin(), times.end()));
         all.insert(all.end(), times.begin(), times.end());
     }
-    main.ClickButton(ButtonCalcBack);
-    if (!ShowPending(main.ResultsView())) {
+    clicker.WaitOutInterval();
+    clicker.ClickCalcBack();
+    if (state.view.OutputMode != 1 || !ShowPending(main.ResultsView())) {
+        Fail("the last calculation showed no results table");
         return 1;
     }
     std::printf("calculate to results table, all shapes: median %.2f ms\n", Median(all));

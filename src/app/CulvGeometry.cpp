@@ -121,7 +121,10 @@ void CulvGeometryForm::BuildControls() {
 }
 
 void CulvGeometryForm::FillCulvertForm() {
-    const CulvertFormText form = CulvertFormTextOf(state_.project, state_.view);
+    ShowTexts(CulvertFormTextOf(state_.project, state_.view));
+}
+
+void CulvGeometryForm::ShowTexts(const CulvertFormText& form) {
     const auto show = [](QLineEdit* box, const std::string& text) {
         box->setText(QString::fromStdString(text));
     };
@@ -208,6 +211,7 @@ void CulvGeometryForm::OpenBoundaryConditions() {
     connect(&dialog, &BoundConDialog::inputModeRequested, this,
             &CulvGeometryForm::inputModeRequested);
     dialog.exec();
+    emit projectEdited();
 }
 
 void CulvGeometryForm::OpenUserShape() {
@@ -215,6 +219,7 @@ void CulvGeometryForm::OpenUserShape() {
     dialog.FillUserSectionForm(TargetCulvert);
     state_.view.UserDataTarget = TargetCulvert;
     dialog.exec();
+    emit projectEdited();
 }
 
 // The hints: a control of the table writes its text into the status panel,

@@ -30,6 +30,8 @@ class CulvGeometryForm : public QWidget {
 
     // Writes the project into the boxes.
     void FillCulvertForm();
+    // Shows these texts in the boxes, the shape and the roughness kind.
+    void ShowTexts(const CulvertFormText& form);
     // Shows the size boxes that shape code 1..5 uses.
     void ShowShapeFields(int shapeCode);
     // Recomputes the culvert slope label from the three boxes.
@@ -44,6 +46,8 @@ class CulvGeometryForm : public QWidget {
     void shapePropertiesRequested();
     // The boundary conditions dialog closed: the main window returns to input mode.
     void inputModeRequested();
+    // A dialog of the form closed: the project may have changed.
+    void projectEdited();
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

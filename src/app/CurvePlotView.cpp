@@ -1,5 +1,6 @@
 #include "app/CurvePlotView.h"
 
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -55,6 +56,26 @@ CurvePlotView::CurvePlotView(AppState& state, Platform& platform, const Twips& t
     capacityLabel_->setObjectName("CapacityLabel");
     capacityLabel_->setGeometry(twips.Rect(CapacityLeft, StripTop, CapacityWidth, StripHeight));
     picture_ = new PlotPicture(this);
+    picture_->SetReadout([this](double x, double y) {
+        return CurveReadout(state_.project, state_.results, curve_, allowable_, x, y, zoom_);
+    });
+    // A rectangle dragged out zooms the plot to it; the button over the
+    // picture's corner goes back to the whole curve.
+    resetZoom_ = new QPushButton(msg::CapResetZoom, picture_);
+    resetZoom_->setObjectName("ResetZoom");
+    resetZoom_->hide();
+    connect(resetZoom_, &QPushButton::clicked, this, &CurvePlotView::ResetZoom);
+    picture_->SetAreaChoice([this](double x1, double y1, double x2, double y2) {
+        const RatAxes shown =
+            zoom_ ? *zoom_
+                  : ScalePerformanceCurve(state_.project, state_.results,
+                                          PerformanceCurveSeries(curve_), allowable_);
+        if (const std::optional<RatAxes> zoomed = ZoomCurveAxes(shown, x1, y1, x2, y2)) {
+            zoom_ = zoomed;
+            resetZoom_->show();
+            DrawCurve();
+        }
+    });
 
     const QString typed = QString::fromStdString(state_.view.AllowableHWText);
     allowableBox_->setText(typed);
@@ -64,6 +85,20 @@ CurvePlotView::CurvePlotView(AppState& state, Platform& platform, const Twips& t
         DrawCurve();
     });
     connect(saveCsv_, &QPushButton::clicked, this, &CurvePlotView::SaveCurveCsv);
+    allowableBox_->installEventFilter(this);
+}
+
+// The box claims the copy key for its own text even with nothing selected,
+// and the view's Copy would never be reached from it: without a selection
+// the key is left to the view.
+bool CurvePlotView::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == allowableBox_ && event->type() == QEvent::ShortcutOverride &&
+        static_cast<QKeyEvent*>(event)->matches(QKeySequence::Copy) &&
+        !allowableBox_->hasSelectedText()) {
+        event->ignore();
+        return true;
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 void CurvePlotView::ReadAllowable(const QString& text) {
@@ -84,6 +119,15 @@ void CurvePlotView::ReadAllowable(const QString& text) {
 
 void CurvePlotView::LayoutCurvePlot() {
     PlacePlotPicture(this, picture_);
+    constexpr int Margin = 8;  // pixels from the picture's corner
+    resetZoom_->adjustSize();
+    resetZoom_->move(picture_->width() - resetZoom_->width() - Margin, Margin);
+    DrawCurve();
+}
+
+void CurvePlotView::ResetZoom() {
+    zoom_.reset();
+    resetZoom_->hide();
     DrawCurve();
 }
 
@@ -97,7 +141,7 @@ void CurvePlotView::ShowInletCheck() {
 }
 
 void CurvePlotView::DrawPlot(DrawSurface& surface) const {
-    DrawPerformanceCurve(surface, state_.project, state_.results, curve_, allowable_);
+    DrawPerformanceCurve(surface, state_.project, state_.results, curve_, allowable_, zoom_);
 }
 
 QSize CurvePlotView::ShownSize() const {

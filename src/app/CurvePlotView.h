@@ -44,9 +44,14 @@ class CurvePlotView : public QWidget, public PlotDrawing {
     PlotPicture* Picture() const { return picture_; }
     QLineEdit* AllowableBox() const { return allowableBox_; }
     QLabel* CapacityLabel() const { return capacityLabel_; }
+    // The axes of a rectangle dragged out on the picture, while zoomed in.
+    const std::optional<RatAxes>& Zoom() const { return zoom_; }
+    // Back to the whole curve.
+    void ResetZoom();
 
   protected:
     void resizeEvent(QResizeEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
     // The box's text read into the level and its capacity.
@@ -56,6 +61,8 @@ class CurvePlotView : public QWidget, public PlotDrawing {
     Platform& platform_;
     PerformanceCurve curve_;
     std::optional<AllowableLevel> allowable_;
+    std::optional<RatAxes> zoom_;
+    QPushButton* resetZoom_ = nullptr;
     QLabel* label1_ = nullptr;
     QLabel* allowableLabel_ = nullptr;
     QLineEdit* allowableBox_ = nullptr;

@@ -53,6 +53,12 @@ void FileMenu::ShowWarning(const std::string& title, const std::string& text) {
     platform_.ShowWarning(&main_, QString::fromStdString(title), QString::fromStdString(text));
 }
 
+void FileMenu::ShowCulvertFormTexts(const CulvertFormText& texts) {
+    if (CulvGeometryForm* form = main_.CulvertForm()) {
+        form->ShowTexts(texts);
+    }
+}
+
 std::optional<CulvertFormText> FileMenu::CulvertFormTexts() {
     const CulvGeometryForm* form = main_.CulvertForm();
     if (form == nullptr) {

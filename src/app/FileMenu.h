@@ -32,6 +32,7 @@ class FileMenu : public QObject, public FileCommandHost {
     void ShowStop(const std::string& title, const std::string& text) override;
     void ShowWarning(const std::string& title, const std::string& text) override;
     std::optional<CulvertFormText> CulvertFormTexts() override;
+    void ShowCulvertFormTexts(const CulvertFormText& texts) override;
     void SetInputMode() override;
     void ShowFileCaption() override;
     void ReopenCulvertForm() override;

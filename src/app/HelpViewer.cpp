@@ -1,5 +1,6 @@
 #include "app/HelpViewer.h"
 
+#include <QApplication>
 #include <QFile>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -11,6 +12,7 @@
 #include <QTabWidget>
 #include <QTextBrowser>
 #include <QVBoxLayout>
+#include <QWindow>
 
 #include "model/Messages.h"
 
@@ -138,10 +140,15 @@ QString HelpViewer::CurrentPage() const {
     return browser_->source().fileName();
 }
 
+QString HelpViewer::CurrentAnchor() const {
+    return browser_->source().fragment();
+}
+
 void HelpViewer::ShowTopic(const QString& page) {
     tabs_->setCurrentIndex(0);
+    const QString file = page.section('#', 0, 0);
     for (int row = 0; row < pages_.size(); ++row) {
-        if (pages_[row].file == page) {
+        if (pages_[row].file == file) {
             contents_->setCurrentRow(row);
         }
     }
@@ -224,12 +231,35 @@ QString HelpPageFor(const QWidget* focus) {
     for (const QWidget* w = focus; w != nullptr; w = w->parentWidget()) {
         for (const WindowPage& known : WindowPages) {
             if (w->objectName() == QLatin1String(known.window)) {
+                // The page's entry for the box, where it has one.
+                const QString box = focus->objectName();
+                if (!box.isEmpty() && ReadPage(known.page).contains("<a name=\"" + box + "\">")) {
+                    return QString(known.page) + "#" + box;
+                }
                 return known.page;
             }
         }
     }
     return ContentsPage;
 }
+
+namespace {
+
+// The widget a key sent to `target` is meant for: the widget itself, or
+// for a top-level window the widget that has the focus in it.
+const QWidget* FocusOf(const QObject* target) {
+    if (const auto* widget = qobject_cast<const QWidget*>(target)) {
+        return widget;
+    }
+    for (const QWidget* top : QApplication::topLevelWidgets()) {
+        if (top->windowHandle() == target) {
+            return top->focusWidget() != nullptr ? top->focusWidget() : top;
+        }
+    }
+    return QApplication::focusWidget();
+}
+
+}  // namespace
 
 HelpKey::HelpKey(std::function<void(const QWidget*)> show, QObject* parent)
     : QObject(parent), show_(std::move(show)) {}
@@ -238,7 +268,9 @@ bool HelpKey::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::KeyPress) {
         const auto* key = static_cast<QKeyEvent*>(event);
         if (key->key() == Qt::Key_F1 && key->modifiers() == Qt::NoModifier) {
-            show_(qobject_cast<const QWidget*>(watched));
+            // The window system hands the key to the top-level window first,
+            // which is no widget: the page is that of the focus inside it.
+            show_(FocusOf(watched));
             return true;
         }
     }

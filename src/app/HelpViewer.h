@@ -23,8 +23,10 @@ class HelpViewer : public QWidget {
     void ShowContents();
     // Opens the keyword search with the given keyword typed in.
     void ShowSearch(const QString& keyword);
-    // The page shown, as its file name ("index.html").
+    // The page shown, as its file name ("index.html"), and the place in it
+    // the help was opened at ("Textlength"), if any.
     QString CurrentPage() const;
+    QString CurrentAnchor() const;
     // The keywords whose first letters match the search box, in order.
     QStringList MatchingKeywords() const;
     // The pages that carry a keyword, by their titles.
@@ -54,7 +56,8 @@ class HelpViewer : public QWidget {
 };
 
 // The help page about the window that holds `focus`: the page of its form
-// or view, or the contents page.
+// or view, at the box that has the focus where the page names it
+// ("culvert.html#Textlength"), or the contents page.
 QString HelpPageFor(const QWidget* focus);
 
 // F1 in any window of the program, the modal dialogs too: a filter on the

@@ -1,13 +1,17 @@
 #include "app/MainWindow.h"
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QComboBox>
 #include <QDate>
 #include <QFrame>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QKeySequence>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenuBar>
@@ -48,13 +52,14 @@ constexpr int ToolbarHeight = 495;
 constexpr int CapPanelHeight = 420;
 constexpr int ButtonSize = 375;  // twips, square
 constexpr int MinimumRatingDischarges = 2;
-// The smallest client area, twips. Across: the strip of controls above the
-// profile plot, which ends with its discharge label at 6495, and so the
-// toolbar's buttons too. Down: the culvert geometry form's outer height,
+// The smallest client area, twips. Across: the toolbar's last button, which
+// ends at 6615, with the margin of 120 the first one has before it, and so
+// the strip of controls above the profile plot too, which ends with its
+// discharge label at 6495. Down: the culvert geometry form's outer height,
 // which also leaves the results labels (at 0.02 and 0.5 of the height,
 // 255 high) clear of the grids below them (at 0.08 and 0.56), and the plots'
 // strip (495 high) clear of the picture at 0.12.
-constexpr int MinClientWidth = 6615;
+constexpr int MinClientWidth = 6735;
 constexpr int MinClientHeight = 4335;
 
 struct ButtonPlace {
@@ -263,8 +268,26 @@ void MainWindow::BuildMenus() {
 
     editMenu_ = menuBar()->addMenu(msg::MenuEdit);
     editMenu_->setObjectName("mnuEdit");
-    addItem(editMenu_, "mnuCopy", msg::MenuCopy, &MainWindow::CopyCurrentView,
-            QKeySequence(Qt::CTRL | Qt::Key_C));
+    undo_ = addItem(editMenu_, "mnuUndo", msg::MenuUndo, &MainWindow::UndoChange,
+                    QKeySequence(Qt::CTRL | Qt::Key_Z));
+    redo_ = addItem(editMenu_, "mnuRedo", msg::MenuRedo, &MainWindow::RedoChange,
+                    QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z));
+    editMenu_->addSeparator();
+    copy_ = addItem(editMenu_, "mnuCopy", msg::MenuCopy, &MainWindow::CopyCurrentView,
+                    QKeySequence(Qt::CTRL | Qt::Key_C));
+    // The keys work whenever the mode allows them, and do nothing when there
+    // is nothing to undo; the open menu shows whether there is.
+    connect(editMenu_, &QMenu::aboutToShow, this, [this] {
+        if (state_.view.OutputMode == 0) {
+            NoteProjectChange();
+            undo_->setEnabled(files_->Commands().CanUndo());
+            redo_->setEnabled(files_->Commands().CanRedo());
+        }
+    });
+    connect(editMenu_, &QMenu::aboutToHide, this, [this] {
+        undo_->setEnabled(state_.view.OutputMode == 0);
+        redo_->setEnabled(state_.view.OutputMode == 0);
+    });
 
     QMenu* go = menuBar()->addMenu(msg::MenuGo);
     go->setObjectName("mnuGo");
@@ -315,6 +338,9 @@ void MainWindow::BuildToolbar() {
         button->setGeometry(twips_.Rect(place.left, place.top, ButtonSize, ButtonSize));
         button->SetPicture(ToolbarPicture(place.picture));
         const int index = place.index;
+        if (const char* hint = ButtonHint(index, ViewNone)) {
+            button->setToolTip(hint);
+        }
         connect(button, &PictureButton::clicked, this, [this, index] { ClickButton(index); });
         connect(button, &PictureButton::hovered, this, [this, index] { ShowHint(index); });
         buttons_[index] = button;
@@ -383,6 +409,8 @@ void MainWindow::ShowHint(int button) {
     const char* hint = ButtonHint(button, state_.view.ActiveView);
     if (hint != nullptr) {
         capPanel_->setText(hint);
+        // The print button's tip names what it prints.
+        buttons_[button]->setToolTip(hint);
     }
 }
 
@@ -408,9 +436,10 @@ void MainWindow::Load(QWidget* splash) {
         splash->close();
     }
     ResetProject(state_.project, state_.view);
-    files_->Commands().KeepProjectAsSaved();
+    files_->Commands().StartAfresh();
     files_->Commands().LoadRecentFiles();
     ShowCulvertForm();
+    ShowFileCaption();
 }
 
 void MainWindow::OpenFileAtStart(const QString& path) {
@@ -445,8 +474,10 @@ void MainWindow::SetMode(int mode) {
         item->setEnabled(output);
     }
     EnableViewCommands();
-    editMenu_->setEnabled(output);
-    editMenu_->menuAction()->setEnabled(output);
+    // Undo and Redo change the project, which output mode shows the results of.
+    undo_->setEnabled(!output);
+    redo_->setEnabled(!output);
+    copy_->setEnabled(output);
     calculate_->setEnabled(!output);
     backToInput_->setEnabled(output);
     viewMenu_->setEnabled(output);
@@ -454,8 +485,51 @@ void MainWindow::SetMode(int mode) {
     state_.view.OutputMode = output ? 1 : 0;
 }
 
+// A project with unsaved changes is marked in the caption, as desktop
+// programs mark it: "*Brookpass - Untitled".
 void MainWindow::ShowFileCaption() {
-    setWindowTitle(QString::fromStdString(msg::MainCaption(state_.view.CurFileName)));
+    const bool changed = files_->Commands().HasUnsavedChanges();
+    setWindowTitle(QString(changed ? "*" : "") +
+                   QString::fromStdString(msg::MainCaption(state_.view.CurFileName)));
+}
+
+void MainWindow::NoteProjectChange() {
+    if (formClosing_) {
+        return;
+    }
+    files_->Commands().NoteChange();
+    ShowFileCaption();
+}
+
+void MainWindow::UndoChange() {
+    if (state_.view.OutputMode == 0 && files_->Commands().Undo()) {
+        ShowFileCaption();
+    }
+}
+
+void MainWindow::RedoChange() {
+    if (state_.view.OutputMode == 0 && files_->Commands().Redo()) {
+        ShowFileCaption();
+    }
+}
+
+// A box keeps its own undo for what is typed into it; once that is used up,
+// or in a box not yet typed into, the keys undo the project's last change.
+bool MainWindow::FormBoxKey(QObject* watched, QEvent* event) {
+    auto* box = qobject_cast<QLineEdit*>(watched);
+    if (box == nullptr || event->type() != QEvent::ShortcutOverride) {
+        return false;
+    }
+    auto* key = static_cast<QKeyEvent*>(event);
+    const bool projectUndo = key->matches(QKeySequence::Undo) && !box->isUndoAvailable();
+    const bool projectRedo =
+        (key->matches(QKeySequence::Redo) || key->keyCombination() == redo_->shortcut()[0]) &&
+        !box->isRedoAvailable();
+    if (projectUndo || projectRedo) {
+        event->ignore();
+        return true;
+    }
+    return false;
 }
 
 void MainWindow::ShowCulvertForm() {
@@ -468,6 +542,22 @@ void MainWindow::ShowCulvertForm() {
     connect(form, &CulvGeometryForm::shapePropertiesRequested, this,
             &MainWindow::shapePropertiesRequested);
     connect(form, &CulvGeometryForm::inputModeRequested, this, [this] { SetMode(0); });
+    // Each change is committed as a step of Undo when the user leaves its
+    // box, chooses an option or closes a dialog with OK; the caption's mark
+    // follows the typing.
+    connect(form, &CulvGeometryForm::projectEdited, this, &MainWindow::NoteProjectChange);
+    for (QLineEdit* box : form->findChildren<QLineEdit*>()) {
+        connect(box, &QLineEdit::editingFinished, this, &MainWindow::NoteProjectChange);
+        connect(box, &QLineEdit::textEdited, this, &MainWindow::ShowFileCaption);
+        box->installEventFilter(this);
+    }
+    for (QAbstractButton* option : form->findChildren<QAbstractButton*>()) {
+        connect(option, &QAbstractButton::clicked, this, &MainWindow::NoteProjectChange,
+                Qt::QueuedConnection);
+    }
+    for (QComboBox* list : form->findChildren<QComboBox*>()) {
+        connect(list, &QComboBox::activated, this, &MainWindow::NoteProjectChange);
+    }
     // A fixed single border with a caption but no minimise, maximise or
     // control-menu box.
     QMdiSubWindow* window = workspace_->addSubWindow(
@@ -484,9 +574,20 @@ void MainWindow::ShowCulvertForm() {
     culvertWindow_ = window;
 }
 
-void MainWindow::ReopenCulvertForm() {
+// The form's focused box reports its editing finished as the form closes;
+// by then the project is already the next one (New, Open, Undo), and the
+// box's text is no change of it.
+void MainWindow::CloseCulvertForm() {
+    formClosing_ = true;
     CloseChild(culvertWindow_);
+    formClosing_ = false;
+}
+
+void MainWindow::ReopenCulvertForm() {
+    CloseCulvertForm();
     ShowCulvertForm();
+    // The form shows the project now: the caption says whether it is saved.
+    ShowFileCaption();
 }
 
 CulvGeometryForm* MainWindow::CulvertForm() const {
@@ -526,7 +627,8 @@ void MainWindow::CalculateResults() {
     if (ShowFailure(platform_, this, outcome)) {
         return;
     }
-    CloseChild(culvertWindow_);
+    CloseCulvertForm();
+    NoteProjectChange();
     SetMode(1);
     state_.view.ResTabOpen = 1;
     state_.view.ActiveView = ViewResultsTable;
@@ -634,6 +736,7 @@ void MainWindow::ShowSummaryView() {
             if (CurvePlotView* curve = CurveOutput()) {
                 curve->ShowInletCheck();
             }
+            NoteProjectChange();
         });
         view->LayoutSummary();
         view->FillSummary();
@@ -641,6 +744,10 @@ void MainWindow::ShowSummaryView() {
     summaryWindow_->show();
     summaryWindow_->raise();
     workspace_->setActiveSubWindow(summaryWindow_);
+    // The keys go to the view shown, its access keys too.
+    if (!summaryWindow_->widget()->isAncestorOf(QApplication::focusWidget())) {
+        summaryWindow_->widget()->setFocus();
+    }
 }
 
 void MainWindow::ShowCurveView() {
@@ -692,11 +799,13 @@ void MainWindow::CopyCurrentView() {
                     static_cast<RatPlotView*>(ratingWindow_->widget())->Picture()->Image());
             }
             break;
-        case ViewSummary:
-            platform_.SetClipboardText(QString::fromStdString(SummaryClipboardText(
-                                           SummarizeRun(state_.project, state_.results))),
-                                       QString());
+        case ViewSummary: {
+            const std::vector<DischargeSummary> summary =
+                SummarizeRun(state_.project, state_.results);
+            platform_.SetClipboardText(QString::fromStdString(SummaryClipboardText(summary)),
+                                       QString::fromStdString(SummaryClipboardHtml(summary)));
             break;
+        }
         case ViewPerformanceCurve:
             if (CurvePlotView* view = CurveOutput()) {
                 platform_.SetClipboardImage(view->Picture()->Image());
@@ -819,6 +928,9 @@ void MainWindow::LayoutOutputViews() {
 }
 
 bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (FormBoxKey(watched, event)) {
+        return true;
+    }
     if (watched == workspace_->viewport() && event->type() == QEvent::Resize) {
         LayoutOutputViews();
     } else if (watched == toolbar_ && event->type() == QEvent::MouseMove) {

@@ -86,6 +86,12 @@ class MainWindow : public QMainWindow {
     // "Brookpass", or "Brookpass - " and the open file's path once a file
     // command has named one.
     void ShowFileCaption();
+    // The project with what the culvert form shows becomes a step of Undo
+    // when it changed, and the caption says whether it is saved.
+    void NoteProjectChange();
+    // Edit > Undo and Redo, in input mode.
+    void UndoChange();
+    void RedoChange();
     // Opens the culvert geometry form, or brings it to the front.
     void ShowCulvertForm();
     // Closes the culvert geometry form and opens it again on the project.
@@ -142,6 +148,10 @@ class MainWindow : public QMainWindow {
     // Enables the commands that need a plot while one is active.
     void EnableViewCommands();
     void EndProgram();
+    void CloseCulvertForm();
+    // Undo and Redo keys pressed in a box of the culvert form; true when
+    // they are the project's and not the box's.
+    bool FormBoxKey(QObject* watched, QEvent* event);
 
     AppState& state_;
     Platform& platform_;
@@ -158,6 +168,9 @@ class MainWindow : public QMainWindow {
     QList<QAction*> inputFileItems_;
     QList<QAction*> outputFileItems_;
     QAction* savePicture_ = nullptr;
+    QAction* undo_ = nullptr;
+    QAction* redo_ = nullptr;
+    QAction* copy_ = nullptr;
     QAction* calculate_ = nullptr;
     QAction* backToInput_ = nullptr;
     QPointer<QMdiSubWindow> culvertWindow_;
@@ -171,6 +184,8 @@ class MainWindow : public QMainWindow {
     // Set once the user has agreed to quit: closing the window then asks
     // no more.
     bool ending_ = false;
+    // While the culvert form closes: what its boxes report is no change.
+    bool formClosing_ = false;
     // Since the calculate/back button last changed the mode.
     QElapsedTimer modeChangedByClick_;
 };

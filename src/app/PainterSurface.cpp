@@ -129,6 +129,24 @@ void PainterSurface::FilledCircle(double centreX, double centreY, double diamete
     painter_.restore();
 }
 
+void PainterSurface::CircleOutline(double centreX, double centreY, double diameter, Colour colour) {
+    QPen pen(QColor(colour.red, colour.green, colour.blue));
+    pen.setWidthF(PenPixels());
+    painter_.save();
+    painter_.setPen(pen);
+    painter_.setBrush(Qt::NoBrush);
+    painter_.drawEllipse(Map(centreX, centreY), diameter * scaleX_ / 2, diameter * scaleX_ / 2);
+    painter_.restore();
+}
+
+void PainterSurface::ClipTo(double x1, double y1, double x2, double y2) {
+    painter_.setClipRect(QRectF(Map(x1, y1), Map(x2, y2)).normalized());
+}
+
+void PainterSurface::Unclip() {
+    painter_.setClipping(false);
+}
+
 void PainterSurface::Text(double left, double top, const std::string& text) {
     const QFontMetricsF metrics(painter_.font(), painter_.device());
     painter_.drawText(Map(left, top) + QPointF(0, metrics.ascent()), QString::fromStdString(text));

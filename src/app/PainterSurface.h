@@ -31,6 +31,9 @@ class PainterSurface : public DrawSurface {
     void RectangleOutline(double x1, double y1, double x2, double y2) override;
     void FilledRectangle(double x1, double y1, double x2, double y2, Colour colour) override;
     void FilledCircle(double centreX, double centreY, double diameter, Colour colour) override;
+    void CircleOutline(double centreX, double centreY, double diameter, Colour colour) override;
+    void ClipTo(double x1, double y1, double x2, double y2) override;
+    void Unclip() override;
     void Text(double left, double top, const std::string& text) override;
     double TextWidth(const std::string& text) override;
     double TextHeight(const std::string& text) override;

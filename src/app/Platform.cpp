@@ -27,6 +27,7 @@ namespace {
 
 constexpr double StandardDpi = 96.0;
 constexpr const char* ProjectSuffix = "bpf";
+constexpr const char* CsvSuffix = "csv";
 // The largest picture Save Picture As draws, pixels across or down.
 constexpr int LargestPicture = 20000;
 // What a program without any screen (a test, say) takes as its screen.
@@ -69,7 +70,12 @@ std::unique_ptr<QFileDialog> MakeFileDialog(QWidget* parent, FileDialogUse use,
     // of brackets, which the dialog hides: the names shown keep "(*.bpf)" and
     // the "(*.*)" users know, while the second pattern lists every file.
     dialog->setOption(QFileDialog::HideNameFilterDetails);
-    const QString projects = QString(msg::ProjectFilesFilter) + " (*.bpf)";
+    // A CSV file proposed (the performance curve's) puts CSV files first.
+    const bool csv =
+        !open && QFileInfo(proposed).suffix().compare(CsvSuffix, Qt::CaseInsensitive) == 0;
+    const char* firstSuffix = csv ? CsvSuffix : ProjectSuffix;
+    const QString projects =
+        csv ? QString(msg::CsvFilter) + " (*.csv)" : QString(msg::ProjectFilesFilter) + " (*.bpf)";
     const QString allFiles = QString(msg::AllFilesFilter) + " (*)";
     dialog->setNameFilters({projects, allFiles});
     if (!folder.isEmpty()) {
@@ -83,11 +89,12 @@ std::unique_ptr<QFileDialog> MakeFileDialog(QWidget* parent, FileDialogUse use,
         // gets ".bpf"; a file proposed under another name keeps it. The
         // filter is known by its shown name, which starts either form of it.
         QFileDialog* d = dialog.get();
-        const auto suffixFor = [d] {
-            const bool projectFilter = d->selectedNameFilter().startsWith(msg::ProjectFilesFilter);
-            d->setDefaultSuffix(projectFilter ? ProjectSuffix : QString());
+        const QString firstShown = csv ? msg::CsvFilter : msg::ProjectFilesFilter;
+        const auto suffixFor = [d, firstShown, firstSuffix] {
+            const bool firstFilter = d->selectedNameFilter().startsWith(firstShown);
+            d->setDefaultSuffix(firstFilter ? firstSuffix : QString());
         };
-        if (!proposed.isEmpty() && QFileInfo(proposed).suffix() != ProjectSuffix) {
+        if (!proposed.isEmpty() && QFileInfo(proposed).suffix() != firstSuffix) {
             dialog->selectNameFilter(allFiles);
         }
         suffixFor();

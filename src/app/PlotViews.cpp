@@ -4,9 +4,13 @@
 #include <QByteArray>
 #include <QComboBox>
 #include <QLabel>
+#include <QMouseEvent>
 #include <QPainter>
+#include <QRubberBand>
+#include <QSaveFile>
 #include <QSvgGenerator>
 #include <QToolButton>
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 
@@ -14,6 +18,7 @@
 #include "app/Platform.h"
 #include "model/Messages.h"
 #include "model/NumberText.h"
+#include "output/PlotScaling.h"
 #include "output/Plots.h"
 
 namespace brookpass {
@@ -107,11 +112,91 @@ SaveOutcome WriteSvgPicture(const PlotDrawing& plot, QSize size, const QString& 
 PlotPicture::PlotPicture(QWidget* parent) : QWidget(parent) {
     setObjectName("Picture1");
     setAttribute(Qt::WA_OpaquePaintEvent);
+    readoutLabel_ = new QLabel(this);
+    readoutLabel_->setObjectName("Readout");
+    readoutLabel_->setAutoFillBackground(true);
+    readoutLabel_->setBackgroundRole(QPalette::ToolTipBase);
+    readoutLabel_->setForegroundRole(QPalette::ToolTipText);
+    readoutLabel_->setFrameStyle(QFrame::Box | QFrame::Plain);
+    readoutLabel_->setMargin(2);
+    readoutLabel_->hide();
 }
 
+// The picture holds a pixel for every device pixel of the screen it is
+// shown on, so that a scaled desktop shows it as sharp as any other.
 void PlotPicture::Reset() {
-    image_ = QImage(size().expandedTo(QSize(1, 1)), QImage::Format_RGB32);
+    const qreal ratio = devicePixelRatioF();
+    const QSize logical = size().expandedTo(QSize(1, 1));
+    image_ = QImage((QSizeF(logical) * ratio).toSize(), QImage::Format_RGB32);
+    image_.setDevicePixelRatio(ratio);
     Clear();
+}
+
+void PlotPicture::SetReadout(Readout readout) {
+    readout_ = std::move(readout);
+    setMouseTracking(readout_ != nullptr);
+}
+
+void PlotPicture::SetAreaChoice(AreaChoice choose) {
+    choose_ = std::move(choose);
+    if (choose_ && band_ == nullptr) {
+        band_ = new QRubberBand(QRubberBand::Rectangle, this);
+    }
+}
+
+void PlotPicture::mousePressEvent(QMouseEvent* event) {
+    if (choose_ && event->button() == Qt::LeftButton) {
+        bandStart_ = event->position().toPoint();
+        band_->setGeometry(QRect(bandStart_, QSize()));
+        band_->show();
+    }
+}
+
+void PlotPicture::mouseReleaseEvent(QMouseEvent* event) {
+    if (band_ == nullptr || !band_->isVisible() || event->button() != Qt::LeftButton) {
+        return;
+    }
+    band_->hide();
+    const QPointF end = event->position();
+    if (width() > 0 && height() > 0) {
+        const double toX = PlotSize / width(), toY = PlotSize / height();
+        choose_(bandStart_.x() * toX, bandStart_.y() * toY, end.x() * toX, end.y() * toY);
+    }
+}
+
+void PlotPicture::mouseMoveEvent(QMouseEvent* event) {
+    if (band_ != nullptr && band_->isVisible()) {
+        band_->setGeometry(QRect(bandStart_, event->position().toPoint()).normalized());
+    }
+    ShowReadout(event->position());
+}
+
+void PlotPicture::ShowReadout(QPointF position) {
+    const std::optional<std::string> text =
+        readout_ && width() > 0 && height() > 0
+            ? readout_(position.x() * PlotSize / width(), position.y() * PlotSize / height())
+            : std::nullopt;
+    if (!text) {
+        readoutLabel_->hide();
+        return;
+    }
+    readoutLabel_->setText(QString::fromStdString(*text));
+    readoutLabel_->adjustSize();
+    // Beside the cursor, and inside the picture at its edges.
+    constexpr int Offset = 14;
+    const QPoint at = position.toPoint() + QPoint(Offset, Offset);
+    const QSize room = size() - readoutLabel_->size();
+    readoutLabel_->move(
+        std::clamp(at.x() <= room.width() ? at.x() : at.x() - 2 * Offset - readoutLabel_->width(),
+                   0, std::max(0, room.width())),
+        std::clamp(at.y() <= room.height() ? at.y() : at.y() - 2 * Offset - readoutLabel_->height(),
+                   0, std::max(0, room.height())));
+    readoutLabel_->show();
+    readoutLabel_->raise();
+}
+
+void PlotPicture::leaveEvent(QEvent*) {
+    readoutLabel_->hide();
 }
 
 void PlotPicture::Clear() {
@@ -121,7 +206,9 @@ void PlotPicture::Clear() {
 
 void PlotPicture::PaintWith(void (*thunk)(void*, DrawSurface&), void* context) {
     QPainter painter(&image_);
-    PainterSurface surface(painter, QRectF(image_.rect()), PlotSize);
+    // The painter works in the picture's logical pixels.
+    PainterSurface surface(painter, QRectF(QPointF(0, 0), image_.deviceIndependentSize()),
+                           PlotSize);
     surface.SetFont(PlotScreenFont);
     thunk(context, surface);
     update();
@@ -159,6 +246,9 @@ ResPlotView::ResPlotView(AppState& state, const Twips& twips, QWidget* parent)
     qLabel_->setFont(SansFont(LabelPoints, true));
     qLabel_->setGeometry(twips.Rect(QLabelLeft, StripTop, QLabelWidth, Label1Height));
     picture_ = new PlotPicture(this);
+    picture_->SetReadout([this](double x, double y) {
+        return ProfileReadout(state_.project, state_.results, state_.view.ProfPlotQ, x, y);
+    });
 
     for (int i = 0; i < state_.project.NumQ && i < MaxDischarges; ++i) {
         push_[i]->show();
@@ -197,8 +287,14 @@ void ResPlotView::resizeEvent(QResizeEvent*) {
     LayoutResPlot();
 }
 
+// A picture file has no strip of controls above it: it names the
+// discharge it shows at its top right.
 void ResPlotView::DrawPlot(DrawSurface& surface) const {
-    DrawProfile(surface, state_.project, state_.results, state_.view.ProfPlotQ);
+    const int q = state_.view.ProfPlotQ;
+    DrawProfile(surface, state_.project, state_.results, q);
+    const std::string label = msg::DischargeLabel(PlainNumberText(state_.project.Discharge[q]));
+    surface.SetColour(colours::Black);
+    surface.Text(970 - surface.TextWidth(label), 30, label);
 }
 
 QSize ResPlotView::ShownSize() const {
@@ -222,6 +318,9 @@ RatPlotView::RatPlotView(AppState& state, const Twips& twips, QWidget* parent)
         yType_->addItem(QString::fromStdString(state_.view.RatYNames[QuantityNumber(k)]));
     }
     picture_ = new PlotPicture(this);
+    picture_->SetReadout([this](double x, double y) {
+        return RatingReadout(state_.project, state_.results, state_.view.RatYType, x, y);
+    });
     yType_->setCurrentIndex(0);
     state_.view.RatYType = Quantities.front();
     connect(yType_, &QComboBox::activated, this, [this](int index) {

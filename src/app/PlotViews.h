@@ -6,12 +6,16 @@
 #include <QImage>
 #include <QWidget>
 #include <array>
+#include <functional>
+#include <optional>
+#include <string>
 
 #include "app/AppState.h"
 #include "app/Twips.h"
 #include "files/SafeSave.h"
 
 class QComboBox;
+class QRubberBand;
 class QLabel;
 class QToolButton;
 
@@ -32,13 +36,32 @@ class PlotPicture : public QWidget {
     template <typename Draw>
     void Paint(Draw draw);
     const QImage& Image() const { return image_; }
+    // What the picture reads at a point of the plot space, shown beside the
+    // cursor while it moves over the picture.
+    using Readout = std::function<std::optional<std::string>(double x, double y)>;
+    void SetReadout(Readout readout);
+    QLabel* ReadoutLabel() const { return readoutLabel_; }
+    // A rectangle dragged out with the left button, in the plot space,
+    // handed to `choose` when the button is let go.
+    using AreaChoice = std::function<void(double x1, double y1, double x2, double y2)>;
+    void SetAreaChoice(AreaChoice choose);
 
   protected:
     void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void leaveEvent(QEvent* event) override;
 
   private:
     void PaintWith(void (*thunk)(void*, DrawSurface&), void* context);
+    void ShowReadout(QPointF at);
     QImage image_;
+    Readout readout_;
+    QLabel* readoutLabel_ = nullptr;
+    AreaChoice choose_;
+    QRubberBand* band_ = nullptr;
+    QPoint bandStart_;
 };
 
 template <typename Draw>

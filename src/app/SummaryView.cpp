@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "app/AccessKeys.h"
 #include "app/TextGrid.h"
 #include "hydraulics/InletCheck.h"
 #include "model/Messages.h"
@@ -27,6 +28,7 @@ constexpr int LabelHeight = 255;
 // the grid's right edge, on the summary label's line.
 constexpr double InletLeft = 0.55, InletRight = 0.95;
 constexpr int InletGap = 6;  // pixels between the list's label and the list
+constexpr int InletListCharacters = 16;
 
 }  // namespace
 
@@ -54,6 +56,14 @@ SummaryView::SummaryView(AppState& state, const Twips& twips, QWidget* parent)
     inletConfigs_ = new QComboBox(this);
     inletConfigs_->setObjectName("InletConfigList");
     inletLabel_->setBuddy(inletConfigs_);
+    // Wide enough at least for the start of an entry's words.
+    inletConfigs_->setMinimumContentsLength(InletListCharacters);
+    inletConfigs_->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    // The Edit menu marks the list's letter too: within the view the list
+    // has it. The view's focus is its grid, so that the key works as soon
+    // as the view is shown.
+    new FormAccessKeys(this);
+    setFocusProxy(grid_);
     FillInletConfigs();
     connect(inletConfigs_, &QComboBox::activated, this, &SummaryView::ChooseInletConfig);
 }
@@ -95,13 +105,21 @@ void SummaryView::LayoutSummary() {
                        layout.resGrid.height);
     warnings_->setGeometry(layout.profGrid.left, layout.profGrid.top, layout.profGrid.width,
                            layout.profGrid.height);
-    summaryLabel_->move(layout.resLabel.left, layout.resLabel.top);
     warningsLabel_->move(layout.profLabel.left, layout.profLabel.top);
-    // Clear of the summary's label however narrow the view.
-    const int inletLeft = std::max(static_cast<int>(std::lround(InletLeft * width())),
-                                   summaryLabel_->geometry().right() + 2 * InletGap);
-    const int listLeft = inletLeft + inletLabel_->sizeHint().width() + InletGap;
+    // In a narrow view the list and its label move left, so that the list
+    // keeps room for its entries, and the summary's label before them, as
+    // far as the grid's left edge.
     const int listRight = static_cast<int>(std::lround(InletRight * width()));
+    const int labelWidth = inletLabel_->sizeHint().width();
+    const int roomy = listRight - inletConfigs_->minimumSizeHint().width() - InletGap - labelWidth;
+    const int summaryLeft =
+        std::max(layout.resGrid.left,
+                 std::min(layout.resLabel.left, roomy - 2 * InletGap - summaryLabel_->width()));
+    summaryLabel_->move(summaryLeft, layout.resLabel.top);
+    const int inletLeft =
+        std::max(std::min(static_cast<int>(std::lround(InletLeft * width())), roomy),
+                 summaryLabel_->geometry().right() + 2 * InletGap);
+    const int listLeft = inletLeft + labelWidth + InletGap;
     const int listHeight = inletConfigs_->sizeHint().height();
     const int middle = layout.resLabel.top + summaryLabel_->height() / 2;
     inletLabel_->setGeometry(inletLeft, middle - listHeight / 2, listLeft - inletLeft - InletGap,

@@ -3,6 +3,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <tuple>
 
 #include "app/FormBuilder.h"
 #include "forms/FormReaders.h"
@@ -33,10 +34,16 @@ UserdatDialog::UserdatDialog(AppState& state, Platform& platform, const Twips& t
     setFont(FormFont());
 
     FormBuilder f(this, twips);
-    f.Label("DepthHeading1", msg::CapDepthColumn, 600, 240, 615, 255);
-    f.Label("TopWidthHeading1", msg::CapTopWidthColumn, 1680, 240, 975, 255);
-    f.Label("DepthHeading2", msg::CapDepthColumn, 3480, 240, 855, 255);
-    f.Label("TopWidthHeading2", msg::CapTopWidthColumn, 4560, 240, 975, 255);
+    // Each heading over its column of boxes, its unit on a second line
+    // where the column is too narrow for both.
+    for (const auto& [name, caption, left] : {std::tuple{"DepthHeading1", msg::CapDepthColumn, 600},
+                                              {"TopWidthHeading1", msg::CapTopWidthColumn, 1680},
+                                              {"DepthHeading2", msg::CapDepthColumn, 3480},
+                                              {"TopWidthHeading2", msg::CapTopWidthColumn, 4560}}) {
+        QLabel* heading = f.Label(name, caption, left, 60, 975, 495);
+        heading->setWordWrap(true);
+        heading->setAlignment(Qt::AlignLeft | Qt::AlignBottom);
+    }
     for (int r = 1; r <= MaxPairs; ++r) {
         const bool left = r <= RowsPerBlock;
         const int top = RowTop + RowStep * ((r - 1) % RowsPerBlock);

@@ -1,10 +1,14 @@
 #include "files/FileCommands.h"
 
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <system_error>
 
 #include "files/ProjectFile.h"
 #include "files/SafeSave.h"
+#include "files/WholeFile.h"
 #include "model/Messages.h"
 #include "run/Calculate.h"
 
@@ -33,7 +37,26 @@ std::string FileWarningsText(const FileWarnings& warnings) {
     return text;
 }
 
+// Why a project file could not be read: the system's words when it cannot
+// be opened, else that it holds no project.
+std::string WhyUnreadable(const std::string& path) {
+    const WholeFile file = ReadWholeFile(path, MaxProjectFileBytes);
+    return file.ok ? std::string(msg::NotAProjectFile) : file.reason;
+}
+
 }  // namespace
+
+// The tailwater heads of a calculated tailwater are the run's output: the
+// run writes them into the project, and they follow from the channel and
+// the discharges, which are compared themselves.
+bool SameProjectInputs(const Project& a, const Project& b) {
+    if (a.TWMethod != TWCalculated || b.TWMethod != TWCalculated) {
+        return a == b;
+    }
+    Project computedAsB = a;
+    computedAsB.TWHeadEl = b.TWHeadEl;
+    return computedAsB == b;
+}
 
 void FileCommands::LoadRecentFiles() {
     brookpass::LoadRecentFiles(settings_, menu_);
@@ -45,7 +68,7 @@ void FileCommands::NewProject() {
         return;
     }
     ResetProject(project_, view_);
-    KeepProjectAsSaved();
+    StartAfresh();
     host_.SetInputMode();
     host_.ShowFileCaption();
     host_.ReopenCulvertForm();
@@ -132,8 +155,10 @@ bool FileCommands::TakeCulvertForm() {
     const CommandOutcome read = ReadCulvertFormCommand(*texts, project_, view_);
     if (!read.ok()) {
         host_.ShowStop(read.title, read.message);
+        return false;
     }
-    return read.ok();
+    history_.Note({project_, std::nullopt});
+    return true;
 }
 
 void FileCommands::KeepProjectAsSaved() {
@@ -144,17 +169,76 @@ void FileCommands::KeepProjectAsSaved() {
 // boxes that show the project as it stands are left unread, so a new
 // project's blank boxes are no change. Boxes the user has edited are read
 // into a copy, and a box that is not a number is a change in itself.
-bool FileCommands::HasUnsavedChanges() {
+std::optional<Project> FileCommands::ProjectWithForm() {
     Project current = project_;
     const std::optional<CulvertFormText> form = host_.CulvertFormTexts();
     if (form && *form != CulvertFormTextOf(project_, view_)) {
         ViewState scratch;
         ReadCulvertForm(*form, current, scratch);
         if (scratch.InputErrCount != 0) {
-            return true;
+            return std::nullopt;
         }
     }
-    return current != saved_;
+    return current;
+}
+
+bool FileCommands::HasUnsavedChanges() {
+    const std::optional<Project> current = ProjectWithForm();
+    return !current || !SameProjectInputs(*current, saved_);
+}
+
+void FileCommands::StartAfresh() {
+    KeepProjectAsSaved();
+    history_.Reset({project_, std::nullopt});
+}
+
+// Boxes that can be read are taken into the step's project, so that "20"
+// typed and the project's " 20" are one and the same; boxes that cannot
+// (blank ones beside a typed one) are kept as they were typed.
+ProjectStep FileCommands::CurrentStep() {
+    ProjectStep step{project_, std::nullopt};
+    const std::optional<CulvertFormText> form = host_.CulvertFormTexts();
+    if (form && *form != CulvertFormTextOf(project_, view_)) {
+        ViewState scratch;
+        Project read = project_;
+        ReadCulvertForm(*form, read, scratch);
+        if (scratch.InputErrCount == 0) {
+            step.project = read;
+        } else {
+            step.form = *form;
+        }
+    }
+    return step;
+}
+
+void FileCommands::ShowStep(const ProjectStep& step) {
+    project_ = step.project;
+    host_.ReopenCulvertForm();
+    if (step.form) {
+        host_.ShowCulvertFormTexts(*step.form);
+    }
+}
+
+bool FileCommands::NoteChange() {
+    return history_.Note(CurrentStep());
+}
+
+bool FileCommands::Undo() {
+    NoteChange();
+    if (!history_.CanUndo()) {
+        return false;
+    }
+    ShowStep(history_.Undo());
+    return true;
+}
+
+bool FileCommands::Redo() {
+    NoteChange();
+    if (!history_.CanRedo()) {
+        return false;
+    }
+    ShowStep(history_.Redo());
+    return true;
 }
 
 bool FileCommands::SaveChangesFirst() {
@@ -201,14 +285,18 @@ void FileCommands::ReadFile(const std::string& path) {
     const bool fromCopy = !copy.empty() && host_.AskOpenLeftoverCopy(msg::LeftoverSaveCopyQuestion(
                                                std::filesystem::path(path).filename().string()));
     if (!ReadProjectFile(fromCopy ? copy : path, project_, view_, warnings_)) {
-        host_.ShowStop(msg::FileErrorTitle, msg::FileReadError);
+        const std::string& read = fromCopy ? copy : path;
+        host_.ShowStop(msg::FileErrorTitle, msg::FileReadErrorBecause(read, WhyUnreadable(read)));
         ResetProject(project_, view_);
         warnings_.clear();
-        KeepProjectAsSaved();
+        StartAfresh();
         return;
     }
-    if (!fromCopy) {
-        KeepProjectAsSaved();
+    if (fromCopy) {
+        // The copy's text is a change still to be saved to the file.
+        history_.Reset({project_, std::nullopt});
+    } else {
+        StartAfresh();
     }
 }
 

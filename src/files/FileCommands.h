@@ -7,6 +7,7 @@
 #include <string>
 
 #include "files/ProjectFile.h"
+#include "files/ProjectHistory.h"
 #include "files/RecentFiles.h"
 #include "forms/FormReaders.h"
 #include "model/Project.h"
@@ -32,6 +33,9 @@ class FileCommandHost {
     virtual void ShowWarning(const std::string& title, const std::string& text) = 0;
     // The culvert geometry form's boxes, or nothing when the form is not open.
     virtual std::optional<CulvertFormText> CulvertFormTexts() = 0;
+    // Shows these texts in the culvert geometry form's boxes, as Undo and
+    // Redo bring back what was typed; a host without the form ignores them.
+    virtual void ShowCulvertFormTexts(const CulvertFormText&) {}
     // Input mode.
     virtual void SetInputMode() = 0;
     // "Brookpass - " and CurFileName.
@@ -46,6 +50,10 @@ class FileCommandHost {
     // it, in place of the file.
     virtual bool AskOpenLeftoverCopy(const std::string& text) = 0;
 };
+
+// Whether two projects hold the same inputs: everything but what a
+// calculation run writes into the project.
+bool SameProjectInputs(const Project& a, const Project& b);
 
 class FileCommands {
   public:
@@ -68,6 +76,19 @@ class FileCommands {
     // The project as it stands becomes the one unsaved changes are measured
     // against, as after New, Open or Save.
     void KeepProjectAsSaved();
+    // The same, and the start of the project's history: nothing to undo, as
+    // after start-up, New or Open.
+    void StartAfresh();
+    // The project with what the culvert geometry form shows becomes a step
+    // of the history when it differs from the last. True when it was a step.
+    bool NoteChange();
+    // Undo and Redo: the project as before the last step, or after the
+    // step last undone, shown in the culvert geometry form. What the form
+    // shows is committed first. False when there was nothing to undo or redo.
+    bool Undo();
+    bool Redo();
+    bool CanUndo() const { return history_.CanUndo(); }
+    bool CanRedo() const { return history_.CanRedo(); }
     // Whether the project, together with what the culvert geometry form
     // shows, differs from the project as last started, opened or saved.
     bool HasUnsavedChanges();
@@ -80,6 +101,13 @@ class FileCommands {
 
   private:
     bool TakeCulvertForm();
+    // The project with the form's boxes read into a copy; nothing when a
+    // box is not a number.
+    std::optional<Project> ProjectWithForm();
+    // The project as the user sees it, for Undo.
+    ProjectStep CurrentStep();
+    // Makes a step of Undo the project, and the form show it.
+    void ShowStep(const ProjectStep& step);
     // Asks for a name, writes the file and makes it the project's file;
     // false when no file was written.
     bool SaveUnderChosenName();
@@ -94,6 +122,7 @@ class FileCommands {
     RecentFilesMenu menu_;
     // The project as last started, opened or saved.
     Project saved_;
+    ProjectHistory history_;
     // What the reader repaired in the file opened last.
     FileWarnings warnings_;
 };

@@ -181,6 +181,15 @@ std::string CapacityNotReached(const std::string& level, const std::string& q) {
     return "The headwater stays below " + level + " m up to Q = " + q + " cms.";
 }
 
+std::string PointReadout(const std::string& q, const std::string& name, const std::string& value,
+                         const std::string& unit) {
+    return "Q = " + q + " cms   " + name + " = " + value + " " + unit;
+}
+
+std::string ProfileReadout(const std::string& distance, const std::string& elevation) {
+    return "Distance U/S = " + distance + " m   Elevation = " + elevation + " m";
+}
+
 std::string DischargeLabel(const std::string& q) {
     return "Q = " + q + " cms";
 }
@@ -206,7 +215,11 @@ std::string XSCaptionSized(const std::string& rise, const std::string& span, con
 }
 
 std::string MainCaption(const std::string& path) {
-    return "Brookpass - " + path;
+    return "Brookpass - " + (path.empty() ? std::string(UntitledProject) : path);
+}
+
+std::string FileReadErrorBecause(const std::string& path, const std::string& reason) {
+    return std::string(FileReadError) + "\n" + path + "\n" + reason;
 }
 
 }  // namespace brookpass::msg

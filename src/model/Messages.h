@@ -175,6 +175,11 @@ inline constexpr const char* FileReadError = "Error reading from the selected fi
 // Why a project file was not read, where the system has no word for it.
 inline constexpr const char* FileEmpty = "File is empty";
 inline constexpr const char* FileTooLarge = "File is larger than 1 MiB";
+// The same with the file and the reason below it: "Error reading from the
+// selected file", the path, and "No such file or directory".
+std::string FileReadErrorBecause(const std::string& path, const std::string& reason);
+// Why a file that opened could not be read as a project.
+inline constexpr const char* NotAProjectFile = "Not a Brookpass project file";
 inline constexpr const char* FileWriteError = "Error writing to the selected file";
 // The same with the system's reason on a second line: "Error writing to the
 // selected file" and "Permission denied".
@@ -353,6 +358,11 @@ inline constexpr const char* RatPlotCaption = "Rating Curve";
 inline constexpr const char* RatPlotLabel = "Curve";
 // The discharge of a profile plot and of a report column: "Q =  2.5 cms".
 std::string DischargeLabel(const std::string& q);
+// What a plot reads under the cursor: "Q = 3.8 cms   U/S Head Elev. = 101.234 m",
+// and on the profile "Distance U/S = 12.35 m   Elevation = 101.234 m".
+std::string PointReadout(const std::string& q, const std::string& name, const std::string& value,
+                         const std::string& unit);
+std::string ProfileReadout(const std::string& distance, const std::string& elevation);
 // "Flow Description : M1 - Normal" on the screen's profile plot.
 std::string FlowDescriptionLine(const std::string& flowDesc);
 // "Flow Description for Q = 2.5 (cms) : M1 - Normal" on a printed one.
@@ -370,6 +380,7 @@ inline constexpr const char* DistanceAxisTitle = "Distance from outlet (m)";
 inline constexpr const char* CurvePlotCaption = "Performance Curve";
 inline constexpr const char* CurvePlotLabel = "Performance";
 inline constexpr const char* CapAllowableHW = "Allowable HW (m)";
+inline constexpr const char* CapResetZoom = "Whole Curve";
 inline constexpr const char* CapSaveCurveCsv = "Save as CSV...";
 inline constexpr const char* LegendSoffit = "Inlet soffit";
 inline constexpr const char* LegendRunDischarges = "Discharges of the run";
@@ -394,9 +405,10 @@ inline constexpr const char* CapacityNoCurve = "No discharge of the curve could 
 // ---- Printed pages ----
 
 // Every page's header: the title, the project description, the date.
-inline constexpr const char* PrintHeaderTitle = "Brookpass v1.0 Output for Project :";
-inline constexpr const char* RptInputTitle = "Brookpass v1.1 Output for Project :";
-// "Date : 26-12-31".
+inline constexpr const char* PrintHeaderTitle =
+    "Brookpass v" BROOKPASS_VERSION " Output for Project :";
+inline constexpr const char* RptInputTitle = PrintHeaderTitle;
+// "Date : 2026-12-31".
 std::string DateLine(const std::string& date);
 // Where a printed text is cut short to leave room for the next one.
 inline constexpr const char* TextCutMark = "\u2026";
@@ -416,7 +428,6 @@ inline constexpr const char* RptShape = "Culvert Shape :";
 inline constexpr const char* RptHeight = "Culvert Height (m) :";
 inline constexpr const char* RptWidth = "Culvert Width (m) :";
 inline constexpr const char* RptTopRadius = "Top Radius (m) :";
-inline constexpr const char* RptWidthPlain = "Culvert Width :";
 inline constexpr const char* RptUserShape = "User Defined Shape:";
 inline constexpr const char* RptDepthHead = "Depth (m):";
 inline constexpr const char* RptTopWidthHead = "Top Width (m)";
@@ -524,7 +535,8 @@ inline constexpr const char* OptionVersion = "Show the version and exit.";
 inline constexpr const char* OptionFile = "A project file to open.";
 inline constexpr const char* OneFileOnly = "only one project file can be opened at a time";
 inline constexpr const char* TryHelp = "Try '%1 --help' for more information.\n";
-// The main window once a project is new, opened or saved: "Brookpass - " and its path.
+// The main window's caption: "Brookpass - " and the project's path, or
+// "Untitled" for a project never saved.
 std::string MainCaption(const std::string& path);
 inline constexpr const char* QuitText = "Do You Want to Quit Brookpass ?";
 inline constexpr const char* QuitTitle = "Quit Brookpass";
@@ -533,7 +545,7 @@ inline constexpr const char* MenuFile = "&File";
 inline constexpr const char* MenuNew = "&New";
 inline constexpr const char* MenuOpen = "&Open";
 inline constexpr const char* MenuSave = "&Save";
-inline constexpr const char* MenuSaveAs = "Save&As";
+inline constexpr const char* MenuSaveAs = "Save &As...";
 inline constexpr const char* MenuExit = "E&xit";
 inline constexpr const char* MenuExportPdf = "&Export PDF...";
 inline constexpr const char* MenuSavePicture = "Save P&icture As...";
@@ -542,6 +554,8 @@ inline constexpr const char* MenuPrint = "&Print";
 // "I": the culvert form's "&Ellipse" keeps Alt+E.
 inline constexpr const char* MenuEdit = "Ed&it";
 inline constexpr const char* MenuCopy = "&Copy";
+inline constexpr const char* MenuUndo = "&Undo";
+inline constexpr const char* MenuRedo = "&Redo";
 inline constexpr const char* MenuGo = "&Go";
 inline constexpr const char* MenuCalculate = "&Calculate Results";
 inline constexpr const char* MenuBackToInput = "&Back To Input";
@@ -643,8 +657,8 @@ inline constexpr const char* CapSideSlope = "S&ide Slope (H:V)";
 inline constexpr const char* UserChnDesignCaption = "User Defined Channel Data";
 inline constexpr const char* UserCulvCaption = "User Defined Culvert Cross Section Data";
 inline constexpr const char* UserChnCaption = "User Defined D/S Channel Cross Section Data";
-inline constexpr const char* CapDepthColumn = "Depth";
-inline constexpr const char* CapTopWidthColumn = "Top Width";
+inline constexpr const char* CapDepthColumn = "Depth (m)";
+inline constexpr const char* CapTopWidthColumn = "Top Width (m)";
 inline constexpr const char* CapUserOK = "OK";
 inline constexpr const char* CapUserCancel = "Cancel";
 
@@ -654,7 +668,7 @@ inline constexpr const char* SplashSubtitle = "Culvert Hydraulics for Windows";
 inline constexpr const char* SplashMaker = "The Brookpass Project";
 inline constexpr const char* SplashPlace = "Free software for drainage engineers";
 inline constexpr const char* AboutCaption = "About Brookpass";
-inline constexpr const char* AboutTitle = "Brookpass  v1.1";
+inline constexpr const char* AboutTitle = "Brookpass  v" BROOKPASS_VERSION;
 inline constexpr const char* AboutDate = "Release 2026-12";
 inline constexpr const char* AboutAddress =
     "The Brookpass Project\nCulvert hydraulics for road and drainage design";

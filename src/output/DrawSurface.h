@@ -64,6 +64,13 @@ class DrawSurface {
     // diameter is in units across and it is round on the device, however
     // differently the two directions are scaled.
     virtual void FilledCircle(double centreX, double centreY, double diameter, Colour colour) = 0;
+    // A ring in the colour and the current line width, hollow, so that what
+    // lies under it shows through; round on the device as FilledCircle.
+    virtual void CircleOutline(double centreX, double centreY, double diameter, Colour colour) = 0;
+    // What is drawn from now on shows only inside the rectangle, until
+    // Unclip. A surface that cannot clip draws everything.
+    virtual void ClipTo(double, double, double, double) {}
+    virtual void Unclip() {}
     // Text with its top-left corner at the point, in the current colour and font.
     virtual void Text(double left, double top, const std::string& text) = 0;
     virtual double TextWidth(const std::string& text) = 0;

@@ -24,7 +24,6 @@ constexpr Colour DescriptionColours[] = {
 // check.
 constexpr Colour AllowableColour{220, 0, 0};
 constexpr Colour InletCheckColour{90, 90, 90};
-constexpr double MarkerSize = 20;  // plot units, as the rating curve's markers
 constexpr int LengthDecimals = 3;
 
 // A line of the legend: a sample of the line (or a marker) and its name.
@@ -61,7 +60,7 @@ void DrawLegend(DrawSurface& s, const RatAxes& a, const PlotLines& lines,
     }
     const double width = TextLeft + textWidth + Margin;
     const double height = 2 * Margin + lineHeight * static_cast<double>(entries.size());
-    const double left = RatMapX(a, 0) + Inset;
+    const double left = RatMapX(a, a.RatAxisQMin) + Inset;
     const double right = RatMapX(a, a.RatAxisQMax) - Inset - width;
     const double top = RatMapY(a, a.RatAxisYMax) + Inset;
     const double bottom = RatMapY(a, a.RatAxisYMin) - Inset - height;
@@ -98,7 +97,9 @@ void DrawLegend(DrawSurface& s, const RatAxes& a, const PlotLines& lines,
     for (const LegendEntry& entry : entries) {
         const double middle = row + lineHeight / 2;
         if (entry.marker) {
-            s.FilledCircle(x0 + (SampleLeft + SampleRight) / 2, middle, MarkerSize, entry.colour);
+            s.SetLineWidth(lines.ratingCurve);
+            s.SetLineStyle(LineStyle::Solid);
+            s.CircleOutline(x0 + (SampleLeft + SampleRight) / 2, middle, MarkerSize, entry.colour);
         } else {
             s.SetLineWidth(LineWeight(entry.style, lines));
             s.SetLineStyle(entry.style);
@@ -124,7 +125,8 @@ void DrawCurveContent(DrawSurface& s, const Project& p, const RunResults& r, con
     s.SetLineWidth(LineWeight(LineStyle::Dashed, lines));
     s.SetLineStyle(LineStyle::Dashed);
     s.SetColour(colours::Black);
-    s.Line(RatMapX(a, 0), RatMapY(a, soffit), RatMapX(a, a.RatAxisQMax), RatMapY(a, soffit));
+    s.Line(RatMapX(a, a.RatAxisQMin), RatMapY(a, soffit), RatMapX(a, a.RatAxisQMax),
+           RatMapY(a, soffit));
     legend.push_back({msg::LegendSoffit, colours::Black, LineStyle::Dashed});
 
     for (const CurveSeries& line : series) {
@@ -154,7 +156,7 @@ void DrawCurveContent(DrawSurface& s, const Project& p, const RunResults& r, con
         s.SetLineWidth(LineWeight(LineStyle::Solid, lines));
         s.SetLineStyle(LineStyle::Solid);
         s.SetColour(AllowableColour);
-        s.Line(RatMapX(a, 0), y, RatMapX(a, a.RatAxisQMax), y);
+        s.Line(RatMapX(a, a.RatAxisQMin), y, RatMapX(a, a.RatAxisQMax), y);
         legend.push_back({msg::LegendAllowable, AllowableColour, LineStyle::Solid});
         if (allowable->capacity.kind == CapacityKind::Reached) {
             // The capacity: a dotted drop to the discharge axis, its value at
@@ -173,10 +175,12 @@ void DrawCurveContent(DrawSurface& s, const Project& p, const RunResults& r, con
 
     // The run's own discharges above everything else, as on the rating curve.
     std::vector<std::pair<double, double>> runPoints;
+    s.SetLineWidth(lines.ratingCurve);
+    s.SetLineStyle(LineStyle::Solid);
     for (int q = 1; q <= std::min<int>(p.NumQ, MaxDischarges); ++q) {
         runPoints.emplace_back(p.Discharge[q], r[q].hwEl);
-        s.FilledCircle(RatMapX(a, p.Discharge[q]), RatMapY(a, r[q].hwEl), MarkerSize,
-                       colours::PureBlue);
+        s.CircleOutline(RatMapX(a, p.Discharge[q]), RatMapY(a, r[q].hwEl), MarkerSize,
+                        colours::PureBlue);
     }
     legend.push_back({msg::LegendRunDischarges, colours::PureBlue, LineStyle::Solid, true});
     DrawLegend(s, a, lines, series, runPoints, legend);
@@ -184,11 +188,18 @@ void DrawCurveContent(DrawSurface& s, const Project& p, const RunResults& r, con
 
 void DrawCurvePlot(DrawSurface& s, const Project& p, const RunResults& r,
                    const PerformanceCurve& curve, const std::optional<AllowableLevel>& allowable,
-                   LabelText yLabel, LabelText qLabel, const PlotLines& lines) {
+                   LabelText yLabel, LabelText qLabel, const PlotLines& lines,
+                   const std::optional<RatAxes>& zoom = std::nullopt) {
     const std::vector<CurveSeries> series = PerformanceCurveSeries(curve);
-    const RatAxes axes = ScalePerformanceCurve(p, r, series, allowable);
+    const RatAxes axes = zoom ? *zoom : ScalePerformanceCurve(p, r, series, allowable);
     DrawRatingAxes(s, axes, yLabel, qLabel, lines);
+    // Zoomed in, what lies beyond the axes is cut off at them.
+    if (zoom) {
+        s.ClipTo(RatMapX(axes, axes.RatAxisQMin), RatMapY(axes, axes.RatAxisYMax),
+                 RatMapX(axes, axes.RatAxisQMax), RatMapY(axes, axes.RatAxisYMin));
+    }
     DrawCurveContent(s, p, r, axes, lines, series, allowable);
+    s.Unclip();
     DrawRatingTitles(s, DescriptorOf(Quantity::HWEl).ratingName,
                      DescriptorOf(Quantity::HWEl).unitLine);
 }
@@ -308,17 +319,93 @@ RatAxes ScalePerformanceCurve(const Project& p, const RunResults& r,
     // The shared scaling adds whole steps until every point lies on the axes.
     ScaleRatingY(axes);
     ScaleRatingQ(axes);
+    // The curve fills the plot across: its discharge axis ends at the first
+    // step at or above the largest discharge, not at five steps (6.25 cms
+    // would stand on an axis to 10).
+    if (qEnd > 0) {
+        axes.RatAxisQMax = axes.RatAxisQStep * std::ceil(qEnd / axes.RatAxisQStep - 1e-9);
+    }
     return axes;
+}
+
+std::optional<RatAxes> ZoomCurveAxes(const RatAxes& shown, double x1, double y1, double x2,
+                                     double y2) {
+    constexpr double Smallest = 10;  // plot units either way
+    if (std::abs(x2 - x1) < Smallest || std::abs(y2 - y1) < Smallest) {
+        return std::nullopt;
+    }
+    // The plot units back to discharge and headwater on the axes shown.
+    const auto q = [&](double x) {
+        return shown.RatAxisQMin + (x - 200) / 700 * (shown.RatAxisQMax - shown.RatAxisQMin);
+    };
+    const auto z = [&](double y) {
+        return shown.RatAxisYMax - (y - 100) / 700 * (shown.RatAxisYMax - shown.RatAxisYMin);
+    };
+    const double qLow = std::max(0.0, q(std::min(x1, x2))), qHigh = q(std::max(x1, x2));
+    const double zLow = z(std::max(y1, y2)), zHigh = z(std::min(y1, y2));
+    if (!(qHigh > qLow) || !(zHigh > zLow)) {
+        return std::nullopt;
+    }
+    // Round steps, the axes reaching whole steps just round the rectangle.
+    RatAxes zoomed;
+    zoomed.RatAxisQStep = NiceStep((qHigh - qLow) / 5, Ladder::A);
+    zoomed.RatAxisQMin = std::floor(qLow / zoomed.RatAxisQStep) * zoomed.RatAxisQStep;
+    zoomed.RatAxisQMax = std::ceil(qHigh / zoomed.RatAxisQStep) * zoomed.RatAxisQStep;
+    zoomed.RatAxisYStep = NiceStep((zHigh - zLow) / 5, Ladder::A);
+    zoomed.RatAxisYMin = std::floor(zLow / zoomed.RatAxisYStep) * zoomed.RatAxisYStep;
+    zoomed.RatAxisYMax = std::ceil(zHigh / zoomed.RatAxisYStep) * zoomed.RatAxisYStep;
+    return zoomed;
+}
+
+std::optional<std::string> CurveReadout(const Project& p, const RunResults& r,
+                                        const PerformanceCurve& curve,
+                                        const std::optional<AllowableLevel>& allowable, double x,
+                                        double y, const std::optional<RatAxes>& zoom) {
+    const RatAxes a =
+        zoom ? *zoom : ScalePerformanceCurve(p, r, PerformanceCurveSeries(curve), allowable);
+    if (!OnRatingFrame(a, x, y)) {
+        return std::nullopt;
+    }
+    struct Candidate {
+        double q, hwEl;
+        std::string flowDesc;
+    };
+    std::vector<Candidate> points;
+    for (const CurvePoint& point : curve.points) {
+        if (point.solved) {
+            points.push_back({point.q, point.hwEl, FlowDescription(point.regime, point.control)});
+        }
+    }
+    for (int q = 1; q <= std::min<int>(p.NumQ, MaxDischarges); ++q) {
+        points.push_back({p.Discharge[q], r[q].hwEl, r[q].flowDescription()});
+    }
+    const Candidate* nearest = nullptr;
+    double best = 0;
+    for (const Candidate& point : points) {
+        const double dx = RatMapX(a, point.q) - x, dy = RatMapY(a, point.hwEl) - y;
+        if (nearest == nullptr || dx * dx + dy * dy < best) {
+            best = dx * dx + dy * dy;
+            nearest = &point;
+        }
+    }
+    if (nearest == nullptr) {
+        return std::nullopt;
+    }
+    return msg::PointReadout(PatternText(nearest->q, LengthDecimals),
+                             DescriptorOf(Quantity::HWEl).ratingName, ThreeDecimals(nearest->hwEl),
+                             UnitOf(Quantity::HWEl)) +
+           "   " + nearest->flowDesc;
 }
 
 void DrawPerformanceCurve(DrawSurface& s, const Project& p, const RunResults& r,
                           const PerformanceCurve& curve,
-                          const std::optional<AllowableLevel>& allowable) {
+                          const std::optional<AllowableLevel>& allowable,
+                          const std::optional<RatAxes>& zoom) {
     s.Clear();
     s.SetFont(PlotScreenFont);
     DrawCurvePlot(
         s, p, r, curve, allowable, [](double v, double step) { return AxisLabelText(v, step, 3); },
-        [](double q, double step) { return AxisLabelText(q, step, 2); }, ScreenLines);
+        [](double q, double step) { return AxisLabelText(q, step, 2); }, ScreenLines, zoom);
 }
 
 void PrintPerformanceCurve(DrawSurface& page, const Project& p, const RunResults& r,

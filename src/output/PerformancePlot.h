@@ -52,10 +52,30 @@ RatAxes ScalePerformanceCurve(const Project& project, const RunResults& results,
                               const std::vector<CurveSeries>& series,
                               const std::optional<AllowableLevel>& allowable);
 
-// Clears the surface and draws the curve of the run's project.
+// What the cursor at (x, y), in plot units, reads on the curve: the
+// discharge, headwater and flow description of the computed point nearest
+// to it, a point of the curve or one of the run's discharges; nothing off
+// the axes.
+// On a zoomed curve, its own axes.
+std::optional<std::string> CurveReadout(const Project& project, const RunResults& results,
+                                        const PerformanceCurve& curve,
+                                        const std::optional<AllowableLevel>& allowable, double x,
+                                        double y,
+                                        const std::optional<RatAxes>& zoom = std::nullopt);
+
+// The axes of the curve zoomed to the rectangle from (x1, y1) to (x2, y2),
+// in plot units on the axes shown: round steps, each axis reaching the
+// whole step beyond the rectangle. Nothing for a rectangle too small to
+// mean one (a click).
+std::optional<RatAxes> ZoomCurveAxes(const RatAxes& shown, double x1, double y1, double x2,
+                                     double y2);
+
+// Clears the surface and draws the curve of the run's project, on the
+// zoomed axes when there are some, what lies beyond them cut off.
 void DrawPerformanceCurve(DrawSurface& surface, const Project& project, const RunResults& results,
                           const PerformanceCurve& curve,
-                          const std::optional<AllowableLevel>& allowable);
+                          const std::optional<AllowableLevel>& allowable,
+                          const std::optional<RatAxes>& zoom = std::nullopt);
 
 // The same on the upper half of a page 1000 units across and 2000 down, with
 // the page header and the capacity sentence under the plot.

@@ -196,7 +196,7 @@ Int16 ProfMapY(const ProfAxes& axes, double z) {
 }
 
 Int16 RatMapX(const RatAxes& axes, double q) {
-    return PlotUnits(900 - (axes.RatAxisQMax - q) / axes.RatAxisQMax * 700);
+    return PlotUnits(900 - (axes.RatAxisQMax - q) / (axes.RatAxisQMax - axes.RatAxisQMin) * 700);
 }
 
 Int16 RatMapY(const RatAxes& axes, double v) {

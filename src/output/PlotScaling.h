@@ -27,7 +27,8 @@ struct ProfAxes {
 };
 
 struct RatAxes {
-    double RatAxisQMax = 0;  // cms; the axis starts at 0
+    double RatAxisQMax = 0;  // cms
+    double RatAxisQMin = 0;  // cms; only a zoomed curve starts above 0
     double RatAxisQStep = 0;
     double RatAxisYMin = 0;  // in the unit of the quantity shown
     double RatAxisYMax = 0;

@@ -117,6 +117,22 @@ RatingSeries RatingPoints(const Project& p, const RunResults& r, Quantity k) {
     return s;
 }
 
+// The markers lie above everything else, each centred on its point.
+RatingMarkers DrawRatingMarkers(DrawSurface& s, const RatingSeries& c, Colour colour,
+                                const PlotLines& lines) {
+    RatingMarkers markers{};
+    s.SetLineWidth(lines.ratingCurve);
+    s.SetLineStyle(LineStyle::Solid);
+    for (int i = 1; i <= c.n; ++i) {
+        RatingMarker& m = markers[i - 1];
+        m.visible = true;
+        m.left = RatMapX(c.axes, c.q[i]) - m.size / 2;
+        m.top = RatMapY(c.axes, c.v[i]) - m.size / 2;
+        s.CircleOutline(m.left + m.size / 2, m.top + m.size / 2, m.size, colour);
+    }
+    return markers;
+}
+
 // Axes, labels, curve and titles of a rating curve.
 void DrawRatingFrame(DrawSurface& s, const RatingSeries& c, const std::string& title, Quantity k,
                      LabelText yLabel, LabelText qLabel, Colour curve, const PlotLines& lines) {
@@ -202,13 +218,8 @@ double LegendTop(const ProfAxes& axes, double tailwater) {
 // never meet.
 std::vector<TextBox> DrawProfAxes(DrawSurface& s, const ProfAxes& a) {
     const GridPlaces screen{
-        // the lowest elevation label stands a little further right than the others
-        [](int k) { return k == 0 ? 50.0 : 30.0; },
-        900,
-        45,
-        940 - 10,
-        PlotScreenFont,
-        PlotScreenFont,
+        // every elevation label in one line, the lowest too
+        [](int) { return 30.0; }, 900, 45, 940 - 10, PlotScreenFont, PlotScreenFont,
         ScreenLines.grid,
     };
     return DrawProfGrid(s, a, 0, screen);
@@ -239,7 +250,11 @@ void DrawProfile(DrawSurface& s, const Project& p, const RunResults& r, int q) {
         s.Line(std::min(LeftClearOf(elevationColumn, {x1, y - 1, x2, y + 1}), x2), y, x2, y);
         s.SetColour(colours::Black);
         const std::string text = ThreeDecimals(value);
-        s.Text(HeadValueLeft(elevationColumn, BoxOf(s, textLeft, y - 45, text), xIn), y - 45, text);
+        const double left = HeadValueLeft(elevationColumn, BoxOf(s, textLeft, y - 45, text), xIn);
+        // On white, so that no grid line runs through the value.
+        const TextBox box = BoxOf(s, left, y - 45, text);
+        s.FilledRectangle(box.left - 2, box.top, box.right + 2, box.bottom, colours::White);
+        s.Text(left, y - 45, text);
     };
     level(xIn - 70, xIn - 10, f.y(r[q].hwEl), xIn - 90, r[q].hwEl);
     level(810, 870, f.y(p.TWHeadEl[q]), 810, p.TWHeadEl[q]);
@@ -254,18 +269,20 @@ void DrawRatingAxes(DrawSurface& s, const RatAxes& a, LabelText yLabel, LabelTex
     s.SetLineWidth(lines.ratingAxes);
     s.SetLineStyle(LineStyle::Solid);
     s.SetColour(colours::Black);
-    s.Line(RatMapX(a, 0), RatMapY(a, a.RatAxisYMin), RatMapX(a, a.RatAxisQMax),
+    const double qMin = a.RatAxisQMin;
+    s.Line(RatMapX(a, qMin), RatMapY(a, a.RatAxisYMin), RatMapX(a, a.RatAxisQMax),
            RatMapY(a, a.RatAxisYMin));
-    s.Line(RatMapX(a, 0), RatMapY(a, a.RatAxisYMin), RatMapX(a, 0), RatMapY(a, a.RatAxisYMax));
+    s.Line(RatMapX(a, qMin), RatMapY(a, a.RatAxisYMin), RatMapX(a, qMin),
+           RatMapY(a, a.RatAxisYMax));
     const int valueSteps = AxisIntervals(a.RatAxisYMin, a.RatAxisYMax, a.RatAxisYStep);
     for (int i = 0; i <= valueSteps; ++i) {
         const double v = a.RatAxisYMin + i * a.RatAxisYStep;
         const std::string text = yLabel(v, a.RatAxisYStep);
         s.Text(190 - s.TextWidth(text), RatMapY(a, v) - s.TextHeight(text) / 2, text);
     }
-    const int dischargeSteps = AxisIntervals(0, a.RatAxisQMax, a.RatAxisQStep);
+    const int dischargeSteps = AxisIntervals(qMin, a.RatAxisQMax, a.RatAxisQStep);
     for (int i = 0; i <= dischargeSteps; ++i) {
-        const double q = i * a.RatAxisQStep;
+        const double q = qMin + i * a.RatAxisQStep;
         const std::string text = qLabel(q, a.RatAxisQStep);
         s.Text(RatMapX(a, q) - s.TextWidth(text) / 2, 810 + s.TextHeight(text) / 2, text);
     }
@@ -285,7 +302,6 @@ double RatingValue(const Project& p, const RunResults& r, Quantity k, int q) {
 
 RatingMarkers DrawRatingCurve(DrawSurface& s, const Project& p, const RunResults& r,
                               const ViewState& view, Quantity k) {
-    RatingMarkers markers{};
     const RatingSeries c = RatingPoints(p, r, k);
     s.Clear();
     s.SetFont(PlotScreenFont);
@@ -294,15 +310,51 @@ RatingMarkers DrawRatingCurve(DrawSurface& s, const Project& p, const RunResults
         [](double v, double step) { return AxisLabelText(v, step, 3); },
         [](double q, double step) { return AxisLabelText(q, step, 2); }, colours::BrightGreen,
         ScreenLines);
-    // The markers lie above everything else, each centred on its point.
-    for (int i = 1; i <= c.n; ++i) {
-        RatingMarker& m = markers[i - 1];
-        m.visible = true;
-        m.left = RatMapX(c.axes, c.q[i]) - m.size / 2;
-        m.top = RatMapY(c.axes, c.v[i]) - m.size / 2;
-        s.FilledCircle(m.left + m.size / 2, m.top + m.size / 2, m.size, colours::PureBlue);
+    return DrawRatingMarkers(s, c, colours::PureBlue, ScreenLines);
+}
+
+std::optional<std::string> ProfileReadout(const Project& p, const RunResults& r, int q, double x,
+                                          double y) {
+    const ProfAxes a = ScaleProfile(p, r, q);
+    const double left = ProfMapX(a, a.ProfAxisXMax), right = ProfMapX(a, 0);
+    const double top = ProfMapY(a, a.ProfAxisYMax), bottom = ProfMapY(a, a.ProfAxisYMin);
+    if (x < left || x > right || y < top || y > bottom) {
+        return std::nullopt;
     }
-    return markers;
+    const double d = (right - x) / (right - left) * a.ProfAxisXMax;
+    const double z =
+        a.ProfAxisYMin + (bottom - y) / (bottom - top) * (a.ProfAxisYMax - a.ProfAxisYMin);
+    return msg::ProfileReadout(PatternText(d, 2), ThreeDecimals(z));
+}
+
+std::string UnitOf(Quantity k) {
+    std::string unit = DescriptorOf(k).unitLine;  // "(m)"
+    return unit.size() > 2 ? unit.substr(1, unit.size() - 2) : unit;
+}
+
+bool OnRatingFrame(const RatAxes& a, double x, double y) {
+    constexpr double Room = 20;
+    return x >= RatMapX(a, a.RatAxisQMin) - Room && x <= RatMapX(a, a.RatAxisQMax) + Room &&
+           y >= RatMapY(a, a.RatAxisYMax) - Room && y <= RatMapY(a, a.RatAxisYMin) + Room;
+}
+
+std::optional<std::string> RatingReadout(const Project& p, const RunResults& r, Quantity k,
+                                         double x, double y) {
+    const RatingSeries c = RatingPoints(p, r, k);
+    if (c.n < 1 || !OnRatingFrame(c.axes, x, y)) {
+        return std::nullopt;
+    }
+    int nearest = 1;
+    double best = 0;
+    for (int i = 1; i <= c.n; ++i) {
+        const double dx = RatMapX(c.axes, c.q[i]) - x, dy = RatMapY(c.axes, c.v[i]) - y;
+        if (i == 1 || dx * dx + dy * dy < best) {
+            best = dx * dx + dy * dy;
+            nearest = i;
+        }
+    }
+    return msg::PointReadout(PlainNumberText(c.q[nearest]), msg::RatingNames[QuantityNumber(k)],
+                             ThreeDecimals(c.v[nearest]), UnitOf(k));
 }
 
 std::string TextCutToWidth(DrawSurface& s, const std::string& text, double width) {
@@ -346,6 +398,8 @@ void PrintRatingCurve(DrawSurface& s, const Project& p, const RunResults& r, con
         s, c, view.RatYNames[QuantityNumber(k)], k,
         [](double v, double) { return PaddedNumberText(v); },
         [](double q, double) { return PaddedNumberText(q); }, colours::Black, PaperLines);
+    // The markers the screen shows, in the page's black.
+    DrawRatingMarkers(s, c, colours::Black, PaperLines);
     PrintPageHeader(s, msg::PrintHeaderTitle, p.ProjectDesc, date, 50);
 }
 

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -36,9 +37,13 @@ std::vector<TextBox> DrawProfAxes(DrawSurface& surface, const ProfAxes& axes);
 // discharge again gives the same picture.
 void DrawProfile(DrawSurface& surface, const Project& project, const RunResults& results, int q);
 
+// The markers of the run's discharges, plot units across: small enough to
+// leave the curve around each point in view, drawn hollow over it.
+inline constexpr double MarkerSize = 12;
+
 struct RatingMarker {
     bool visible = false;
-    double left = 900, top = 100, size = 20;  // plot units
+    double left = 900, top = 100, size = MarkerSize;  // plot units
 };
 using RatingMarkers = std::array<RatingMarker, MaxDischarges>;
 
@@ -77,6 +82,20 @@ void DrawRatingTitles(DrawSurface& surface, const std::string& title, const std:
 // markers last so that they lie above the curve. Returns the markers.
 RatingMarkers DrawRatingCurve(DrawSurface& surface, const Project& project,
                               const RunResults& results, const ViewState& view, Quantity k);
+
+// What the cursor at (x, y), in plot units, reads on the profile of
+// discharge q: the distance from the outlet and the elevation under it;
+// nothing outside the grid.
+std::optional<std::string> ProfileReadout(const Project& project, const RunResults& results, int q,
+                                          double x, double y);
+// On the rating curve of quantity k: the discharge and the value of the
+// computed point nearest the cursor; nothing off the axes.
+std::optional<std::string> RatingReadout(const Project& project, const RunResults& results,
+                                         Quantity k, double x, double y);
+// The unit of a quantity as the readouts write it: "m", "m/s".
+std::string UnitOf(Quantity k);
+// Whether (x, y) lies on the rating axes' frame, with a little room round it.
+bool OnRatingFrame(const RatAxes& axes, double x, double y);
 
 // The text, cut short with an ellipsis where it would be wider than `width`
 // on the surface in its current font; a text that fits is returned whole.

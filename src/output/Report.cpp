@@ -33,6 +33,9 @@ void ReportHeader(DrawSurface& page, const Project& p, const std::string& date, 
 
 namespace {
 
+// The room a heading leaves before the rule on its right, page units.
+constexpr double HeadingMargin = 5;
+
 // A printed discharge shows every digit it was entered with.
 std::string DischargeText(double q) {
     return FullPatternText(q, 2);
@@ -81,9 +84,26 @@ std::string DischargeHeading(double q) {
     return msg::DischargeLabel(DischargeText(q));
 }
 
+void FittedHeading(DrawSurface& page, const FontSpec& font, double left, double top, double right,
+                   const std::string& text) {
+    // Half a point at a time, down to the smallest type that still reads
+    // on paper.
+    constexpr double SmallestPoints = 6, PointStep = 0.5;
+    page.SetFont(font);
+    const double fullHeight = page.TextHeight(text);
+    FontSpec fitted = font;
+    while (page.TextWidth(text) > right - left && fitted.points - PointStep >= SmallestPoints) {
+        fitted.points -= PointStep;
+        page.SetFont(fitted);
+    }
+    // Smaller type stands on the middle of the line the full size would take.
+    page.Text(left, top + (fullHeight - page.TextHeight(text)) / 2, text);
+    page.SetFont(font);
+}
+
 std::string ReportDateText(int year, int month, int day) {
     char text[16];
-    std::snprintf(text, sizeof text, "%02d-%02d-%02d", year % 100, month % 100, day % 100);
+    std::snprintf(text, sizeof text, "%04d-%02d-%02d", year % 10000, month % 100, day % 100);
     return text;
 }
 
@@ -116,7 +136,7 @@ void PrintInputReport(DrawSurface& page, const Project& p, const std::string& da
             break;
         case ShapeArch:
         case ShapeBox:
-            left(345, msg::RptWidthPlain, ThreeDecimals(p.Span));
+            left(345, msg::RptWidth, ThreeDecimals(p.Span));
             endLeft = 370;
             break;
         case ShapeUser:
@@ -184,7 +204,8 @@ void PrintResultsReport(DrawSurface& page, const Project& p, const RunResults& r
     const double resultsRight = 265 + 140 * n;
     HorizontalLine(page, ThickLine, 100, 40, resultsRight);
     for (int i = 1; i <= n; ++i) {
-        page.Text(275 + 140 * (i - 1), 105, DischargeHeading(p.Discharge[i]));
+        FittedHeading(page, ReportBoldFont, 275 + 140 * (i - 1), 105, 265 + 140 * i - HeadingMargin,
+                      DischargeHeading(p.Discharge[i]));
     }
     HorizontalLine(page, ThickLine, 125, 40, resultsRight);
     page.SetFont(ReportFont);
@@ -210,7 +231,8 @@ void PrintResultsReport(DrawSurface& page, const Project& p, const RunResults& r
     const double profilesRight = 215 + 150 * n;
     HorizontalLine(page, ThickLine, 395, 40, profilesRight);
     for (int i = 1; i <= n; ++i) {
-        page.Text(225 + 150 * (i - 1), 400, DischargeHeading(p.Discharge[i]));
+        FittedHeading(page, ReportBoldFont, 225 + 150 * (i - 1), 400, 215 + 150 * i - HeadingMargin,
+                      DischargeHeading(p.Discharge[i]));
     }
     page.SetFont(ReportFont);
     page.Text(50, 420, msg::RptDistanceHead);

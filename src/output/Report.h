@@ -32,7 +32,13 @@ void ReportHeader(DrawSurface& page, const Project& project, const std::string& 
 // with every digit the discharge was entered with.
 std::string DischargeHeading(double q);
 
-// Today's date as two-digit year, month and day: "04-03-05" for 5 March 2004.
+// A heading in `font` with its left edge at `left`, in smaller type where
+// it would reach past `right`: a heading never runs into its neighbour.
+void FittedHeading(DrawSurface& page, const FontSpec& font, double left, double top, double right,
+                   const std::string& text);
+
+// Today's date as year, month and day, the order no reader mistakes:
+// "2004-03-05" for 5 March 2004.
 std::string ReportDateText(int year, int month, int day);
 
 void PrintInputReport(DrawSurface& page, const Project& project, const std::string& date);

@@ -172,6 +172,55 @@ std::string SummaryClipboardText(const std::vector<DischargeSummary>& summary) {
     return text + '\r';
 }
 
+namespace {
+
+// A text as HTML shows it: the three characters markup claims escaped.
+std::string HtmlText(const std::string& text) {
+    std::string html;
+    for (const char c : text) {
+        switch (c) {
+            case '&':
+                html += "&amp;";
+                break;
+            case '<':
+                html += "&lt;";
+                break;
+            case '>':
+                html += "&gt;";
+                break;
+            default:
+                html += c;
+        }
+    }
+    return html;
+}
+
+}  // namespace
+
+std::string SummaryClipboardHtml(const std::vector<DischargeSummary>& summary) {
+    const TextTable grid = SummaryGridTexts(summary);
+    std::string html = "<html><body>\n<table border=\"1\">\n";
+    for (int row = 0; row < grid.rows; ++row) {
+        html += "<tr>";
+        for (int col = 0; col < grid.cols; ++col) {
+            const char* tag = row == 0 || col == 0 ? "th" : "td";
+            html += std::string("<") + tag + ">" + HtmlText(grid.At(row, col)) + "</" + tag + ">";
+        }
+        html += "</tr>\n";
+    }
+    html += "</table>\n<br>\n<table border=\"1\">\n<tr><th>" + HtmlText(msg::WarningsLabelText) +
+            "</th></tr>\n";
+    std::vector<std::string> warnings = RunWarnings(summary);
+    if (warnings.empty()) {
+        warnings.push_back(msg::NoWarnings);
+    }
+    for (const std::string& warning : warnings) {
+        html += "<tr><td>" + HtmlText(warning) + "</td></tr>\n";
+    }
+    html += "</table>\n</body></html>\n";
+    return html;
+}
+
 void PrintSummaryReport(PrintDevice& printer, const Project& p,
                         const std::vector<DischargeSummary>& summary, const std::string& date) {
     // The grid as on the results page: a title column 225 wide, then a
@@ -187,8 +236,8 @@ void PrintSummaryReport(PrintDevice& printer, const Project& p,
     constexpr double HeaderTop = 100, FirstRowTop = 130;
     HorizontalLine(*page, ThickLine, HeaderTop, Left, right);
     for (int i = 1; i <= n; ++i) {
-        page->Text(TitleRight + 10 + ColumnWidth * (i - 1), 105,
-                   DischargeHeading(summary[i - 1].q));
+        FittedHeading(*page, ReportBoldFont, TitleRight + 10 + ColumnWidth * (i - 1), 105,
+                      TitleRight + ColumnWidth * i - 5, DischargeHeading(summary[i - 1].q));
     }
     HorizontalLine(*page, ThickLine, 125, Left, right);
     page->SetFont(ReportFont);

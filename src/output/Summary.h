@@ -25,6 +25,10 @@ std::vector<int> SummaryGridColumnWidths(const TextTable& grid, const TextWidthF
 // The grid and the warnings as the clipboard takes them: cells each followed
 // by a tab, lines separated by a carriage return, and the text ending in one.
 std::string SummaryClipboardText(const std::vector<DischargeSummary>& summary);
+// The same as an HTML fragment, put on the clipboard beside the text as the
+// results' copy is: the grid as a table, then the warnings as a table of
+// one column.
+std::string SummaryClipboardHtml(const std::vector<DischargeSummary>& summary);
 
 // The summary page in the style of the results page: the grid, then the
 // warnings. Warnings that do not fit go on to a further page.

@@ -138,16 +138,19 @@ class CommandLineTest : public QObject {
         QCOMPARE(program.platform.questions.size(), std::size_t{1});
     }
 
-    // A file that cannot be read gives Open's message and the new project.
+    // A file that cannot be read gives Open's message, naming the file and
+    // the reason, and the new project.
     void aFileThatCannotBeReadGivesOpensMessage() {
         Program program;
         program.Start();
         MainWindow& main = *program.main;
-        main.OpenFileAtStart(folder.filePath("no-such-file.bpf"));
+        const QString missing = folder.filePath("no-such-file.bpf");
+        main.OpenFileAtStart(missing);
         QCOMPARE(program.platform.stops.size(), std::size_t{1});
         QCOMPARE(program.platform.stops[0].title, QString(msg::FileErrorTitle));
-        QCOMPARE(program.platform.stops[0].text, QString(msg::FileReadError));
-        QCOMPARE(main.windowTitle(), QString("Brookpass - "));
+        QCOMPARE(program.platform.stops[0].text,
+                 QString(msg::FileReadError) + "\n" + missing + "\nNo such file or directory");
+        QCOMPARE(main.windowTitle(), QString("Brookpass - Untitled"));
         QCOMPARE(program.state.view.CurFileName, std::string());
     }
 

@@ -243,10 +243,8 @@ class CulvGeometryTest : public QObject {
     // no control of the form claims.
     void accessKeysReachOneTarget() {
         Program program;
-        program.Start();
+        QVERIFY(program.StartActive());
         MainWindow& main = *program.main;
-        main.activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(&main));
         CulvGeometryForm* form = main.CulvertForm();
         auto* rise = Control<QLineEdit>(form, "TextRise");
         Control(form, "TextDesc")->setFocus();

@@ -133,6 +133,59 @@ class CurvePlotViewTest : public QObject {
         QVERIFY(page.FindText("S2 Inlet Control") != nullptr);
     }
 
+    // Ctrl+C copies the curve from anywhere in the view, the Allowable HW
+    // box too; text selected in the box is the box's to copy.
+    void ctrlCCopiesTheCurveWithTheBoxFocused() {
+        Program program;
+        QVERIFY(program.StartActive());
+        MainWindow& main = *program.main;
+        CalculateProject(program, testing::FallingHeadwaterPipe());
+        main.ClickButton(ButtonCurve);
+        QLineEdit* box = main.CurveOutput()->AllowableBox();
+        box->setFocus();
+        QTest::keyClicks(box, "102.45");
+        QTest::keyClick(main.windowHandle(), Qt::Key_C, Qt::ControlModifier);
+        QVERIFY(!program.platform.clipboardImage.isNull());
+        QCOMPARE(program.platform.clipboardImage, main.CurveOutput()->Picture()->Image());
+
+        program.platform.clipboardImage = QImage();
+        box->selectAll();
+        QTest::keyClick(main.windowHandle(), Qt::Key_C, Qt::ControlModifier);
+        QVERIFY(program.platform.clipboardImage.isNull());
+    }
+
+    // A rectangle dragged out on the curve zooms to it; "Whole Curve" goes
+    // back.
+    void aDraggedRectangleZoomsAndTheButtonResets() {
+        Program program;
+        program.Start();
+        CalculateProject(program, testing::FallingHeadwaterPipe());
+        MainWindow& main = *program.main;
+        main.ClickButton(ButtonCurve);
+        CurvePlotView* view = main.CurveOutput();
+        PlotPicture* picture = view->Picture();
+        const QImage whole = picture->Image();
+        QAbstractButton* reset = Control<QAbstractButton>(picture, "ResetZoom");
+        QVERIFY(reset != nullptr && !reset->isVisible());
+        const QPoint from(picture->width() / 2, picture->height() / 5);
+        const QPoint to(picture->width() * 4 / 5, picture->height() / 2);
+        QTest::mousePress(picture, Qt::LeftButton, Qt::NoModifier, from);
+        QTest::mouseMove(picture, to);
+        QTest::mouseRelease(picture, Qt::LeftButton, Qt::NoModifier, to);
+        QVERIFY(view->Zoom().has_value());
+        QVERIFY(view->Zoom()->RatAxisQMin > 0);
+        QVERIFY(picture->Image() != whole);
+        QVERIFY(reset->isVisible());
+        // A click alone is no rectangle.
+        const RatAxes zoomed = *view->Zoom();
+        QTest::mouseClick(picture, Qt::LeftButton, Qt::NoModifier, from);
+        QCOMPARE(view->Zoom()->RatAxisQMin, zoomed.RatAxisQMin);
+        reset->click();
+        QVERIFY(!view->Zoom().has_value());
+        QVERIFY(!reset->isVisible());
+        QCOMPARE(picture->Image(), whole);
+    }
+
     // The configuration chosen on the summary view draws its check on the
     // open curve at once, prints with it and saves its column; None takes
     // them away again.

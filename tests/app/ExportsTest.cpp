@@ -163,7 +163,23 @@ class ExportsTest : public QObject {
         QCOMPARE(program.platform.pictureShownSizes, std::vector<QSize>{shown});
         const QImage saved(folder.filePath("profile.png"));
         QCOMPARE(saved.size(), shown);
-        QCOMPARE(saved.convertToFormat(QImage::Format_RGB32), view->Picture()->Image());
+        // The screen's very pixels, but for the discharge the file names at
+        // its top right, which the screen shows in the strip above the plot.
+        const QImage screen = view->Picture()->Image();
+        const QImage file = saved.convertToFormat(QImage::Format_RGB32);
+        const QRect label(shown.width() / 2, 0, shown.width() - shown.width() / 2,
+                          shown.height() / 15);
+        int labelPixels = 0;
+        for (int y = 0; y < shown.height(); ++y) {
+            for (int x = 0; x < shown.width(); ++x) {
+                if (label.contains(x, y)) {
+                    labelPixels += file.pixel(x, y) != screen.pixel(x, y);
+                } else if (file.pixel(x, y) != screen.pixel(x, y)) {
+                    QFAIL(qPrintable(QString("pixel %1, %2 differs").arg(x).arg(y)));
+                }
+            }
+        }
+        QVERIFY(labelPixels > 20);
 
         program.platform.picture =
             PictureChoice{folder.filePath("large.png"), PictureFormat::Png, QSize(1600, 1200)};

@@ -73,7 +73,7 @@ class FileMenuTest : public QObject {
         program.platform.settings = kept;
         program.Start();
         MainWindow& main = *program.main;
-        QCOMPARE(main.windowTitle(), QString("Brookpass"));
+        QCOMPARE(main.windowTitle(), QString("Brookpass - Untitled"));
         QVERIFY(Action(main, "mnuRecentSeparator")->isVisible());
         QCOMPARE(Action(main, "SavedFiles0")->text(), path);
         QCOMPARE(FormText(main, "TextDesc"), QString());
@@ -101,7 +101,7 @@ class FileMenuTest : public QObject {
         QCOMPARE(Action(main, "SavedFiles0")->text(), path);
 
         main.ClickButton(ButtonNew);
-        QCOMPARE(main.windowTitle(), QString("Brookpass - "));
+        QCOMPARE(main.windowTitle(), QString("Brookpass - Untitled"));
         QCOMPARE(FormText(main, "Textlength"), QString());
         QCOMPARE(program.state.view.CurFileName, std::string());
 
@@ -146,7 +146,7 @@ class FileMenuTest : public QObject {
         main.ClickButton(ButtonSave);  // cancelled
         QCOMPARE(program.platform.fileDialogs.back().use, FileDialogUse::Save);
         QCOMPARE(program.platform.fileDialogs.back().proposed, QString());
-        QCOMPARE(main.windowTitle(), QString("Brookpass - "));
+        QCOMPARE(main.windowTitle(), QString("Brookpass - Untitled"));
         QVERIFY(zeroFile.open(QIODevice::ReadOnly));
         QCOMPARE(zeroFile.readAll(), zeroBytes);
         zeroFile.close();
@@ -173,8 +173,10 @@ class FileMenuTest : public QObject {
         Trigger(&main, "mnuOpen");
         QCOMPARE(program.platform.stops.size(), size_t{1});
         QCOMPARE(program.platform.stops[0].title, QString("File Error"));
-        QCOMPARE(program.platform.stops[0].text, QString("Error reading from the selected file"));
-        QCOMPARE(main.windowTitle(), QString("Brookpass - "));
+        QCOMPARE(program.platform.stops[0].text, QString("Error reading from the selected file\n") +
+                                                     folder.filePath("broken.bpf") +
+                                                     "\nNot a Brookpass project file");
+        QCOMPARE(main.windowTitle(), QString("Brookpass - Untitled"));
         QCOMPARE(FormText(main, "TextRise"), QString());
         QVERIFY(!Action(main, "SavedFiles0")->isVisible());
     }
@@ -254,6 +256,13 @@ class FileMenuTest : public QObject {
         QVERIFY(save->isVisible());
         QCOMPARE(save->result(), int(QDialog::Rejected));
         save->close();
+
+        // A CSV file proposed puts the CSV filter first, and the name keeps it.
+        const std::unique_ptr<QFileDialog> curve =
+            MakeFileDialog(nullptr, FileDialogUse::Save, files.filePath("curve.csv"), QString());
+        QVERIFY(curve->nameFilters().value(0).startsWith("CSV Files"));
+        QVERIFY(curve->selectedNameFilter().startsWith("CSV Files"));
+        QCOMPARE(curve->defaultSuffix(), QString("csv"));
 
         // A name typed into a dialog that proposes none.
         const std::unique_ptr<QFileDialog> fresh =

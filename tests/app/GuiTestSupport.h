@@ -151,6 +151,13 @@ struct Program {
         main->Load(nullptr);
         QApplication::processEvents();
     }
+    // Started, and the active window, so that keys reach it as the user's
+    // do. False when the window never became active.
+    [[nodiscard]] bool StartActive() {
+        Start();
+        main->activateWindow();
+        return QTest::qWaitForWindowActive(main.get());
+    }
 };
 
 template <typename T = QWidget>

@@ -1,5 +1,7 @@
 // The main window: start-up, the two modes, the toolbar hints, Back To
 // Input, resizing and the quit question on both paths.
+#include <QComboBox>
+#include <QFrame>
 #include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -16,6 +18,7 @@
 #include "app/PictureButton.h"
 #include "app/PlotViews.h"
 #include "app/ResTab.h"
+#include "app/SummaryView.h"
 #include "app/TextGrid.h"
 #include "model/Messages.h"
 
@@ -48,7 +51,7 @@ class MainWindowTest : public QObject {
         Program program;
         program.Start();
         MainWindow& main = *program.main;
-        QCOMPARE(main.windowTitle(), QString("Brookpass"));
+        QCOMPARE(main.windowTitle(), QString("Brookpass - Untitled"));
         QCOMPARE(main.objectName(), QString("Main"));
         QVERIFY(main.CulvertForm() != nullptr);
         QCOMPARE(ChildWindows(main).size(), 1);
@@ -374,10 +377,11 @@ class MainWindowTest : public QObject {
         main.resize(100, 100);
         QApplication::processEvents();
         QCOMPARE(main.size(), main.minimumSize());
-        QWidget* toolbar = main.findChild<QWidget*>("Toolbar");
+        auto* toolbar = main.findChild<QFrame*>("Toolbar");
         for (int button : {ButtonCalcBack, ButtonResults, ButtonProfile, ButtonRating, ButtonCopy,
-                           ButtonPrint}) {
-            QVERIFY(toolbar->rect().contains(main.Button(button)->geometry()));
+                           ButtonPrint, ButtonSummary, ButtonCurve}) {
+            QVERIFY2(toolbar->contentsRect().contains(main.Button(button)->geometry()),
+                     qPrintable(QString("button %1").arg(button)));
         }
         ResTabView* view = main.ResultsView();
         const auto* resLabel = view->findChild<QLabel*>("ResLabel");
@@ -386,6 +390,20 @@ class MainWindowTest : public QObject {
         QVERIFY(profLabel->geometry().bottom() < view->ProfGrid()->y());
         QVERIFY(view->ResGrid()->geometry().bottom() < profLabel->y());
         QCOMPARE(view->size(), main.Workspace()->viewport()->size());
+
+        // The summary's inlet list keeps room for its entries beside the
+        // labels.
+        Trigger(&main, "mnuSummary");
+        QApplication::processEvents();
+        SummaryView* summary = main.SummaryOutput();
+        QComboBox* list = summary->InletConfigs();
+        QVERIFY(list->width() >= list->minimumSizeHint().width());
+        QVERIFY(list->geometry().right() < summary->width());
+        const QLabel* inletLabelControl = summary->findChild<QLabel*>("InletConfigLabel");
+        const QRect inletLabel = inletLabelControl->geometry();
+        QVERIFY(inletLabel.width() >= inletLabelControl->sizeHint().width());
+        QVERIFY(inletLabel.right() < list->x());
+        QVERIFY(summary->findChild<QLabel*>("SummaryLabel")->geometry().right() < inletLabel.x());
 
         Trigger(&main, "mnuProfilePlot");
         QApplication::processEvents();
@@ -399,10 +417,8 @@ class MainWindowTest : public QObject {
     // user types in the culvert form or reads the results.
     void standardKeysRunTheirCommands() {
         Program program;
-        program.Start();
+        QVERIFY(program.StartActive());
         MainWindow& main = *program.main;
-        main.activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(&main));
         const std::pair<const char*, QKeySequence> keys[] = {
             {"mnuNew", QKeySequence("Ctrl+N")},   {"mnuOpen", QKeySequence("Ctrl+O")},
             {"mnuSave", QKeySequence("Ctrl+S")},  {"mnuSaveAs", QKeySequence("Ctrl+Shift+S")},
@@ -444,23 +460,25 @@ class MainWindowTest : public QObject {
     }
 
     // F1 opens the help at the page of the window that has the focus, in a
-    // modal dialog too.
+    // modal dialog too. The key goes to the top-level window, as the window
+    // system delivers it, and not to the focused widget.
     void f1OpensTheHelpOfTheFocusedWindow() {
         Program program;
-        program.Start();
+        QVERIFY(program.StartActive());
         MainWindow& main = *program.main;
-        main.activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(&main));
-        QLineEdit* box = Control<QLineEdit>(main.CulvertForm(), "Textusel");
-        box->setFocus();
-        QTest::keyClick(box, Qt::Key_F1);
+        const auto pressF1 = [](QWidget* focus) {
+            focus->setFocus();
+            QTest::keyClick(focus->window()->windowHandle(), Qt::Key_F1);
+        };
+        pressF1(Control<QLineEdit>(main.CulvertForm(), "Textlength"));
         QVERIFY(main.Help()->isVisible());
         QCOMPARE(main.Help()->CurrentPage(), QString("culvert.html"));
+        QCOMPARE(main.Help()->CurrentAnchor(), QString("Textlength"));
 
         QString dialogPage;
         WithModal([&] { Click(main.CulvertForm(), "Command2"); },
                   [&](QWidget* dialog) {
-                      QTest::keyClick(Control<QLineEdit>(dialog, "Textq0"), Qt::Key_F1);
+                      pressF1(Control<QLineEdit>(dialog, "Textq0"));
                       dialogPage = main.Help()->CurrentPage();
                       Click(dialog, "Cancel");
                   });
@@ -468,14 +486,37 @@ class MainWindowTest : public QObject {
 
         EnterRunnableProject(program);
         Trigger(&main, "mnuCalculate");
-        main.ResultsView()->setFocus();
-        QTest::keyClick(main.ResultsView(), Qt::Key_F1);
+        pressF1(main.ResultsView());
         QCOMPARE(main.Help()->CurrentPage(), QString("results.html"));
         main.ClickButton(ButtonProfile);
-        QWidget* plot = main.findChild<ResPlotView*>();
-        plot->setFocus();
-        QTest::keyClick(plot, Qt::Key_F1);
+        pressF1(main.findChild<ResPlotView*>());
         QCOMPARE(main.Help()->CurrentPage(), QString("output.html"));
+        main.ClickButton(ButtonSummary);
+        pressF1(main.SummaryOutput()->Grid());
+        QCOMPARE(main.Help()->CurrentPage(), QString("reading.html"));
+    }
+
+    // Every toolbar button names its command in a tooltip; the two RES
+    // buttons read differently, and Print names what it prints.
+    void toolbarButtonsHaveTooltips() {
+        Program program;
+        program.Start();
+        EnterRunnableProject(program);
+        MainWindow& main = *program.main;
+        Trigger(&main, "mnuCalculate");
+        QStringList tips;
+        for (int button : {ButtonCalcBack, ButtonResults, ButtonProfile, ButtonRating, ButtonCopy,
+                           ButtonSummary, ButtonCurve}) {
+            QVERIFY2(!main.Button(button)->toolTip().isEmpty(),
+                     qPrintable(QString("button %1").arg(button)));
+            tips << main.Button(button)->toolTip();
+        }
+        tips.removeDuplicates();
+        QCOMPARE(tips.size(), 7);
+        QCOMPARE(main.Button(ButtonResults)->toolTip(), QString(msg::HintResultsTable));
+        main.ClickButton(ButtonProfile);
+        emit main.Button(ButtonPrint)->hovered();
+        QCOMPARE(main.Button(ButtonPrint)->toolTip(), QString(msg::HintPrintProfiles));
     }
 
     void fileCaptionNamesTheOpenFile() {
@@ -487,7 +528,7 @@ class MainWindowTest : public QObject {
                  QString("Brookpass - /home/eng/culverts/mill-lane.bpj"));
         program.state.view.CurFileName.clear();
         program.main->ShowFileCaption();
-        QCOMPARE(program.main->windowTitle(), QString("Brookpass - "));
+        QCOMPARE(program.main->windowTitle(), QString("Brookpass - Untitled"));
     }
 };
 

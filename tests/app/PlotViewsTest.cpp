@@ -13,7 +13,10 @@
 #include "app/CulvGeometry.h"
 #include "app/PlotViews.h"
 #include "model/Messages.h"
+#include "model/NumberText.h"
 #include "output/ClipboardText.h"
+#include "output/PlotScaling.h"
+#include "output/Plots.h"
 
 namespace brookpass {
 
@@ -102,6 +105,37 @@ class PlotViewsTest : public QObject {
         QVERIFY(view->Picture()->Image() != first);
     }
 
+    // Moving the cursor over the rating curve shows the discharge and value
+    // of the point under it beside the cursor; leaving the picture hides it.
+    void theRatingCurveReadsThePointUnderTheCursor() {
+        Program program;
+        program.Start();
+        CalculateThreeDischarges(program);
+        MainWindow& main = *program.main;
+        main.ClickButton(ButtonRating);
+        auto* view = main.findChild<RatPlotView*>();
+        PlotPicture* picture = view->Picture();
+        QLabel* readout = picture->ReadoutLabel();
+        QVERIFY(!readout->isVisible());
+        // The marker of 2.5 cms, found where the plot puts it, and the
+        // cursor a few pixels off its centre.
+        testing::RecordingSurface plot;
+        const RatingMarkers markers = DrawRatingCurve(
+            plot, program.state.project, program.state.results, program.state.view, Quantity::HWEl);
+        const RatingMarker& third = markers[2];
+        const QPoint centre(
+            static_cast<int>((third.left + third.size / 2) * picture->width() / PlotSize),
+            static_cast<int>((third.top + third.size / 2) * picture->height() / PlotSize));
+        QTest::mouseMove(picture, centre + QPoint(4, -3));
+        QVERIFY(readout->isVisible());
+        QCOMPARE(readout->text(),
+                 QString("Q = 2.5 cms   U/S Head Elev. = ") +
+                     QString::fromStdString(ThreeDecimals(program.state.results[3].hwEl)) + " m");
+        QVERIFY(picture->rect().contains(readout->geometry()));
+        QTest::mouseMove(picture, QPoint(2, 2));  // beside the axes
+        QVERIFY(!readout->isVisible());
+    }
+
     void copyPutsTheActiveViewOnTheClipboard() {
         Program program;
         program.Start();
@@ -172,7 +206,7 @@ class PlotViewsTest : public QObject {
             const QString read = QString::fromUtf8(text.readAllStandardOutput());
             QVERIFY(read.contains("Flow Description for Q = 2.0 (cms) :"));
             QVERIFY(read.contains("Flow Description for Q = 2.5 (cms) :"));
-            QCOMPARE(read.count("Brookpass v1.0 Output for Project :"), 2);
+            QCOMPARE(read.count(msg::PrintHeaderTitle), 2);
         } else {
             QSKIP("pdftotext is not installed");
         }

@@ -8,9 +8,11 @@
 // argument.
 #include <QApplication>
 #include <QComboBox>
+#include <QCursor>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
@@ -42,6 +44,18 @@ void Settle() {
     for (int i = 0; i < 10; ++i) {
         QApplication::processEvents();
         QTest::qWait(20);
+    }
+}
+
+// The cursor over the middle of a plot, where it shows its readout.
+// The window system's own pointer goes there too: one left elsewhere would
+// take the readout away again as it reports where it really is. It comes
+// from a step aside, as the plots before stood in the same place.
+void PointAtMiddle(PlotPicture* picture) {
+    const QPoint middle(picture->width() / 2, picture->height() / 2);
+    for (const QPoint& at : {middle - QPoint(8, 8), middle}) {
+        QCursor::setPos(picture->mapToGlobal(at));
+        QTest::mouseMove(picture, at);
     }
 }
 
@@ -311,6 +325,10 @@ void Pictures(MainWindow& main, PicturingPlatform& platform) {
     main.ClickButton(ButtonProfile);
     Save(&main, "20-profile-plot-q1");
     if (auto* view = main.findChild<ResPlotView*>()) {
+        PointAtMiddle(view->Picture());
+    }
+    Save(&main, "20b-profile-plot-readout");
+    if (auto* view = main.findChild<ResPlotView*>()) {
         view->PushDischarge(3);
     }
     Save(&main, "21-profile-plot-q4");
@@ -318,6 +336,10 @@ void Pictures(MainWindow& main, PicturingPlatform& platform) {
     main.SavePictureAs();
     main.ClickButton(ButtonRating);
     Save(&main, "22-rating-curve");
+    if (auto* view = main.findChild<RatPlotView*>()) {
+        PointAtMiddle(view->Picture());
+    }
+    Save(&main, "22b-rating-curve-readout");
     if (auto* view = main.findChild<RatPlotView*>()) {
         Choose(view->YType(), 5);
     }
@@ -332,6 +354,22 @@ void Pictures(MainWindow& main, PicturingPlatform& platform) {
         Type(view, "AllowableHW", "102.2");
     }
     Save(&main, "32-performance-curve-allowable-hw");
+    if (CurvePlotView* view = main.CurveOutput()) {
+        PointAtMiddle(view->Picture());
+    }
+    Save(&main, "32b-performance-curve-readout");
+    if (CurvePlotView* view = main.CurveOutput()) {
+        PlotPicture* picture = view->Picture();
+        const QPoint from(picture->width() / 2, picture->height() / 5);
+        const QPoint to(picture->width() * 4 / 5, picture->height() / 2);
+        QTest::mousePress(picture, Qt::LeftButton, Qt::NoModifier, from);
+        QTest::mouseMove(picture, to);
+        QTest::mouseRelease(picture, Qt::LeftButton, Qt::NoModifier, to);
+    }
+    Save(&main, "32c-performance-curve-zoomed");
+    if (CurvePlotView* view = main.CurveOutput()) {
+        view->ResetZoom();
+    }
     main.PrintCurrentView();  // the performance curve with the allowable headwater
 
     WithModal([&] { Trigger(&main, "mnuAbout"); },

@@ -87,7 +87,7 @@ class ShellTest : public QObject {
                       Click(about, "Command1");
                   });
         QVERIFY(wasModal);
-        QCOMPARE(texts, QStringList({"About Brookpass", "Brookpass  v1.1"}));
+        QCOMPARE(texts, QStringList({"About Brookpass", "Brookpass  v" BROOKPASS_VERSION}));
         QVERIFY(QApplication::activeModalWidget() == nullptr);
     }
 

@@ -6,6 +6,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
+#include <QMenuBar>
 
 #include "GuiTestSupport.h"
 #include "app/CulvGeometry.h"
@@ -90,12 +91,31 @@ class SummaryViewTest : public QObject {
             SummaryClipboardText(SummarizeRun(program.state.project, program.state.results));
         QCOMPARE(program.platform.clipboardText.toStdString(), text);
         QVERIFY(!program.platform.clipboardText.contains('\n'));
+        QCOMPARE(program.platform.clipboardHtml.toStdString(),
+                 SummaryClipboardHtml(SummarizeRun(program.state.project, program.state.results)));
 
         main.ClickButton(ButtonPrint);
         QCOMPARE(program.platform.printed.size(), std::size_t{1});
         QVERIFY(program.platform.printed[0]->FindText(msg::SumPageTitle) != nullptr);
         QVERIFY(program.platform.printed[0]->FindText(msg::SumWarningsTitle) != nullptr);
         QCOMPARE(program.platform.busyCalls.back(), false);
+    }
+
+    // The list's access key reaches it as soon as the summary is shown,
+    // pressed as the window system delivers it, although the Edit menu
+    // marks the same letter.
+    void altIReachesTheInletListBeforeAnyClick() {
+        Program program;
+        QVERIFY(program.StartActive());
+        MainWindow& main = *program.main;
+        CalculateProject(program, testing::FallingHeadwaterPipe());
+        main.ClickButton(ButtonSummary);
+        QComboBox* list = main.SummaryOutput()->InletConfigs();
+        QVERIFY(list->isEnabled());
+        QTest::keyClick(main.windowHandle(), Qt::Key_I, Qt::AltModifier);
+        QCOMPARE(QApplication::focusWidget(), list);
+        QVERIFY(main.menuBar()->activeAction() == nullptr);
+        QVERIFY(QApplication::activePopupWidget() == nullptr);
     }
 
     void theInletListOffersTheConfigurationsThatFitTheShape() {

@@ -83,6 +83,38 @@ class UnsavedChangesTest : public QObject {
         QCOMPARE(ended.count(), 0);
     }
 
+    // The tailwater heads of a calculated tailwater are written by the run:
+    // a project only calculated has nothing to save.
+    void aCalculatedTailwaterIsNoChange_data() {
+        QTest::addColumn<QString>("example");
+        QTest::newRow("trapezoidal channel") << "box-trapezoidal-channel.bpf";
+        QTest::newRow("user-defined channel") << "user-culvert-user-channel.bpf";
+    }
+    void aCalculatedTailwaterIsNoChange() {
+        QFETCH(QString, example);
+        Program program;
+        program.Start();
+        MainWindow& main = *program.main;
+        program.platform.fileAnswers = {QString(BROOKPASS_EXAMPLES "/") + example};
+        Trigger(&main, "mnuOpen");
+        QCOMPARE(program.state.project.TWMethod, Int16{TWCalculated});
+        const Project opened = program.state.project;
+        Trigger(&main, "mnuCalculate");
+        QCOMPARE(program.state.view.OutputMode, Int16{1});
+        QVERIFY(program.state.project.TWHeadEl != opened.TWHeadEl);
+        Trigger(&main, "mnuBackToInput");
+        Trigger(&main, "mnuNew");
+        QVERIFY(program.platform.saveQuestions.empty());
+        QCOMPARE(program.state.view.CurFileName, std::string());
+
+        // A changed discharge still counts, calculated or not.
+        program.platform.fileAnswers = {QString(BROOKPASS_EXAMPLES "/") + example};
+        Trigger(&main, "mnuOpen");
+        program.state.project.Discharge[1] += 0.5;
+        Trigger(&main, "mnuNew");
+        QCOMPARE(program.platform.saveQuestions.size(), std::size_t{1});
+    }
+
     void eachAnswerDoesWhatItSays_data() {
         QTest::addColumn<Command>("command");
         QTest::addColumn<SaveChangesAnswer>("answer");

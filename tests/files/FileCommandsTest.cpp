@@ -306,8 +306,10 @@ TEST_F(FileCommandsTest, AFileThatFailsToReadLeavesTheDefaultProject) {
     const std::string bad = (folder / "bad.bpf").string();
     std::ofstream(bad, std::ios::binary) << "\"Half a project\",4\r\n100.5,100.25\r\n";
     Open(bad);
-    EXPECT_EQ(host.stops,
-              (std::vector<Box>{{msg::FileErrorTitle, "Error reading from the selected file"}}));
+    EXPECT_EQ(
+        host.stops,
+        (std::vector<Box>{{msg::FileErrorTitle, "Error reading from the selected file\n" + bad +
+                                                    "\nNot a Brookpass project file"}}));
     EXPECT_EQ(ProjectFileText(project), DefaultProjectText()) << "not a partly read one";
     EXPECT_EQ(view.CurFileName, "");
     EXPECT_EQ(host.captions.back(), "");

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <tuple>
+
 #include "model/NumberText.h"
 #include "output/Plots.h"
 #include "output/RecordingSurface.h"
@@ -94,6 +96,77 @@ TEST_F(PerformancePlotDrawTest, EveryPointLiesWithinTheAxes) {
     }
     ASSERT_EQ(allowable->capacity.kind, CapacityKind::Reached);
     EXPECT_NE(s.FindText("Q = " + PatternText(allowable->capacity.q, 3)), nullptr);
+}
+
+// 6.25 cms on an axis to 8, not to 10: the first step at or above it.
+TEST(PerformancePlotAxesTest, TheDischargeAxisEndsAtTheFirstStepAboveTheLargest) {
+    Project project;
+    ViewState view;
+    ResetProject(project, view);
+    project.UsInvertEl = 100;
+    project.Rise = 1;
+    const RunResults results;
+    for (const auto& [largest, end, step] :
+         {std::tuple{6.25, 8.0, 2.0}, {4.0, 4.0, 1.0}, {12.95, 15.0, 2.5}}) {
+        const std::vector<CurveSeries> series{
+            {"M1", colours::Black, LineStyle::Solid, {{{0.5, 100.2}, {largest, 101.5}}}}};
+        const RatAxes axes = ScalePerformanceCurve(project, results, series, std::nullopt);
+        EXPECT_EQ(axes.RatAxisQStep, step) << largest;
+        EXPECT_EQ(axes.RatAxisQMax, end) << largest;
+    }
+}
+
+TEST_F(PerformancePlotDrawTest, TheReadoutNamesTheNearestPointAndItsFlow) {
+    const CurvePoint& last = curve.points.back();
+    ASSERT_TRUE(last.solved);
+    const RatAxes axes =
+        ScalePerformanceCurve(project, results, PerformanceCurveSeries(curve), allowable);
+    const std::optional<std::string> text =
+        CurveReadout(project, results, curve, allowable, RatMapX(axes, last.q) + 4,
+                     RatMapY(axes, last.hwEl));  // right of the last point
+    ASSERT_TRUE(text.has_value());
+    EXPECT_EQ(*text, "Q = " + PatternText(last.q, 3) +
+                         " cms   U/S Head Elev. = " + PatternText(last.hwEl, 3) + " m   " +
+                         FlowDescription(last.regime, last.control));
+    EXPECT_EQ(CurveReadout(project, results, curve, allowable, 50, 50), std::nullopt);
+}
+
+// A rectangle on the axes shown becomes axes of round steps just round it;
+// a click is no rectangle.
+TEST(PerformancePlotZoomTest, TheAxesReachWholeStepsRoundTheRectangle) {
+    RatAxes shown;
+    shown.RatAxisQMax = 10;
+    shown.RatAxisQStep = 2;
+    shown.RatAxisYMin = 100;
+    shown.RatAxisYMax = 105;
+    shown.RatAxisYStep = 1;
+    // x 350..680 is Q 2.14..6.86; y 320..650 is 103.43..101.07.
+    const std::optional<RatAxes> zoomed = ZoomCurveAxes(shown, 680, 650, 350, 320);
+    ASSERT_TRUE(zoomed.has_value());
+    EXPECT_DOUBLE_EQ(zoomed->RatAxisQStep, 1);
+    EXPECT_DOUBLE_EQ(zoomed->RatAxisQMin, 2);
+    EXPECT_DOUBLE_EQ(zoomed->RatAxisQMax, 7);
+    EXPECT_DOUBLE_EQ(zoomed->RatAxisYStep, 0.5);
+    EXPECT_DOUBLE_EQ(zoomed->RatAxisYMin, 101);
+    EXPECT_DOUBLE_EQ(zoomed->RatAxisYMax, 103.5);
+    EXPECT_EQ(RatMapX(*zoomed, 2), 200);
+    EXPECT_EQ(RatMapX(*zoomed, 7), 900);
+    EXPECT_EQ(ZoomCurveAxes(shown, 300, 300, 305, 500), std::nullopt);
+}
+
+TEST_F(PerformancePlotDrawTest, AZoomedCurveIsLabelledFromItsOwnStart) {
+    const RatAxes full =
+        ScalePerformanceCurve(project, results, PerformanceCurveSeries(curve), allowable);
+    const std::optional<RatAxes> zoom = ZoomCurveAxes(full, 500, 150, 800, 600);
+    ASSERT_TRUE(zoom.has_value());
+    ASSERT_GT(zoom->RatAxisQMin, 0);
+    RecordingSurface s;
+    DrawPerformanceCurve(s, project, results, curve, allowable, zoom);
+    EXPECT_NE(s.FindText(AxisLabelText(zoom->RatAxisQMin, zoom->RatAxisQStep, 2)), nullptr);
+    EXPECT_EQ(s.FindText("0.00"), nullptr);
+    const std::optional<std::string> text =
+        CurveReadout(project, results, curve, allowable, 550, 300, zoom);
+    ASSERT_TRUE(text.has_value());
 }
 
 TEST_F(PerformancePlotDrawTest, PrintedOnTheUpperHalfWithTheCapacity) {

@@ -6,6 +6,7 @@
 
 #include "RecordingSurface.h"
 #include "hydraulics/Stations.h"
+#include "model/Messages.h"
 #include "model/NumberText.h"
 
 #include "support/TestProjects.h"
@@ -67,11 +68,20 @@ class ProfilePlotTest : public ::testing::Test {
     }
 };
 
+// The cursor reads the distance and elevation under it, inside the grid.
+TEST_F(ProfilePlotTest, TheReadoutIsThePlaceUnderTheCursor) {
+    // The grid's lower right corner: the outlet, at the axis's 99.00 m.
+    EXPECT_EQ(ProfileReadout(p, r, 1, 800, 800), "Distance U/S = 0.00 m   Elevation = 99.000 m");
+    EXPECT_EQ(ProfileReadout(p, r, 1, 800, 750), "Distance U/S = 0.00 m   Elevation = 99.250 m");
+    EXPECT_EQ(ProfileReadout(p, r, 1, 150, 500), std::nullopt);
+    EXPECT_EQ(ProfileReadout(p, r, 1, 500, 850), std::nullopt);
+}
+
 TEST_F(ProfilePlotTest, GridAxesAndLabels) {
     DrawProfile(surface, p, r, 1);
     const DrawnItem* lowest = surface.FindText("99.00");
     ASSERT_NE(lowest, nullptr);
-    EXPECT_EQ(lowest->x1, 50);
+    EXPECT_EQ(lowest->x1, 30);  // in line with the others
     EXPECT_EQ(lowest->y1, 790);
     const DrawnItem* next = surface.FindText("99.50");
     ASSERT_NE(next, nullptr);
@@ -191,6 +201,16 @@ class RatingCurveTest : public ProfilePlotTest {
     }
 };
 
+// The cursor reads the computed point nearest to it, not the place it is at.
+TEST_F(RatingCurveTest, TheReadoutSnapsToTheNearestPoint) {
+    // The point of Q 1 stands at (246, 734) on its axes.
+    EXPECT_EQ(RatingReadout(p, r, Quantity::HWEl, 255, 720),
+              "Q = 1 cms   U/S Head Elev. = 1.235 m");
+    EXPECT_EQ(RatingReadout(p, r, Quantity::VelocityUs, 880, 300),
+              "Q = 12.95 cms   U/S Velocity = 1.200 m/s");
+    EXPECT_EQ(RatingReadout(p, r, Quantity::HWEl, 100, 500), std::nullopt) << "off the axes";
+}
+
 TEST_F(RatingCurveTest, PointsInOrderOfDischargeWithMarkers) {
     const RatingMarkers markers = DrawRatingCurve(surface, p, r, view, Quantity::HWEl);
     EXPECT_EQ(RatingValue(p, r, Quantity::HWEl, 2), 1.235);
@@ -200,13 +220,14 @@ TEST_F(RatingCurveTest, PointsInOrderOfDischargeWithMarkers) {
     EXPECT_FALSE(markers[3].visible);
     EXPECT_FALSE(markers[4].visible);
     // Q 1 of an axis grown to 15 (five steps of 2.5 would end short of 12.95)
-    EXPECT_EQ(markers[0].left, 200 + 46 - 10);
-    EXPECT_EQ(markers[0].top, 100 + static_cast<int>((3.5 - 1.235) / 2.5 * 700) - 10);
-    EXPECT_EQ(markers[2].left, 804 - 10);  // 12.95 within the axis
+    EXPECT_EQ(markers[0].left, 200 + 46 - 6);
+    EXPECT_EQ(markers[0].top, 100 + static_cast<int>((3.5 - 1.235) / 2.5 * 700) - 6);
+    EXPECT_EQ(markers[2].left, 804 - 6);  // 12.95 within the axis
     const auto circles = surface.OfKind(DrawnItem::Circle);
     ASSERT_EQ(circles.size(), 3u);
     EXPECT_EQ(circles[0].x1, 200 + 46);                       // centred on the point
-    EXPECT_EQ(circles[0].x2, 20);                             // diameter
+    EXPECT_EQ(circles[0].x2, 12);                             // diameter
+    EXPECT_FALSE(circles[0].filled);                          // the curve shows through
     EXPECT_EQ(surface.items.back().kind, DrawnItem::Circle);  // above everything
 
     std::vector<DrawnItem> curve;
@@ -270,16 +291,22 @@ TEST_F(RatingCurveTest, PrintedWithPaddedLabelsAndAHeader) {
          {" 101", " 101.5", " 102", " 102.5", " 103", " 103.5", " 0", " 2.5", " 12.5"}) {
         EXPECT_NE(surface.FindText(label), nullptr) << label;
     }
-    EXPECT_EQ(surface.OfKind(DrawnItem::Circle).size(), 0u);
+    // The screen's markers, hollow, in the page's black.
+    const auto rings = surface.OfKind(DrawnItem::Circle);
+    EXPECT_EQ(rings.size(), 3u);
+    for (const DrawnItem& ring : rings) {
+        EXPECT_FALSE(ring.filled);
+    }
     for (const DrawnItem& item : surface.items) {
         EXPECT_EQ(item.colour, colours::Black);
     }
-    const DrawnItem* title = surface.FindText("Brookpass v1.0 Output for Project :");
+    const DrawnItem* title = surface.FindText(msg::PrintHeaderTitle);
     ASSERT_NE(title, nullptr);
     EXPECT_EQ(title->x1, 50);
     EXPECT_EQ(title->y1, 50);
     EXPECT_EQ(title->font, PrintHeaderFont);
-    EXPECT_EQ(surface.FindText("Culvert at Mill Lane")->x1, 60 + 350);
+    EXPECT_EQ(surface.FindText("Culvert at Mill Lane")->x1,
+              60 + 10.0 * std::string(msg::PrintHeaderTitle).size());
     EXPECT_EQ(surface.FindText("Date : 26-12-13")->x1, 990 - 150);
 }
 
@@ -289,7 +316,7 @@ TEST_F(ProfilePlotTest, PrintedTwoToAPage) {
     ASSERT_NE(desc, nullptr);
     EXPECT_EQ(desc->x1, 100);
     EXPECT_EQ(desc->y1, 125);
-    EXPECT_EQ(surface.FindText("Brookpass v1.0 Output for Project :")->y1, 75);
+    EXPECT_EQ(surface.FindText(msg::PrintHeaderTitle)->y1, 75);
     EXPECT_EQ(surface.FindText("99.00")->x1, 100);
     EXPECT_EQ(surface.FindText("99.00")->font, PrintAxisFont);
     EXPECT_EQ(surface.FindText("0.00")->y1, 860);
@@ -302,7 +329,7 @@ TEST_F(ProfilePlotTest, PrintedTwoToAPage) {
     PrintProfile(surface, p, r, 2, 1000, "26-12-13");
     EXPECT_NE(surface.FindText("Flow Description for Q = 3.0 (cms) : S2"), nullptr);
     EXPECT_EQ(surface.FindText("Flow Description for Q = 3.0 (cms) : S2")->y1, 1125);
-    EXPECT_EQ(surface.FindText("Brookpass v1.0 Output for Project :"), nullptr);
+    EXPECT_EQ(surface.FindText(msg::PrintHeaderTitle), nullptr);
     const auto lines = surface.OfKind(DrawnItem::Line);
     EXPECT_TRUE(std::any_of(lines.begin(), lines.end(), [](const DrawnItem& l) {
         return l.x1 == 50 && l.y1 == 1000 && l.x2 == 950 && l.y2 == 1000 && l.width == 0.5;

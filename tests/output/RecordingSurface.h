@@ -17,6 +17,7 @@ struct DrawnItem {
     LineStyle style = LineStyle::Solid;
     Colour colour;
     FontSpec font;
+    bool filled = true;  // Circle: a disc, or a hollow ring
 };
 
 class RecordingSurface : public DrawSurface {
@@ -46,10 +47,21 @@ class RecordingSurface : public DrawSurface {
         Add(DrawnItem::Circle, centreX, centreY, diameter, diameter, "");
         items.back().colour = colour;
     }
+    void CircleOutline(double centreX, double centreY, double diameter, Colour colour) override {
+        Add(DrawnItem::Circle, centreX, centreY, diameter, diameter, "");
+        items.back().colour = colour;
+        items.back().filled = false;
+    }
     void Text(double left, double top, const std::string& text) override {
         Add(DrawnItem::Text, left, top, 0, 0, text);
     }
-    double TextWidth(const std::string& text) override { return 10.0 * text.size(); }
+    // Ten units a character; with widthPerPoint set, that much a point of
+    // the current font, so that smaller type measures narrower.
+    double TextWidth(const std::string& text) override {
+        return (widthPerPoint > 0 ? widthPerPoint * font_.points : 10.0) *
+               static_cast<double>(text.size());
+    }
+    double widthPerPoint = 0;
     double TextHeight(const std::string&) override { return 20; }
 
     // The first text item with exactly this text, or nullptr.

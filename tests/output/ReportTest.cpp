@@ -3,10 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <memory>
 #include <vector>
 
 #include "RecordingSurface.h"
+#include "model/Messages.h"
 
 namespace brookpass {
 namespace {
@@ -88,11 +90,13 @@ TEST_F(ReportTest, InputPageColumnSeparatorFollowsTheLongerColumn) {
 
 TEST_F(ReportTest, InputPageTextsAndPatterns) {
     PrintInputReport(page, p, ReportDateText(2004, 3, 5));
-    const DrawnItem* title = page.FindText("Brookpass v1.1 Output for Project :");
+    // The one version of the build, as on every other page and the About box.
+    const std::string titleText = "Brookpass v" BROOKPASS_VERSION " Output for Project :";
+    const DrawnItem* title = page.FindText(titleText);
     ASSERT_NE(title, nullptr);
     EXPECT_EQ(title->font, ReportBoldFont);
-    EXPECT_EQ(page.FindText("Mill Lane")->x1, 60 + 350);
-    EXPECT_EQ(page.FindText("Date : 04-03-05")->x1, 990 - 150);
+    EXPECT_EQ(page.FindText("Mill Lane")->x1, 60 + 10.0 * titleText.size());
+    EXPECT_EQ(page.FindText("Date : 2004-03-05")->x1, 990 - 170);
     EXPECT_EQ(page.FindText("INPUT VALUES :")->y1, 80);
     EXPECT_NE(page.FindText("Manning Roughness Coeff. :"), nullptr);
     EXPECT_EQ(page.FindText("0.013")->x1, 375);
@@ -179,11 +183,20 @@ TEST_F(ReportTest, ALongDescriptionStopsShortOfTheDate) {
         EXPECT_EQ(desc->text.substr(desc->text.size() - ellipsis.size()), ellipsis);
         EXPECT_NE(desc->text[desc->text.size() - ellipsis.size() - 1], ' ');
     }
-    // From 60 + 350 to 990 - 150 less a gap of 10 there is room for 42
-    // bytes of 10 units: 39 characters and the mark's three bytes.
-    const DrawnItem* cut =
-        printer.pages[0].surface->FindText("Mill Lane culvert under the B2130 at Ch" + ellipsis);
-    EXPECT_NE(cut, nullptr);
+    // Between the title and the date less a gap of 10, the description is
+    // cut at the last whole character that leaves room for the mark.
+    const double room = 990 - 150 - 10 - (60 + 10.0 * std::string(msg::PrintHeaderTitle).size());
+    const std::string full = p.ProjectDesc;
+    std::string expected;
+    for (std::size_t n = full.size(); n > 0; --n) {
+        std::string kept = full.substr(0, n);
+        kept.erase(kept.find_last_not_of(' ') + 1);
+        if (10.0 * (kept.size() + ellipsis.size()) <= room) {
+            expected = kept + ellipsis;
+            break;
+        }
+    }
+    EXPECT_NE(printer.pages[0].surface->FindText(expected), nullptr) << expected;
 
     page.Clear();
     p.ProjectDesc = "Mill Lane";
@@ -201,6 +214,35 @@ TEST_F(ReportTest, DischargesPrintAsEntered) {
     PrintResultsReport(page, p, r, "26-12-13");
     EXPECT_NE(page.FindText("Q = 1.50 cms"), nullptr);
     EXPECT_NE(page.FindText("Q = 0.125 cms"), nullptr);
+}
+
+// A heading wider than its column is set in smaller type, on a surface
+// whose text narrows with its size; one that fits keeps the full size.
+TEST_F(ReportTest, DischargeHeadingsStayWithinTheirCells) {
+    page.widthPerPoint = 1;  // 10 units a character at 10 pt
+    p.NumQ = 5;
+    p.Discharge = {0, 0.0025, 19.822, 1.5, 123.4567, 2};
+    PrintResultsReport(page, p, r, "26-12-13");
+    const struct {
+        double firstLeft, cellWidth, top;
+    } tables[] = {{265, 140, 105}, {215, 150, 400}};
+    for (const auto& table : tables) {
+        for (int i = 1; i <= p.NumQ; ++i) {
+            const std::string text = DischargeHeading(p.Discharge[i]);
+            const DrawnItem* heading = nullptr;
+            for (const DrawnItem& item : page.OfKind(DrawnItem::Text)) {
+                if (item.text == text && std::abs(item.y1 - table.top) < 5)
+                    heading = &item;
+            }
+            ASSERT_NE(heading, nullptr) << text;
+            const double cellRight = table.firstLeft + table.cellWidth * i;
+            const double width = heading->font.points * static_cast<double>(text.size());
+            EXPECT_LE(heading->x1 + width, cellRight) << text;
+            EXPECT_GT(heading->x1, cellRight - table.cellWidth) << text;
+        }
+    }
+    EXPECT_EQ(page.FindText("Q = 1.50 cms")->font.points, 10);
+    EXPECT_LT(page.FindText("Q = 0.0025 cms")->font.points, 10);
 }
 
 TEST_F(ReportTest, ResultsTablesWidenWithTheDischarges) {
@@ -228,7 +270,7 @@ TEST_F(ReportTest, ResultsTablesWidenWithTheDischarges) {
         return l.y1 == 462 + 60 && l.y2 == 462 + 60 && l.width == 0.35;
     }));
     EXPECT_NE(page.FindText("Q = 1.50 cms"), nullptr);
-    EXPECT_EQ(page.FindText("Brookpass v1.0 Output for Project :")->x1, 50);
+    EXPECT_EQ(page.FindText(msg::PrintHeaderTitle)->x1, 50);
     EXPECT_EQ(page.FindText("10.0")->x1, 70);
 }
 

@@ -74,6 +74,18 @@ struct RecordingPrinter : PrintDevice {
     void EndPage() override {}
 };
 
+// The copy's HTML holds the grid's cells and the warnings.
+TEST_F(SummaryTest, ClipboardHtmlHoldsTheGridAndTheWarnings) {
+    const std::vector<DischargeSummary> summary = SummarizeRun(project, results);
+    const std::string html = SummaryClipboardHtml(summary);
+    const TextTable grid = SummaryGridTexts(summary);
+    EXPECT_EQ(html.rfind("<html><body>\n<table border=\"1\">\n<tr><th>", 0), 0u);
+    EXPECT_NE(html.find("<td>" + grid.At(1, 3) + "</td>"), std::string::npos);
+    const std::vector<std::string> warnings = RunWarnings(summary);
+    ASSERT_FALSE(warnings.empty());
+    EXPECT_NE(html.find("<tr><td>" + warnings[0] + "</td></tr>"), std::string::npos);
+}
+
 TEST_F(SummaryTest, PrintedPageHasTheGridThenTheWarnings) {
     RecordingPrinter printer;
     PrintSummaryReport(printer, project, SummarizeRun(project, results), "26-12-13");
@@ -100,6 +112,26 @@ TEST_F(SummaryTest, PrintedPageHasTheGridThenTheWarnings) {
             << item.text;
         EXPECT_LE(item.y1, 1000) << item.text;
     }
+}
+
+// The last column's heading ends inside the table's right edge, in smaller
+// type, on a surface whose text narrows with its size.
+TEST_F(SummaryTest, PrintedHeadingsStayWithinTheTable) {
+    struct MeasuringPrinter : RecordingPrinter {
+        DrawSurface& BeginPage(double) override {
+            pages.emplace_back().widthPerPoint = 1;
+            return pages.back();
+        }
+    } printer;
+    project.Discharge = {0, 2, 4, 19.822};
+    PrintSummaryReport(printer, project, SummarizeRun(project, results), "26-12-13");
+    const RecordingSurface& page = printer.pages[0];
+    const DrawnItem* heading = page.FindText("Q = 19.822 cms");
+    ASSERT_NE(heading, nullptr);
+    const double tableRight = 265 + 3 * 140;
+    EXPECT_LE(heading->x1 + heading->font.points * heading->text.size(), tableRight);
+    EXPECT_LT(heading->font.points, 10);
+    EXPECT_EQ(page.FindText("Q = 2.00 cms")->font.points, 10);
 }
 
 TEST_F(SummaryTest, WarningsThatDoNotFitGoOnToAnotherPage) {
