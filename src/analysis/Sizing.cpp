@@ -1,0 +1,156 @@
+#include "analysis/Sizing.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "hydraulics/Engine.h"
+#include "hydraulics/InletCheck.h"
+#include "hydraulics/Section.h"
+#include "hydraulics/Tailwater.h"
+#include "model/Messages.h"
+
+namespace brookpass {
+
+const char* SizingCheckText(SizingCheck check) {
+    switch (check) {
+        case SizingCheck::Pass:
+            return "pass";
+        case SizingCheck::NotSolved:
+            return "not solved";
+        case SizingCheck::Headwater:
+            return "headwater";
+        case SizingCheck::HwOverD:
+            return "HW/D";
+        case SizingCheck::Velocity:
+            return "velocity";
+    }
+    return "";
+}
+
+Culvert BarrelOfSize(const Culvert& culvert, const CatalogueSize& size) {
+    Culvert barrel = culvert;
+    barrel.Rise = size.rise;
+    barrel.Span = size.span;
+    barrel.TopRadius = size.shapeCode == ShapeEllipse ? size.topRadius : 0;
+    return barrel;
+}
+
+double JudgedHeadwater(const Culvert& barrel, double q, const DischargeSolution& solution) {
+    const std::optional<double> check =
+        HasInletCheck(barrel) ? InletCheckHWElAt(barrel, q) : std::nullopt;
+    return check ? std::max(solution.hwEl, *check) : solution.hwEl;
+}
+
+std::optional<double> SizingTailwater(const Project& project, int i) {
+    if (project.TWMethod == TWCalculated) {
+        return TailwaterHeadAt(project, project.Discharge[i]);
+    }
+    return project.TWHeadEl[i];
+}
+
+namespace {
+
+// One size with n barrels solved at every discharge and judged; its row
+// values are those of the largest discharge.
+SizingCandidate JudgeCandidate(const Project& project, const CatalogueSize& size, int barrels,
+                               const std::vector<double>& tailwater, int largest,
+                               const SizingCriteria& criteria) {
+    SizingCandidate candidate;
+    candidate.size = size;
+    candidate.barrels = barrels;
+    const Culvert barrel = BarrelOfSize(project, size);
+    candidate.area = barrels * AreaAt(barrel, barrel.Rise);
+    auto fail = [&](SizingCheck check, double q) {
+        if (candidate.check == SizingCheck::Pass) {
+            candidate.check = check;
+            candidate.failedQ = q;
+        }
+    };
+    for (int i = 1; i <= project.NumQ; ++i) {
+        const double q = project.Discharge[i];
+        const double share = q / barrels;
+        const DischargeSolution solution =
+            SolveBarrel(barrel, share, tailwater[static_cast<std::size_t>(i)]);
+        if (!solution.ok()) {
+            fail(SizingCheck::NotSolved, q);
+            if (candidate.failure.empty()) {
+                candidate.failure = solution.failure;
+            }
+            continue;
+        }
+        const double hwEl = JudgedHeadwater(barrel, share, solution);
+        const double hwOverD = (hwEl - barrel.UsInvertEl) / barrel.Rise;
+        const double velocity = solution.outletVelocity();
+        if (i == largest) {
+            candidate.hwEl = hwEl;
+            candidate.hwOverD = hwOverD;
+            candidate.control = solution.control;
+            candidate.outletVelocity = velocity;
+        }
+        if (hwEl > criteria.allowableHwEl) {
+            fail(SizingCheck::Headwater, q);
+        } else if (criteria.maxHwOverD && hwOverD > *criteria.maxHwOverD) {
+            fail(SizingCheck::HwOverD, q);
+        } else if (criteria.maxVelocity && velocity > *criteria.maxVelocity) {
+            fail(SizingCheck::Velocity, q);
+        }
+    }
+    return candidate;
+}
+
+}  // namespace
+
+SizingResult SizeCulvert(const Project& project, const std::vector<CatalogueSize>& sizes,
+                         const SizingCriteria& criteria) {
+    SizingResult result;
+    const int numQ = std::clamp<int>(project.NumQ, 0, MaxDischarges);
+    if (numQ == 0) {
+        result.error = "the project has no discharge";
+        return result;
+    }
+    std::vector<double> tailwater(static_cast<std::size_t>(numQ) + 1, 0.0);
+    int largest = 1;
+    for (int i = 1; i <= numQ; ++i) {
+        const std::optional<double> head = SizingTailwater(project, i);
+        if (!head) {
+            result.error = msg::DischargeFailure(i, project.Discharge[i], msg::FailTailwater);
+            return result;
+        }
+        tailwater[static_cast<std::size_t>(i)] = *head;
+        if (project.Discharge[i] > project.Discharge[largest]) {
+            largest = i;
+        }
+    }
+    const int maxBarrels = std::clamp(criteria.maxBarrels, 1, MaxBarrels);
+    for (const CatalogueSize& size : sizes) {
+        if (size.shapeCode != project.ShapeCode) {
+            continue;
+        }
+        for (int n = 1; n <= maxBarrels; ++n) {
+            result.candidates.push_back(
+                JudgeCandidate(project, size, n, tailwater, largest, criteria));
+        }
+    }
+    if (result.candidates.empty()) {
+        const Int16 shape = project.ShapeCode;
+        result.error = std::string("the catalogue has no ") +
+                       (shape >= ShapeRound && shape <= ShapeUser ? msg::ShapeNames[shape] : "") +
+                       " size";
+        return result;
+    }
+    std::stable_sort(result.candidates.begin(), result.candidates.end(),
+                     [](const SizingCandidate& a, const SizingCandidate& b) {
+                         if (a.area != b.area) {
+                             return a.area < b.area;
+                         }
+                         return a.barrels < b.barrels;
+                     });
+    const auto first = std::find_if(result.candidates.begin(), result.candidates.end(),
+                                    [](const SizingCandidate& c) { return c.passes(); });
+    if (first != result.candidates.end()) {
+        result.recommended = static_cast<std::size_t>(first - result.candidates.begin());
+    }
+    return result;
+}
+
+}  // namespace brookpass

@@ -1,0 +1,164 @@
+// Sizing: the recommendation is the smallest candidate that meets every
+// criterion, checked against the engine solved directly, and a hand-worked
+// pipe whose full-flow headwater crosses the allowable between two sizes.
+#include "analysis/Sizing.h"
+
+#include <gtest/gtest.h>
+
+#include "files/CatalogueFile.h"
+#include "hydraulics/Engine.h"
+#include "hydraulics/InletCheck.h"
+#include "support/TestProjects.h"
+
+namespace brookpass {
+namespace {
+
+// Whether the size with n barrels meets every criterion at every discharge,
+// each barrel solved directly at its share of the discharge.
+bool MeetsEveryCriterion(const Project& project, const CatalogueSize& size, int n,
+                         const SizingCriteria& criteria) {
+    Culvert barrel = project;
+    barrel.Rise = size.rise;
+    barrel.Span = size.span;
+    for (int i = 1; i <= project.NumQ; ++i) {
+        const double share = project.Discharge[i] / n;
+        const DischargeSolution s = SolveBarrel(barrel, share, *SizingTailwater(project, i));
+        if (!s.ok()) {
+            return false;
+        }
+        double hw = s.hwEl;
+        if (const std::optional<double> check = InletCheckHWElAt(barrel, share)) {
+            hw = std::max(hw, *check);
+        }
+        if (hw > criteria.allowableHwEl ||
+            (criteria.maxHwOverD &&
+             (hw - barrel.UsInvertEl) / barrel.Rise > *criteria.maxHwOverD) ||
+            (criteria.maxVelocity && s.outletVelocity() > *criteria.maxVelocity)) {
+            return false;
+        }
+    }
+    return true;
+}
+
+TEST(SizingTest, RecommendsTheSmallestCandidateThatMeetsEveryCriterion) {
+    const Catalogue catalogue =
+        ReadCatalogueFile(std::string(BROOKPASS_SOURCE_DIR) + "/data/catalogues/box-mm.csv");
+    ASSERT_EQ(catalogue.error, "");
+    struct Case {
+        const char* inletConfig;
+        SizingCriteria criteria;
+    };
+    const Case cases[] = {
+        {"", {102.2, 1, std::nullopt, std::nullopt}},
+        {"", {102.2, 3, 3.0, 1.2}},
+        {"box-wingwall-90-15", {102.0, 3, std::nullopt, 1.0}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.criteria.maxBarrels);
+        Project project = testing::BoxProject();
+        project.InletConfig = c.inletConfig;
+        const SizingResult result = SizeCulvert(project, catalogue.sizes, c.criteria);
+        ASSERT_EQ(result.error, "");
+        ASSERT_EQ(result.candidates.size(), 65u * static_cast<std::size_t>(c.criteria.maxBarrels));
+        ASSERT_TRUE(result.recommended.has_value());
+        // Smaller candidates fail, larger ones than the recommendation may fail too.
+        EXPECT_GT(*result.recommended, 3u);
+        for (std::size_t k = 0; k < result.candidates.size(); ++k) {
+            const SizingCandidate& row = result.candidates[k];
+            SCOPED_TRACE(row.size.label + " x" + std::to_string(row.barrels));
+            if (k > 0) {
+                const SizingCandidate& before = result.candidates[k - 1];
+                EXPECT_TRUE(before.area < row.area ||
+                            (before.area == row.area && before.barrels <= row.barrels));
+            }
+            const bool meets = MeetsEveryCriterion(project, row.size, row.barrels, c.criteria);
+            EXPECT_EQ(row.passes(), meets);
+            if (k < *result.recommended) {
+                EXPECT_FALSE(meets);
+            }
+        }
+        EXPECT_TRUE(MeetsEveryCriterion(project, result.candidates[*result.recommended].size,
+                                        result.candidates[*result.recommended].barrels,
+                                        c.criteria));
+    }
+}
+
+// A 30 m concrete pipe (Manning n 0.013, entrance loss 0.5, exit loss 1)
+// with its outlet drowned by a tailwater head of 103.0 m, inverts at 100.01
+// and 100.00 m, carrying 2.0 cms: it runs full, and its headwater is
+//   HW = TW + (ke + kx) V^2 / 2g + n^2 L V^2 / R^(4/3),   R = D / 4,
+// with g = 9.806 m/s2:
+//   D 1050 mm: A 0.86590 m2, V 2.30973 m/s, V^2/2g 0.27202 m,
+//              R^(4/3) 0.16810, friction 0.16091 m, HW 103.5690 m;
+//   D 1200 mm: A 1.13097 m2, V 1.76839 m/s, V^2/2g 0.15945 m,
+//              R^(4/3) 0.20082, friction 0.07895 m, HW 103.3181 m.
+// An allowable of 103.45 m lies between the two: 1200 mm is the size.
+TEST(SizingTest, HandWorkedFullFlowPipePicksTheLargerOfTwoSizes) {
+    Project project = testing::RoundCulvert(1.2);
+    project.ShapeName = "Round";
+    project.CulvLength = 30;
+    project.UsInvertEl = 100.01;
+    project.DsInvertEl = 100.0;
+    project.CulvRoughType = RoughManning;
+    project.CulvRough = 0.013;
+    project.EntLossCoeff = 0.5;
+    project.ExitLossCoeff = 1.0;
+    project.TWMethod = TWSpecified;
+    project.NumQ = 1;
+    project.Discharge[1] = 2.0;
+    project.TWHeadEl[1] = 103.0;
+    const Catalogue catalogue = ReadCatalogueText(
+        "shape,rise,unit\n"
+        "Round,1200,mm\n"
+        "Round,900,mm\n"
+        "Round,1050,mm\n");
+    ASSERT_EQ(catalogue.sizes.size(), 3u);
+    const SizingResult result =
+        SizeCulvert(project, catalogue.sizes, {103.45, 1, std::nullopt, std::nullopt});
+    ASSERT_EQ(result.candidates.size(), 3u);
+    EXPECT_EQ(result.candidates[0].size.label, "900 mm");
+    EXPECT_EQ(result.candidates[1].size.label, "1050 mm");
+    EXPECT_EQ(result.candidates[2].size.label, "1200 mm");
+    EXPECT_NEAR(result.candidates[1].hwEl, 103.5690, 0.002);
+    EXPECT_NEAR(result.candidates[2].hwEl, 103.3181, 0.002);
+    EXPECT_NEAR(result.candidates[2].area, 1.13097, 0.0005);
+    EXPECT_EQ(result.candidates[1].check, SizingCheck::Headwater);
+    EXPECT_DOUBLE_EQ(result.candidates[1].failedQ, 2.0);
+    ASSERT_EQ(result.recommended, 2u);
+    EXPECT_NEAR(result.candidates[2].outletVelocity, 1.76839, 0.0005);
+    EXPECT_NEAR(result.candidates[2].hwOverD, (103.3181 - 100.01) / 1.2, 0.002);
+
+    // Two 900 mm barrels (1.2723 m2) open more than one 1200 mm pipe and come after it.
+    const SizingResult two =
+        SizeCulvert(project, catalogue.sizes, {103.45, 2, std::nullopt, std::nullopt});
+    ASSERT_EQ(two.candidates.size(), 6u);
+    ASSERT_EQ(two.recommended, 2u);
+    EXPECT_EQ(two.candidates[2].size.label, "1200 mm");
+    EXPECT_EQ(two.candidates[2].barrels, 1);
+    EXPECT_EQ(two.candidates[3].size.label, "900 mm");
+    EXPECT_EQ(two.candidates[3].barrels, 2);
+}
+
+TEST(SizingTest, NoSizeOfTheShapeIsAnError) {
+    const Catalogue catalogue = ReadCatalogueText("shape,rise,unit\nRound,1200,mm\n");
+    const SizingResult result =
+        SizeCulvert(testing::BoxProject(), catalogue.sizes, {102, 1, std::nullopt, std::nullopt});
+    EXPECT_EQ(result.error, "the catalogue has no Box size");
+    EXPECT_FALSE(result.recommended.has_value());
+}
+
+TEST(SizingTest, NothingPassesBelowAnAllowableUnderTheInvert) {
+    const Catalogue catalogue =
+        ReadCatalogueFile(std::string(BROOKPASS_SOURCE_DIR) + "/data/catalogues/box-ft.csv");
+    const SizingResult result =
+        SizeCulvert(testing::BoxProject(), catalogue.sizes, {100.0, 2, std::nullopt, std::nullopt});
+    ASSERT_EQ(result.error, "");
+    EXPECT_EQ(result.candidates.size(), 130u);
+    EXPECT_FALSE(result.recommended.has_value());
+    for (const SizingCandidate& row : result.candidates) {
+        EXPECT_EQ(row.check, SizingCheck::Headwater);
+    }
+}
+
+}  // namespace
+}  // namespace brookpass
