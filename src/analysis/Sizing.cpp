@@ -60,8 +60,10 @@ SizingCandidate JudgeCandidate(const Project& project, const CatalogueSize& size
     candidate.barrels = barrels;
     const Culvert barrel = BarrelOfSize(project, size);
     candidate.area = barrels * AreaAt(barrel, barrel.Rise);
+    // The row names the weightiest criterion failed (the order of
+    // SizingCheck), at the first discharge that failed it.
     auto fail = [&](SizingCheck check, double q) {
-        if (candidate.check == SizingCheck::Pass) {
+        if (candidate.check == SizingCheck::Pass || check < candidate.check) {
             candidate.check = check;
             candidate.failedQ = q;
         }

@@ -23,7 +23,7 @@ struct SizingCriteria {
     std::optional<double> maxHwOverD;   // the headwater depth over the rise at most this
 };
 
-// The first criterion a candidate fails, in the order they are checked.
+// The criteria a candidate may fail, the weightiest first.
 enum class SizingCheck { Pass, NotSolved, Headwater, HwOverD, Velocity };
 
 // "pass", "not solved", "headwater", "HW/D", "velocity".
@@ -39,8 +39,8 @@ struct SizingCandidate {
     GoverningControl control = GoverningControl::Outlet;
     double outletVelocity = 0;  // m/s
     SizingCheck check = SizingCheck::Pass;
-    // The discharge (cms) at which the failed criterion failed, and for one
-    // that was not solved what went wrong.
+    // The weightiest criterion failed, the discharge (cms) at which it
+    // failed first, and for one that was not solved what went wrong.
     double failedQ = 0;
     std::string failure;
     bool passes() const { return check == SizingCheck::Pass; }

@@ -39,7 +39,18 @@ const std::vector<OptionGroup>& OptionGroups() {
            "CSV"},
           {"", "--allowable-hw", "EL",
            "with --curve: add the first discharge at which the headwater reaches the "
-           "elevation EL (m)"}}},
+           "elevation EL (m); with --size: the highest headwater allowed"}}},
+        {"Sizing (prints the candidates as CSV, or as text with --summary):",
+         {{"", "--size", "CATALOGUE",
+           "try every size of the project's shape in the CSV catalogue of standard sizes "
+           "with the file's other inputs, and recommend the smallest that meets the "
+           "criteria; one project file, and --allowable-hw EL, the highest headwater "
+           "allowed (m)"},
+          {"", "--max-barrels", "N",
+           "with --size: try 1 to N barrels side by side (1 to 9; default 1)"},
+          {"", "--max-velocity", "V", "with --size: the outlet velocity at most V (m/s)"},
+          {"", "--max-hw-over-d", "R",
+           "with --size: the headwater depth over the rise at most R"}}},
         {"Batch:",
          {{"-j", "--jobs", "N",
            "solve on N threads (1 to 1024); the default is every core the process may "
@@ -121,6 +132,7 @@ std::string UsageLines() {
     return "Usage: " + program + " [OPTION]... FILE...\n" +            //
            "  or:  " + program + " --curve=N [OPTION]... FILE...\n" +  //
            "  or:  " + program + " [--json] [-j N] --table=TABLE [--write-projects=DIR]\n" +
+           "  or:  " + program + " --size=CATALOGUE --allowable-hw=EL [OPTION]... FILE\n" +
            "  or:  " + program + " --list-inlets | --example | --help | --version\n";
 }
 

@@ -24,6 +24,7 @@
 #include "cli/Example.h"
 #include "cli/Help.h"
 #include "cli/Output.h"
+#include "cli/SizeRun.h"
 #include "cli/Table.h"
 #include "forms/NumberReading.h"
 #include "hydraulics/InletCheck.h"
@@ -214,8 +215,28 @@ int main(int argc, char** argv) {
         app.add_option("--allowable-hw", allowableText,
                        "With --curve: add the first discharge at which the headwater reaches EL "
                        "(m)")
-            ->type_name("EL")
-            ->needs(curveOption);
+            ->type_name("EL");
+    std::string sizeCatalogue, maxVelocityText, maxHwOverDText;
+    int maxBarrels = 1;
+    auto* sizeOption =
+        app.add_option("--size", sizeCatalogue,
+                       "Size the project from the standard sizes of CATALOGUE; needs "
+                       "--allowable-hw")
+            ->type_name("CATALOGUE")
+            ->excludes(jsonFlag, csvFlag, curveOption);
+    app.add_option("--max-barrels", maxBarrels, "With --size: try 1 to N barrels")
+        ->type_name("N")
+        ->check(Within(1, MaxBarrels))
+        ->needs(sizeOption);
+    auto* maxVelocityOption = app.add_option("--max-velocity", maxVelocityText,
+                                             "With --size: the outlet velocity at most V (m/s)")
+                                  ->type_name("V")
+                                  ->needs(sizeOption);
+    auto* maxHwOverDOption =
+        app.add_option("--max-hw-over-d", maxHwOverDText,
+                       "With --size: the headwater depth over the rise at most R")
+            ->type_name("R")
+            ->needs(sizeOption);
     app.add_flag("--example", example, "Solve the built-in example culvert");
     auto* strictFlag =
         app.add_flag("--strict", strict,
@@ -285,6 +306,41 @@ int main(int argc, char** argv) {
                                        ? std::string("--allowable-hw: no level given")
                                        : "--allowable-hw: " + allowableText + " is not a number");
         }
+    }
+    if (allowableHw && curvePoints == 0 && sizeOption->count() == 0) {
+        return UsageError(err, "--allowable-hw requires --curve or --size");
+    }
+    if (sizeOption->count() > 0) {
+        if (!allowableHw) {
+            return UsageError(err, "--size requires --allowable-hw");
+        }
+        if (example || !listPath.empty() || !tablePath.empty() || files.size() != 1) {
+            return UsageError(err, "--size sizes one project file");
+        }
+        SizeSettings sizing;
+        sizing.catalogue = sizeCatalogue;
+        sizing.criteria.allowableHwEl = *allowableHw;
+        sizing.criteria.maxBarrels = maxBarrels;
+        const std::pair<CLI::Option*, std::string*> limits[] = {
+            {maxVelocityOption, &maxVelocityText}, {maxHwOverDOption, &maxHwOverDText}};
+        for (const auto& [option, text] : limits) {
+            if (option->count() == 0) {
+                continue;
+            }
+            const std::optional<double> limit = ReadNumberText(*text);
+            if (!limit || !(*limit > 0)) {
+                return UsageError(err,
+                                  option->get_name() + ": " + *text + " is not a number above 0");
+            }
+            (option == maxVelocityOption ? sizing.criteria.maxVelocity
+                                         : sizing.criteria.maxHwOverD) = *limit;
+        }
+        sizing.text = summary;
+        sizing.inletConfig = inlet;
+        sizing.strict = strict;
+        DescriptorSink out(STDOUT_FILENO);
+        const bool sized = RunSizing(files.front(), sizing, out, err);
+        return Finish(sized, true, out, err);
     }
     if (!tablePath.empty() && !files.empty()) {
         return UsageError(err, "--table takes no project files");

@@ -1,0 +1,62 @@
+#include "cli/SizeRun.h"
+
+#include "cli/Batch.h"
+#include "files/CatalogueFile.h"
+#include "output/SizingTable.h"
+
+namespace brookpass {
+namespace {
+
+void Complain(OutputSink& err, const std::string& text) {
+    err.Write(ErrorMessage(TerminalText(text, true)));
+}
+
+}  // namespace
+
+bool RunSizing(const std::string& projectPath, const SizeSettings& settings, OutputSink& out,
+               OutputSink& err) {
+    const Catalogue catalogue = ReadCatalogueFile(settings.catalogue);
+    if (!catalogue.error.empty()) {
+        Complain(err, settings.catalogue + ": " + catalogue.error);
+        return false;
+    }
+    for (const std::string& skipped : catalogue.skipped) {
+        Complain(err, settings.catalogue + ": " + skipped + "; the row is skipped");
+    }
+    const FileRun run = RunProjectFile(projectPath, settings.inletConfig, settings.strict);
+    for (const std::string& warning : run.warnings) {
+        Complain(err, projectPath + ": " + warning);
+    }
+    if (!run.inletNote.empty()) {
+        Complain(err, projectPath + ": " + run.inletNote);
+    }
+    // The project's own size failing to solve is no reason not to try others;
+    // a file that cannot be read or inputs that break a rule are.
+    if (run.failure == FileFailure::File || run.failure == FileFailure::Input) {
+        Complain(err, projectPath + ": " + run.error);
+        return false;
+    }
+    const SizingResult result = SizeCulvert(run.project, catalogue.sizes, settings.criteria);
+    if (!result.error.empty()) {
+        Complain(err, projectPath + ": " + result.error);
+        return false;
+    }
+    out.Write(settings.text ? SizingText(result) : SizingCsv(result));
+    if (!result.recommended) {
+        Complain(err, projectPath + ": no size of " + settings.catalogue +
+                          " meets the criteria with up to " +
+                          std::to_string(settings.criteria.maxBarrels) +
+                          (settings.criteria.maxBarrels == 1 ? " barrel" : " barrels"));
+        return false;
+    }
+    if (!catalogue.skipped.empty()) {
+        const std::size_t n = catalogue.skipped.size();
+        Complain(err, settings.catalogue + ": " +
+                          (n == 1 ? std::string("a row") : std::to_string(n) + " rows") +
+                          " could not be read: a smaller size may be missing");
+        return false;
+    }
+    return true;
+}
+
+}  // namespace brookpass

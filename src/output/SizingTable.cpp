@@ -1,0 +1,117 @@
+#include "output/SizingTable.h"
+
+#include <algorithm>
+#include <array>
+#include <vector>
+
+#include "model/NumberText.h"
+#include "model/Solution.h"
+#include "output/CsvText.h"
+
+namespace brookpass {
+namespace {
+
+constexpr std::size_t ColumnCount = 8;
+constexpr std::array<const char*, ColumnCount> TextHeadings = {
+    "Size", "Barrels", "Area (m2)", "HW El. (m)", "HW/D", "Control", "V out (m/s)", "Result"};
+
+// The failed criterion and where: "headwater at Q 4.500".
+std::string FailureText(const SizingCandidate& c) {
+    if (c.passes()) {
+        return "pass";
+    }
+    std::string text =
+        std::string("fail: ") + SizingCheckText(c.check) + " at Q " + ThreeDecimals(c.failedQ);
+    if (!c.failure.empty()) {
+        text += " (" + c.failure + ")";
+    }
+    return text;
+}
+
+std::array<std::string, ColumnCount> TextCells(const SizingCandidate& c) {
+    const bool solved = c.check != SizingCheck::NotSolved;
+    return {c.size.label,
+            std::to_string(c.barrels),
+            ThreeDecimals(c.area),
+            solved ? ThreeDecimals(c.hwEl) : "",
+            solved ? TwoDecimals(c.hwOverD) : "",
+            solved ? ControlText(c.control) : "",
+            solved ? TwoDecimals(c.outletVelocity) : "",
+            FailureText(c)};
+}
+
+std::string CsvRow(const SizingCandidate& c, const char* result) {
+    // A candidate not solved at some discharge may lack the values of the
+    // largest one: its fields stay empty rather than show a number never
+    // computed.
+    const bool solved = c.check != SizingCheck::NotSolved;
+    std::string row = CsvField(c.size.label) + "," + std::to_string(c.barrels) + "," +
+                      FullPrecisionText(c.area) + ",";
+    row += solved ? FullPrecisionText(c.hwEl) + "," + FullPrecisionText(c.hwOverD) + "," +
+                        ControlText(c.control) + "," + FullPrecisionText(c.outletVelocity)
+                  : std::string(",,,");
+    row += std::string(",") + result + ",";
+    if (!c.passes()) {
+        row += CsvField(SizingCheckText(c.check)) + "," + FullPrecisionText(c.failedQ);
+    } else {
+        row += ",";
+    }
+    return row + "\n";
+}
+
+}  // namespace
+
+std::string CandidateName(const SizingCandidate& candidate) {
+    return candidate.size.label + ", " + std::to_string(candidate.barrels) +
+           (candidate.barrels == 1 ? " barrel" : " barrels");
+}
+
+std::string SizingCsv(const SizingResult& result) {
+    std::string text =
+        "label,barrels,area,hw_el,hw_over_d,control,outlet_velocity,result,failed,failed_q\n";
+    for (const SizingCandidate& c : result.candidates) {
+        text += CsvRow(c, c.passes() ? "pass" : "fail");
+    }
+    if (result.recommended) {
+        text += CsvRow(result.candidates[*result.recommended], "recommended");
+    }
+    return text;
+}
+
+std::string SizingText(const SizingResult& result) {
+    std::vector<std::array<std::string, ColumnCount>> rows;
+    std::array<std::string, ColumnCount> headings;
+    std::copy(TextHeadings.begin(), TextHeadings.end(), headings.begin());
+    rows.push_back(headings);
+    for (const SizingCandidate& c : result.candidates) {
+        rows.push_back(TextCells(c));
+    }
+    std::array<std::size_t, ColumnCount> widths{};
+    for (const auto& row : rows) {
+        for (std::size_t i = 0; i < ColumnCount; ++i) {
+            widths[i] = std::max(widths[i], row[i].size());
+        }
+    }
+    std::string text;
+    for (const auto& row : rows) {
+        std::string line;
+        for (std::size_t i = 0; i < ColumnCount; ++i) {
+            std::string cell = row[i];
+            // The label and the result read from the left, the numbers from the right.
+            if (i == 0 || i == ColumnCount - 1 || i == 5) {
+                cell.resize(widths[i], ' ');
+            } else {
+                cell.insert(0, widths[i] - cell.size(), ' ');
+            }
+            line += (i == 0 ? "" : "  ") + cell;
+        }
+        line.erase(line.find_last_not_of(' ') + 1);
+        text += line + "\n";
+    }
+    text += result.recommended
+                ? "\nRecommended: " + CandidateName(result.candidates[*result.recommended]) + "\n"
+                : std::string("\nNo size passes.\n");
+    return text;
+}
+
+}  // namespace brookpass
