@@ -1,7 +1,9 @@
 // Time to solve one discharge for each flow description on a 2 m wide, 1.5 m
 // high box culvert; a whole five-discharge project for each shape, by the
 // engine alone and as the calculation run; the 200-point performance curve of
-// each example culvert; and the batch runner's work over 1,000 project files
+// each example culvert; the sizing of a box culvert from 60 standard sizes
+// with 1 to 3 barrels at 5 discharges (900 barrel solves, the aim being
+// within 100 ms on one core); and the batch runner's work over 1,000 project files
 // in one process, on one thread and on two, and over the same culverts as a
 // table.
 #include <benchmark/benchmark.h>
@@ -16,6 +18,7 @@
 #include <vector>
 
 #include "analysis/PerformanceCurve.h"
+#include "analysis/Sizing.h"
 #include "cli/BatchRun.h"
 #include "cli/Example.h"
 #include "cli/Table.h"
@@ -107,6 +110,38 @@ void BM_PerformanceCurve(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_PerformanceCurve)->DenseRange(0, 11)->Unit(benchmark::kMillisecond);
+
+// The box culvert under the road with five discharges and its calculated
+// tailwater, sized from the first 60 box sections of 300 mm steps (spans
+// 0.9 to 3.6 m, rises 0.6 m up to the span) with 1 to 3 barrels.
+void BM_Sizing(benchmark::State& state) {
+    Project project = testing::BoxProject();
+    project.NumQ = 5;
+    project.Discharge = {0, 2, 3, 4.5, 6, 7};
+    std::vector<CatalogueSize> sizes;
+    for (int span = 3; span <= 12; ++span) {
+        for (int rise = 2; rise <= span && sizes.size() < 60; ++rise) {
+            CatalogueSize size;
+            size.shapeCode = ShapeBox;
+            size.rise = 0.3 * rise;
+            size.span = 0.3 * span;
+            size.label = std::to_string(300 * span) + " x " + std::to_string(300 * rise) + " mm";
+            sizes.push_back(size);
+        }
+    }
+    SizingCriteria criteria;
+    criteria.allowableHwEl = 102.3;
+    criteria.maxBarrels = 3;
+    const SizingResult first = SizeCulvert(project, sizes, criteria);
+    if (first.candidates.size() != 180 || !first.recommended) {
+        state.SkipWithError("the sizing no longer tries 180 candidates and recommends one");
+        return;
+    }
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(SizeCulvert(project, sizes, criteria));
+    }
+}
+BENCHMARK(BM_Sizing)->Unit(benchmark::kMillisecond);
 
 constexpr int BatchFiles = 1000;
 constexpr std::uint64_t BatchSeed = 2;
