@@ -2,6 +2,7 @@
 
 #include "cli/Batch.h"
 #include "files/CatalogueFile.h"
+#include "forms/Validate.h"
 #include "output/SizingTable.h"
 
 namespace brookpass {
@@ -9,6 +10,31 @@ namespace {
 
 void Complain(OutputSink& err, const std::string& text) {
     err.Write(ErrorMessage(TerminalText(text, true)));
+}
+
+// The sizes of the project's shape that make a barrel the project's rules
+// accept (an Arch's rise above half its span, an Ellipse's top radius
+// between half the span and half the rise); each other one is named and
+// left out, as the run would refuse it.
+std::vector<CatalogueSize> AcceptedSizes(const Project& project, const Catalogue& catalogue,
+                                         const std::string& name, OutputSink& err) {
+    std::vector<CatalogueSize> accepted;
+    for (const CatalogueSize& size : catalogue.sizes) {
+        if (size.shapeCode != project.ShapeCode) {
+            continue;
+        }
+        Project sized = project;
+        static_cast<Culvert&>(sized) = BarrelOfSize(project, size);
+        ViewState view;
+        ValidateInput(sized, view);
+        if (view.InputErrCount != 0) {
+            Complain(err, name + ": line " + std::to_string(size.line) + ": " + size.label + ": " +
+                              view.InputErrMsg + "; the size is left out");
+            continue;
+        }
+        accepted.push_back(size);
+    }
+    return accepted;
 }
 
 }  // namespace
@@ -36,7 +62,9 @@ bool RunSizing(const std::string& projectPath, const SizeSettings& settings, Out
         Complain(err, projectPath + ": " + run.error);
         return false;
     }
-    const SizingResult result = SizeCulvert(run.project, catalogue.sizes, settings.criteria);
+    const SizingResult result =
+        SizeCulvert(run.project, AcceptedSizes(run.project, catalogue, settings.catalogue, err),
+                    settings.criteria);
     if (!result.error.empty()) {
         Complain(err, projectPath + ": " + result.error);
         return false;

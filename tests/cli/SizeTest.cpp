@@ -87,5 +87,23 @@ TEST(SizeTest, NoPassingSizeAndWrongInputFail) {
     EXPECT_EQ(missing.err, "brookpass-calc: /nonexistent.csv: No such file or directory\n");
 }
 
+// A size whose barrel the project's rules refuse is named and left out; the
+// others are sized as ever.
+TEST(SizeTest, ASizeTheRulesRefuseIsLeftOut) {
+    const std::filesystem::path arches =
+        std::filesystem::temp_directory_path() /
+        ("brookpass-size-test-arch-" + std::to_string(getpid()) + ".csv");
+    std::ofstream(arches) << "shape,rise,span,unit\nArch,1.0,3.0,m\nArch,1.8,3.0,m\n";
+    const CalcRun run = RunCalc("--size '" + arches.string() + "' --allowable-hw 1000 '" +
+                                std::string(BROOKPASS_EXAMPLES) + "/arch.bpf'");
+    std::filesystem::remove(arches);
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(run.err, "brookpass-calc: " + arches.string() +
+                           ": line 2: 3.0 x 1.0 m: Culvert rise must be greater than 1/2 the "
+                           "width; the size is left out\n");
+    EXPECT_EQ(run.out.find("3.0 x 1.0 m"), std::string::npos);
+    EXPECT_NE(run.out.find("3.0 x 1.8 m,1,"), std::string::npos);
+}
+
 }  // namespace
 }  // namespace brookpass
