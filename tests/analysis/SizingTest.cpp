@@ -94,19 +94,10 @@ TEST(SizingTest, RecommendsTheSmallestCandidateThatMeetsEveryCriterion) {
 //              R^(4/3) 0.20082, friction 0.07895 m, HW 103.3181 m.
 // An allowable of 103.45 m lies between the two: 1200 mm is the size.
 TEST(SizingTest, HandWorkedFullFlowPipePicksTheLargerOfTwoSizes) {
-    Project project = testing::RoundCulvert(1.2);
+    // The Box barrel's losses and roughness, made round.
+    Project project = testing::BoxBarrel(1.2, 1.2, 30, 100.01, 100.0, 2.0, 103.0);
+    project.ShapeCode = ShapeRound;
     project.ShapeName = "Round";
-    project.CulvLength = 30;
-    project.UsInvertEl = 100.01;
-    project.DsInvertEl = 100.0;
-    project.CulvRoughType = RoughManning;
-    project.CulvRough = 0.013;
-    project.EntLossCoeff = 0.5;
-    project.ExitLossCoeff = 1.0;
-    project.TWMethod = TWSpecified;
-    project.NumQ = 1;
-    project.Discharge[1] = 2.0;
-    project.TWHeadEl[1] = 103.0;
     const Catalogue catalogue = ReadCatalogueText(
         "shape,rise,unit\n"
         "Round,1200,mm\n"
