@@ -84,6 +84,7 @@ SizingCandidate JudgeCandidate(const Project& project, const CatalogueSize& size
         const double hwOverD = (hwEl - barrel.UsInvertEl) / barrel.Rise;
         const double velocity = solution.outletVelocity();
         if (i == largest) {
+            candidate.largestSolved = true;
             candidate.hwEl = hwEl;
             candidate.hwOverD = hwOverD;
             candidate.control = solution.control;

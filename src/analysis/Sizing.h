@@ -33,7 +33,9 @@ struct SizingCandidate {
     CatalogueSize size;
     int barrels = 1;
     double area = 0;  // m2, the full openings of all the barrels
-    // At the largest discharge, each barrel carrying its share:
+    // At the largest discharge, each barrel carrying its share, when it was
+    // solved there (largestSolved); 0 otherwise:
+    bool largestSolved = false;
     double hwEl = 0;  // m, the headwater judged (JudgedHeadwater)
     double hwOverD = 0;
     GoverningControl control = GoverningControl::Outlet;

@@ -29,7 +29,7 @@ std::string FailureText(const SizingCandidate& c) {
 }
 
 std::array<std::string, ColumnCount> TextCells(const SizingCandidate& c) {
-    const bool solved = c.check != SizingCheck::NotSolved;
+    const bool solved = c.largestSolved;
     return {c.size.label,
             std::to_string(c.barrels),
             ThreeDecimals(c.area),
@@ -41,10 +41,9 @@ std::array<std::string, ColumnCount> TextCells(const SizingCandidate& c) {
 }
 
 std::string CsvRow(const SizingCandidate& c, const char* result) {
-    // A candidate not solved at some discharge may lack the values of the
-    // largest one: its fields stay empty rather than show a number never
-    // computed.
-    const bool solved = c.check != SizingCheck::NotSolved;
+    // A candidate not solved at the largest discharge has no values there:
+    // its fields stay empty rather than show a number never computed.
+    const bool solved = c.largestSolved;
     std::string row = CsvField(c.size.label) + "," + std::to_string(c.barrels) + "," +
                       FullPrecisionText(c.area) + ",";
     row += solved ? FullPrecisionText(c.hwEl) + "," + FullPrecisionText(c.hwOverD) + "," +
