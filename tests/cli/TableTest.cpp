@@ -11,7 +11,6 @@
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
-#include <regex>
 #include <sstream>
 
 #include "cli/Batch.h"
@@ -345,8 +344,15 @@ TEST_F(TableTest, AHugeFieldStopsTheRun) {
 // A description a spreadsheet would take for a formula stays text; numbers,
 // negative ones too, stay numbers.
 TEST_F(TableTest, DescriptionsThatLookLikeFormulasAreText) {
-    const std::string belowDatum = std::regex_replace(
-        Row("", ""), std::regex(",10\\.3,10\\.2,(.*),11\\.5,11\\.8,"), ",-1,-1.1,$1,0.2,0.5,");
+    // The inverts and the channel bed moved below the datum.
+    std::string belowDatum = Row("", "");
+    const auto replace = [&](const std::string& from, const std::string& to) {
+        const std::size_t at = belowDatum.find(from);
+        ASSERT_NE(at, std::string::npos) << from;
+        belowDatum.replace(at, from.size(), to);
+    };
+    replace(",10.3,10.2,", ",-1,-1.1,");
+    replace(",11.5,11.8,", ",0.2,0.5,");
     const CalcRun run =
         RunCalc("--table -", CulvertTableHeader() + Row("description", "\"=cmd|' /C calc'!A0\"") +
                                  "\n" + Row("description", "-2+3") + "\n" + belowDatum);
