@@ -121,7 +121,7 @@ void CulvGeometryForm::BuildControls() {
 }
 
 void CulvGeometryForm::FillCulvertForm() {
-    ShowTexts(CulvertFormTextOf(state_.project, state_.view));
+    ShowTexts(CulvertFormTextOf(state_.project, state_.document.StoredZerosShown));
 }
 
 void CulvGeometryForm::ShowTexts(const CulvertFormText& form) {

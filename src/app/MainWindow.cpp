@@ -435,7 +435,8 @@ void MainWindow::Load(QWidget* splash) {
     if (splash != nullptr) {
         splash->close();
     }
-    ResetProject(state_.project, state_.view);
+    ResetProject(state_.project, state_.document);
+    ResetViewState(state_.view);
     files_->Commands().StartAfresh();
     files_->Commands().LoadRecentFiles();
     ShowCulvertForm();
@@ -490,7 +491,7 @@ void MainWindow::SetMode(int mode) {
 void MainWindow::ShowFileCaption() {
     const bool changed = files_->Commands().HasUnsavedChanges();
     setWindowTitle(QString(changed ? "*" : "") +
-                   QString::fromStdString(msg::MainCaption(state_.view.CurFileName)));
+                   QString::fromStdString(msg::MainCaption(state_.document.CurFileName)));
 }
 
 void MainWindow::NoteProjectChange() {
@@ -621,12 +622,13 @@ void MainWindow::CalculateResults() {
     CommandOutcome outcome;
     {
         BusyPointer busy(platform_);
-        outcome =
-            brookpass::CalculateResults(form->Texts(), state_.project, state_.results, state_.view);
+        outcome = brookpass::CalculateResults(form->Texts(), state_.project, state_.document,
+                                              state_.results);
     }
     if (ShowFailure(platform_, this, outcome)) {
         return;
     }
+    ShowFirstResults(state_.view);
     CloseCulvertForm();
     NoteProjectChange();
     SetMode(1);
@@ -844,9 +846,9 @@ void MainWindow::PrintActiveViewOn(PrintDevice& device) {
     if (const CurvePlotView* curve = CurveOutput()) {
         shownCurve = {&curve->Curve(), curve->Allowable()};
     }
-    brookpass::PrintCurrentView(device, state_.project, state_.results, state_.view,
-                                ReportDateText(today.year(), today.month(), today.day()),
-                                shownCurve);
+    brookpass::PrintCurrentView(
+        device, state_.project, state_.results, static_cast<ActiveViews>(state_.view.ActiveView),
+        state_.view.RatYType, ReportDateText(today.year(), today.month(), today.day()), shownCurve);
 }
 
 bool MainWindow::WritePdf(const QString& path) {

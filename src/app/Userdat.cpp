@@ -91,8 +91,9 @@ UserSectionFormText UserdatDialog::Texts() const {
 }
 
 void UserdatDialog::OkClicked() {
-    ReadUserSection(Texts(), state_.project, state_.view);
-    if (ShowFailure(platform_, this, InputOutcome(state_.view))) {
+    const CommandOutcome read = ReadUserSection(
+        Texts(), static_cast<UserDataTargets>(state_.view.UserDataTarget), state_.project);
+    if (ShowFailure(platform_, this, read)) {
         return;
     }
     accept();

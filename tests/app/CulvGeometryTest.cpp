@@ -194,7 +194,7 @@ class CulvGeometryTest : public QObject {
         p.ShapeCode = ShapeEllipse;
         p.Rise = 3;
         p.Span = 2;
-        program.state.view.StoredZerosShown = true;
+        program.state.document.StoredZerosShown = true;
         CulvGeometryForm* form = program.main->CulvertForm();
         form->FillCulvertForm();
         const struct {

@@ -209,7 +209,7 @@ class ExportsTest : public QObject {
         QVERIFY(QSvgRenderer(path).isValid());
         QCOMPARE(QSvgRenderer(path).viewBox(), QRect(0, 0, 800, 600));
         QVERIFY(svg.texts.contains(QString(msg::DischargeAxisTitle)));
-        QVERIFY(svg.texts.contains(QString::fromStdString(program.state.view.RatYNames[6])));
+        QVERIFY(svg.texts.contains(QString::fromStdString(DescriptorOf(Quantities[5]).ratingName)));
     }
 
     // One row for each profile point of each discharge; every number reads

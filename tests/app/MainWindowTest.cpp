@@ -522,11 +522,11 @@ class MainWindowTest : public QObject {
     void fileCaptionNamesTheOpenFile() {
         Program program;
         program.Start();
-        program.state.view.CurFileName = "/home/eng/culverts/mill-lane.bpj";
+        program.state.document.CurFileName = "/home/eng/culverts/mill-lane.bpj";
         program.main->ShowFileCaption();
         QCOMPARE(program.main->windowTitle(),
                  QString("Brookpass - /home/eng/culverts/mill-lane.bpj"));
-        program.state.view.CurFileName.clear();
+        program.state.document.CurFileName.clear();
         program.main->ShowFileCaption();
         QCOMPARE(program.main->windowTitle(), QString("Brookpass - Untitled"));
     }

@@ -120,8 +120,8 @@ class PlotViewsTest : public QObject {
         // The marker of 2.5 cms, found where the plot puts it, and the
         // cursor a few pixels off its centre.
         testing::RecordingSurface plot;
-        const RatingMarkers markers = DrawRatingCurve(
-            plot, program.state.project, program.state.results, program.state.view, Quantity::HWEl);
+        const RatingMarkers markers =
+            DrawRatingCurve(plot, program.state.project, program.state.results, Quantity::HWEl);
         const RatingMarker& third = markers[2];
         const QPoint centre(
             static_cast<int>((third.left + third.size / 2) * picture->width() / PlotSize),

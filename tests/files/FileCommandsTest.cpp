@@ -37,7 +37,7 @@ struct Asked {
 // The windows around the commands: the test sets the dialog's answers and
 // the form's boxes, and reads what the commands showed.
 struct FakeHost : FileCommandHost {
-    explicit FakeHost(const ViewState& v) : view(v) {}
+    explicit FakeHost(const ProjectDocument& d) : document(d) {}
 
     std::optional<std::string> AskFileName(FileDialogUse use,
                                            const std::string& proposed) override {
@@ -59,7 +59,7 @@ struct FakeHost : FileCommandHost {
     }
     std::optional<CulvertFormText> CulvertFormTexts() override { return form; }
     void SetInputMode() override { ++inputModes; }
-    void ShowFileCaption() override { captions.push_back(view.CurFileName); }
+    void ShowFileCaption() override { captions.push_back(document.CurFileName); }
     void ReopenCulvertForm() override { ++reopened; }
     void ShowRecentFiles(const RecentFilesMenu& menu) override { shownMenu = menu; }
     SaveChangesAnswer AskSaveChanges(const std::string& text) override {
@@ -71,7 +71,7 @@ struct FakeHost : FileCommandHost {
         return openCopy;
     }
 
-    const ViewState& view;
+    const ProjectDocument& document;
     std::deque<std::optional<std::string>> answers;
     std::vector<Asked> asked;
     std::vector<Box> stops;
@@ -79,7 +79,7 @@ struct FakeHost : FileCommandHost {
     int reopenedBeforeWarning = 0;
     std::optional<CulvertFormText> form = BoxForm();
     int inputModes = 0;
-    std::vector<std::string> captions;  // CurFileName each time the caption was set
+    std::vector<std::string> captions;  // the file name each time the caption was set
     int reopened = 0;
     RecentFilesMenu shownMenu;
     std::vector<std::string> saveQuestions;
@@ -102,7 +102,7 @@ class FileCommandsTest : public ::testing::Test {
                   ::testing::UnitTest::GetInstance()->current_test_info()->name());
         fs::remove_all(folder);
         fs::create_directories(folder);
-        ResetProject(project, view);
+        ResetProject(project);
         commands.LoadRecentFiles();
     }
     void TearDown() override {
@@ -127,17 +127,16 @@ class FileCommandsTest : public ::testing::Test {
     }
     std::string DefaultProjectText() const {
         Project fresh;
-        ViewState v;
-        ResetProject(fresh, v);
+        ResetProject(fresh);
         return ProjectFileText(fresh);
     }
 
     fs::path folder;
     Project project;
-    ViewState view;
+    ProjectDocument document;
     MemorySettingsStore settings;
-    FakeHost host{view};
-    FileCommands commands{project, view, settings, host};
+    FakeHost host{document};
+    FileCommands commands{project, document, settings, host};
 };
 
 TEST_F(FileCommandsTest, OpenThenSaveWritesToTheOpenedFileWithoutADialog) {
@@ -149,7 +148,7 @@ TEST_F(FileCommandsTest, OpenThenSaveWritesToTheOpenedFileWithoutADialog) {
     EXPECT_EQ(host.asked[0].proposed, "");
     EXPECT_EQ(project.ProjectDesc, "Mill Lane");
     EXPECT_EQ(project.Span, 2.4);
-    EXPECT_EQ(view.CurFileName, path);
+    EXPECT_EQ(document.CurFileName, path);
     EXPECT_EQ(host.captions, std::vector<std::string>{path});
     EXPECT_EQ(host.reopened, 1);
     EXPECT_EQ(Listed()[0], path);
@@ -161,8 +160,7 @@ TEST_F(FileCommandsTest, OpenThenSaveWritesToTheOpenedFileWithoutADialog) {
     EXPECT_EQ(host.asked.size(), 1u) << "no dialog for a file that exists";
     EXPECT_TRUE(host.stops.empty());
     Project back = BoxProject();
-    ViewState v;
-    ASSERT_TRUE(ReadProjectFile(path, back, v));
+    ASSERT_TRUE(ReadProjectFile(path, back));
     EXPECT_EQ(back.ProjectDesc, "Mill Lane, widened");
     EXPECT_EQ(back.Span, 3);
     EXPECT_EQ(host.captions.size(), 1u);
@@ -203,7 +201,7 @@ TEST_F(FileCommandsTest, OpenOffersTheNewTextACutShortSaveKept) {
     commands.OpenProjectFile(path);
     EXPECT_EQ(host.stops.size(), 1u);
     EXPECT_EQ(project.ProjectDesc, "Mill Lane");
-    EXPECT_EQ(view.CurFileName, path);
+    EXPECT_EQ(document.CurFileName, path);
     EXPECT_TRUE(commands.HasUnsavedChanges()) << "the file does not hold it yet";
     ASSERT_TRUE(commands.SaveProject());
     std::ifstream in(path, std::ios::binary);
@@ -223,7 +221,7 @@ TEST_F(FileCommandsTest, SaveOfANewProjectNamesTheFileAsSaveAsDoes) {
     EXPECT_EQ(host.asked[0].proposed, "");
     EXPECT_EQ(Contents(path), ProjectFileText(project));
     EXPECT_EQ(project.ProjectDesc, "Culvert Geometry") << "the form was taken in";
-    EXPECT_EQ(view.CurFileName, path);
+    EXPECT_EQ(document.CurFileName, path);
     EXPECT_EQ(host.captions, std::vector<std::string>{path});
     EXPECT_EQ(Listed()[0], path);
     EXPECT_TRUE(host.shownMenu.separatorVisible);
@@ -236,7 +234,7 @@ TEST_F(FileCommandsTest, SaveOfANewProjectNamesTheFileAsSaveAsDoes) {
     host.answers.push_back(other);
     commands.SaveProjectAs();
     EXPECT_EQ(host.asked[1].proposed, path);
-    EXPECT_EQ(view.CurFileName, other);
+    EXPECT_EQ(document.CurFileName, other);
     EXPECT_EQ(host.captions.back(), other);
     EXPECT_EQ(Listed()[0], other);
     EXPECT_EQ(Listed()[1], path);
@@ -250,7 +248,7 @@ TEST_F(FileCommandsTest, SaveOfAProjectWithoutAFileProposesNoName) {
     const std::string zero = Contents(path);
     Open(path);
     commands.NewProject();
-    EXPECT_EQ(view.CurFileName, "");
+    EXPECT_EQ(document.CurFileName, "");
     EXPECT_EQ(host.captions.back(), "");
     EXPECT_EQ(host.inputModes, 1);
     EXPECT_EQ(host.reopened, 2);
@@ -262,7 +260,7 @@ TEST_F(FileCommandsTest, SaveOfAProjectWithoutAFileProposesNoName) {
         host.answers.push_back(std::nullopt);  // cancelled
         save();
         EXPECT_EQ(host.asked.back().proposed, "");
-        EXPECT_EQ(view.CurFileName, "");
+        EXPECT_EQ(document.CurFileName, "");
     }
     EXPECT_EQ(Contents(path), zero);
 
@@ -291,7 +289,7 @@ TEST_F(FileCommandsTest, FiveFilesOpenedInTurnLeaveTheLastFourNewestFirst) {
     // B again, from the list and through Open: it keeps its place.
     commands.OpenRecentFile(3);
     EXPECT_EQ(project.ProjectDesc, "B");
-    EXPECT_EQ(view.CurFileName, paths[1]);
+    EXPECT_EQ(document.CurFileName, paths[1]);
     EXPECT_EQ(host.captions.back(), paths[1]);
     EXPECT_EQ(host.reopened, 6);
     Open(paths[1]);
@@ -311,7 +309,7 @@ TEST_F(FileCommandsTest, AFileThatFailsToReadLeavesTheDefaultProject) {
         (std::vector<Box>{{msg::FileErrorTitle, "Error reading from the selected file\n" + bad +
                                                     "\nNot a Brookpass project file"}}));
     EXPECT_EQ(ProjectFileText(project), DefaultProjectText()) << "not a partly read one";
-    EXPECT_EQ(view.CurFileName, "");
+    EXPECT_EQ(document.CurFileName, "");
     EXPECT_EQ(host.captions.back(), "");
     EXPECT_EQ(Listed()[0], good);
     EXPECT_FALSE(host.shownMenu.visible[1]);
@@ -321,7 +319,7 @@ TEST_F(FileCommandsTest, AFileThatFailsToReadLeavesTheDefaultProject) {
     commands.OpenRecentFile(0);
     EXPECT_EQ(host.stops.size(), 2u);
     EXPECT_EQ(ProjectFileText(project), DefaultProjectText());
-    EXPECT_EQ(view.CurFileName, "");
+    EXPECT_EQ(document.CurFileName, "");
     EXPECT_EQ(Listed()[0], good);
 }
 
@@ -353,7 +351,7 @@ TEST_F(FileCommandsTest, AFileOpenedWithRepairsSaysSoInOneBox) {
     EXPECT_EQ(host.reopenedBeforeWarning, 1) << "the box comes once the project is shown";
     EXPECT_EQ(project.ProjectDesc, "Mill Lane");
     EXPECT_EQ(project.ChnSideSlope, 2);
-    EXPECT_EQ(view.CurFileName, path);
+    EXPECT_EQ(document.CurFileName, path);
     EXPECT_EQ(Listed()[0], path);
 
     commands.OpenRecentFile(0);
@@ -369,10 +367,10 @@ TEST_F(FileCommandsTest, CancellingChangesNothing) {
     host.answers.push_back(std::nullopt);
     commands.OpenProject();
     EXPECT_EQ(ProjectFileText(project), before);
-    EXPECT_EQ(view.CurFileName, path);
+    EXPECT_EQ(document.CurFileName, path);
     host.answers.push_back(std::nullopt);
     commands.SaveProjectAs();
-    EXPECT_EQ(view.CurFileName, path);
+    EXPECT_EQ(document.CurFileName, path);
     EXPECT_EQ(host.captions.size(), 1u);
     EXPECT_EQ(host.reopened, 1);
     EXPECT_EQ(std::distance(fs::directory_iterator(folder), fs::directory_iterator()), 1);
@@ -402,7 +400,7 @@ TEST_F(FileCommandsTest, AFailedSaveReportsAndLosesNothing) {
         host.answers.push_back(target.string());
         commands.SaveProjectAs();
         EXPECT_EQ(host.stops, writeError(reason)) << target;
-        EXPECT_EQ(view.CurFileName, path);
+        EXPECT_EQ(document.CurFileName, path);
         EXPECT_EQ(host.captions.size(), 1u);
         EXPECT_EQ(settings.values.size(), 1u);
     }
@@ -423,7 +421,7 @@ TEST_F(FileCommandsTest, AFailedSaveReportsAndLosesNothing) {
     host.answers.push_back((folder / "notes.txt" / "y.bpf").string());
     commands.SaveProject();
     EXPECT_EQ(host.stops, writeError("Not a directory"));
-    EXPECT_EQ(view.CurFileName, "");
+    EXPECT_EQ(document.CurFileName, "");
 
     // A folder that cannot be written, for a user whom permissions bind.
     if (::geteuid() != 0) {
@@ -454,7 +452,7 @@ TEST_F(FileCommandsTest, AFormBoxThatIsNotANumberStopsTheSave) {
 // form's boxes only where they say something else than the project.
 TEST_F(FileCommandsTest, UnsavedChangesAreMeasuredAgainstTheOpenedProject) {
     Open(PutProject("mill.bpf"));
-    host.form = CulvertFormTextOf(project, view);
+    host.form = CulvertFormTextOf(project, document.StoredZerosShown);
     EXPECT_FALSE(commands.HasUnsavedChanges());
 
     struct Edit {
@@ -472,13 +470,13 @@ TEST_F(FileCommandsTest, UnsavedChangesAreMeasuredAgainstTheOpenedProject) {
         {"a new description", [](CulvertFormText& f) { f.TextDesc = "Mill Lane, east"; }, true},
     };
     for (const Edit& e : edits) {
-        host.form = CulvertFormTextOf(project, view);
+        host.form = CulvertFormTextOf(project, document.StoredZerosShown);
         e.edit(*host.form);
         EXPECT_EQ(commands.HasUnsavedChanges(), e.changed) << e.what;
     }
 
     // A dialog's change goes into the project itself; a save settles it.
-    host.form = CulvertFormTextOf(project, view);
+    host.form = CulvertFormTextOf(project, document.StoredZerosShown);
     project.Discharge[1] = 2.5;
     EXPECT_TRUE(commands.HasUnsavedChanges());
     ASSERT_TRUE(commands.SaveProject());
@@ -493,7 +491,7 @@ TEST_F(FileCommandsTest, UnsavedChangesAreMeasuredAgainstTheOpenedProject) {
 
     // A new project's blank boxes are no change.
     commands.NewProject();
-    host.form = CulvertFormTextOf(project, view);
+    host.form = CulvertFormTextOf(project, document.StoredZerosShown);
     EXPECT_EQ(host.form->Textlength, "");
     EXPECT_FALSE(commands.HasUnsavedChanges());
 }
@@ -502,14 +500,14 @@ TEST_F(FileCommandsTest, TheSaveQuestionSavesGoesOnOrStops) {
     const std::string path = PutProject("mill.bpf");
     Open(path);
     const std::string opened = Contents(path);
-    host.form = CulvertFormTextOf(project, view);
+    host.form = CulvertFormTextOf(project, document.StoredZerosShown);
     host.form->Textlength = "45";
     host.saveQuestions.clear();
 
     host.saveAnswer = SaveChangesAnswer::Cancel;
     commands.NewProject();
     EXPECT_EQ(host.saveQuestions, std::vector<std::string>{"Save changes to mill.bpf?"});
-    EXPECT_EQ(view.CurFileName, path) << "Cancel stops the command";
+    EXPECT_EQ(document.CurFileName, path) << "Cancel stops the command";
     EXPECT_EQ(Contents(path), opened);
 
     host.saveAnswer = SaveChangesAnswer::No;
@@ -523,8 +521,7 @@ TEST_F(FileCommandsTest, TheSaveQuestionSavesGoesOnOrStops) {
     host.answers.push_back(std::nullopt);  // the Open dialog, cancelled after the save
     commands.OpenProject();
     Project back;
-    ViewState v;
-    ASSERT_TRUE(ReadProjectFile(path, back, v));
+    ASSERT_TRUE(ReadProjectFile(path, back));
     EXPECT_EQ(back.CulvLength, 45) << "Yes saves first";
     EXPECT_FALSE(commands.HasUnsavedChanges());
 

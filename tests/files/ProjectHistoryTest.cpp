@@ -7,8 +7,7 @@ namespace {
 
 ProjectStep WithLength(double length) {
     Project p;
-    ViewState view;
-    ResetProject(p, view);
+    ResetProject(p);
     p.CulvLength = length;
     return {p, std::nullopt};
 }

@@ -14,8 +14,7 @@ class FormReadersTest : public ::testing::Test {
   protected:
     void SetUp() override {
         std::setlocale(LC_ALL, "C");
-        ResetProject(project, view);
-        view.InputErrMsg = "left over";
+        ResetProject(project);
     }
 
     static CulvertFormText BoxForm() {
@@ -27,13 +26,14 @@ class FormReadersTest : public ::testing::Test {
     }
 
     Project project;
-    ViewState view;
+    CommandOutcome outcome;  // the last reading's
+    UserDataTargets target = TargetCulvert;
 };
 
 TEST_F(FormReadersTest, CulvertFormFillsTheProject) {
-    ReadCulvertForm(BoxForm(), project, view);
-    EXPECT_EQ(view.InputErrCount, 0);
-    EXPECT_EQ(view.InputErrMsg, "");
+    outcome = ReadCulvertForm(BoxForm(), project);
+    EXPECT_TRUE(outcome.ok()) << outcome.message;
+    EXPECT_EQ(outcome.message, "");
     EXPECT_EQ(project.ProjectDesc, "Main road, km 12");
     EXPECT_EQ(project.UsInvertEl, 100.5);
     EXPECT_EQ(project.DsInvertEl, 100.25);
@@ -67,13 +67,13 @@ TEST_F(FormReadersTest, EachCulvertBoxNamesItselfAndStopsTheReading) {
         {&CulvertFormText::TextTop, 1, "Entry for Top Radius is not a number"},
     };
     for (const Case& c : cases) {
-        ResetProject(project, view);
+        ResetProject(project);
         CulvertFormText form = BoxForm();
         form.Shape = c.shape;
         form.*c.box = "abc";
-        ReadCulvertForm(form, project, view);
-        EXPECT_EQ(view.InputErrCount, 1);
-        EXPECT_EQ(view.InputErrMsg, c.message);
+        outcome = ReadCulvertForm(form, project);
+        EXPECT_EQ(outcome.brokenRules, 1);
+        EXPECT_EQ(outcome.message, c.message);
         EXPECT_EQ(project.CulvRoughType, RoughManning) << "read after the failing box";
     }
 }
@@ -82,7 +82,7 @@ TEST_F(FormReadersTest, BoxesBeforeAFailureAreStoredAndAfterItKept) {
     project.CulvRough = 0.02;
     CulvertFormText form = BoxForm();
     form.Textlength = "abc";
-    ReadCulvertForm(form, project, view);
+    outcome = ReadCulvertForm(form, project);
     EXPECT_EQ(project.UsInvertEl, 100.5);
     EXPECT_EQ(project.DsInvertEl, 100.25);
     EXPECT_EQ(project.CulvLength, 0);
@@ -94,15 +94,15 @@ TEST_F(FormReadersTest, OnlyTheShapesSizeBoxesAreRead) {
     CulvertFormText form = BoxForm();
     form.Shape = 0;
     form.TextSpan = "abc";
-    ReadCulvertForm(form, project, view);
-    EXPECT_EQ(view.InputErrCount, 0);
+    outcome = ReadCulvertForm(form, project);
+    EXPECT_TRUE(outcome.ok()) << outcome.message;
     EXPECT_EQ(project.ShapeName, "Round");
 
     form.Shape = 4;
     form.TextRise = "abc";
     project.Rise = 2;
-    ReadCulvertForm(form, project, view);
-    EXPECT_EQ(view.InputErrCount, 0);
+    outcome = ReadCulvertForm(form, project);
+    EXPECT_TRUE(outcome.ok()) << outcome.message;
     EXPECT_EQ(project.ShapeName, "User Defined");
     EXPECT_EQ(project.Rise, 2);  // the user section's pairs set it
 }
@@ -115,16 +115,16 @@ TEST_F(FormReadersTest, AUserDefinedCulvertRisesToItsLastPair) {
     CulvertFormText form = BoxForm();
     form.Shape = 0;
     form.TextRise = "2";
-    ReadShapeFields(form, project, view);
+    outcome = ReadShapeFields(form, project);
     EXPECT_EQ(project.Rise, 2);
     form.Shape = 4;
-    ReadShapeFields(form, project, view);
-    EXPECT_EQ(view.InputErrCount, 0);
+    outcome = ReadShapeFields(form, project);
+    EXPECT_TRUE(outcome.ok()) << outcome.message;
     EXPECT_EQ(project.Rise, 1.2);
     form.Shape = 0;
-    ReadCulvertForm(form, project, view);
+    outcome = ReadCulvertForm(form, project);
     form.Shape = 4;
-    ReadCulvertForm(form, project, view);
+    outcome = ReadCulvertForm(form, project);
     EXPECT_EQ(project.Rise, 1.2);
 }
 
@@ -133,19 +133,19 @@ TEST_F(FormReadersTest, ShapeFieldsAloneAndAMissingChoice) {
     form.Textusel = "abc";
     form.Shape = 1;
     form.TextTop = "1.5";
-    ReadShapeFields(form, project, view);
-    EXPECT_EQ(view.InputErrCount, 0);
+    outcome = ReadShapeFields(form, project);
+    EXPECT_TRUE(outcome.ok()) << outcome.message;
     EXPECT_EQ(project.ShapeCode, ShapeEllipse);
     EXPECT_EQ(project.TopRadius, 1.5);
 
     form.Shape = -1;
-    ReadShapeFields(form, project, view);
-    EXPECT_EQ(view.InputErrMsg, "Error selecting shape");
+    outcome = ReadShapeFields(form, project);
+    EXPECT_EQ(outcome.message, "Error selecting shape");
     form.Shape = 3;
     form.PipRoughComb = -1;
     form.Textusel = "1";
-    ReadCulvertForm(form, project, view);
-    EXPECT_EQ(view.InputErrMsg, msg::RoughTypeSelectError);
+    outcome = ReadCulvertForm(form, project);
+    EXPECT_EQ(outcome.message, msg::RoughTypeSelectError);
 }
 
 TEST_F(FormReadersTest, SpecifiedHeadsStopAtTheFirstBlankDischarge) {
@@ -153,8 +153,8 @@ TEST_F(FormReadersTest, SpecifiedHeadsStopAtTheFirstBlankDischarge) {
     form.Textq = {"1", "  ", "3", "", ""};
     form.Texttw = {"100.2", "", "100.4", "", ""};
     project.Discharge[3] = 9;
-    ReadSpecifiedHeads(form, project, view);
-    EXPECT_EQ(view.InputErrCount, 0);
+    outcome = ReadSpecifiedHeads(form, project);
+    EXPECT_TRUE(outcome.ok()) << outcome.message;
     EXPECT_EQ(project.NumQ, 1);
     EXPECT_EQ(project.Discharge[1], 1);
     EXPECT_EQ(project.TWHeadEl[1], 100.2);
@@ -162,14 +162,14 @@ TEST_F(FormReadersTest, SpecifiedHeadsStopAtTheFirstBlankDischarge) {
 
     form.Textq = {"1", "2", "", "", ""};
     form.Texttw = {"100.2", "abc", "", "", ""};
-    ReadSpecifiedHeads(form, project, view);
+    outcome = ReadSpecifiedHeads(form, project);
     EXPECT_EQ(project.NumQ, 2);
-    EXPECT_EQ(view.InputErrMsg, "Entry for Tailwater Head El. no.  2 is not a number");
+    EXPECT_EQ(outcome.message, "Entry for Tailwater Head El. no.  2 is not a number");
 
     form.Textq = {"1", "x", "", "", ""};
-    ReadSpecifiedHeads(form, project, view);
+    outcome = ReadSpecifiedHeads(form, project);
     EXPECT_EQ(project.NumQ, 1);
-    EXPECT_EQ(view.InputErrMsg, "Entry for Discharge no.  2 is not a number");
+    EXPECT_EQ(outcome.message, "Entry for Discharge no.  2 is not a number");
 }
 
 TEST_F(FormReadersTest, UserSectionPairsUpToTheFirstBlankDepth) {
@@ -182,69 +182,39 @@ TEST_F(FormReadersTest, UserSectionPairsUpToTheFirstBlankDepth) {
     form.topwid[3] = "2";
     form.Depth[5] = "3";  // after the blank depth of row 4: ignored
     form.topwid[5] = "3";
-    view.UserDataTarget = TargetCulvert;
-    ReadUserSection(form, project, view);
-    EXPECT_EQ(view.InputErrCount, 0);
+    target = TargetCulvert;
+    outcome = ReadUserSection(form, target, project);
+    EXPECT_TRUE(outcome.ok()) << outcome.message;
     EXPECT_EQ(project.UserCulvCount, 3);
     EXPECT_EQ(project.Rise, 2);
 
     form.topwid[3] = "";
-    ReadUserSection(form, project, view);
-    EXPECT_EQ(view.InputErrMsg, "Entry for Width #  3 is not a number");
+    outcome = ReadUserSection(form, target, project);
+    EXPECT_EQ(outcome.message, "Entry for Width #  3 is not a number");
     EXPECT_EQ(project.UserCulvCount, 2);
 
     form.Depth[2] = "abc";
-    view.UserDataTarget = TargetChannel;
+    target = TargetChannel;
     project.Rise = 7;
-    ReadUserSection(form, project, view);
-    EXPECT_EQ(view.InputErrMsg, "Entry for Depth #  2 is not a number");
+    outcome = ReadUserSection(form, target, project);
+    EXPECT_EQ(outcome.message, "Entry for Depth #  2 is not a number");
     EXPECT_EQ(project.UserChnCount, 1);
     EXPECT_EQ(project.Rise, 7);
 }
 
 TEST_F(FormReadersTest, ACulvertSectionWithoutPairsIsRefused) {
     UserSectionFormText form;
-    view.UserDataTarget = TargetCulvert;
+    target = TargetCulvert;
     project.Rise = 1.5;
-    ReadUserSection(form, project, view);
-    EXPECT_EQ(view.InputErrCount, 1);
-    EXPECT_EQ(view.InputErrMsg, msg::RuleCulvPairs);
+    outcome = ReadUserSection(form, target, project);
+    EXPECT_EQ(outcome.brokenRules, 1);
+    EXPECT_EQ(outcome.message, msg::RuleCulvPairs);
     EXPECT_EQ(project.Rise, 1.5);
 
-    view.UserDataTarget = TargetChannel;
-    ReadUserSection(form, project, view);
-    EXPECT_EQ(view.InputErrCount, 0);
+    target = TargetChannel;
+    outcome = ReadUserSection(form, target, project);
+    EXPECT_TRUE(outcome.ok()) << outcome.message;
     EXPECT_EQ(project.UserChnCount, 0);
-}
-
-// A form read whole makes the project's zeros values to show; a read that
-// stops, or a new project, leaves them blank.
-TEST_F(FormReadersTest, AWholeReadMarksTheStoredZerosAsValues) {
-    CulvertFormText culvert = BoxForm();
-    culvert.Textexloss = "x";
-    ReadCulvertForm(culvert, project, view);
-    EXPECT_FALSE(view.StoredZerosShown);
-    ReadCulvertForm(BoxForm(), project, view);
-    EXPECT_TRUE(view.StoredZerosShown);
-    ResetProject(project, view);
-    EXPECT_FALSE(view.StoredZerosShown);
-
-    BoundaryFormText heads;
-    heads.Textq = {"1", "", "", "", ""};
-    heads.Texttw = {"0", "", "", "", ""};
-    ReadSpecifiedHeads(heads, project, view);
-    EXPECT_TRUE(view.StoredZerosShown);
-    ResetProject(project, view);
-    BoundaryFormText channel;
-    channel.Textq = {"2", "", "", "", ""};
-    channel.Textbed = "3";
-    channel.Textslop = ".002";
-    channel.Textrough = ".035";
-    ReadChannelFields(channel, project, view);
-    EXPECT_FALSE(view.StoredZerosShown) << "no bed elevation";
-    channel.Textbedel = "100";
-    ReadChannelFields(channel, project, view);
-    EXPECT_TRUE(view.StoredZerosShown);
 }
 
 }  // namespace

@@ -13,7 +13,7 @@ class CalcTWTest : public ::testing::Test {
   protected:
     void SetUp() override {
         std::setlocale(LC_ALL, "C");
-        ResetProject(project, view);
+        ResetProject(project);
     }
 
     static BoundaryFormText ChannelForm() {
@@ -29,15 +29,15 @@ class CalcTWTest : public ::testing::Test {
     }
 
     Project project;
-    ViewState view;
+    ProjectDocument document;
 };
 
 TEST_F(CalcTWTest, ReadsDischargesUpToAnExactlyEmptyBox) {
     BoundaryFormText form = ChannelForm();
     form.Textq = {"2", "4.5", "", "7", ""};
     std::array<std::string, MaxDischarges> texts = {"old", "old", "old", "old", "old"};
-    EXPECT_TRUE(CalcTWCommand(form, project, view, texts).ok());
-    EXPECT_EQ(view.InputErrCount, 0);
+    EXPECT_TRUE(CalcTWCommand(form, project, document, texts).ok());
+    EXPECT_TRUE(document.StoredZerosShown) << "the fields were read whole";
     EXPECT_EQ(project.NumQ, 2);
     EXPECT_EQ(project.ChnShape, ChnTrapezoidal);
     EXPECT_EQ(project.ChnRoughType, RoughManning);
@@ -63,30 +63,33 @@ TEST_F(CalcTWTest, FailuresAreInputErrorsThatKeepTheBoxesAndName) {
         BoundaryFormText form = ChannelForm();
         form.*c.box = "abc";
         std::array<std::string, MaxDischarges> texts = {"a", "b", "c", "d", "e"};
-        const CommandOutcome outcome = CalcTWCommand(form, project, view, texts);
+        const CommandOutcome outcome = CalcTWCommand(form, project, document, texts);
         EXPECT_EQ(outcome.kind, OutcomeKind::Input);
         EXPECT_EQ(outcome.title, "Input Error");
         EXPECT_EQ(outcome.message, c.message);
-        EXPECT_EQ(view.InputErrCount, 1);
+        EXPECT_EQ(outcome.brokenRules, 1);
+        EXPECT_FALSE(document.StoredZerosShown) << "a reading that stops";
         const std::array<std::string, MaxDischarges> untouched = {"a", "b", "c", "d", "e"};
         EXPECT_EQ(texts, untouched);
     }
     std::array<std::string, MaxDischarges> texts;
     BoundaryFormText form = ChannelForm();
     form.Textq[1] = " ";  // blanks are not an empty box here
-    EXPECT_EQ(CalcTWCommand(form, project, view, texts).message,
+    EXPECT_EQ(CalcTWCommand(form, project, document, texts).message,
               "Entry for Discharge no.  2 is not a number");
 
     form = ChannelForm();
     form.Shapuser = true;
     form.Textbed = form.Textside = "abc";  // not read for a user-defined channel
     project.UserChnCount = 0;              // no pairs: nothing to compute with
-    EXPECT_EQ(CalcTWCommand(form, project, view, texts).message, "Error during the calculation");
+    EXPECT_EQ(CalcTWCommand(form, project, document, texts).message,
+              "Error during the calculation");
     EXPECT_EQ(project.ChnShape, ChnUser);
 
     form = ChannelForm();
     form.Textrough = "0";
-    EXPECT_EQ(CalcTWCommand(form, project, view, texts).message, "Error during the calculation");
+    EXPECT_EQ(CalcTWCommand(form, project, document, texts).message,
+              "Error during the calculation");
 }
 
 }  // namespace

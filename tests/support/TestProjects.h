@@ -27,8 +27,7 @@ inline void SetEach(RunResults& results, double DischargeSolution::*field,
 
 inline Project NewProject() {
     Project p;
-    ViewState view;
-    ResetProject(p, view);
+    ResetProject(p);
     return p;
 }
 
