@@ -9,7 +9,7 @@
 #include "files/CodePage.h"
 #include "forms/FormReaders.h"
 #include "forms/NumberReading.h"
-#include "hydraulics/InletCheck.h"
+#include "model/InletCatalogue.h"
 #include "model/Messages.h"
 #include "model/NumberText.h"
 

@@ -59,6 +59,7 @@ struct FakeHost : FileCommandHost {
     }
     std::optional<CulvertFormText> CulvertFormTexts() override { return form; }
     void SetInputMode() override { ++inputModes; }
+    void ResetViews() override { ++viewResets; }
     void ShowFileCaption() override { captions.push_back(document.CurFileName); }
     void ReopenCulvertForm() override { ++reopened; }
     void ShowRecentFiles(const RecentFilesMenu& menu) override { shownMenu = menu; }
@@ -79,6 +80,7 @@ struct FakeHost : FileCommandHost {
     int reopenedBeforeWarning = 0;
     std::optional<CulvertFormText> form = BoxForm();
     int inputModes = 0;
+    int viewResets = 0;
     std::vector<std::string> captions;  // the file name each time the caption was set
     int reopened = 0;
     RecentFilesMenu shownMenu;
@@ -151,6 +153,8 @@ TEST_F(FileCommandsTest, OpenThenSaveWritesToTheOpenedFileWithoutADialog) {
     EXPECT_EQ(document.CurFileName, path);
     EXPECT_EQ(host.captions, std::vector<std::string>{path});
     EXPECT_EQ(host.reopened, 1);
+    EXPECT_EQ(host.viewResets, 1) << "a project read from a file starts its views afresh";
+    EXPECT_TRUE(document.StoredZerosShown) << "a project read shows its zeros";
     EXPECT_EQ(Listed()[0], path);
     EXPECT_TRUE(host.shownMenu.visible[0]);
 
