@@ -181,17 +181,17 @@ void BoundConDialog::ShowBoundaryFields(int method) {
 BoundaryFormText BoundConDialog::Texts() const {
     BoundaryFormText form;
     for (int k = 0; k < MaxDischarges; ++k) {
-        form.Textq[k] = textQ_[k]->text().toStdString();
-        form.Texttw[k] = textTW_[k]->text().toStdString();
+        form.DischargeTexts[k] = textQ_[k]->text().toStdString();
+        form.TailwaterTexts[k] = textTW_[k]->text().toStdString();
     }
-    form.Shaptrap = shapTrap_->isChecked();
-    form.Shapuser = shapUser_->isChecked();
-    form.Textbed = textBed_->text().toStdString();
-    form.Textside = textSide_->text().toStdString();
-    form.Textslop = textSlope_->text().toStdString();
-    form.Textrough = textRough_->text().toStdString();
-    form.Textbedel = textBedEl_->text().toStdString();
-    form.ChnRoughComb = roughList_->currentIndex();
+    form.Trapezoidal = shapTrap_->isChecked();
+    form.UserDefined = shapUser_->isChecked();
+    form.BedWidthText = textBed_->text().toStdString();
+    form.SideSlopeText = textSide_->text().toStdString();
+    form.ChannelSlopeText = textSlope_->text().toStdString();
+    form.ChannelRoughnessText = textRough_->text().toStdString();
+    form.BedElText = textBedEl_->text().toStdString();
+    form.ChannelRoughKindIndex = roughList_->currentIndex();
     return form;
 }
 

@@ -85,7 +85,7 @@ UserSectionFormText UserdatDialog::Texts() const {
     UserSectionFormText form;
     for (int r = 1; r <= MaxPairs; ++r) {
         form.Depth[r] = depth_[r]->text().toStdString();
-        form.topwid[r] = topWidth_[r]->text().toStdString();
+        form.TopWidthTexts[r] = topWidth_[r]->text().toStdString();
     }
     return form;
 }

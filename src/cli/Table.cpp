@@ -141,7 +141,7 @@ bool FillSectionForm(const std::string& text, UserSectionFormText& form) {
         }
         const std::size_t colon = pair.find(DepthWidthSeparator);
         form.Depth[row] = std::string(pair.substr(0, colon));
-        form.topwid[row] =
+        form.TopWidthTexts[row] =
             colon == std::string_view::npos ? std::string() : std::string(pair.substr(colon + 1));
     }
     return true;
@@ -166,8 +166,10 @@ CommandOutcome ReadBoundary(const TableColumns& columns, const std::vector<std::
     };
     BoundaryFormText form;
     for (int i = 0; i < MaxDischarges; ++i) {
-        form.Textq[i] = field(static_cast<TableColumn>(static_cast<int>(TableColumn::Q1) + i));
-        form.Texttw[i] = field(static_cast<TableColumn>(static_cast<int>(TableColumn::Tw1) + i));
+        form.DischargeTexts[i] =
+            field(static_cast<TableColumn>(static_cast<int>(TableColumn::Q1) + i));
+        form.TailwaterTexts[i] =
+            field(static_cast<TableColumn>(static_cast<int>(TableColumn::Tw1) + i));
     }
     const int method = OptionIndex(field(TableColumn::TwMethod), TailwaterMethodWords) + 1;
     if (method == TWSpecified) {
@@ -188,14 +190,14 @@ CommandOutcome ReadBoundary(const TableColumns& columns, const std::vector<std::
             return pairs;
         }
     }
-    form.Shaptrap = shape == ChnTrapezoidal;
-    form.Shapuser = shape == ChnUser;
-    form.Textbed = field(TableColumn::ChannelBedWidth);
-    form.Textside = field(TableColumn::ChannelSideSlope);
-    form.Textslop = field(TableColumn::ChannelSlope);
-    form.Textrough = field(TableColumn::ChannelRoughness);
-    form.Textbedel = field(TableColumn::ChannelBedEl);
-    form.ChnRoughComb =
+    form.Trapezoidal = shape == ChnTrapezoidal;
+    form.UserDefined = shape == ChnUser;
+    form.BedWidthText = field(TableColumn::ChannelBedWidth);
+    form.SideSlopeText = field(TableColumn::ChannelSideSlope);
+    form.ChannelSlopeText = field(TableColumn::ChannelSlope);
+    form.ChannelRoughnessText = field(TableColumn::ChannelRoughness);
+    form.BedElText = field(TableColumn::ChannelBedEl);
+    form.ChannelRoughKindIndex =
         OptionIndexOrFirst(field(TableColumn::ChannelRoughnessKind), RoughKindWords);
     project.TWMethod = TWCalculated;
     return ReadChannelFields(form, project);
@@ -211,18 +213,18 @@ CommandOutcome ReadTableRow(const TableColumns& columns, const std::vector<std::
         return columns.Field(fields, column);
     };
     CulvertFormText form;
-    form.TextDesc = field(TableColumn::Description);
-    form.Textusel = field(TableColumn::UsInvertEl);
-    form.Textdsel = field(TableColumn::DsInvertEl);
-    form.Textlength = field(TableColumn::Length);
-    form.Textroughness = field(TableColumn::Roughness);
-    form.Textentloss = field(TableColumn::EntranceLoss);
-    form.Textexloss = field(TableColumn::ExitLoss);
+    form.DescriptionText = field(TableColumn::Description);
+    form.UsInvertText = field(TableColumn::UsInvertEl);
+    form.DsInvertText = field(TableColumn::DsInvertEl);
+    form.LengthText = field(TableColumn::Length);
+    form.RoughnessText = field(TableColumn::Roughness);
+    form.EntranceLossText = field(TableColumn::EntranceLoss);
+    form.ExitLossText = field(TableColumn::ExitLoss);
     form.Shape = ShapeIndex(field(TableColumn::Shape));
-    form.TextRise = field(TableColumn::Rise);
-    form.TextSpan = field(TableColumn::Span);
-    form.TextTop = field(TableColumn::TopRadius);
-    form.PipRoughComb = OptionIndexOrFirst(field(TableColumn::RoughnessKind), RoughKindWords);
+    form.RiseText = field(TableColumn::Rise);
+    form.SpanText = field(TableColumn::Span);
+    form.TopRadiusText = field(TableColumn::TopRadius);
+    form.RoughKindIndex = OptionIndexOrFirst(field(TableColumn::RoughnessKind), RoughKindWords);
     if (form.Shape + 1 == ShapeUser) {
         const CommandOutcome pairs =
             ReadPairs(field(TableColumn::CulvertPairs), TargetCulvert, project);

@@ -70,14 +70,14 @@ bool ReadShapeSteps(const CulvertFormText& form, Project& project, Reading& read
         }
         return true;
     }
-    if (!ReadBox(form.TextRise, project.Rise, msg::FieldRise, reading)) {
+    if (!ReadBox(form.RiseText, project.Rise, msg::FieldRise, reading)) {
         return false;
     }
-    if (code != ShapeRound && !ReadBox(form.TextSpan, project.Span, msg::FieldSpan, reading)) {
+    if (code != ShapeRound && !ReadBox(form.SpanText, project.Span, msg::FieldSpan, reading)) {
         return false;
     }
     return code != ShapeEllipse ||
-           ReadBox(form.TextTop, project.TopRadius, msg::FieldTopRadius, reading);
+           ReadBox(form.TopRadiusText, project.TopRadius, msg::FieldTopRadius, reading);
 }
 
 }  // namespace
@@ -95,36 +95,36 @@ CulvertFormText CulvertFormTextOf(const Project& p, bool storedZerosShown) {
     // radius is the project's only for the Ellipse.
     const bool zeros = storedZerosShown;
     CulvertFormText form;
-    form.TextDesc = p.ProjectDesc;
-    form.Textusel = BoxNumberText(p.UsInvertEl, zeros);
-    form.Textdsel = BoxNumberText(p.DsInvertEl, zeros);
-    form.Textlength = BoxNumberText(p.CulvLength);
-    form.Textroughness = BoxNumberText(p.CulvRough);
-    form.Textentloss = BoxNumberText(p.EntLossCoeff, zeros);
-    form.Textexloss = BoxNumberText(p.ExitLossCoeff, zeros);
+    form.DescriptionText = p.ProjectDesc;
+    form.UsInvertText = BoxNumberText(p.UsInvertEl, zeros);
+    form.DsInvertText = BoxNumberText(p.DsInvertEl, zeros);
+    form.LengthText = BoxNumberText(p.CulvLength);
+    form.RoughnessText = BoxNumberText(p.CulvRough);
+    form.EntranceLossText = BoxNumberText(p.EntLossCoeff, zeros);
+    form.ExitLossText = BoxNumberText(p.ExitLossCoeff, zeros);
     form.Shape = p.ShapeCode >= ShapeRound && p.ShapeCode <= ShapeUser ? p.ShapeCode - 1 : -1;
-    form.TextRise = BoxNumberText(p.Rise);
-    form.TextSpan = BoxNumberText(p.Span);
-    form.TextTop = BoxNumberText(p.TopRadius, zeros && p.ShapeCode == ShapeEllipse);
-    form.PipRoughComb = p.CulvRoughType >= RoughManning && p.CulvRoughType <= RoughHeight
-                            ? p.CulvRoughType - 1
-                            : -1;
+    form.RiseText = BoxNumberText(p.Rise);
+    form.SpanText = BoxNumberText(p.Span);
+    form.TopRadiusText = BoxNumberText(p.TopRadius, zeros && p.ShapeCode == ShapeEllipse);
+    form.RoughKindIndex = p.CulvRoughType >= RoughManning && p.CulvRoughType <= RoughHeight
+                              ? p.CulvRoughType - 1
+                              : -1;
     return form;
 }
 
 CommandOutcome ReadCulvertForm(const CulvertFormText& form, Project& project) {
     Reading reading;
-    project.ProjectDesc = form.TextDesc;
+    project.ProjectDesc = form.DescriptionText;
     const bool read =
-        ReadBox(form.Textusel, project.UsInvertEl, msg::FieldUsInvertEl, reading) &&
-        ReadBox(form.Textdsel, project.DsInvertEl, msg::FieldDsInvertEl, reading) &&
-        ReadBox(form.Textlength, project.CulvLength, msg::FieldCulvLength, reading) &&
-        ReadBox(form.Textroughness, project.CulvRough, msg::FieldCulvRough, reading) &&
-        ReadBox(form.Textentloss, project.EntLossCoeff, msg::FieldEntLoss, reading) &&
-        ReadBox(form.Textexloss, project.ExitLossCoeff, msg::FieldExitLoss, reading) &&
+        ReadBox(form.UsInvertText, project.UsInvertEl, msg::FieldUsInvertEl, reading) &&
+        ReadBox(form.DsInvertText, project.DsInvertEl, msg::FieldDsInvertEl, reading) &&
+        ReadBox(form.LengthText, project.CulvLength, msg::FieldCulvLength, reading) &&
+        ReadBox(form.RoughnessText, project.CulvRough, msg::FieldCulvRough, reading) &&
+        ReadBox(form.EntranceLossText, project.EntLossCoeff, msg::FieldEntLoss, reading) &&
+        ReadBox(form.ExitLossText, project.ExitLossCoeff, msg::FieldExitLoss, reading) &&
         ReadShapeSteps(form, project, reading);
     if (read) {
-        ReadRoughKind(form.PipRoughComb, project.CulvRoughType, reading);
+        ReadRoughKind(form.RoughKindIndex, project.CulvRoughType, reading);
     }
     return reading.Outcome();
 }
@@ -141,7 +141,7 @@ CommandOutcome ReadSpecifiedHeads(const BoundaryFormText& form, Project& project
     project.Discharge.fill(0);
     project.TWHeadEl.fill(0);
     for (int i = 1; i <= MaxDischarges; ++i) {
-        const std::string& text = form.Textq[i - 1];
+        const std::string& text = form.DischargeTexts[i - 1];
         if (IsBlankText(text)) {
             break;
         }
@@ -152,7 +152,7 @@ CommandOutcome ReadSpecifiedHeads(const BoundaryFormText& form, Project& project
         ++project.NumQ;
     }
     for (int i = 1; i <= project.NumQ; ++i) {
-        if (!ReadBox(form.Texttw[i - 1], project.TWHeadEl[i],
+        if (!ReadBox(form.TailwaterTexts[i - 1], project.TWHeadEl[i],
                      NumberedField(msg::FieldTailwaterNo, i), reading)) {
             return reading.Outcome();
         }
@@ -173,7 +173,8 @@ CommandOutcome ReadUserSection(const UserSectionFormText& form, UserDataTargets 
             break;
         }
         if (!ReadBox(form.Depth[i], depths[i], NumberedField(msg::FieldDepthNo, i), reading) ||
-            !ReadBox(form.topwid[i], widths[i], NumberedField(msg::FieldWidthNo, i), reading)) {
+            !ReadBox(form.TopWidthTexts[i], widths[i], NumberedField(msg::FieldWidthNo, i),
+                     reading)) {
             return reading.Outcome();
         }
         ++count;
@@ -196,7 +197,7 @@ CommandOutcome ReadChannelFields(const BoundaryFormText& form, Project& project)
     for (int i = 1; i <= MaxDischarges; ++i) {
         // Only a box that is exactly empty ends the list here; one holding
         // blanks is read, and is not a number.
-        const std::string& text = form.Textq[i - 1];
+        const std::string& text = form.DischargeTexts[i - 1];
         if (text.empty()) {
             break;
         }
@@ -206,26 +207,26 @@ CommandOutcome ReadChannelFields(const BoundaryFormText& form, Project& project)
         }
         ++project.NumQ;
     }
-    if (form.Shapuser) {
+    if (form.UserDefined) {
         project.ChnShape = ChnUser;
     } else {
         project.ChnShape = ChnRectangular;
-        if (!ReadBox(form.Textbed, project.ChnBedWidth, msg::FieldBedWidth, reading)) {
+        if (!ReadBox(form.BedWidthText, project.ChnBedWidth, msg::FieldBedWidth, reading)) {
             return reading.Outcome();
         }
-        if (form.Shaptrap) {
+        if (form.Trapezoidal) {
             project.ChnShape = ChnTrapezoidal;
-            if (!ReadBox(form.Textside, project.ChnSideSlope, msg::FieldSideSlope, reading)) {
+            if (!ReadBox(form.SideSlopeText, project.ChnSideSlope, msg::FieldSideSlope, reading)) {
                 return reading.Outcome();
             }
         }
     }
-    if (!ReadBox(form.Textslop, project.ChnSlope, msg::FieldChnSlope, reading) ||
-        !ReadBox(form.Textrough, project.ChnRough, msg::FieldChnRough, reading) ||
-        !ReadRoughKind(form.ChnRoughComb, project.ChnRoughType, reading)) {
+    if (!ReadBox(form.ChannelSlopeText, project.ChnSlope, msg::FieldChnSlope, reading) ||
+        !ReadBox(form.ChannelRoughnessText, project.ChnRough, msg::FieldChnRough, reading) ||
+        !ReadRoughKind(form.ChannelRoughKindIndex, project.ChnRoughType, reading)) {
         return reading.Outcome();
     }
-    ReadBox(form.Textbedel, project.ChnBedEl, msg::FieldBedEl, reading);
+    ReadBox(form.BedElText, project.ChnBedEl, msg::FieldBedEl, reading);
     return reading.Outcome();
 }
 

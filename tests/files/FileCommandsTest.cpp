@@ -158,8 +158,8 @@ TEST_F(FileCommandsTest, OpenThenSaveWritesToTheOpenedFileWithoutADialog) {
     EXPECT_EQ(Listed()[0], path);
     EXPECT_TRUE(host.shownMenu.visible[0]);
 
-    host.form->TextDesc = "Mill Lane, widened";
-    host.form->TextSpan = "3";
+    host.form->DescriptionText = "Mill Lane, widened";
+    host.form->SpanText = "3";
     commands.SaveProject();
     EXPECT_EQ(host.asked.size(), 1u) << "no dialog for a file that exists";
     EXPECT_TRUE(host.stops.empty());
@@ -414,7 +414,7 @@ TEST_F(FileCommandsTest, AFailedSaveReportsAndLosesNothing) {
     // An opened file made read-only since: Save keeps it.
     fs::permissions(path, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
     host.stops.clear();
-    host.form->TextDesc = "never written";
+    host.form->DescriptionText = "never written";
     commands.SaveProject();
     EXPECT_EQ(host.stops, writeError("Permission denied"));
     EXPECT_EQ(Contents(path), saved);
@@ -442,7 +442,7 @@ TEST_F(FileCommandsTest, AFailedSaveReportsAndLosesNothing) {
 }
 
 TEST_F(FileCommandsTest, AFormBoxThatIsNotANumberStopsTheSave) {
-    host.form->Textlength = "3O";
+    host.form->LengthText = "3O";
     commands.SaveProject();
     commands.SaveProjectAs();
     EXPECT_TRUE(host.asked.empty());
@@ -465,13 +465,14 @@ TEST_F(FileCommandsTest, UnsavedChangesAreMeasuredAgainstTheOpenedProject) {
         bool changed;
     };
     const Edit edits[] = {
-        {"the same length written otherwise", [](CulvertFormText& f) { f.Textlength = "30.00"; },
+        {"the same length written otherwise", [](CulvertFormText& f) { f.LengthText = "30.00"; },
          false},
-        {"a longer culvert", [](CulvertFormText& f) { f.Textlength = "31"; }, true},
-        {"a box that is not a number", [](CulvertFormText& f) { f.Textlength = "3O"; }, true},
+        {"a longer culvert", [](CulvertFormText& f) { f.LengthText = "31"; }, true},
+        {"a box that is not a number", [](CulvertFormText& f) { f.LengthText = "3O"; }, true},
         {"another shape", [](CulvertFormText& f) { f.Shape = ShapeArch - 1; }, true},
-        {"another roughness kind", [](CulvertFormText& f) { f.PipRoughComb = 1; }, true},
-        {"a new description", [](CulvertFormText& f) { f.TextDesc = "Mill Lane, east"; }, true},
+        {"another roughness kind", [](CulvertFormText& f) { f.RoughKindIndex = 1; }, true},
+        {"a new description", [](CulvertFormText& f) { f.DescriptionText = "Mill Lane, east"; },
+         true},
     };
     for (const Edit& e : edits) {
         host.form = CulvertFormTextOf(project, document.StoredZerosShown);
@@ -496,7 +497,7 @@ TEST_F(FileCommandsTest, UnsavedChangesAreMeasuredAgainstTheOpenedProject) {
     // A new project's blank boxes are no change.
     commands.NewProject();
     host.form = CulvertFormTextOf(project, document.StoredZerosShown);
-    EXPECT_EQ(host.form->Textlength, "");
+    EXPECT_EQ(host.form->LengthText, "");
     EXPECT_FALSE(commands.HasUnsavedChanges());
 }
 
@@ -505,7 +506,7 @@ TEST_F(FileCommandsTest, TheSaveQuestionSavesGoesOnOrStops) {
     Open(path);
     const std::string opened = Contents(path);
     host.form = CulvertFormTextOf(project, document.StoredZerosShown);
-    host.form->Textlength = "45";
+    host.form->LengthText = "45";
     host.saveQuestions.clear();
 
     host.saveAnswer = SaveChangesAnswer::Cancel;
@@ -520,7 +521,7 @@ TEST_F(FileCommandsTest, TheSaveQuestionSavesGoesOnOrStops) {
     EXPECT_EQ(Contents(path), opened) << "No writes nothing";
     EXPECT_EQ(project.CulvLength, 30);
 
-    host.form->Textlength = "45";
+    host.form->LengthText = "45";
     host.saveAnswer = SaveChangesAnswer::Yes;
     host.answers.push_back(std::nullopt);  // the Open dialog, cancelled after the save
     commands.OpenProject();

@@ -19,9 +19,9 @@ class FormReadersTest : public ::testing::Test {
 
     static CulvertFormText BoxForm() {
         CulvertFormText form = testing::BoxForm();
-        form.TextDesc = "Main road, km 12";
-        form.TextTop = "not read for a box";
-        form.PipRoughComb = 2;
+        form.DescriptionText = "Main road, km 12";
+        form.TopRadiusText = "not read for a box";
+        form.RoughKindIndex = 2;
         return form;
     }
 
@@ -56,15 +56,16 @@ TEST_F(FormReadersTest, EachCulvertBoxNamesItselfAndStopsTheReading) {
         const char* message;
     };
     const Case cases[] = {
-        {&CulvertFormText::Textusel, 3, "Entry for U/S Invert El is not a number"},
-        {&CulvertFormText::Textdsel, 3, "Entry for D/S Invert El is not a number"},
-        {&CulvertFormText::Textlength, 3, "Entry for Culvert Length is not a number"},
-        {&CulvertFormText::Textroughness, 3, "Entry for Roughness Coefficient is not a number"},
-        {&CulvertFormText::Textentloss, 3, "Entry for Entrance Loss Coefficient is not a number"},
-        {&CulvertFormText::Textexloss, 3, "Entry for Exit Loss Coefficient is not a number"},
-        {&CulvertFormText::TextRise, 3, "Entry for Culvert Height is not a number"},
-        {&CulvertFormText::TextSpan, 3, "Entry for Culvert Width is not a number"},
-        {&CulvertFormText::TextTop, 1, "Entry for Top Radius is not a number"},
+        {&CulvertFormText::UsInvertText, 3, "Entry for U/S Invert El is not a number"},
+        {&CulvertFormText::DsInvertText, 3, "Entry for D/S Invert El is not a number"},
+        {&CulvertFormText::LengthText, 3, "Entry for Culvert Length is not a number"},
+        {&CulvertFormText::RoughnessText, 3, "Entry for Roughness Coefficient is not a number"},
+        {&CulvertFormText::EntranceLossText, 3,
+         "Entry for Entrance Loss Coefficient is not a number"},
+        {&CulvertFormText::ExitLossText, 3, "Entry for Exit Loss Coefficient is not a number"},
+        {&CulvertFormText::RiseText, 3, "Entry for Culvert Height is not a number"},
+        {&CulvertFormText::SpanText, 3, "Entry for Culvert Width is not a number"},
+        {&CulvertFormText::TopRadiusText, 1, "Entry for Top Radius is not a number"},
     };
     for (const Case& c : cases) {
         ResetProject(project);
@@ -81,7 +82,7 @@ TEST_F(FormReadersTest, EachCulvertBoxNamesItselfAndStopsTheReading) {
 TEST_F(FormReadersTest, BoxesBeforeAFailureAreStoredAndAfterItKept) {
     project.CulvRough = 0.02;
     CulvertFormText form = BoxForm();
-    form.Textlength = "abc";
+    form.LengthText = "abc";
     outcome = ReadCulvertForm(form, project);
     EXPECT_EQ(project.UsInvertEl, 100.5);
     EXPECT_EQ(project.DsInvertEl, 100.25);
@@ -93,13 +94,13 @@ TEST_F(FormReadersTest, BoxesBeforeAFailureAreStoredAndAfterItKept) {
 TEST_F(FormReadersTest, OnlyTheShapesSizeBoxesAreRead) {
     CulvertFormText form = BoxForm();
     form.Shape = 0;
-    form.TextSpan = "abc";
+    form.SpanText = "abc";
     outcome = ReadCulvertForm(form, project);
     EXPECT_TRUE(outcome.ok()) << outcome.message;
     EXPECT_EQ(project.ShapeName, "Round");
 
     form.Shape = 4;
-    form.TextRise = "abc";
+    form.RiseText = "abc";
     project.Rise = 2;
     outcome = ReadCulvertForm(form, project);
     EXPECT_TRUE(outcome.ok()) << outcome.message;
@@ -114,7 +115,7 @@ TEST_F(FormReadersTest, AUserDefinedCulvertRisesToItsLastPair) {
     project.UserCulvDepth = {0, 0, 0.5, 1.2, 1.5, 2.5};
     CulvertFormText form = BoxForm();
     form.Shape = 0;
-    form.TextRise = "2";
+    form.RiseText = "2";
     outcome = ReadShapeFields(form, project);
     EXPECT_EQ(project.Rise, 2);
     form.Shape = 4;
@@ -130,9 +131,9 @@ TEST_F(FormReadersTest, AUserDefinedCulvertRisesToItsLastPair) {
 
 TEST_F(FormReadersTest, ShapeFieldsAloneAndAMissingChoice) {
     CulvertFormText form = BoxForm();
-    form.Textusel = "abc";
+    form.UsInvertText = "abc";
     form.Shape = 1;
-    form.TextTop = "1.5";
+    form.TopRadiusText = "1.5";
     outcome = ReadShapeFields(form, project);
     EXPECT_TRUE(outcome.ok()) << outcome.message;
     EXPECT_EQ(project.ShapeCode, ShapeEllipse);
@@ -142,16 +143,16 @@ TEST_F(FormReadersTest, ShapeFieldsAloneAndAMissingChoice) {
     outcome = ReadShapeFields(form, project);
     EXPECT_EQ(outcome.message, "Error selecting shape");
     form.Shape = 3;
-    form.PipRoughComb = -1;
-    form.Textusel = "1";
+    form.RoughKindIndex = -1;
+    form.UsInvertText = "1";
     outcome = ReadCulvertForm(form, project);
     EXPECT_EQ(outcome.message, msg::RoughTypeSelectError);
 }
 
 TEST_F(FormReadersTest, SpecifiedHeadsStopAtTheFirstBlankDischarge) {
     BoundaryFormText form;
-    form.Textq = {"1", "  ", "3", "", ""};
-    form.Texttw = {"100.2", "", "100.4", "", ""};
+    form.DischargeTexts = {"1", "  ", "3", "", ""};
+    form.TailwaterTexts = {"100.2", "", "100.4", "", ""};
     project.Discharge[3] = 9;
     outcome = ReadSpecifiedHeads(form, project);
     EXPECT_TRUE(outcome.ok()) << outcome.message;
@@ -160,13 +161,13 @@ TEST_F(FormReadersTest, SpecifiedHeadsStopAtTheFirstBlankDischarge) {
     EXPECT_EQ(project.TWHeadEl[1], 100.2);
     EXPECT_EQ(project.Discharge[3], 0);
 
-    form.Textq = {"1", "2", "", "", ""};
-    form.Texttw = {"100.2", "abc", "", "", ""};
+    form.DischargeTexts = {"1", "2", "", "", ""};
+    form.TailwaterTexts = {"100.2", "abc", "", "", ""};
     outcome = ReadSpecifiedHeads(form, project);
     EXPECT_EQ(project.NumQ, 2);
     EXPECT_EQ(outcome.message, "Entry for Tailwater Head El. no.  2 is not a number");
 
-    form.Textq = {"1", "x", "", "", ""};
+    form.DischargeTexts = {"1", "x", "", "", ""};
     outcome = ReadSpecifiedHeads(form, project);
     EXPECT_EQ(project.NumQ, 1);
     EXPECT_EQ(outcome.message, "Entry for Discharge no.  2 is not a number");
@@ -175,20 +176,20 @@ TEST_F(FormReadersTest, SpecifiedHeadsStopAtTheFirstBlankDischarge) {
 TEST_F(FormReadersTest, UserSectionPairsUpToTheFirstBlankDepth) {
     UserSectionFormText form;
     form.Depth[1] = " 0";
-    form.topwid[1] = " 0";
+    form.TopWidthTexts[1] = " 0";
     form.Depth[2] = "1";
-    form.topwid[2] = "2";
+    form.TopWidthTexts[2] = "2";
     form.Depth[3] = "2";
-    form.topwid[3] = "2";
+    form.TopWidthTexts[3] = "2";
     form.Depth[5] = "3";  // after the blank depth of row 4: ignored
-    form.topwid[5] = "3";
+    form.TopWidthTexts[5] = "3";
     target = TargetCulvert;
     outcome = ReadUserSection(form, target, project);
     EXPECT_TRUE(outcome.ok()) << outcome.message;
     EXPECT_EQ(project.UserCulvCount, 3);
     EXPECT_EQ(project.Rise, 2);
 
-    form.topwid[3] = "";
+    form.TopWidthTexts[3] = "";
     outcome = ReadUserSection(form, target, project);
     EXPECT_EQ(outcome.message, "Entry for Width #  3 is not a number");
     EXPECT_EQ(project.UserCulvCount, 2);

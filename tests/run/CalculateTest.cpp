@@ -68,7 +68,7 @@ TEST_F(CalculateTest, SpecifiedHeadsAreUsedUnchanged) {
 }
 
 TEST_F(CalculateTest, ABoxThatIsNotANumberIsReportedBeforeValidation) {
-    form.Textlength = "abc";
+    form.LengthText = "abc";
     project.NumQ = 0;  // validation would fail too
     const CommandOutcome outcome = CalculateResults(form, project, document, results);
     EXPECT_EQ(outcome.kind, OutcomeKind::Input);
@@ -79,7 +79,7 @@ TEST_F(CalculateTest, ABoxThatIsNotANumberIsReportedBeforeValidation) {
 }
 
 TEST_F(CalculateTest, ValidationShowsTheLastRuleBroken) {
-    form.Textlength = "0";
+    form.LengthText = "0";
     project.NumQ = 0;
     const CommandOutcome outcome = CalculateResults(form, project, document, results);
     EXPECT_EQ(outcome.kind, OutcomeKind::Input);

@@ -33,11 +33,11 @@ TEST(ShapePropertiesTest, ReportsWhatStopsIt) {
     for (const auto& c : cases) {
         Project project = testing::NewProject();
         CulvertFormText form;
-        form.Textlength = "not read";
+        form.LengthText = "not read";
         form.Shape = c.shape;
-        form.TextRise = c.rise;
-        form.TextSpan = c.span;
-        form.TextTop = c.top;
+        form.RiseText = c.rise;
+        form.SpanText = c.span;
+        form.TopRadiusText = c.top;
         XSTable table;
         table.XSCount = 3;
         const CommandOutcome outcome = ShapePropertiesCommand(form, project, table);
