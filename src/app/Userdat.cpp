@@ -91,8 +91,8 @@ UserSectionFormText UserdatDialog::Texts() const {
 }
 
 void UserdatDialog::OkClicked() {
-    const CommandOutcome read = ReadUserSection(
-        Texts(), static_cast<UserDataTargets>(state_.view.UserDataTarget), state_.project);
+    const CommandOutcome read =
+        ReadUserSection(Texts(), state_.view.UserDataTarget, state_.project);
     if (ShowFailure(platform_, this, read)) {
         return;
     }

@@ -34,7 +34,7 @@ namespace {
 void CalculateTwoDischarges(Program& program) {
     EnterSpecifiedBoxCulvert(program, {{2, 100.5}, {3.5, 100.8}});
     Trigger(program.main.get(), "mnuCalculate");
-    QCOMPARE(program.state.view.OutputMode, Int16{1});
+    QCOMPARE(program.state.view.OutputMode, true);
 }
 
 // A program's output of a file: pdftotext's text or pdfinfo's facts.

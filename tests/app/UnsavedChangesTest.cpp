@@ -99,7 +99,7 @@ class UnsavedChangesTest : public QObject {
         QCOMPARE(program.state.project.TWMethod, Int16{TWCalculated});
         const Project opened = program.state.project;
         Trigger(&main, "mnuCalculate");
-        QCOMPARE(program.state.view.OutputMode, Int16{1});
+        QCOMPARE(program.state.view.OutputMode, true);
         QVERIFY(program.state.project.TWHeadEl != opened.TWHeadEl);
         Trigger(&main, "mnuBackToInput");
         Trigger(&main, "mnuNew");
