@@ -100,10 +100,17 @@ class FileMenuTest : public QObject {
         QCOMPARE(main.windowTitle(), "Brookpass - " + path);
         QCOMPARE(Action(main, "SavedFiles0")->text(), path);
 
+        // The views' choices of the project before are not the new one's.
+        program.state.view.RatYType = Quantity::HeadLoss;
+        program.state.view.ProfPlotQ = 3;
+        program.state.view.AllowableHWText = "102.45";
         main.ClickButton(ButtonNew);
         QCOMPARE(main.windowTitle(), QString("Brookpass - Untitled"));
         QCOMPARE(FormText(main, "Textlength"), QString());
         QCOMPARE(program.state.document.CurFileName, std::string());
+        QCOMPARE(program.state.view.RatYType, Quantity::HWEl);
+        QCOMPARE(program.state.view.ProfPlotQ, Int16{1});
+        QCOMPARE(program.state.view.AllowableHWText, std::string());
 
         program.platform.fileAnswers = {path};
         main.ClickButton(ButtonOpen);
