@@ -161,18 +161,18 @@ int main(int argc, char* argv[]) {
             clicker.WaitOutInterval();
             clock.restart();
             clicker.ClickCalcBack();
-            const bool shown = state.view.OutputMode == 1 && ShowPending(main.ResultsView());
+            const bool shown = state.view.OutputMode && ShowPending(main.ResultsView());
             times.push_back(clock.nsecsElapsed() / 1e6);
             if (!shown) {
                 std::fprintf(stderr, "bench_desktop: the %s example did not calculate: %s\n",
                              state.project.ShapeName.c_str(),
-                             state.view.OutputMode == 1 ? "no results table appeared"
-                                                        : "the program stayed in input mode");
+                             state.view.OutputMode ? "no results table appeared"
+                                                   : "the program stayed in input mode");
                 return 1;
             }
             // Back to input from the Go menu, which has no interval to wait.
             backToInput->trigger();
-            if (state.view.OutputMode != 0 || !ShowPending(main.CulvertForm())) {
+            if (state.view.OutputMode || !ShowPending(main.CulvertForm())) {
                 Fail("Back To Input did not bring back the culvert form");
                 return 1;
             }
@@ -185,7 +185,7 @@ int main(int argc, char* argv[]) {
     }
     clicker.WaitOutInterval();
     clicker.ClickCalcBack();
-    if (state.view.OutputMode != 1 || !ShowPending(main.ResultsView())) {
+    if (!state.view.OutputMode || !ShowPending(main.ResultsView())) {
         Fail("the last calculation showed no results table");
         return 1;
     }

@@ -68,9 +68,8 @@ void BM_RunProject(benchmark::State& state) {
     Project project = ExampleProject(static_cast<Int16>(state.range(0)));
     state.SetLabel(project.ShapeName);
     RunResults results;
-    ViewState view;
     for (auto _ : state) {
-        benchmark::DoNotOptimize(RunProject(project, results, view));
+        benchmark::DoNotOptimize(RunProject(project, results));
     }
 }
 BENCHMARK(BM_RunProject)->DenseRange(ShapeRound, ShapeUser);
@@ -91,9 +90,8 @@ std::vector<Project> CurveProjects() {
     std::sort(files.begin(), files.end());
     for (const auto& file : files) {
         Project project;
-        ViewState view;
-        ResetProject(project, view);
-        if (ReadProjectFile(file.string(), project, view)) {
+        ResetProject(project);
+        if (ReadProjectFile(file.string(), project)) {
             project.ShapeName = file.filename().string();
             projects.push_back(project);
         }

@@ -20,8 +20,7 @@ constexpr int CheckedCurvePoints = 5;
 
 Project FreshProject() {
     Project project;
-    ViewState view;
-    ResetProject(project, view);
+    ResetProject(project);
     return project;
 }
 
@@ -71,8 +70,7 @@ std::string CheckProjectRun(std::string_view bytes) {
     if (!ReadProjectText(bytes, run.project)) {
         return {};
     }
-    ViewState view;
-    const CommandOutcome outcome = RunProject(run.project, run.results, view);
+    const CommandOutcome outcome = RunProject(run.project, run.results);
     if (!outcome.ok()) {
         if (outcome.message.empty()) {
             return "a failed run has no message";

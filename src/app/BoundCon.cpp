@@ -137,7 +137,7 @@ void BoundConDialog::FillBoundaryForm() {
             textBed_->setText(BoxText(p.ChnBedWidth));
             // A side slope of 0 (vertical sides) is a value once the
             // project holds the user's values.
-            textSide_->setText(BoxText(p.ChnSideSlope, state_.view.StoredZerosShown));
+            textSide_->setText(BoxText(p.ChnSideSlope, state_.document.StoredZerosShown));
             break;
         case ChnUser:
             shapUser_->setChecked(true);
@@ -181,30 +181,36 @@ void BoundConDialog::ShowBoundaryFields(int method) {
 BoundaryFormText BoundConDialog::Texts() const {
     BoundaryFormText form;
     for (int k = 0; k < MaxDischarges; ++k) {
-        form.Textq[k] = textQ_[k]->text().toStdString();
-        form.Texttw[k] = textTW_[k]->text().toStdString();
+        form.DischargeTexts[k] = textQ_[k]->text().toStdString();
+        form.TailwaterTexts[k] = textTW_[k]->text().toStdString();
     }
-    form.Shaptrap = shapTrap_->isChecked();
-    form.Shapuser = shapUser_->isChecked();
-    form.Textbed = textBed_->text().toStdString();
-    form.Textside = textSide_->text().toStdString();
-    form.Textslop = textSlope_->text().toStdString();
-    form.Textrough = textRough_->text().toStdString();
-    form.Textbedel = textBedEl_->text().toStdString();
-    form.ChnRoughComb = roughList_->currentIndex();
+    form.Trapezoidal = shapTrap_->isChecked();
+    form.UserDefined = shapUser_->isChecked();
+    form.BedWidthText = textBed_->text().toStdString();
+    form.SideSlopeText = textSide_->text().toStdString();
+    form.ChannelSlopeText = textSlope_->text().toStdString();
+    form.ChannelRoughnessText = textRough_->text().toStdString();
+    form.BedElText = textBedEl_->text().toStdString();
+    form.ChannelRoughKindIndex = roughList_->currentIndex();
     return form;
 }
 
 // Calc TW: reads the discharges and the channel into the project, computes
 // the heads and shows them; a failure is shown once, here.
 void BoundConDialog::CalcTWClicked() {
+    CalculateTailwaters();
+}
+
+bool BoundConDialog::CalculateTailwaters() {
     std::array<std::string, MaxDischarges> heads;
-    if (ShowFailure(platform_, this, CalcTWCommand(Texts(), state_.project, state_.view, heads))) {
-        return;
+    if (ShowFailure(platform_, this,
+                    CalcTWCommand(Texts(), state_.project, state_.document, heads))) {
+        return false;
     }
     for (int k = 0; k < MaxDischarges; ++k) {
         textTW_[k]->setText(QString::fromStdString(heads[k]));
     }
+    return true;
 }
 
 void BoundConDialog::EditUserClicked() {
@@ -216,15 +222,19 @@ void BoundConDialog::EditUserClicked() {
 
 // OK stores the method before reading, so a failed reading leaves it set.
 void BoundConDialog::OkClicked() {
+    bool read = false;
     if (typeNorm_->isChecked()) {
         state_.project.TWMethod = TWCalculated;
-        CalcTWClicked();
+        read = CalculateTailwaters();
     } else {
         state_.project.TWMethod = TWSpecified;
-        ReadSpecifiedHeads(Texts(), state_.project, state_.view);
-        ShowFailure(platform_, this, InputOutcome(state_.view));
+        const CommandOutcome outcome = ReadSpecifiedHeads(Texts(), state_.project);
+        if (outcome.ok()) {
+            state_.document.StoredZerosShown = true;
+        }
+        read = !ShowFailure(platform_, this, outcome);
     }
-    if (state_.view.InputErrCount == 0) {
+    if (read) {
         accept();
     } else {
         emit inputModeRequested();

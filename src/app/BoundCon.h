@@ -42,6 +42,9 @@ class BoundConDialog : public QDialog {
   private:
     void BuildControls();
     void CalcTWClicked();
+    // Reads the discharges and the channel, computes the heads and shows
+    // them; a failure is shown here. False on a failure.
+    bool CalculateTailwaters();
     void EditUserClicked();
     void OkClicked();
     void CancelClicked();

@@ -121,27 +121,27 @@ void CulvGeometryForm::BuildControls() {
 }
 
 void CulvGeometryForm::FillCulvertForm() {
-    ShowTexts(CulvertFormTextOf(state_.project, state_.view));
+    ShowTexts(CulvertFormTextOf(state_.project, state_.document.StoredZerosShown));
 }
 
 void CulvGeometryForm::ShowTexts(const CulvertFormText& form) {
     const auto show = [](QLineEdit* box, const std::string& text) {
         box->setText(QString::fromStdString(text));
     };
-    show(textDesc_, form.TextDesc);
+    show(textDesc_, form.DescriptionText);
     // A description longer than the box shows its beginning.
     textDesc_->setCursorPosition(0);
-    show(textUsel_, form.Textusel);
-    show(textDsel_, form.Textdsel);
-    show(textLength_, form.Textlength);
-    show(textRoughness_, form.Textroughness);
+    show(textUsel_, form.UsInvertText);
+    show(textDsel_, form.DsInvertText);
+    show(textLength_, form.LengthText);
+    show(textRoughness_, form.RoughnessText);
     // A kind outside 1..3 (only a damaged file brings one) shows no item.
-    roughList_->setCurrentIndex(form.PipRoughComb);
-    show(textEntLoss_, form.Textentloss);
-    show(textExLoss_, form.Textexloss);
-    show(textRise_, form.TextRise);
-    show(textSpan_, form.TextSpan);
-    show(textTop_, form.TextTop);
+    roughList_->setCurrentIndex(form.RoughKindIndex);
+    show(textEntLoss_, form.EntranceLossText);
+    show(textExLoss_, form.ExitLossText);
+    show(textRise_, form.RiseText);
+    show(textSpan_, form.SpanText);
+    show(textTop_, form.TopRadiusText);
     // A shape outside 1..5 selects no option and shows the Round fields.
     for (int i = 0; i < 5; ++i) {
         shapes_[i]->setAutoExclusive(false);
@@ -190,18 +190,18 @@ int CulvGeometryForm::SelectedShape() const {
 
 CulvertFormText CulvGeometryForm::Texts() const {
     CulvertFormText form;
-    form.TextDesc = textDesc_->text().toStdString();
-    form.Textusel = textUsel_->text().toStdString();
-    form.Textdsel = textDsel_->text().toStdString();
-    form.Textlength = textLength_->text().toStdString();
-    form.Textroughness = textRoughness_->text().toStdString();
-    form.Textentloss = textEntLoss_->text().toStdString();
-    form.Textexloss = textExLoss_->text().toStdString();
+    form.DescriptionText = textDesc_->text().toStdString();
+    form.UsInvertText = textUsel_->text().toStdString();
+    form.DsInvertText = textDsel_->text().toStdString();
+    form.LengthText = textLength_->text().toStdString();
+    form.RoughnessText = textRoughness_->text().toStdString();
+    form.EntranceLossText = textEntLoss_->text().toStdString();
+    form.ExitLossText = textExLoss_->text().toStdString();
     form.Shape = SelectedShape();
-    form.TextRise = textRise_->text().toStdString();
-    form.TextSpan = textSpan_->text().toStdString();
-    form.TextTop = textTop_->text().toStdString();
-    form.PipRoughComb = roughList_->currentIndex();
+    form.RiseText = textRise_->text().toStdString();
+    form.SpanText = textSpan_->text().toStdString();
+    form.TopRadiusText = textTop_->text().toStdString();
+    form.RoughKindIndex = roughList_->currentIndex();
     return form;
 }
 

@@ -149,9 +149,9 @@ QSize CurvePlotView::ShownSize() const {
 }
 
 void CurvePlotView::SaveCurveCsv() {
-    const std::optional<QString> path =
-        platform_.AskFileName(this, FileDialogUse::Save,
-                              QString::fromStdString(CurveCsvFileName(state_.view.CurFileName)));
+    const std::optional<QString> path = platform_.AskFileName(
+        this, FileDialogUse::Save,
+        QString::fromStdString(CurveCsvFileName(state_.document.CurFileName)));
     if (!path) {
         return;
     }

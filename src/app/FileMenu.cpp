@@ -14,7 +14,8 @@ FileMenu::FileMenu(MainWindow& main, AppState& state, Platform& platform,
       main_(main),
       platform_(platform),
       recent_(recent),
-      commands_(state.project, state.view, platform.Settings(), *this) {
+      view_(state.view),
+      commands_(state.project, state.document, platform.Settings(), *this) {
     connect(&main, &MainWindow::newProjectRequested, this, [this] { commands_.NewProject(); });
     connect(&main, &MainWindow::openProjectRequested, this, [this] { commands_.OpenProject(); });
     connect(&main, &MainWindow::saveProjectRequested, this, [this] { commands_.SaveProject(); });
@@ -69,6 +70,10 @@ std::optional<CulvertFormText> FileMenu::CulvertFormTexts() {
 
 void FileMenu::SetInputMode() {
     main_.SetMode(0);
+}
+
+void FileMenu::ResetViews() {
+    ResetViewState(view_);
 }
 
 void FileMenu::ShowFileCaption() {

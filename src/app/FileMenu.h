@@ -34,6 +34,7 @@ class FileMenu : public QObject, public FileCommandHost {
     std::optional<CulvertFormText> CulvertFormTexts() override;
     void ShowCulvertFormTexts(const CulvertFormText& texts) override;
     void SetInputMode() override;
+    void ResetViews() override;
     void ShowFileCaption() override;
     void ReopenCulvertForm() override;
     void ShowRecentFiles(const RecentFilesMenu& menu) override;
@@ -44,6 +45,7 @@ class FileMenu : public QObject, public FileCommandHost {
     MainWindow& main_;
     Platform& platform_;
     RecentFileActions recent_;
+    ViewState& view_;
     FileCommands commands_;
 };
 

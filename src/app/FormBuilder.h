@@ -7,8 +7,8 @@
 
 #include "app/Platform.h"
 #include "app/Twips.h"
+#include "model/Outcome.h"
 #include "model/Project.h"
-#include "run/Outcome.h"
 
 class QComboBox;
 class QFrame;

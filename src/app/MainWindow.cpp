@@ -278,15 +278,15 @@ void MainWindow::BuildMenus() {
     // The keys work whenever the mode allows them, and do nothing when there
     // is nothing to undo; the open menu shows whether there is.
     connect(editMenu_, &QMenu::aboutToShow, this, [this] {
-        if (state_.view.OutputMode == 0) {
+        if (!state_.view.OutputMode) {
             NoteProjectChange();
             undo_->setEnabled(files_->Commands().CanUndo());
             redo_->setEnabled(files_->Commands().CanRedo());
         }
     });
     connect(editMenu_, &QMenu::aboutToHide, this, [this] {
-        undo_->setEnabled(state_.view.OutputMode == 0);
-        redo_->setEnabled(state_.view.OutputMode == 0);
+        undo_->setEnabled(!state_.view.OutputMode);
+        redo_->setEnabled(!state_.view.OutputMode);
     });
 
     QMenu* go = menuBar()->addMenu(msg::MenuGo);
@@ -369,7 +369,7 @@ void MainWindow::ClickButton(int button) {
                     QGuiApplication::styleHints()->mouseDoubleClickInterval()) {
                 break;
             }
-            const Int16 mode = state_.view.OutputMode;
+            const bool mode = state_.view.OutputMode;
             CalcBackButton();
             if (state_.view.OutputMode != mode) {
                 modeChangedByClick_.start();
@@ -435,7 +435,8 @@ void MainWindow::Load(QWidget* splash) {
     if (splash != nullptr) {
         splash->close();
     }
-    ResetProject(state_.project, state_.view);
+    ResetProject(state_.project, state_.document);
+    ResetViewState(state_.view);
     files_->Commands().StartAfresh();
     files_->Commands().LoadRecentFiles();
     ShowCulvertForm();
@@ -482,7 +483,7 @@ void MainWindow::SetMode(int mode) {
     backToInput_->setEnabled(output);
     viewMenu_->setEnabled(output);
     viewMenu_->menuAction()->setEnabled(output);
-    state_.view.OutputMode = output ? 1 : 0;
+    state_.view.OutputMode = output;
 }
 
 // A project with unsaved changes is marked in the caption, as desktop
@@ -490,7 +491,7 @@ void MainWindow::SetMode(int mode) {
 void MainWindow::ShowFileCaption() {
     const bool changed = files_->Commands().HasUnsavedChanges();
     setWindowTitle(QString(changed ? "*" : "") +
-                   QString::fromStdString(msg::MainCaption(state_.view.CurFileName)));
+                   QString::fromStdString(msg::MainCaption(state_.document.CurFileName)));
 }
 
 void MainWindow::NoteProjectChange() {
@@ -502,13 +503,13 @@ void MainWindow::NoteProjectChange() {
 }
 
 void MainWindow::UndoChange() {
-    if (state_.view.OutputMode == 0 && files_->Commands().Undo()) {
+    if (!state_.view.OutputMode && files_->Commands().Undo()) {
         ShowFileCaption();
     }
 }
 
 void MainWindow::RedoChange() {
-    if (state_.view.OutputMode == 0 && files_->Commands().Redo()) {
+    if (!state_.view.OutputMode && files_->Commands().Redo()) {
         ShowFileCaption();
     }
 }
@@ -621,22 +622,23 @@ void MainWindow::CalculateResults() {
     CommandOutcome outcome;
     {
         BusyPointer busy(platform_);
-        outcome =
-            brookpass::CalculateResults(form->Texts(), state_.project, state_.results, state_.view);
+        outcome = brookpass::CalculateResults(form->Texts(), state_.project, state_.document,
+                                              state_.results);
     }
     if (ShowFailure(platform_, this, outcome)) {
         return;
     }
+    ShowFirstResults(state_.view);
     CloseCulvertForm();
     NoteProjectChange();
     SetMode(1);
-    state_.view.ResTabOpen = 1;
+    state_.view.ResTabOpen = true;
     state_.view.ActiveView = ViewResultsTable;
     ShowResultsView();
 }
 
 void MainWindow::CalcBackButton() {
-    if (state_.view.OutputMode == 1) {
+    if (state_.view.OutputMode) {
         BackToInput();
     } else {
         CalculateResults();
@@ -644,33 +646,33 @@ void MainWindow::CalcBackButton() {
 }
 
 void MainWindow::BackToInput() {
-    if (state_.view.ResTabOpen == 1) {
+    if (state_.view.ResTabOpen) {
         CloseChild(resultsWindow_);
     }
-    if (state_.view.ProfPlotOpen == 1) {
+    if (state_.view.ProfPlotOpen) {
         CloseChild(profileWindow_);
     }
-    if (state_.view.RatPlotOpen == 1) {
+    if (state_.view.RatPlotOpen) {
         CloseChild(ratingWindow_);
     }
-    if (state_.view.SummaryOpen == 1) {
+    if (state_.view.SummaryOpen) {
         CloseChild(summaryWindow_);
     }
-    if (state_.view.CurvePlotOpen == 1) {
+    if (state_.view.CurvePlotOpen) {
         CloseChild(curveWindow_);
     }
-    state_.view.ResTabOpen = 0;
-    state_.view.ProfPlotOpen = 0;
-    state_.view.RatPlotOpen = 0;
-    state_.view.SummaryOpen = 0;
-    state_.view.CurvePlotOpen = 0;
+    state_.view.ResTabOpen = false;
+    state_.view.ProfPlotOpen = false;
+    state_.view.RatPlotOpen = false;
+    state_.view.SummaryOpen = false;
+    state_.view.CurvePlotOpen = false;
     state_.view.ActiveView = ViewNone;
     SetMode(0);
     ShowCulvertForm();
 }
 
 void MainWindow::ShowResultsView() {
-    state_.view.ResTabOpen = 1;
+    state_.view.ResTabOpen = true;
     if (resultsWindow_ == nullptr) {
         auto* view = new ResTabView(state_, twips_);
         resultsWindow_ = AddOutputWindow(view, "ResTabWindow", ViewResultsTable);
@@ -696,7 +698,7 @@ QMdiSubWindow* MainWindow::AddOutputWindow(QWidget* view, const char* name, int 
 }
 
 void MainWindow::ShowProfileView() {
-    state_.view.ProfPlotOpen = 1;
+    state_.view.ProfPlotOpen = true;
     state_.view.ActiveView = ViewProfilePlot;
     if (profileWindow_ == nullptr) {
         // Created on discharge 1, laid out and drawn by its first resize.
@@ -712,7 +714,7 @@ void MainWindow::ShowProfileView() {
 }
 
 void MainWindow::ShowRatingView() {
-    state_.view.RatPlotOpen = 1;
+    state_.view.RatPlotOpen = true;
     state_.view.ActiveView = ViewRatingCurve;
     if (ratingWindow_ == nullptr) {
         ratingWindow_ =
@@ -726,7 +728,7 @@ void MainWindow::ShowRatingView() {
 }
 
 void MainWindow::ShowSummaryView() {
-    state_.view.SummaryOpen = 1;
+    state_.view.SummaryOpen = true;
     state_.view.ActiveView = ViewSummary;
     if (summaryWindow_ == nullptr) {
         auto* view = new SummaryView(state_, twips_);
@@ -751,7 +753,7 @@ void MainWindow::ShowSummaryView() {
 }
 
 void MainWindow::ShowCurveView() {
-    state_.view.CurvePlotOpen = 1;
+    state_.view.CurvePlotOpen = true;
     state_.view.ActiveView = ViewPerformanceCurve;
     if (curveWindow_ == nullptr) {
         // The curve is computed once, here; the view draws it on its resize.
@@ -776,7 +778,7 @@ QWidget* MainWindow::ActiveOutputView() const {
 }
 
 void MainWindow::EnableViewCommands() {
-    savePicture_->setEnabled(state_.view.OutputMode == 1 &&
+    savePicture_->setEnabled(state_.view.OutputMode &&
                              dynamic_cast<PlotDrawing*>(ActiveOutputView()) != nullptr);
 }
 
@@ -844,9 +846,9 @@ void MainWindow::PrintActiveViewOn(PrintDevice& device) {
     if (const CurvePlotView* curve = CurveOutput()) {
         shownCurve = {&curve->Curve(), curve->Allowable()};
     }
-    brookpass::PrintCurrentView(device, state_.project, state_.results, state_.view,
-                                ReportDateText(today.year(), today.month(), today.day()),
-                                shownCurve);
+    brookpass::PrintCurrentView(
+        device, state_.project, state_.results, state_.view.ActiveView, state_.view.RatYType,
+        ReportDateText(today.year(), today.month(), today.day()), shownCurve);
 }
 
 bool MainWindow::WritePdf(const QString& path) {
@@ -888,7 +890,7 @@ void MainWindow::SavePictureAs() {
 }
 
 void MainWindow::ExportCsv() {
-    if (state_.view.OutputMode != 1) {
+    if (!state_.view.OutputMode) {
         return;
     }
     const QString path = platform_.AskExportFileName(this, ExportKind::Csv);
@@ -904,25 +906,25 @@ void MainWindow::ExportCsv() {
 
 // Each open output view fills the new client area.
 void MainWindow::LayoutOutputViews() {
-    if (state_.view.OutputMode != 1) {
+    if (!state_.view.OutputMode) {
         return;
     }
     const QRect client(QPoint(0, 0), workspace_->viewport()->size());
-    if (state_.view.ResTabOpen == 1 && resultsWindow_ != nullptr) {
+    if (state_.view.ResTabOpen && resultsWindow_ != nullptr) {
         resultsWindow_->setGeometry(client);
         ResultsView()->LayoutResTab();
     }
     // The plot views lay themselves out and redraw on their resize.
-    if (state_.view.ProfPlotOpen == 1 && profileWindow_ != nullptr) {
+    if (state_.view.ProfPlotOpen && profileWindow_ != nullptr) {
         profileWindow_->setGeometry(client);
     }
-    if (state_.view.RatPlotOpen == 1 && ratingWindow_ != nullptr) {
+    if (state_.view.RatPlotOpen && ratingWindow_ != nullptr) {
         ratingWindow_->setGeometry(client);
     }
-    if (state_.view.SummaryOpen == 1 && summaryWindow_ != nullptr) {
+    if (state_.view.SummaryOpen && summaryWindow_ != nullptr) {
         summaryWindow_->setGeometry(client);
     }
-    if (state_.view.CurvePlotOpen == 1 && curveWindow_ != nullptr) {
+    if (state_.view.CurvePlotOpen && curveWindow_ != nullptr) {
         curveWindow_->setGeometry(client);
     }
 }
@@ -993,7 +995,7 @@ void MainWindow::closeEvent(QCloseEvent* event) {
         return;
     }
     event->ignore();
-    if (state_.view.ResTabOpen == 1 || state_.view.OutputMode == 1) {
+    if (state_.view.ResTabOpen || state_.view.OutputMode) {
         BackToInput();
     }
     ShowCulvertForm();

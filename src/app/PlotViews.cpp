@@ -315,7 +315,7 @@ RatPlotView::RatPlotView(AppState& state, const Twips& twips, QWidget* parent)
     yType_->setFont(SansFont(ListPoints, true));
     yType_->setGeometry(twips.Rect(YTypeLeft, StripTop, YTypeWidth, YTypeHeight));
     for (const Quantity k : Quantities) {
-        yType_->addItem(QString::fromStdString(state_.view.RatYNames[QuantityNumber(k)]));
+        yType_->addItem(QString::fromStdString(DescriptorOf(k).ratingName));
     }
     picture_ = new PlotPicture(this);
     picture_->SetReadout([this](double x, double y) {
@@ -337,9 +337,7 @@ void RatPlotView::LayoutRatPlot() {
 
 void RatPlotView::DrawRatingCurveOf(Quantity k) {
     picture_->Clear();
-    picture_->Paint([&](DrawSurface& s) {
-        DrawRatingCurve(s, state_.project, state_.results, state_.view, k);
-    });
+    picture_->Paint([&](DrawSurface& s) { DrawRatingCurve(s, state_.project, state_.results, k); });
 }
 
 void RatPlotView::resizeEvent(QResizeEvent*) {
@@ -347,7 +345,7 @@ void RatPlotView::resizeEvent(QResizeEvent*) {
 }
 
 void RatPlotView::DrawPlot(DrawSurface& surface) const {
-    DrawRatingCurve(surface, state_.project, state_.results, state_.view, state_.view.RatYType);
+    DrawRatingCurve(surface, state_.project, state_.results, state_.view.RatYType);
 }
 
 QSize RatPlotView::ShownSize() const {

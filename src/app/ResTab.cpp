@@ -43,11 +43,11 @@ ResTabView::ResTabView(const AppState& state, const Twips& twips, QWidget* paren
 }
 
 void ResTabView::LayoutResTab() {
-    const ResTabLayout layout = LayoutResTabControls(width(), height());
-    PlaceGrid(resGrid_, layout.resGrid);
-    PlaceGrid(profGrid_, layout.profGrid);
-    resLabel_->move(layout.resLabel.left, layout.resLabel.top);
-    profLabel_->move(layout.profLabel.left, layout.profLabel.top);
+    const TwoPaneLayout layout = LayoutTwoPanes(width(), height());
+    PlaceGrid(resGrid_, layout.upperGrid);
+    PlaceGrid(profGrid_, layout.lowerGrid);
+    resLabel_->move(layout.upperLabel.left, layout.upperLabel.top);
+    profLabel_->move(layout.lowerLabel.left, layout.lowerLabel.top);
 }
 
 void ResTabView::FillResGrid() {

@@ -100,12 +100,12 @@ void SummaryView::ChooseInletConfig(int index) {
 }
 
 void SummaryView::LayoutSummary() {
-    const ResTabLayout layout = LayoutResTabControls(width(), height());
-    grid_->setGeometry(layout.resGrid.left, layout.resGrid.top, layout.resGrid.width,
-                       layout.resGrid.height);
-    warnings_->setGeometry(layout.profGrid.left, layout.profGrid.top, layout.profGrid.width,
-                           layout.profGrid.height);
-    warningsLabel_->move(layout.profLabel.left, layout.profLabel.top);
+    const TwoPaneLayout layout = LayoutTwoPanes(width(), height());
+    grid_->setGeometry(layout.upperGrid.left, layout.upperGrid.top, layout.upperGrid.width,
+                       layout.upperGrid.height);
+    warnings_->setGeometry(layout.lowerGrid.left, layout.lowerGrid.top, layout.lowerGrid.width,
+                           layout.lowerGrid.height);
+    warningsLabel_->move(layout.lowerLabel.left, layout.lowerLabel.top);
     // In a narrow view the list and its label move left, so that the list
     // keeps room for its entries, and the summary's label before them, as
     // far as the grid's left edge.
@@ -113,15 +113,15 @@ void SummaryView::LayoutSummary() {
     const int labelWidth = inletLabel_->sizeHint().width();
     const int roomy = listRight - inletConfigs_->minimumSizeHint().width() - InletGap - labelWidth;
     const int summaryLeft =
-        std::max(layout.resGrid.left,
-                 std::min(layout.resLabel.left, roomy - 2 * InletGap - summaryLabel_->width()));
-    summaryLabel_->move(summaryLeft, layout.resLabel.top);
+        std::max(layout.upperGrid.left,
+                 std::min(layout.upperLabel.left, roomy - 2 * InletGap - summaryLabel_->width()));
+    summaryLabel_->move(summaryLeft, layout.upperLabel.top);
     const int inletLeft =
         std::max(std::min(static_cast<int>(std::lround(InletLeft * width())), roomy),
                  summaryLabel_->geometry().right() + 2 * InletGap);
     const int listLeft = inletLeft + labelWidth + InletGap;
     const int listHeight = inletConfigs_->sizeHint().height();
-    const int middle = layout.resLabel.top + summaryLabel_->height() / 2;
+    const int middle = layout.upperLabel.top + summaryLabel_->height() / 2;
     inletLabel_->setGeometry(inletLeft, middle - listHeight / 2, listLeft - inletLeft - InletGap,
                              listHeight);
     inletConfigs_->setGeometry(listLeft, middle - listHeight / 2,

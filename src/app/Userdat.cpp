@@ -85,14 +85,15 @@ UserSectionFormText UserdatDialog::Texts() const {
     UserSectionFormText form;
     for (int r = 1; r <= MaxPairs; ++r) {
         form.Depth[r] = depth_[r]->text().toStdString();
-        form.topwid[r] = topWidth_[r]->text().toStdString();
+        form.TopWidthTexts[r] = topWidth_[r]->text().toStdString();
     }
     return form;
 }
 
 void UserdatDialog::OkClicked() {
-    ReadUserSection(Texts(), state_.project, state_.view);
-    if (ShowFailure(platform_, this, InputOutcome(state_.view))) {
+    const CommandOutcome read =
+        ReadUserSection(Texts(), state_.view.UserDataTarget, state_.project);
+    if (ShowFailure(platform_, this, read)) {
         return;
     }
     accept();

@@ -107,15 +107,13 @@ bool XSPropTb::FillXSGrid() {
 }
 
 void XSPropTb::ReportPropError(const char* text) {
-    state_.view.InputErrMsg = text;
     platform_.ShowStop(this, msg::XSPropErrorTitle, text);
 }
 
 void ShowShapeProperties(QWidget* parent, AppState& state, Platform& platform, const Twips& twips,
                          const CulvertFormText& form) {
     XSTable table;
-    if (ShowFailure(platform, parent,
-                    ShapePropertiesCommand(form, state.project, state.view, table))) {
+    if (ShowFailure(platform, parent, ShapePropertiesCommand(form, state.project, table))) {
         return;
     }
     XSPropTb window(state, platform, twips, table, parent);

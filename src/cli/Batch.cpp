@@ -77,8 +77,8 @@ WholeFile ReadProjectBytes(const std::string& path) {
 
 }  // namespace
 
-void RunReadProject(FileRun& run, ViewState& view) {
-    const CommandOutcome outcome = RunProject(run.project, run.results, view);
+void RunReadProject(FileRun& run) {
+    const CommandOutcome outcome = RunProject(run.project, run.results);
     if (!outcome.ok()) {
         run.failure =
             outcome.kind == OutcomeKind::Input ? FileFailure::Input : FileFailure::Calculation;
@@ -89,8 +89,7 @@ void RunReadProject(FileRun& run, ViewState& view) {
 FileRun RunProjectFile(const std::string& path, const std::string& inletConfig, bool strict) {
     FileRun run;
     run.file = path;
-    ViewState view;
-    ResetProject(run.project, view);
+    ResetProject(run.project);
     FileWarnings warnings;
     const WholeFile file = ReadProjectBytes(path);
     const bool read = file.ok && ReadProjectText(file.bytes, run.project, warnings);
@@ -125,7 +124,7 @@ FileRun RunProjectFile(const std::string& path, const std::string& inletConfig, 
             run.inletNote = problem;
         }
     }
-    RunReadProject(run, view);
+    RunReadProject(run);
     return run;
 }
 

@@ -49,7 +49,7 @@ FileRun RunProjectFile(const std::string& path, const std::string& inletConfig =
 // The inlet configurations, one line each: key, shape and words.
 std::string InletCatalogueText();
 // Runs the project read into `run`, recording a failure.
-void RunReadProject(FileRun& run, ViewState& view);
+void RunReadProject(FileRun& run);
 
 // The clipboard text with a line feed in place of each carriage return.
 std::string ResultsText(const FileRun& run);

@@ -6,8 +6,7 @@ namespace brookpass {
 
 Project ExampleProject(Int16 shapeCode) {
     Project p;
-    ViewState view;
-    ResetProject(p, view);
+    ResetProject(p);
     p.ProjectDesc = "Example road culvert";
     p.UsInvertEl = 100.5;
     p.DsInvertEl = 100.0;

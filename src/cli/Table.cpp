@@ -141,104 +141,102 @@ bool FillSectionForm(const std::string& text, UserSectionFormText& form) {
         }
         const std::size_t colon = pair.find(DepthWidthSeparator);
         form.Depth[row] = std::string(pair.substr(0, colon));
-        form.topwid[row] =
+        form.TopWidthTexts[row] =
             colon == std::string_view::npos ? std::string() : std::string(pair.substr(colon + 1));
     }
     return true;
 }
 
-bool Fail(ViewState& view, const char* message) {
-    view.InputErrCount = 1;
-    view.InputErrMsg = message;
-    return false;
-}
-
 // The pairs of one section, read as the section form's OK reads them.
-bool ReadPairs(const std::string& text, UserDataTargets target, Project& project, ViewState& view) {
+CommandOutcome ReadPairs(const std::string& text, UserDataTargets target, Project& project) {
     UserSectionFormText form;
     if (!FillSectionForm(text, form)) {
-        return Fail(view, msg::TooManyPairsError);
+        return InputFailure(msg::TooManyPairsError);
     }
-    view.UserDataTarget = target;
-    ReadUserSection(form, project, view);
-    return view.InputErrCount == 0;
+    return ReadUserSection(form, target, project);
 }
 
 // The discharges and the downstream boundary, as the boundary conditions
 // form's OK reads them; the channel's pairs are read first, as the form's
 // Edit button lets the user enter them before OK.
-bool ReadBoundary(const TableColumns& columns, const std::vector<std::string>& fields,
-                  Project& project, ViewState& view) {
+CommandOutcome ReadBoundary(const TableColumns& columns, const std::vector<std::string>& fields,
+                            Project& project) {
     const auto field = [&](TableColumn column) -> const std::string& {
         return columns.Field(fields, column);
     };
     BoundaryFormText form;
     for (int i = 0; i < MaxDischarges; ++i) {
-        form.Textq[i] = field(static_cast<TableColumn>(static_cast<int>(TableColumn::Q1) + i));
-        form.Texttw[i] = field(static_cast<TableColumn>(static_cast<int>(TableColumn::Tw1) + i));
+        form.DischargeTexts[i] =
+            field(static_cast<TableColumn>(static_cast<int>(TableColumn::Q1) + i));
+        form.TailwaterTexts[i] =
+            field(static_cast<TableColumn>(static_cast<int>(TableColumn::Tw1) + i));
     }
     const int method = OptionIndex(field(TableColumn::TwMethod), TailwaterMethodWords) + 1;
     if (method == TWSpecified) {
         project.TWMethod = TWSpecified;
-        ReadSpecifiedHeads(form, project, view);
-        return view.InputErrCount == 0;
+        return ReadSpecifiedHeads(form, project);
     }
     if (method != TWCalculated) {
-        return Fail(view, msg::TailwaterMethodSelectError);
+        return InputFailure(msg::TailwaterMethodSelectError);
     }
     const int shape = OptionIndex(field(TableColumn::ChannelShape), ChannelShapeWords) + 1;
     if (shape < ChnRectangular) {
-        return Fail(view, msg::ChannelShapeSelectError);
+        return InputFailure(msg::ChannelShapeSelectError);
     }
-    if (shape == ChnUser &&
-        !ReadPairs(field(TableColumn::ChannelPairs), TargetChannel, project, view)) {
-        return false;
+    if (shape == ChnUser) {
+        const CommandOutcome pairs =
+            ReadPairs(field(TableColumn::ChannelPairs), TargetChannel, project);
+        if (!pairs.ok()) {
+            return pairs;
+        }
     }
-    form.Shaptrap = shape == ChnTrapezoidal;
-    form.Shapuser = shape == ChnUser;
-    form.Textbed = field(TableColumn::ChannelBedWidth);
-    form.Textside = field(TableColumn::ChannelSideSlope);
-    form.Textslop = field(TableColumn::ChannelSlope);
-    form.Textrough = field(TableColumn::ChannelRoughness);
-    form.Textbedel = field(TableColumn::ChannelBedEl);
-    form.ChnRoughComb =
+    form.Trapezoidal = shape == ChnTrapezoidal;
+    form.UserDefined = shape == ChnUser;
+    form.BedWidthText = field(TableColumn::ChannelBedWidth);
+    form.SideSlopeText = field(TableColumn::ChannelSideSlope);
+    form.ChannelSlopeText = field(TableColumn::ChannelSlope);
+    form.ChannelRoughnessText = field(TableColumn::ChannelRoughness);
+    form.BedElText = field(TableColumn::ChannelBedEl);
+    form.ChannelRoughKindIndex =
         OptionIndexOrFirst(field(TableColumn::ChannelRoughnessKind), RoughKindWords);
     project.TWMethod = TWCalculated;
-    ReadChannelFields(form, project, view);
-    return view.InputErrCount == 0;
+    return ReadChannelFields(form, project);
 }
 
 // The row as the desktop program's user would enter it: the culvert's pairs,
 // the boundary conditions form, then the culvert geometry form, read as the
 // calculation run reads it. The first entry that is not a number stops the
 // reading with the form's message.
-bool ReadTableRow(const TableColumns& columns, const std::vector<std::string>& fields,
-                  Project& project, ViewState& view) {
+CommandOutcome ReadTableRow(const TableColumns& columns, const std::vector<std::string>& fields,
+                            Project& project) {
     const auto field = [&](TableColumn column) -> const std::string& {
         return columns.Field(fields, column);
     };
     CulvertFormText form;
-    form.TextDesc = field(TableColumn::Description);
-    form.Textusel = field(TableColumn::UsInvertEl);
-    form.Textdsel = field(TableColumn::DsInvertEl);
-    form.Textlength = field(TableColumn::Length);
-    form.Textroughness = field(TableColumn::Roughness);
-    form.Textentloss = field(TableColumn::EntranceLoss);
-    form.Textexloss = field(TableColumn::ExitLoss);
+    form.DescriptionText = field(TableColumn::Description);
+    form.UsInvertText = field(TableColumn::UsInvertEl);
+    form.DsInvertText = field(TableColumn::DsInvertEl);
+    form.LengthText = field(TableColumn::Length);
+    form.RoughnessText = field(TableColumn::Roughness);
+    form.EntranceLossText = field(TableColumn::EntranceLoss);
+    form.ExitLossText = field(TableColumn::ExitLoss);
     form.Shape = ShapeIndex(field(TableColumn::Shape));
-    form.TextRise = field(TableColumn::Rise);
-    form.TextSpan = field(TableColumn::Span);
-    form.TextTop = field(TableColumn::TopRadius);
-    form.PipRoughComb = OptionIndexOrFirst(field(TableColumn::RoughnessKind), RoughKindWords);
-    if (form.Shape + 1 == ShapeUser &&
-        !ReadPairs(field(TableColumn::CulvertPairs), TargetCulvert, project, view)) {
-        return false;
+    form.RiseText = field(TableColumn::Rise);
+    form.SpanText = field(TableColumn::Span);
+    form.TopRadiusText = field(TableColumn::TopRadius);
+    form.RoughKindIndex = OptionIndexOrFirst(field(TableColumn::RoughnessKind), RoughKindWords);
+    if (form.Shape + 1 == ShapeUser) {
+        const CommandOutcome pairs =
+            ReadPairs(field(TableColumn::CulvertPairs), TargetCulvert, project);
+        if (!pairs.ok()) {
+            return pairs;
+        }
     }
-    if (!ReadBoundary(columns, fields, project, view)) {
-        return false;
+    const CommandOutcome boundary = ReadBoundary(columns, fields, project);
+    if (!boundary.ok()) {
+        return boundary;
     }
-    ReadCulvertForm(form, project, view);
-    return view.InputErrCount == 0;
+    return ReadCulvertForm(form, project);
 }
 
 // The length of the UTF-8 character starting at pos, 0 when the bytes there
@@ -485,17 +483,17 @@ FileRun RunTableRow(const TableColumns& columns, const std::string& table, const
     FileRun run;
     run.file = table;
     run.row = row.number;
-    ViewState view;
-    ResetProject(run.project, view);
+    ResetProject(run.project);
     run.project.ProjectDesc = columns.Field(row.fields, TableColumn::Description);
     if (row.fields.size() != columns.count()) {
         run.failure = FileFailure::File;
         run.error = msg::RowFieldCount(row.fields.size(), columns.count());
         return run;
     }
-    if (!ReadTableRow(columns, row.fields, run.project, view)) {
+    const CommandOutcome read = ReadTableRow(columns, row.fields, run.project);
+    if (!read.ok()) {
         run.failure = FileFailure::Input;
-        run.error = view.InputErrMsg;
+        run.error = read.message;
         return run;
     }
     if (!projectFolder.empty()) {
@@ -520,7 +518,7 @@ FileRun RunTableRow(const TableColumns& columns, const std::string& table, const
         }
         run.projectFile = path.string();
     }
-    RunReadProject(run, view);
+    RunReadProject(run);
     return run;
 }
 

@@ -65,12 +65,11 @@ std::string Printed(const char* format, ...) {
 int PrintExample(Int16 shapeCode, OutputSink& out) {
     Project project = ExampleProject(shapeCode);
     RunResults results;
-    ViewState view;
     out.Write(
         Printed("%s culvert: rise %.3f m, span %.3f m, length %.3f m, invert %.3f to %.3f m\n",
                 project.ShapeName.c_str(), project.Rise, project.Span, project.CulvLength,
                 project.UsInvertEl, project.DsInvertEl));
-    const CommandOutcome outcome = RunProject(project, results, view);
+    const CommandOutcome outcome = RunProject(project, results);
     if (!outcome.ok()) {
         out.Write("  " + outcome.message + "\n\n");
         return 1;

@@ -67,7 +67,8 @@ void FileCommands::NewProject() {
     if (!SaveChangesFirst()) {
         return;
     }
-    ResetProject(project_, view_);
+    ResetProject(project_, document_);
+    host_.ResetViews();
     StartAfresh();
     host_.SetInputMode();
     host_.ShowFileCaption();
@@ -86,8 +87,8 @@ void FileCommands::OpenProject() {
 
 void FileCommands::OpenProjectFile(const std::string& path) {
     ReadFile(path);
-    if (!view_.CurFileName.empty()) {
-        RememberFile(settings_, menu_, view_.CurFileName);
+    if (!document_.CurFileName.empty()) {
+        RememberFile(settings_, menu_, document_.CurFileName);
         host_.ShowRecentFiles(menu_);
     }
     host_.ShowFileCaption();
@@ -114,8 +115,8 @@ bool FileCommands::SaveProject() {
     if (!TakeCulvertForm()) {
         return false;
     }
-    if (!view_.CurFileName.empty() && IsUsableFile(view_.CurFileName)) {
-        return WriteTo(view_.CurFileName);
+    if (!document_.CurFileName.empty() && IsUsableFile(document_.CurFileName)) {
+        return WriteTo(document_.CurFileName);
     }
     return SaveUnderChosenName();
 }
@@ -134,12 +135,12 @@ void FileCommands::SaveProjectAs() {
 // the project stays with the file it had.
 bool FileCommands::SaveUnderChosenName() {
     const std::optional<std::string> chosen =
-        host_.AskFileName(FileDialogUse::Save, view_.CurFileName);
+        host_.AskFileName(FileDialogUse::Save, document_.CurFileName);
     if (!chosen || chosen->empty() || !WriteTo(*chosen)) {
         return false;
     }
-    view_.CurFileName = *chosen;
-    RememberFile(settings_, menu_, view_.CurFileName);
+    document_.CurFileName = *chosen;
+    RememberFile(settings_, menu_, document_.CurFileName);
     host_.ShowRecentFiles(menu_);
     host_.ShowFileCaption();
     return true;
@@ -152,7 +153,7 @@ bool FileCommands::TakeCulvertForm() {
     if (!texts) {
         return true;
     }
-    const CommandOutcome read = ReadCulvertFormCommand(*texts, project_, view_);
+    const CommandOutcome read = ReadCulvertFormCommand(*texts, project_, document_);
     if (!read.ok()) {
         host_.ShowStop(read.title, read.message);
         return false;
@@ -172,10 +173,8 @@ void FileCommands::KeepProjectAsSaved() {
 std::optional<Project> FileCommands::ProjectWithForm() {
     Project current = project_;
     const std::optional<CulvertFormText> form = host_.CulvertFormTexts();
-    if (form && *form != CulvertFormTextOf(project_, view_)) {
-        ViewState scratch;
-        ReadCulvertForm(*form, current, scratch);
-        if (scratch.InputErrCount != 0) {
+    if (form && *form != CulvertFormTextOf(project_, document_.StoredZerosShown)) {
+        if (!ReadCulvertForm(*form, current).ok()) {
             return std::nullopt;
         }
     }
@@ -198,11 +197,9 @@ void FileCommands::StartAfresh() {
 ProjectStep FileCommands::CurrentStep() {
     ProjectStep step{project_, std::nullopt};
     const std::optional<CulvertFormText> form = host_.CulvertFormTexts();
-    if (form && *form != CulvertFormTextOf(project_, view_)) {
-        ViewState scratch;
+    if (form && *form != CulvertFormTextOf(project_, document_.StoredZerosShown)) {
         Project read = project_;
-        ReadCulvertForm(*form, read, scratch);
-        if (scratch.InputErrCount == 0) {
+        if (ReadCulvertForm(*form, read).ok()) {
             step.project = read;
         } else {
             step.form = *form;
@@ -245,9 +242,9 @@ bool FileCommands::SaveChangesFirst() {
     if (!HasUnsavedChanges()) {
         return true;
     }
-    const std::string name = view_.CurFileName.empty()
+    const std::string name = document_.CurFileName.empty()
                                  ? std::string(msg::UntitledProject)
-                                 : std::filesystem::path(view_.CurFileName).filename().string();
+                                 : std::filesystem::path(document_.CurFileName).filename().string();
     switch (host_.AskSaveChanges(msg::SaveChangesQuestion(name))) {
         case SaveChangesAnswer::Yes:
             return SaveProject();
@@ -277,21 +274,23 @@ bool FileCommands::WriteTo(const std::string& path) {
 // its new text beside it: the user may open that text, which is then the
 // project's unsaved change until it is saved to the file.
 void FileCommands::ReadFile(const std::string& path) {
-    ResetProject(project_, view_);
-    view_.CurFileName = path;
+    ResetProject(project_, document_);
+    host_.ResetViews();
+    document_.CurFileName = path;
     warnings_.clear();
     KeepProjectAsSaved();
     const std::string copy = LeftoverSaveCopy(path);
     const bool fromCopy = !copy.empty() && host_.AskOpenLeftoverCopy(msg::LeftoverSaveCopyQuestion(
                                                std::filesystem::path(path).filename().string()));
-    if (!ReadProjectFile(fromCopy ? copy : path, project_, view_, warnings_)) {
+    if (!ReadProjectFile(fromCopy ? copy : path, project_, warnings_)) {
         const std::string& read = fromCopy ? copy : path;
         host_.ShowStop(msg::FileErrorTitle, msg::FileReadErrorBecause(read, WhyUnreadable(read)));
-        ResetProject(project_, view_);
+        ResetProject(project_, document_);
         warnings_.clear();
         StartAfresh();
         return;
     }
+    document_.StoredZerosShown = true;
     if (fromCopy) {
         // The copy's text is a change still to be saved to the file.
         history_.Reset({project_, std::nullopt});

@@ -1,6 +1,6 @@
 // The File menu's commands: a new project, opening and saving project files,
-// and opening one of the recent files. They keep CurFileName and the main
-// window's caption, and the recent-files list in the settings store.
+// and opening one of the recent files. They keep the document's file name and
+// the main window's caption, and the recent-files list in the settings store.
 #pragma once
 
 #include <optional>
@@ -38,7 +38,11 @@ class FileCommandHost {
     virtual void ShowCulvertFormTexts(const CulvertFormText&) {}
     // Input mode.
     virtual void SetInputMode() = 0;
-    // "Brookpass - " and CurFileName.
+    // The project was replaced by a new one or one read from a file: the
+    // windows' own choices (open views, the rating curve's quantity) start
+    // afresh. A host without views ignores it.
+    virtual void ResetViews() {}
+    // "Brookpass - " and the document's file name.
     virtual void ShowFileCaption() = 0;
     // Closes the culvert geometry form and opens it again on the project.
     virtual void ReopenCulvertForm() = 0;
@@ -57,8 +61,9 @@ bool SameProjectInputs(const Project& a, const Project& b);
 
 class FileCommands {
   public:
-    FileCommands(Project& project, ViewState& view, SettingsStore& settings, FileCommandHost& host)
-        : project_(project), view_(view), settings_(settings), host_(host) {}
+    FileCommands(Project& project, ProjectDocument& document, SettingsStore& settings,
+                 FileCommandHost& host)
+        : project_(project), document_(document), settings_(settings), host_(host) {}
 
     // Lists the stored recent files in the File menu.
     void LoadRecentFiles();
@@ -116,7 +121,7 @@ class FileCommands {
     void ShowFileWarnings();
 
     Project& project_;
-    ViewState& view_;
+    ProjectDocument& document_;
     SettingsStore& settings_;
     FileCommandHost& host_;
     RecentFilesMenu menu_;

@@ -9,7 +9,7 @@
 #include "files/CodePage.h"
 #include "forms/FormReaders.h"
 #include "forms/NumberReading.h"
-#include "hydraulics/InletCheck.h"
+#include "model/InletCatalogue.h"
 #include "model/Messages.h"
 #include "model/NumberText.h"
 
@@ -596,21 +596,14 @@ SaveOutcome WriteProjectFile(const Project& project, const std::string& path) {
     return SaveFileWhole(path, ProjectFileText(project));
 }
 
-bool ReadProjectFile(const std::string& path, Project& project, ViewState& view,
-                     FileWarnings& warnings) {
-    view.InputErrCount = 0;
+bool ReadProjectFile(const std::string& path, Project& project, FileWarnings& warnings) {
     const std::optional<std::string> bytes = FileBytes(path);
-    if (!bytes || !ReadProjectText(*bytes, project, warnings)) {
-        view.InputErrCount = 1;
-        return false;
-    }
-    view.StoredZerosShown = true;
-    return true;
+    return bytes && ReadProjectText(*bytes, project, warnings);
 }
 
-bool ReadProjectFile(const std::string& path, Project& project, ViewState& view) {
+bool ReadProjectFile(const std::string& path, Project& project) {
     FileWarnings warnings;
-    return ReadProjectFile(path, project, view, warnings);
+    return ReadProjectFile(path, project, warnings);
 }
 
 }  // namespace brookpass

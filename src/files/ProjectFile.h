@@ -53,12 +53,10 @@ bool ReadProjectText(std::string_view text, Project& project);
 // failure any existing file stays as it was.
 SaveOutcome WriteProjectFile(const Project& project, const std::string& path);
 
-// Reads the file at the path: InputErrCount is 0 on success, 1 on a failure
-// (the file cannot be read, or its content as for ReadProjectText). The
-// caller resets the project first and again after a failure. A project read
-// shows its stored zeros.
-bool ReadProjectFile(const std::string& path, Project& project, ViewState& view,
-                     FileWarnings& warnings);
-bool ReadProjectFile(const std::string& path, Project& project, ViewState& view);
+// Reads the file at the path: false when the file cannot be read or its
+// content fails as for ReadProjectText. The caller resets the project first
+// and again after a failure; a project read shows its stored zeros.
+bool ReadProjectFile(const std::string& path, Project& project, FileWarnings& warnings);
+bool ReadProjectFile(const std::string& path, Project& project);
 
 }  // namespace brookpass

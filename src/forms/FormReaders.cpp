@@ -1,5 +1,7 @@
 #include "forms/FormReaders.h"
 
+#include <utility>
+
 #include "forms/NumberReading.h"
 #include "model/Messages.h"
 #include "model/NumberText.h"
@@ -9,26 +11,31 @@ namespace {
 
 constexpr int RoughKinds = 3;
 
-void ClearErrorSlot(ViewState& view) {
-    view.InputErrCount = 0;
-    view.InputErrMsg.clear();
-}
+// What one reading found: the message of the box it stopped at, if any.
+class Reading {
+  public:
+    bool Fail(std::string message) {
+        message_ = std::move(message);
+        failed_ = true;
+        return false;
+    }
+    bool failed() const { return failed_; }
+    CommandOutcome Outcome() const { return failed_ ? InputFailure(message_) : CommandOutcome{}; }
 
-void RecordError(ViewState& view, std::string message) {
-    view.InputErrCount = 1;
-    view.InputErrMsg = std::move(message);
-}
+  private:
+    bool failed_ = false;
+    std::string message_;
+};
 
 std::string NumberedField(const char* field, int number) {
     return field + PaddedNumberText(number);
 }
 
 // Reads one box into its field, or records the box's message and fails.
-bool ReadBox(const std::string& text, double& field, const std::string& name, ViewState& view) {
+bool ReadBox(const std::string& text, double& field, const std::string& name, Reading& reading) {
     const std::optional<double> value = ReadNumberText(text);
     if (!value) {
-        RecordError(view, msg::NotANumber(name));
-        return false;
+        return reading.Fail(msg::NotANumber(name));
     }
     field = *value;
     return true;
@@ -39,21 +46,19 @@ bool IsBlankText(const std::string& text) {
 }
 
 // A list index of "' n '", "' f '", "' k '" as a roughness kind 1..3.
-bool ReadRoughKind(int listIndex, Int16& kind, ViewState& view) {
+bool ReadRoughKind(int listIndex, Int16& kind, Reading& reading) {
     if (listIndex < 0 || listIndex >= RoughKinds) {
-        RecordError(view, msg::RoughTypeSelectError);
-        return false;
+        return reading.Fail(msg::RoughTypeSelectError);
     }
     kind = static_cast<Int16>(listIndex + 1);
     return true;
 }
 
 // Steps 8 to 11 of the culvert form: shape, then the sizes it uses.
-bool ReadShapeSteps(const CulvertFormText& form, Project& project, ViewState& view) {
+bool ReadShapeSteps(const CulvertFormText& form, Project& project, Reading& reading) {
     const int code = form.Shape + 1;
     if (code < ShapeRound || code > ShapeUser) {
-        RecordError(view, msg::ShapeSelectError);
-        return false;
+        return reading.Fail(msg::ShapeSelectError);
     }
     project.ShapeCode = static_cast<Int16>(code);
     project.ShapeName = ShapeNameOf(project.ShapeCode);
@@ -65,21 +70,14 @@ bool ReadShapeSteps(const CulvertFormText& form, Project& project, ViewState& vi
         }
         return true;
     }
-    if (!ReadBox(form.TextRise, project.Rise, msg::FieldRise, view)) {
+    if (!ReadBox(form.RiseText, project.Rise, msg::FieldRise, reading)) {
         return false;
     }
-    if (code != ShapeRound && !ReadBox(form.TextSpan, project.Span, msg::FieldSpan, view)) {
+    if (code != ShapeRound && !ReadBox(form.SpanText, project.Span, msg::FieldSpan, reading)) {
         return false;
     }
     return code != ShapeEllipse ||
-           ReadBox(form.TextTop, project.TopRadius, msg::FieldTopRadius, view);
-}
-
-// A form read whole: the project's zeros are the user's from now on.
-void MarkValuesEntered(ViewState& view) {
-    if (view.InputErrCount == 0) {
-        view.StoredZerosShown = true;
-    }
+           ReadBox(form.TopRadiusText, project.TopRadius, msg::FieldTopRadius, reading);
 }
 
 }  // namespace
@@ -91,77 +89,81 @@ const char* ShapeNameOf(Int16 shapeCode) {
     return msg::ShapeNames[shapeCode];
 }
 
-CulvertFormText CulvertFormTextOf(const Project& p, const ViewState& view) {
+CulvertFormText CulvertFormTextOf(const Project& p, bool storedZerosShown) {
     // The boxes whose rules accept 0 show a stored 0 once the project holds
     // the user's values, so that it can be read again as it is; the top
     // radius is the project's only for the Ellipse.
-    const bool zeros = view.StoredZerosShown;
+    const bool zeros = storedZerosShown;
     CulvertFormText form;
-    form.TextDesc = p.ProjectDesc;
-    form.Textusel = BoxNumberText(p.UsInvertEl, zeros);
-    form.Textdsel = BoxNumberText(p.DsInvertEl, zeros);
-    form.Textlength = BoxNumberText(p.CulvLength);
-    form.Textroughness = BoxNumberText(p.CulvRough);
-    form.Textentloss = BoxNumberText(p.EntLossCoeff, zeros);
-    form.Textexloss = BoxNumberText(p.ExitLossCoeff, zeros);
+    form.DescriptionText = p.ProjectDesc;
+    form.UsInvertText = BoxNumberText(p.UsInvertEl, zeros);
+    form.DsInvertText = BoxNumberText(p.DsInvertEl, zeros);
+    form.LengthText = BoxNumberText(p.CulvLength);
+    form.RoughnessText = BoxNumberText(p.CulvRough);
+    form.EntranceLossText = BoxNumberText(p.EntLossCoeff, zeros);
+    form.ExitLossText = BoxNumberText(p.ExitLossCoeff, zeros);
     form.Shape = p.ShapeCode >= ShapeRound && p.ShapeCode <= ShapeUser ? p.ShapeCode - 1 : -1;
-    form.TextRise = BoxNumberText(p.Rise);
-    form.TextSpan = BoxNumberText(p.Span);
-    form.TextTop = BoxNumberText(p.TopRadius, zeros && p.ShapeCode == ShapeEllipse);
-    form.PipRoughComb = p.CulvRoughType >= RoughManning && p.CulvRoughType <= RoughHeight
-                            ? p.CulvRoughType - 1
-                            : -1;
+    form.RiseText = BoxNumberText(p.Rise);
+    form.SpanText = BoxNumberText(p.Span);
+    form.TopRadiusText = BoxNumberText(p.TopRadius, zeros && p.ShapeCode == ShapeEllipse);
+    form.RoughKindIndex = p.CulvRoughType >= RoughManning && p.CulvRoughType <= RoughHeight
+                              ? p.CulvRoughType - 1
+                              : -1;
     return form;
 }
 
-void ReadCulvertForm(const CulvertFormText& form, Project& project, ViewState& view) {
-    ClearErrorSlot(view);
-    project.ProjectDesc = form.TextDesc;
-    const bool read = ReadBox(form.Textusel, project.UsInvertEl, msg::FieldUsInvertEl, view) &&
-                      ReadBox(form.Textdsel, project.DsInvertEl, msg::FieldDsInvertEl, view) &&
-                      ReadBox(form.Textlength, project.CulvLength, msg::FieldCulvLength, view) &&
-                      ReadBox(form.Textroughness, project.CulvRough, msg::FieldCulvRough, view) &&
-                      ReadBox(form.Textentloss, project.EntLossCoeff, msg::FieldEntLoss, view) &&
-                      ReadBox(form.Textexloss, project.ExitLossCoeff, msg::FieldExitLoss, view) &&
-                      ReadShapeSteps(form, project, view);
+CommandOutcome ReadCulvertForm(const CulvertFormText& form, Project& project) {
+    Reading reading;
+    project.ProjectDesc = form.DescriptionText;
+    const bool read =
+        ReadBox(form.UsInvertText, project.UsInvertEl, msg::FieldUsInvertEl, reading) &&
+        ReadBox(form.DsInvertText, project.DsInvertEl, msg::FieldDsInvertEl, reading) &&
+        ReadBox(form.LengthText, project.CulvLength, msg::FieldCulvLength, reading) &&
+        ReadBox(form.RoughnessText, project.CulvRough, msg::FieldCulvRough, reading) &&
+        ReadBox(form.EntranceLossText, project.EntLossCoeff, msg::FieldEntLoss, reading) &&
+        ReadBox(form.ExitLossText, project.ExitLossCoeff, msg::FieldExitLoss, reading) &&
+        ReadShapeSteps(form, project, reading);
     if (read) {
-        ReadRoughKind(form.PipRoughComb, project.CulvRoughType, view);
+        ReadRoughKind(form.RoughKindIndex, project.CulvRoughType, reading);
     }
-    MarkValuesEntered(view);
+    return reading.Outcome();
 }
 
-void ReadShapeFields(const CulvertFormText& form, Project& project, ViewState& view) {
-    ClearErrorSlot(view);
-    ReadShapeSteps(form, project, view);
+CommandOutcome ReadShapeFields(const CulvertFormText& form, Project& project) {
+    Reading reading;
+    ReadShapeSteps(form, project, reading);
+    return reading.Outcome();
 }
 
-void ReadSpecifiedHeads(const BoundaryFormText& form, Project& project, ViewState& view) {
-    ClearErrorSlot(view);
+CommandOutcome ReadSpecifiedHeads(const BoundaryFormText& form, Project& project) {
+    Reading reading;
     project.NumQ = 0;
     project.Discharge.fill(0);
     project.TWHeadEl.fill(0);
     for (int i = 1; i <= MaxDischarges; ++i) {
-        const std::string& text = form.Textq[i - 1];
+        const std::string& text = form.DischargeTexts[i - 1];
         if (IsBlankText(text)) {
             break;
         }
-        if (!ReadBox(text, project.Discharge[i], NumberedField(msg::FieldDischargeNo, i), view)) {
-            return;
+        if (!ReadBox(text, project.Discharge[i], NumberedField(msg::FieldDischargeNo, i),
+                     reading)) {
+            return reading.Outcome();
         }
         ++project.NumQ;
     }
     for (int i = 1; i <= project.NumQ; ++i) {
-        if (!ReadBox(form.Texttw[i - 1], project.TWHeadEl[i],
-                     NumberedField(msg::FieldTailwaterNo, i), view)) {
-            return;
+        if (!ReadBox(form.TailwaterTexts[i - 1], project.TWHeadEl[i],
+                     NumberedField(msg::FieldTailwaterNo, i), reading)) {
+            return reading.Outcome();
         }
     }
-    MarkValuesEntered(view);
+    return reading.Outcome();
 }
 
-void ReadUserSection(const UserSectionFormText& form, Project& project, ViewState& view) {
-    view.InputErrCount = 0;
-    const bool culvert = view.UserDataTarget == TargetCulvert;
+CommandOutcome ReadUserSection(const UserSectionFormText& form, UserDataTargets target,
+                               Project& project) {
+    Reading reading;
+    const bool culvert = target == TargetCulvert;
     Int16& count = culvert ? project.UserCulvCount : project.UserChnCount;
     RealArray<MaxPairs>& depths = culvert ? project.UserCulvDepth : project.UserChnDepth;
     RealArray<MaxPairs>& widths = culvert ? project.UserCulvTopWidth : project.UserChnTopWidth;
@@ -170,59 +172,62 @@ void ReadUserSection(const UserSectionFormText& form, Project& project, ViewStat
         if (IsBlankText(form.Depth[i])) {
             break;
         }
-        if (!ReadBox(form.Depth[i], depths[i], NumberedField(msg::FieldDepthNo, i), view) ||
-            !ReadBox(form.topwid[i], widths[i], NumberedField(msg::FieldWidthNo, i), view)) {
-            return;
+        if (!ReadBox(form.Depth[i], depths[i], NumberedField(msg::FieldDepthNo, i), reading) ||
+            !ReadBox(form.TopWidthTexts[i], widths[i], NumberedField(msg::FieldWidthNo, i),
+                     reading)) {
+            return reading.Outcome();
         }
         ++count;
     }
     if (culvert) {
         // With no pair there is no last depth to take the rise from.
         if (count == 0) {
-            RecordError(view, msg::RuleCulvPairs);
-            return;
+            reading.Fail(msg::RuleCulvPairs);
+            return reading.Outcome();
         }
         project.Rise = depths[count];
     }
+    return reading.Outcome();
 }
 
-void ReadChannelFields(const BoundaryFormText& form, Project& project, ViewState& view) {
-    ClearErrorSlot(view);
+CommandOutcome ReadChannelFields(const BoundaryFormText& form, Project& project) {
+    Reading reading;
     project.Discharge.fill(0);
     project.NumQ = 0;
     for (int i = 1; i <= MaxDischarges; ++i) {
         // Only a box that is exactly empty ends the list here; one holding
         // blanks is read, and is not a number.
-        const std::string& text = form.Textq[i - 1];
+        const std::string& text = form.DischargeTexts[i - 1];
         if (text.empty()) {
             break;
         }
-        if (!ReadBox(text, project.Discharge[i], NumberedField(msg::FieldDischargeNo, i), view)) {
-            return;
+        if (!ReadBox(text, project.Discharge[i], NumberedField(msg::FieldDischargeNo, i),
+                     reading)) {
+            return reading.Outcome();
         }
         ++project.NumQ;
     }
-    if (form.Shapuser) {
+    if (form.UserDefined) {
         project.ChnShape = ChnUser;
     } else {
         project.ChnShape = ChnRectangular;
-        if (!ReadBox(form.Textbed, project.ChnBedWidth, msg::FieldBedWidth, view)) {
-            return;
+        if (!ReadBox(form.BedWidthText, project.ChnBedWidth, msg::FieldBedWidth, reading)) {
+            return reading.Outcome();
         }
-        if (form.Shaptrap) {
+        if (form.Trapezoidal) {
             project.ChnShape = ChnTrapezoidal;
-            if (!ReadBox(form.Textside, project.ChnSideSlope, msg::FieldSideSlope, view)) {
-                return;
+            if (!ReadBox(form.SideSlopeText, project.ChnSideSlope, msg::FieldSideSlope, reading)) {
+                return reading.Outcome();
             }
         }
     }
-    if (!ReadBox(form.Textslop, project.ChnSlope, msg::FieldChnSlope, view) ||
-        !ReadBox(form.Textrough, project.ChnRough, msg::FieldChnRough, view) ||
-        !ReadRoughKind(form.ChnRoughComb, project.ChnRoughType, view)) {
-        return;
+    if (!ReadBox(form.ChannelSlopeText, project.ChnSlope, msg::FieldChnSlope, reading) ||
+        !ReadBox(form.ChannelRoughnessText, project.ChnRough, msg::FieldChnRough, reading) ||
+        !ReadRoughKind(form.ChannelRoughKindIndex, project.ChnRoughType, reading)) {
+        return reading.Outcome();
     }
-    ReadBox(form.Textbedel, project.ChnBedEl, msg::FieldBedEl, view);
-    MarkValuesEntered(view);
+    ReadBox(form.BedElText, project.ChnBedEl, msg::FieldBedEl, reading);
+    return reading.Outcome();
 }
 
 }  // namespace brookpass

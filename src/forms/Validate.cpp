@@ -13,19 +13,23 @@ constexpr double MaxRise = 50;  // m: a larger rise was most likely typed in ano
 
 class RuleCheck {
   public:
-    explicit RuleCheck(ViewState& view) : view_(view) { view_.InputErrCount = 0; }
-
     // Counts the rule when it is broken; returns whether it was.
     bool Fails(bool broken, const char* message) {
         if (broken) {
-            ++view_.InputErrCount;
-            view_.InputErrMsg = message;
+            ++broken_;
+            message_ = message;
         }
         return broken;
     }
 
+    // Ok, or an "Input Error" with the last broken rule's message.
+    CommandOutcome Outcome() const {
+        return broken_ == 0 ? CommandOutcome{} : InputFailure(message_, broken_);
+    }
+
   private:
-    ViewState& view_;
+    int broken_ = 0;
+    const char* message_ = "";
 };
 
 // Whether the depths of pairs 1..count rise strictly: the section geometry
@@ -82,8 +86,8 @@ void CheckEllipse(Project& p, RuleCheck& check) {
 
 }  // namespace
 
-void ValidateInput(Project& p, ViewState& view) {
-    RuleCheck check(view);
+CommandOutcome ValidateInput(Project& p) {
+    RuleCheck check;
     check.Fails(p.UsInvertEl <= p.DsInvertEl, msg::RuleInverts);
     check.Fails(p.CulvLength <= 0, msg::RuleLength);
     check.Fails(p.CulvRough < MinCulvRough || p.CulvRough > MaxCulvRough, msg::RuleCulvRough);
@@ -138,6 +142,7 @@ void ValidateInput(Project& p, ViewState& view) {
             check.Fails(p.TWHeadEl[i] < 0, msg::RuleTailwater);
         }
     }
+    return check.Outcome();
 }
 
 }  // namespace brookpass

@@ -4,7 +4,7 @@
 
 namespace brookpass {
 
-void ResetProject(Project& project, ViewState& view) {
+void ResetProject(Project& project) {
     project.ProjectDesc.clear();
     project.UsInvertEl = 0;
     project.DsInvertEl = 0;
@@ -36,21 +36,11 @@ void ResetProject(Project& project, ViewState& view) {
     project.UserChnDepth.fill(0);
     project.UserChnTopWidth.fill(0);
     project.InletConfig.clear();
-    view.OutputMode = 0;
-    view.ResTabOpen = 0;
-    view.ProfPlotOpen = 0;
-    view.RatPlotOpen = 0;
-    view.SummaryOpen = 0;
-    view.CurvePlotOpen = 0;
-    view.RatYType = Quantity::HWEl;
-    view.ProfPlotQ = 1;
-    view.InputErrCount = 0;
-    for (int k = 1; k <= RatingQuantities; ++k) {
-        view.RatYNames[k] = DescriptorOf(Quantities[k - 1]).ratingName;
-    }
-    view.CurFileName.clear();
-    view.StoredZerosShown = false;
-    view.AllowableHWText.clear();
+}
+
+void ResetProject(Project& project, ProjectDocument& document) {
+    ResetProject(project);
+    document = {};
 }
 
 }  // namespace brookpass

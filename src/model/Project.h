@@ -1,5 +1,5 @@
-// The open project's inputs (its barrel a value of its own) and the view
-// state; the last run's results are in Solution.h.
+// The open project's inputs (its barrel a value of its own) and the document
+// that holds them; the last run's results are in Solution.h.
 #pragma once
 
 #include <array>
@@ -85,44 +85,23 @@ struct Project : Culvert {
     bool operator==(const Project&) const = default;
 };
 
-enum ActiveViews : Int16 {
-    ViewNone = 0,
-    ViewResultsTable = 1,
-    ViewProfilePlot = 2,
-    ViewRatingCurve = 3,
-    ViewSummary = 4,
-    ViewPerformanceCurve = 5
-};
 constexpr int RatingQuantities = Quantities.size();
 
-struct ViewState {
-    Int16 ResTabOpen = 0;
-    Int16 ProfPlotOpen = 0;
-    Int16 RatPlotOpen = 0;
-    Int16 SummaryOpen = 0;
-    Int16 CurvePlotOpen = 0;
+// The open project as a document: the file it came from and whether its
+// zeros are values.
+struct ProjectDocument {
     std::string CurFileName;  // empty for a new project
-    Int16 InputErrCount = 0;
-    Int16 UserDataTarget = 0;  // 0 culvert, 1 D/S channel
-    std::string InputErrMsg;
-    Int16 OutputMode = 0;  // 1 output, 0 input
-    Int16 ActiveView = 0;  // ActiveViews
-    Quantity RatYType{};   // the rating curve's, 1..8
-    Int16 ProfPlotQ = 0;   // 1..5
-    std::array<std::string, RatingQuantities + 1> RatYNames{};
     // Set once the project was opened from a file or read from a form: its
     // zeros are values, and the boxes whose rules accept 0 show one as " 0".
     // A new project's boxes stay blank.
     bool StoredZerosShown = false;
-    // The performance curve's "Allowable HW" box as typed: kept from run to
-    // run of one project, never stored in the project file.
-    std::string AllowableHWText;
 };
 
-// Gives a new project its defaults, its zeros shown as blank boxes. Leaves
-// RunResults and the view fields ActiveView, UserDataTarget and InputErrMsg
-// as they are. TopRadius is cleared
-// with Rise and Span, so a new project never shows an old top radius.
-void ResetProject(Project& project, ViewState& view);
+// Gives a new project its defaults, its zeros shown as blank boxes. TopRadius
+// is cleared with Rise and Span, so a new project never shows an old top
+// radius.
+void ResetProject(Project& project);
+// The same, and the document becomes a new one: no file, blank zeros.
+void ResetProject(Project& project, ProjectDocument& document);
 
 }  // namespace brookpass

@@ -300,13 +300,12 @@ double RatingValue(const Project& p, const RunResults& r, Quantity k, int q) {
     return ThreeDecimalsValue(QuantityValue(p, r, k, q));
 }
 
-RatingMarkers DrawRatingCurve(DrawSurface& s, const Project& p, const RunResults& r,
-                              const ViewState& view, Quantity k) {
+RatingMarkers DrawRatingCurve(DrawSurface& s, const Project& p, const RunResults& r, Quantity k) {
     const RatingSeries c = RatingPoints(p, r, k);
     s.Clear();
     s.SetFont(PlotScreenFont);
     DrawRatingFrame(
-        s, c, view.RatYNames[QuantityNumber(k)], k,
+        s, c, DescriptorOf(k).ratingName, k,
         [](double v, double step) { return AxisLabelText(v, step, 3); },
         [](double q, double step) { return AxisLabelText(q, step, 2); }, colours::BrightGreen,
         ScreenLines);
@@ -390,13 +389,12 @@ void PrintPageHeader(DrawSurface& s, const std::string& title, const std::string
     s.Text(dateLeft, h, dated);
 }
 
-void PrintRatingCurve(DrawSurface& s, const Project& p, const RunResults& r, const ViewState& view,
-                      Quantity k, const std::string& date) {
+void PrintRatingCurve(DrawSurface& s, const Project& p, const RunResults& r, Quantity k,
+                      const std::string& date) {
     const RatingSeries c = RatingPoints(p, r, k);
     s.SetFont(PrintPlotFont);
     DrawRatingFrame(
-        s, c, view.RatYNames[QuantityNumber(k)], k,
-        [](double v, double) { return PaddedNumberText(v); },
+        s, c, DescriptorOf(k).ratingName, k, [](double v, double) { return PaddedNumberText(v); },
         [](double q, double) { return PaddedNumberText(q); }, colours::Black, PaperLines);
     // The markers the screen shows, in the page's black.
     DrawRatingMarkers(s, c, colours::Black, PaperLines);

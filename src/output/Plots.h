@@ -81,7 +81,7 @@ void DrawRatingTitles(DrawSurface& surface, const std::string& title, const std:
 // Clears the surface and draws quantity k against discharge, the blue
 // markers last so that they lie above the curve. Returns the markers.
 RatingMarkers DrawRatingCurve(DrawSurface& surface, const Project& project,
-                              const RunResults& results, const ViewState& view, Quantity k);
+                              const RunResults& results, Quantity k);
 
 // What the cursor at (x, y), in plot units, reads on the profile of
 // discharge q: the distance from the outlet and the elevation under it;
@@ -109,7 +109,7 @@ void PrintPageHeader(DrawSurface& surface, const std::string& title, const std::
 
 // Printed versions on a page 1000 units across and 2000 down.
 void PrintRatingCurve(DrawSurface& surface, const Project& project, const RunResults& results,
-                      const ViewState& view, Quantity k, const std::string& date);
+                      Quantity k, const std::string& date);
 std::vector<TextBox> PrintProfAxes(DrawSurface& surface, const ProfAxes& axes, double pageOffset);
 void PrintProfile(DrawSurface& surface, const Project& project, const RunResults& results, int q,
                   double pageOffset, const std::string& date);

@@ -265,9 +265,9 @@ void PrintResultsReport(DrawSurface& page, const Project& p, const RunResults& r
 }
 
 void PrintCurrentView(PrintDevice& printer, const Project& p, const RunResults& r,
-                      const ViewState& view, const std::string& date,
+                      ActiveViews active, Quantity ratingQuantity, const std::string& date,
                       const ShownCurve& shownCurve) {
-    switch (view.ActiveView) {
+    switch (active) {
         case ViewResultsTable: {
             PrintInputReport(printer.BeginPage(1000), p, date);
             printer.EndPage();
@@ -291,7 +291,7 @@ void PrintCurrentView(PrintDevice& printer, const Project& p, const RunResults& 
             break;
         }
         case ViewRatingCurve:
-            PrintRatingCurve(printer.BeginPage(2000), p, r, view, view.RatYType, date);
+            PrintRatingCurve(printer.BeginPage(2000), p, r, ratingQuantity, date);
             printer.EndPage();
             break;
         case ViewSummary:

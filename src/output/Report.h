@@ -64,11 +64,21 @@ struct ShownCurve {
     std::optional<AllowableLevel> allowable;
 };
 
+// The output views, of which one is active.
+enum ActiveViews : Int16 {
+    ViewNone = 0,
+    ViewResultsTable = 1,
+    ViewProfilePlot = 2,
+    ViewRatingCurve = 3,
+    ViewSummary = 4,
+    ViewPerformanceCurve = 5
+};
+
 // Prints the active output view: the two report pages for the results
-// table, the profile plots two to a page, the rating curve shown, the
-// summary, or the performance curve shown (nothing without one).
+// table, the profile plots two to a page, the rating curve of ratingQuantity,
+// the summary, or the performance curve shown (nothing without one).
 void PrintCurrentView(PrintDevice& printer, const Project& project, const RunResults& results,
-                      const ViewState& view, const std::string& date,
+                      ActiveViews active, Quantity ratingQuantity, const std::string& date,
                       const ShownCurve& shownCurve = {});
 
 }  // namespace brookpass

@@ -115,15 +115,16 @@ std::vector<int> ProfGridColumnWidths(int numQ, const TextWidthFn& textWidth) {
     return widths;
 }
 
-ResTabLayout LayoutResTabControls(int width, int height) {
-    ResTabLayout layout;
-    layout.resGrid = {Scaled(GridLeftFraction, width), Scaled(ResGridTopFraction, height),
-                      Scaled(GridWidthFraction, width), Scaled(GridHeightFraction, height)};
-    layout.profGrid = {Scaled(GridLeftFraction, width), Scaled(ProfGridTopFraction, height),
-                       Scaled(GridWidthFraction, width), Scaled(GridHeightFraction, height)};
-    layout.resLabel = {Scaled(LabelLeftFraction, width), Scaled(ResLabelTopFraction, height), 0, 0};
-    layout.profLabel = {Scaled(LabelLeftFraction, width), Scaled(ProfLabelTopFraction, height), 0,
-                        0};
+TwoPaneLayout LayoutTwoPanes(int width, int height) {
+    TwoPaneLayout layout;
+    layout.upperGrid = {Scaled(GridLeftFraction, width), Scaled(ResGridTopFraction, height),
+                        Scaled(GridWidthFraction, width), Scaled(GridHeightFraction, height)};
+    layout.lowerGrid = {Scaled(GridLeftFraction, width), Scaled(ProfGridTopFraction, height),
+                        Scaled(GridWidthFraction, width), Scaled(GridHeightFraction, height)};
+    layout.upperLabel = {Scaled(LabelLeftFraction, width), Scaled(ResLabelTopFraction, height), 0,
+                         0};
+    layout.lowerLabel = {Scaled(LabelLeftFraction, width), Scaled(ProfLabelTopFraction, height), 0,
+                         0};
     return layout;
 }
 

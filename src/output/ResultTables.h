@@ -55,13 +55,15 @@ struct ViewRect {
     int height = 0;
 };
 
-// Where the four controls stand in a view of inner size w x h.
-struct ResTabLayout {
-    ViewRect resGrid;
-    ViewRect profGrid;
-    ViewRect resLabel;
-    ViewRect profLabel;
+// The two-pane layout of the results view and the Summary: a labelled grid
+// above a labelled grid. Where the four controls stand in a view of inner
+// size w x h.
+struct TwoPaneLayout {
+    ViewRect upperGrid;
+    ViewRect lowerGrid;
+    ViewRect upperLabel;
+    ViewRect lowerLabel;
 };
-ResTabLayout LayoutResTabControls(int width, int height);
+TwoPaneLayout LayoutTwoPanes(int width, int height);
 
 }  // namespace brookpass

@@ -5,16 +5,16 @@
 #include "model/NumberText.h"
 
 namespace brookpass {
-CommandOutcome CalcTWCommand(const BoundaryFormText& form, Project& project, ViewState& view,
+CommandOutcome CalcTWCommand(const BoundaryFormText& form, Project& project,
+                             ProjectDocument& document,
                              std::array<std::string, MaxDischarges>& texts) {
-    ReadChannelFields(form, project, view);
-    if (view.InputErrCount != 0) {
-        return InputOutcome(view);
+    const CommandOutcome read = ReadChannelFields(form, project);
+    if (!read.ok()) {
+        return read;
     }
+    document.StoredZerosShown = true;
     if (!ComputeTailwater(project).ok) {
-        view.InputErrCount = 1;
-        view.InputErrMsg = msg::CalcTWError;
-        return InputOutcome(view);
+        return InputFailure(msg::CalcTWError);
     }
     // The heads are finite numbers by now, so writing them cannot fail.
     texts = {};

@@ -6,16 +6,18 @@
 #include <string>
 
 #include "forms/FormReaders.h"
+#include "model/Outcome.h"
 #include "model/Project.h"
-#include "run/Outcome.h"
 
 namespace brookpass {
 
 // Reads the form's discharges and channel fields into the project and
 // computes the tailwater heads; `texts` become those of the five tailwater
 // boxes ("0.000" for discharges 1..NumQ, empty after them). A failure is an
-// "Input Error" and leaves `texts` as they were.
-CommandOutcome CalcTWCommand(const BoundaryFormText& form, Project& project, ViewState& view,
+// "Input Error" and leaves `texts` as they were. Fields read whole make the
+// project's zeros the user's values (document.StoredZerosShown).
+CommandOutcome CalcTWCommand(const BoundaryFormText& form, Project& project,
+                             ProjectDocument& document,
                              std::array<std::string, MaxDischarges>& texts);
 
 }  // namespace brookpass

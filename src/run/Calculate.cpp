@@ -40,24 +40,27 @@ const char* FailedPhysicalCheck(const Culvert& culvert, const DischargeSolution&
 }
 
 CommandOutcome ReadCulvertFormCommand(const CulvertFormText& form, Project& project,
-                                      ViewState& view) {
-    ReadCulvertForm(form, project, view);
-    return InputOutcome(view);
+                                      ProjectDocument& document) {
+    CommandOutcome read = ReadCulvertForm(form, project);
+    if (read.ok()) {
+        document.StoredZerosShown = true;
+    }
+    return read;
 }
 
-CommandOutcome CalculateResults(const CulvertFormText& form, Project& project, RunResults& results,
-                                ViewState& view) {
-    const CommandOutcome read = ReadCulvertFormCommand(form, project, view);
+CommandOutcome CalculateResults(const CulvertFormText& form, Project& project,
+                                ProjectDocument& document, RunResults& results) {
+    const CommandOutcome read = ReadCulvertFormCommand(form, project, document);
     if (!read.ok()) {
         return read;
     }
-    return RunProject(project, results, view);
+    return RunProject(project, results);
 }
 
-CommandOutcome RunProject(Project& project, RunResults& results, ViewState& view) {
-    ValidateInput(project, view);
-    if (view.InputErrCount != 0) {
-        return InputOutcome(view);
+CommandOutcome RunProject(Project& project, RunResults& results) {
+    const CommandOutcome valid = ValidateInput(project);
+    if (!valid.ok()) {
+        return valid;
     }
     if (project.TWMethod == TWCalculated) {
         const TailwaterOutcome tailwater = ComputeTailwater(project);
@@ -80,8 +83,6 @@ CommandOutcome RunProject(Project& project, RunResults& results, ViewState& view
         solved[q] = std::move(solution);
     }
     results = solved;
-    view.RatYType = Quantity::HWEl;
-    view.ProfPlotQ = 1;
     return {};
 }
 

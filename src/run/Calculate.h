@@ -4,9 +4,9 @@
 #pragma once
 
 #include "forms/FormReaders.h"
+#include "model/Outcome.h"
 #include "model/Project.h"
 #include "model/Solution.h"
-#include "run/Outcome.h"
 
 namespace brookpass {
 
@@ -18,25 +18,25 @@ namespace brookpass {
 const char* FailedPhysicalCheck(const Culvert& culvert, const DischargeSolution& solution);
 
 // Reads the culvert geometry form into the project: an "Input Error" naming
-// the first box that is not a number. The run and the file commands' Save
-// both begin with it.
+// the first box that is not a number. A form read whole makes the project's
+// zeros the user's values (document.StoredZerosShown). The run and the file
+// commands' Save both begin with it.
 CommandOutcome ReadCulvertFormCommand(const CulvertFormText& form, Project& project,
-                                      ViewState& view);
+                                      ProjectDocument& document);
 
 // Reads the culvert geometry form into the project, then runs the project.
 // A box that is not a number stops the run before the project is checked.
-CommandOutcome CalculateResults(const CulvertFormText& form, Project& project, RunResults& results,
-                                ViewState& view);
+CommandOutcome CalculateResults(const CulvertFormText& form, Project& project,
+                                ProjectDocument& document, RunResults& results);
 
 // Runs the project as it stands (the batch runner has no form to read):
 // validation, then the tailwater when it is calculated, then every discharge
-// in turn. On success the results hold every discharge, RatYType and
-// ProfPlotQ are the first of each, and the caller switches to output mode
-// and shows the results table. A discharge whose solution breaks what
+// in turn. On success the results hold every discharge, and the caller
+// switches to output mode and shows the results table. A discharge whose solution breaks what
 // physics guarantees (FailedPhysicalCheck) is a failure as much as one the
 // engine could not solve. A failure leaves the results as they were before
 // the run, so nothing half-solved can be shown; the message names the first
 // discharge that failed and what failed.
-CommandOutcome RunProject(Project& project, RunResults& results, ViewState& view);
+CommandOutcome RunProject(Project& project, RunResults& results);
 
 }  // namespace brookpass

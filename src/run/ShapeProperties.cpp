@@ -5,17 +5,13 @@
 namespace brookpass {
 
 CommandOutcome ShapePropertiesCommand(const CulvertFormText& form, Project& project,
-                                      ViewState& view, XSTable& table) {
-    view.InputErrCount = 0;
-    view.InputErrMsg.clear();
-    ReadShapeFields(form, project, view);
-    if (view.InputErrCount != 0) {
-        return InputOutcome(view);
+                                      XSTable& table) {
+    const CommandOutcome read = ReadShapeFields(form, project);
+    if (!read.ok()) {
+        return read;
     }
     if (!ComputeXSTable(project, table)) {
-        view.InputErrCount = 1;
-        view.InputErrMsg = msg::XSCalcError;
-        return InputOutcome(view);
+        return InputFailure(msg::XSCalcError);
     }
     return {};
 }

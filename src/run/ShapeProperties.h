@@ -3,8 +3,8 @@
 
 #include "analysis/SectionTable.h"
 #include "forms/FormReaders.h"
+#include "model/Outcome.h"
 #include "model/Project.h"
-#include "run/Outcome.h"
 
 namespace brookpass {
 
@@ -12,6 +12,6 @@ namespace brookpass {
 // the cross-section properties table. A failure is an "Input Error" and
 // leaves the table as it was.
 CommandOutcome ShapePropertiesCommand(const CulvertFormText& form, Project& project,
-                                      ViewState& view, XSTable& table);
+                                      XSTable& table);
 
 }  // namespace brookpass

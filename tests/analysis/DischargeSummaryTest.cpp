@@ -83,8 +83,7 @@ TEST_F(SummaryTest, HeadwaterWarningsFollowTheRatioAndTheFreeboard) {
 TEST(SummaryRunTest, APipeWhoseHeadwaterFallsAsTheDischargeRisesIsWarnedOf) {
     Project project = testing::FallingHeadwaterPipe();
     RunResults results;
-    ViewState view;
-    ASSERT_TRUE(RunProject(project, results, view).ok());
+    ASSERT_TRUE(RunProject(project, results).ok());
     ASSERT_EQ(results[1].flowDescription(), "S2 Inlet Control");
     ASSERT_EQ(results[2].flowDescription(), "M2 - Full");
     const std::vector<DischargeSummary> summary = SummarizeRun(project, results);
@@ -161,8 +160,7 @@ TEST(SummaryRunTest, AnEntranceLossBelowTheOrificeOffsetIsWarnedOfWhereTheOrific
     Project project = testing::BoxBarrel(1.5, 2, 40, 12, 10, 9.5, 9);
     project.EntLossCoeff = 0;
     RunResults results;
-    ViewState view;
-    ASSERT_TRUE(RunProject(project, results, view).ok());
+    ASSERT_TRUE(RunProject(project, results).ok());
     ASSERT_EQ(results[1].flowDescription().substr(0, 2), "S2");
     EXPECT_EQ(SummarizeRun(project, results)[0].warnings.front(),
               "Discharge 1 (9.5 cms): the entrance loss is below 0.04, so the orifice "
@@ -174,8 +172,7 @@ TEST(SummaryRunTest, AFreeOutfallOnAMildSlopeLeavesTheOutletAtCriticalFlow) {
     // the outlet, where the Froude number is 1 by definition.
     Project project = testing::BoxBarrel(1.5, 2, 100, 100.05, 100, 2, 99);
     RunResults results;
-    ViewState view;
-    ASSERT_TRUE(RunProject(project, results, view).ok());
+    ASSERT_TRUE(RunProject(project, results).ok());
     ASSERT_EQ(results[1].flowDescription().substr(0, 2), "M2");
     const DischargeSummary s = SummarizeRun(project, results)[0];
     ASSERT_TRUE(s.outletFroude.has_value());

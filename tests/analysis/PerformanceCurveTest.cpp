@@ -51,8 +51,7 @@ TEST(PerformanceCurveTest, PassesThroughTheRunsOwnDischarges) {
     for (Case c : cases) {
         const PerformanceCurve curve = ComputePerformanceCurve(c.project, c.points);
         RunResults results;
-        ViewState view;
-        ASSERT_TRUE(RunProject(c.project, results, view).ok());
+        ASSERT_TRUE(RunProject(c.project, results).ok());
         for (int q = 1; q <= c.project.NumQ; ++q) {
             const double step = curve.points.back().q / c.points;
             const CurvePoint& point =
@@ -90,9 +89,8 @@ TEST(PerformanceCurveTest, CapacityIsTheFirstDischargeToReachTheLevel) {
     // (a full barrel): a level between them is first reached below 3.8 cms.
     const Project project = FallingHeadwaterPipe();
     RunResults results;
-    ViewState view;
     Project run = project;
-    ASSERT_TRUE(RunProject(run, results, view).ok());
+    ASSERT_TRUE(RunProject(run, results).ok());
     const double level = (results[1].hwEl + results[2].hwEl) / 2;
     const PerformanceCurve curve = ComputePerformanceCurve(project, CurvePoints);
     const CurveCapacity capacity = CapacityAtHeadwater(project, curve, level);

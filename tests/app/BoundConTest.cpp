@@ -116,7 +116,7 @@ class BoundConTest : public QObject {
         QCOMPARE(p.NumQ, Int16{1});
         QCOMPARE(p.ChnShape, Int16{ChnTrapezoidal});
         QVERIFY(std::abs(p.TWHeadEl[1] - 101.52995) < 0.0002);
-        QCOMPARE(program.state.view.OutputMode, Int16{0});
+        QCOMPARE(program.state.view.OutputMode, false);
 
         // Reopened, the head shows with three decimals.
         WithBoundCon(program, [&](QWidget* dialog) {
@@ -199,7 +199,7 @@ class BoundConTest : public QObject {
         });
         QVERIFY(closed);
         QCOMPARE(program.state.project.Discharge[1], 2.0);
-        QCOMPARE(program.state.view.OutputMode, Int16{0});
+        QCOMPARE(program.state.view.OutputMode, false);
     }
 
     // What a Calc TW stored stays stored when the dialog is cancelled.

@@ -142,7 +142,7 @@ class CalculationTest : public QObject {
         QCOMPARE(program.platform.stops[0].title, QString("Input Error"));
         QCOMPARE(program.platform.stops[0].text,
                  QString("Entry for Culvert Length is not a number"));
-        QCOMPARE(program.state.view.OutputMode, Int16{0});
+        QCOMPARE(program.state.view.OutputMode, false);
         QVERIFY(program.main->CulvertForm() != nullptr);
         QVERIFY(program.main->ResultsView() == nullptr);
         QVERIFY(!program.platform.isBusy);
@@ -162,7 +162,7 @@ class CalculationTest : public QObject {
         QCOMPARE(program.platform.stops[0].title, QString("Calculation Error"));
         QVERIFY(program.platform.stops[0].text.startsWith(
             "Discharge 1 (2.3025 cms) could not be solved"));
-        QCOMPARE(program.state.view.OutputMode, Int16{0});
+        QCOMPARE(program.state.view.OutputMode, false);
         QVERIFY(program.main->CulvertForm() != nullptr);
         QVERIFY(program.main->ResultsView() == nullptr);
         QVERIFY(!program.platform.isBusy);
@@ -177,13 +177,13 @@ class CalculationTest : public QObject {
         Type(program.main->CulvertForm(), "Textexloss", "0");
         EnterBoundary(program);
         Trigger(program.main.get(), "mnuCalculate");
-        QCOMPARE(program.state.view.OutputMode, Int16{1});
+        QCOMPARE(program.state.view.OutputMode, true);
         Trigger(program.main.get(), "mnuBackToInput");
         QCOMPARE(Control<QLineEdit>(program.main->CulvertForm(), "Textexloss")->text(),
                  QString(" 0"));
         Trigger(program.main.get(), "mnuCalculate");
         QVERIFY(program.platform.stops.empty());
-        QCOMPARE(program.state.view.OutputMode, Int16{1});
+        QCOMPARE(program.state.view.OutputMode, true);
     }
 
     void aBrokenRuleStopsTheRunWithTheLastMessage() {
@@ -197,14 +197,14 @@ class CalculationTest : public QObject {
         QCOMPARE(program.platform.stops.size(), std::size_t{1});
         QCOMPARE(program.platform.stops[0].title, QString("Input Error"));
         QCOMPARE(program.platform.stops[0].text, QString("Culvert span must be greater than 0.0"));
-        QCOMPARE(program.state.view.OutputMode, Int16{0});
+        QCOMPARE(program.state.view.OutputMode, false);
         QVERIFY(program.main->CulvertForm() != nullptr);
         // The run stopped, so the next click calculates again.
         Type(program.main->CulvertForm(), "Textdsel", "100");
         Type(program.main->CulvertForm(), "TextSpan", "2");
         emit program.main->Button(ButtonCalcBack)->clicked();
         QCOMPARE(program.platform.stops.size(), std::size_t{1});
-        QCOMPARE(program.state.view.OutputMode, Int16{1});
+        QCOMPARE(program.state.view.OutputMode, true);
     }
 };
 

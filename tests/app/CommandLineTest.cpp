@@ -120,8 +120,7 @@ class CommandLineTest : public QObject {
     void aFileNamedAtStartOpens() {
         const QString path = folder.filePath("mill lane.bpf");
         Project saved;
-        ViewState view;
-        ResetProject(saved, view);
+        ResetProject(saved);
         saved.ProjectDesc = "Mill Lane";
         saved.CulvLength = 35;
         QVERIFY(WriteProjectFile(saved, path.toStdString()));
@@ -151,7 +150,7 @@ class CommandLineTest : public QObject {
         QCOMPARE(program.platform.stops[0].text,
                  QString(msg::FileReadError) + "\n" + missing + "\nNo such file or directory");
         QCOMPARE(main.windowTitle(), QString("Brookpass - Untitled"));
-        QCOMPARE(program.state.view.CurFileName, std::string());
+        QCOMPARE(program.state.document.CurFileName, std::string());
     }
 
   private:

@@ -194,7 +194,7 @@ class CulvGeometryTest : public QObject {
         p.ShapeCode = ShapeEllipse;
         p.Rise = 3;
         p.Span = 2;
-        program.state.view.StoredZerosShown = true;
+        program.state.document.StoredZerosShown = true;
         CulvGeometryForm* form = program.main->CulvertForm();
         form->FillCulvertForm();
         const struct {
@@ -235,7 +235,7 @@ class CulvGeometryTest : public QObject {
         Trigger(program.main.get(), "mnuCalculate");
         QCOMPARE(program.platform.stops.size(), std::size_t{1});
         QCOMPARE(program.platform.stops[0].text, QString(msg::ShapeSelectError));
-        QCOMPARE(program.state.view.OutputMode, Int16{0});
+        QCOMPARE(program.state.view.OutputMode, false);
     }
 
     // A letter the form's captions share with a menu goes to the form's

@@ -31,8 +31,8 @@ class CurvePlotViewTest : public QObject {
         main.ClickButton(ButtonCurve);
         CurvePlotView* view = main.CurveOutput();
         QVERIFY(view != nullptr);
-        QCOMPARE(program.state.view.CurvePlotOpen, Int16{1});
-        QCOMPARE(program.state.view.ActiveView, Int16{ViewPerformanceCurve});
+        QCOMPARE(program.state.view.CurvePlotOpen, true);
+        QCOMPARE(program.state.view.ActiveView, ViewPerformanceCurve);
         QCOMPARE(view->Curve().points.size(), std::size_t{CurvePoints});
         QCOMPARE(view->Curve().points.back().q, 1.25 * 3.9);
         QCOMPARE(view->Picture()->Image().size(), view->Picture()->size());
@@ -74,7 +74,7 @@ class CurvePlotViewTest : public QObject {
         Trigger(&main, "mnuBackToInput");
         QApplication::processEvents();
         QCOMPARE(main.CurveOutput(), nullptr);
-        QCOMPARE(program.state.view.CurvePlotOpen, Int16{0});
+        QCOMPARE(program.state.view.CurvePlotOpen, false);
         Trigger(&main, "mnuCalculate");
         main.ClickButton(ButtonCurve);
         QCOMPARE(Control<QLineEdit>(main.CurveOutput(), "AllowableHW")->text(), QString("103"));

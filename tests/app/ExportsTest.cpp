@@ -34,7 +34,7 @@ namespace {
 void CalculateTwoDischarges(Program& program) {
     EnterSpecifiedBoxCulvert(program, {{2, 100.5}, {3.5, 100.8}});
     Trigger(program.main.get(), "mnuCalculate");
-    QCOMPARE(program.state.view.OutputMode, Int16{1});
+    QCOMPARE(program.state.view.OutputMode, true);
 }
 
 // A program's output of a file: pdftotext's text or pdfinfo's facts.
@@ -209,7 +209,7 @@ class ExportsTest : public QObject {
         QVERIFY(QSvgRenderer(path).isValid());
         QCOMPARE(QSvgRenderer(path).viewBox(), QRect(0, 0, 800, 600));
         QVERIFY(svg.texts.contains(QString(msg::DischargeAxisTitle)));
-        QVERIFY(svg.texts.contains(QString::fromStdString(program.state.view.RatYNames[6])));
+        QVERIFY(svg.texts.contains(QString::fromStdString(DescriptorOf(Quantities[5]).ratingName)));
     }
 
     // One row for each profile point of each discharge; every number reads

@@ -100,10 +100,17 @@ class FileMenuTest : public QObject {
         QCOMPARE(main.windowTitle(), "Brookpass - " + path);
         QCOMPARE(Action(main, "SavedFiles0")->text(), path);
 
+        // The views' choices of the project before are not the new one's.
+        program.state.view.RatYType = Quantity::HeadLoss;
+        program.state.view.ProfPlotQ = 3;
+        program.state.view.AllowableHWText = "102.45";
         main.ClickButton(ButtonNew);
         QCOMPARE(main.windowTitle(), QString("Brookpass - Untitled"));
         QCOMPARE(FormText(main, "Textlength"), QString());
-        QCOMPARE(program.state.view.CurFileName, std::string());
+        QCOMPARE(program.state.document.CurFileName, std::string());
+        QCOMPARE(program.state.view.RatYType, Quantity::HWEl);
+        QCOMPARE(program.state.view.ProfPlotQ, Int16{1});
+        QCOMPARE(program.state.view.AllowableHWText, std::string());
 
         program.platform.fileAnswers = {path};
         main.ClickButton(ButtonOpen);
@@ -117,8 +124,7 @@ class FileMenuTest : public QObject {
         main.ClickButton(ButtonSave);
         QCOMPARE(program.platform.fileDialogs.size(), size_t{2});
         Project back;
-        ViewState view;
-        QVERIFY(ReadProjectFile(path.toStdString(), back, view));
+        QVERIFY(ReadProjectFile(path.toStdString(), back));
         QCOMPARE(back.CulvLength, 40.0);
         QVERIFY(program.platform.stops.empty());
     }
@@ -153,7 +159,7 @@ class FileMenuTest : public QObject {
 
         program.platform.fileAnswers = {fresh};
         Trigger(&main, "mnuSave");
-        QCOMPARE(program.state.view.CurFileName, fresh.toStdString());
+        QCOMPARE(program.state.document.CurFileName, fresh.toStdString());
         QCOMPARE(main.windowTitle(), "Brookpass - " + fresh);
         QCOMPARE(Action(main, "SavedFiles0")->text(), fresh);
         QCOMPARE(Action(main, "SavedFiles1")->text(), zero);
@@ -205,8 +211,7 @@ class FileMenuTest : public QObject {
         Trigger(&main, "mnuSave");
         QVERIFY(program.platform.stops.empty());
         Project back;
-        ViewState view;
-        QVERIFY(ReadProjectFile(path.toStdString(), back, view));
+        QVERIFY(ReadProjectFile(path.toStdString(), back));
         QCOMPARE(back.UsInvertEl, 0.0);
         QCOMPARE(back.ExitLossCoeff, 0.0);
     }

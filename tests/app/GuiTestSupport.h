@@ -230,7 +230,7 @@ inline void CalculateProject(Program& program, const Project& project) {
     program.state.project = project;
     program.main->CulvertForm()->FillCulvertForm();
     Trigger(program.main.get(), "mnuCalculate");
-    QCOMPARE(program.state.view.OutputMode, Int16{1});
+    QCOMPARE(program.state.view.OutputMode, true);
 }
 
 // The culvert the tests share: a box 2 m wide and 0.9 m high, inverts 100.05

@@ -55,7 +55,7 @@ class MainWindowTest : public QObject {
         QCOMPARE(main.objectName(), QString("Main"));
         QVERIFY(main.CulvertForm() != nullptr);
         QCOMPARE(ChildWindows(main).size(), 1);
-        QCOMPARE(program.state.view.OutputMode, Int16{0});
+        QCOMPARE(program.state.view.OutputMode, false);
         QCOMPARE(program.state.project.ShapeName, std::string("Round"));
         QVERIFY(Enabled(&main, "mnuNew"));
         QVERIFY(Enabled(&main, "mnuCalculate"));
@@ -101,9 +101,9 @@ class MainWindowTest : public QObject {
         Trigger(&main, "mnuCalculate");
         QVERIFY2(program.platform.stops.empty(),
                  program.platform.stops.empty() ? "" : qPrintable(program.platform.stops[0].text));
-        QCOMPARE(program.state.view.OutputMode, Int16{1});
-        QCOMPARE(program.state.view.ResTabOpen, Int16{1});
-        QCOMPARE(program.state.view.ActiveView, Int16{ViewResultsTable});
+        QCOMPARE(program.state.view.OutputMode, true);
+        QCOMPARE(program.state.view.ResTabOpen, true);
+        QCOMPARE(program.state.view.ActiveView, ViewResultsTable);
         QVERIFY(main.CulvertForm() == nullptr);
         QVERIFY(main.ResultsView() != nullptr);
         // The File menu keeps Exit, Print and the exports; its own commands
@@ -133,9 +133,9 @@ class MainWindowTest : public QObject {
 
         // Button 5 now returns to input rather than calculating again.
         emit main.Button(ButtonCalcBack)->clicked();
-        QCOMPARE(program.state.view.OutputMode, Int16{0});
-        QCOMPARE(program.state.view.ResTabOpen, Int16{0});
-        QCOMPARE(program.state.view.ActiveView, Int16{ViewNone});
+        QCOMPARE(program.state.view.OutputMode, false);
+        QCOMPARE(program.state.view.ResTabOpen, false);
+        QCOMPARE(program.state.view.ActiveView, ViewNone);
         QVERIFY(main.CulvertForm() != nullptr);
         QVERIFY(main.ResultsView() == nullptr);
         QCOMPARE(ChildWindows(main).size(), 1);
@@ -210,17 +210,17 @@ class MainWindowTest : public QObject {
         program.state.project.NumQ = 1;
         MainWindow& main = *program.main;
         Trigger(&main, "mnuCalculate");
-        QCOMPARE(program.state.view.OutputMode, Int16{1});
+        QCOMPARE(program.state.view.OutputMode, true);
         emit main.Button(ButtonRating)->clicked();
-        QCOMPARE(program.state.view.RatPlotOpen, Int16{0});
+        QCOMPARE(program.state.view.RatPlotOpen, false);
         QCOMPARE(main.findChild<RatPlotView*>(), nullptr);
         Trigger(&main, "mnuRatingCurve");
-        QCOMPARE(program.state.view.RatPlotOpen, Int16{1});
+        QCOMPARE(program.state.view.RatPlotOpen, true);
         QVERIFY(main.findChild<RatPlotView*>() != nullptr);
         program.state.view.ActiveView = ViewResultsTable;
         program.state.project.NumQ = 2;
         emit main.Button(ButtonRating)->clicked();
-        QCOMPARE(program.state.view.ActiveView, Int16{ViewRatingCurve});
+        QCOMPARE(program.state.view.ActiveView, ViewRatingCurve);
     }
 
     void resizingReplacesTheTablesAndKeepsTheirTexts() {
@@ -277,14 +277,14 @@ class MainWindowTest : public QObject {
         program.platform.fileAnswers = {folder.filePath("saved.bpf")};
         Trigger(&main, "mnuSaveAs");
         Trigger(&main, "mnuCalculate");
-        QCOMPARE(program.state.view.OutputMode, Int16{1});
+        QCOMPARE(program.state.view.OutputMode, true);
         QSignalSpy ended(&main, &MainWindow::programEnded);
         QVERIFY(!main.close());
         QCOMPARE(program.platform.questions.size(), std::size_t{1});
         QCOMPARE(ended.count(), 0);
-        QCOMPARE(program.state.view.OutputMode, Int16{0});
-        QCOMPARE(program.state.view.ActiveView, Int16{ViewNone});
-        QCOMPARE(program.state.view.ResTabOpen, Int16{0});
+        QCOMPARE(program.state.view.OutputMode, false);
+        QCOMPARE(program.state.view.ActiveView, ViewNone);
+        QCOMPARE(program.state.view.ResTabOpen, false);
         QVERIFY(main.CulvertForm() != nullptr);
         QVERIFY(main.ResultsView() == nullptr);
         QCOMPARE(ChildWindows(main).size(), 1);
@@ -312,7 +312,7 @@ class MainWindowTest : public QObject {
         QVERIFY(program.platform.questions.empty());
         QVERIFY(main.CulvertForm() != nullptr);
         QCOMPARE(ChildWindows(main).size(), 1);
-        QCOMPARE(program.state.view.OutputMode, Int16{0});
+        QCOMPARE(program.state.view.OutputMode, false);
         QCOMPARE(Control<QLineEdit>(main.CulvertForm(), "Textlength")->text(), QString("35"));
         QCOMPARE(Control<QLineEdit>(main.CulvertForm(), "TextDesc")->text(), QString("Mill Lane"));
         QVERIFY(Control<QRadioButton>(main.CulvertForm(), "Shape3")->isChecked());
@@ -331,13 +331,13 @@ class MainWindowTest : public QObject {
             QTest::mouseClick(button, Qt::LeftButton);
         };
         doubleClick();
-        QCOMPARE(program.state.view.OutputMode, Int16{1});
+        QCOMPARE(program.state.view.OutputMode, true);
         QVERIFY(main.ResultsView() != nullptr);
         // Once the interval has passed, a double click goes back to input
         // and stays there.
         QTest::qWait(QGuiApplication::styleHints()->mouseDoubleClickInterval() + 50);
         doubleClick();
-        QCOMPARE(program.state.view.OutputMode, Int16{0});
+        QCOMPARE(program.state.view.OutputMode, false);
         QVERIFY(main.CulvertForm() != nullptr);
     }
 
@@ -522,11 +522,11 @@ class MainWindowTest : public QObject {
     void fileCaptionNamesTheOpenFile() {
         Program program;
         program.Start();
-        program.state.view.CurFileName = "/home/eng/culverts/mill-lane.bpj";
+        program.state.document.CurFileName = "/home/eng/culverts/mill-lane.bpj";
         program.main->ShowFileCaption();
         QCOMPARE(program.main->windowTitle(),
                  QString("Brookpass - /home/eng/culverts/mill-lane.bpj"));
-        program.state.view.CurFileName.clear();
+        program.state.document.CurFileName.clear();
         program.main->ShowFileCaption();
         QCOMPARE(program.main->windowTitle(), QString("Brookpass - Untitled"));
     }

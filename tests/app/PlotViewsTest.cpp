@@ -26,7 +26,7 @@ namespace {
 void CalculateThreeDischarges(Program& program) {
     EnterSpecifiedBoxCulvert(program, {{2, 100.5}, {1, 100.4}, {2.5, 100.6}});
     Trigger(program.main.get(), "mnuCalculate");
-    QCOMPARE(program.state.view.OutputMode, Int16{1});
+    QCOMPARE(program.state.view.OutputMode, true);
 }
 
 }  // namespace
@@ -43,8 +43,8 @@ class PlotViewsTest : public QObject {
         main.ClickButton(ButtonProfile);
         auto* view = main.findChild<ResPlotView*>();
         QVERIFY(view != nullptr);
-        QCOMPARE(program.state.view.ProfPlotOpen, Int16{1});
-        QCOMPARE(program.state.view.ActiveView, Int16{ViewProfilePlot});
+        QCOMPARE(program.state.view.ProfPlotOpen, true);
+        QCOMPARE(program.state.view.ActiveView, ViewProfilePlot);
         for (int i = 0; i < 5; ++i) {
             QCOMPARE(view->Push(i)->isHidden(), i >= 3);
         }
@@ -120,8 +120,8 @@ class PlotViewsTest : public QObject {
         // The marker of 2.5 cms, found where the plot puts it, and the
         // cursor a few pixels off its centre.
         testing::RecordingSurface plot;
-        const RatingMarkers markers = DrawRatingCurve(
-            plot, program.state.project, program.state.results, program.state.view, Quantity::HWEl);
+        const RatingMarkers markers =
+            DrawRatingCurve(plot, program.state.project, program.state.results, Quantity::HWEl);
         const RatingMarker& third = markers[2];
         const QPoint centre(
             static_cast<int>((third.left + third.size / 2) * picture->width() / PlotSize),
@@ -236,9 +236,9 @@ class PlotViewsTest : public QObject {
         QApplication::processEvents();
         QCOMPARE(main.findChild<ResPlotView*>(), nullptr);
         QCOMPARE(main.findChild<RatPlotView*>(), nullptr);
-        QCOMPARE(program.state.view.ProfPlotOpen, Int16{0});
-        QCOMPARE(program.state.view.RatPlotOpen, Int16{0});
-        QCOMPARE(program.state.view.ActiveView, Int16{ViewNone});
+        QCOMPARE(program.state.view.ProfPlotOpen, false);
+        QCOMPARE(program.state.view.RatPlotOpen, false);
+        QCOMPARE(program.state.view.ActiveView, ViewNone);
     }
 };
 

@@ -33,8 +33,8 @@ class SummaryViewTest : public QObject {
         main.ClickButton(ButtonSummary);
         SummaryView* view = main.SummaryOutput();
         QVERIFY(view != nullptr);
-        QCOMPARE(program.state.view.SummaryOpen, Int16{1});
-        QCOMPARE(program.state.view.ActiveView, Int16{ViewSummary});
+        QCOMPARE(program.state.view.SummaryOpen, true);
+        QCOMPARE(program.state.view.ActiveView, ViewSummary);
 
         const std::vector<DischargeSummary> summary =
             SummarizeRun(program.state.project, program.state.results);
@@ -67,7 +67,7 @@ class SummaryViewTest : public QObject {
 
         // The results table and the summary: the one shown last is in front.
         main.ShowResultsView();
-        QCOMPARE(program.state.view.ActiveView, Int16{ViewResultsTable});
+        QCOMPARE(program.state.view.ActiveView, ViewResultsTable);
         Trigger(&main, "mnuSummary");
         QCOMPARE(main.Workspace()->activeSubWindow()->widget(), view);
 
@@ -209,7 +209,7 @@ class SummaryViewTest : public QObject {
                      .isEmpty());
         // The run's results stand: no new calculation.
         QVERIFY(program.state.results == results);
-        QCOMPARE(program.state.view.OutputMode, Int16{1});
+        QCOMPARE(program.state.view.OutputMode, true);
 
         main.ClickButton(ButtonCopy);
         QVERIFY(program.platform.clipboardText.contains("Inlet Check HW El. (m)\t102.572\t"));
@@ -233,7 +233,7 @@ class SummaryViewTest : public QObject {
         Trigger(&main, "mnuBackToInput");
         QApplication::processEvents();
         QCOMPARE(main.SummaryOutput(), nullptr);
-        QCOMPARE(program.state.view.SummaryOpen, Int16{0});
+        QCOMPARE(program.state.view.SummaryOpen, false);
         QVERIFY(main.Button(ButtonSummary)->isHidden());
         QVERIFY(!main.findChild<QMenu*>("mnuView")->isEnabled());
     }

@@ -23,9 +23,8 @@ QString FormText(MainWindow& main, const char* name) {
 
 double LengthIn(const QString& path) {
     Project p;
-    ViewState view;
-    ResetProject(p, view);
-    return ReadProjectFile(path.toStdString(), p, view) ? p.CulvLength : -1;
+    ResetProject(p);
+    return ReadProjectFile(path.toStdString(), p) ? p.CulvLength : -1;
 }
 
 // How each command is given.
@@ -100,12 +99,12 @@ class UnsavedChangesTest : public QObject {
         QCOMPARE(program.state.project.TWMethod, Int16{TWCalculated});
         const Project opened = program.state.project;
         Trigger(&main, "mnuCalculate");
-        QCOMPARE(program.state.view.OutputMode, Int16{1});
+        QCOMPARE(program.state.view.OutputMode, true);
         QVERIFY(program.state.project.TWHeadEl != opened.TWHeadEl);
         Trigger(&main, "mnuBackToInput");
         Trigger(&main, "mnuNew");
         QVERIFY(program.platform.saveQuestions.empty());
-        QCOMPARE(program.state.view.CurFileName, std::string());
+        QCOMPARE(program.state.document.CurFileName, std::string());
 
         // A changed discharge still counts, calculated or not.
         program.platform.fileAnswers = {QString(BROOKPASS_EXAMPLES "/") + example};
@@ -164,7 +163,7 @@ class UnsavedChangesTest : public QObject {
         if (answer == SaveChangesAnswer::Cancel) {
             QCOMPARE(ended.count(), 0);
             QCOMPARE(FormText(main, "Textlength"), QString("45"));
-            QCOMPARE(program.state.view.CurFileName, path.toStdString());
+            QCOMPARE(program.state.document.CurFileName, path.toStdString());
         } else if (quitting) {
             QCOMPARE(ended.count(), 1);
         } else {
@@ -226,7 +225,7 @@ class UnsavedChangesTest : public QObject {
         Trigger(&main, "mnuSave");
         Trigger(&main, "mnuNew");
         QCOMPARE(program.platform.saveQuestions.size(), std::size_t{1});
-        QCOMPARE(program.state.view.CurFileName, std::string());
+        QCOMPARE(program.state.document.CurFileName, std::string());
     }
 
     // An inlet configuration chosen in the summary is a change of the
@@ -258,9 +257,8 @@ class UnsavedChangesTest : public QObject {
         Trigger(&main, "mnuNew");
         QCOMPARE(program.platform.saveQuestions.size(), std::size_t{1});
         Project saved;
-        ViewState view;
-        ResetProject(saved, view);
-        QVERIFY(ReadProjectFile(path.toStdString(), saved, view));
+        ResetProject(saved);
+        QVERIFY(ReadProjectFile(path.toStdString(), saved));
         QCOMPARE(saved.InletConfig, std::string("box-wingwall-90-15"));
     }
 

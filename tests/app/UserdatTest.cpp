@@ -56,7 +56,7 @@ class UserdatTest : public QObject {
                                         "User Defined D/S Channel Cross Section Data",
                                         "User Defined D/S Channel Cross Section Data",
                                         "User Defined Culvert Cross Section Data"}));
-        QCOMPARE(program.state.view.UserDataTarget, Int16{0});
+        QCOMPARE(program.state.view.UserDataTarget, TargetCulvert);
     }
 
     void newProjectOpensWithFortyEmptyBoxes() {

@@ -136,7 +136,7 @@ class XSPropTbTest : public QObject {
         Type(main.CulvertForm(), "TextTop", "1.5");
         QVERIFY(!OpenProperties(main).opened);
         QCOMPARE(program.platform.stops[1].text, QString("Error during calculation"));
-        QCOMPARE(program.state.view.InputErrCount, Int16{1});
+        QCOMPARE(program.platform.stops.size(), size_t{2});
     }
 
     // A screen that leaves no room: the failure is reported, and the window
@@ -152,7 +152,6 @@ class XSPropTbTest : public QObject {
         QCOMPARE(program.platform.stops.size(), size_t{1});
         QCOMPARE(program.platform.stops[0].title, QString("Prop Error"));
         QCOMPARE(program.platform.stops[0].text, QString("Error during sizing"));
-        QCOMPARE(program.state.view.InputErrMsg, std::string("Error during sizing"));
         QCOMPARE(seen.cells[11][0], QString("1.000"));
     }
 

@@ -37,7 +37,7 @@ struct Asked {
 // The windows around the commands: the test sets the dialog's answers and
 // the form's boxes, and reads what the commands showed.
 struct FakeHost : FileCommandHost {
-    explicit FakeHost(const ViewState& v) : view(v) {}
+    explicit FakeHost(const ProjectDocument& d) : document(d) {}
 
     std::optional<std::string> AskFileName(FileDialogUse use,
                                            const std::string& proposed) override {
@@ -59,7 +59,8 @@ struct FakeHost : FileCommandHost {
     }
     std::optional<CulvertFormText> CulvertFormTexts() override { return form; }
     void SetInputMode() override { ++inputModes; }
-    void ShowFileCaption() override { captions.push_back(view.CurFileName); }
+    void ResetViews() override { ++viewResets; }
+    void ShowFileCaption() override { captions.push_back(document.CurFileName); }
     void ReopenCulvertForm() override { ++reopened; }
     void ShowRecentFiles(const RecentFilesMenu& menu) override { shownMenu = menu; }
     SaveChangesAnswer AskSaveChanges(const std::string& text) override {
@@ -71,7 +72,7 @@ struct FakeHost : FileCommandHost {
         return openCopy;
     }
 
-    const ViewState& view;
+    const ProjectDocument& document;
     std::deque<std::optional<std::string>> answers;
     std::vector<Asked> asked;
     std::vector<Box> stops;
@@ -79,7 +80,8 @@ struct FakeHost : FileCommandHost {
     int reopenedBeforeWarning = 0;
     std::optional<CulvertFormText> form = BoxForm();
     int inputModes = 0;
-    std::vector<std::string> captions;  // CurFileName each time the caption was set
+    int viewResets = 0;
+    std::vector<std::string> captions;  // the file name each time the caption was set
     int reopened = 0;
     RecentFilesMenu shownMenu;
     std::vector<std::string> saveQuestions;
@@ -102,7 +104,7 @@ class FileCommandsTest : public ::testing::Test {
                   ::testing::UnitTest::GetInstance()->current_test_info()->name());
         fs::remove_all(folder);
         fs::create_directories(folder);
-        ResetProject(project, view);
+        ResetProject(project);
         commands.LoadRecentFiles();
     }
     void TearDown() override {
@@ -127,17 +129,16 @@ class FileCommandsTest : public ::testing::Test {
     }
     std::string DefaultProjectText() const {
         Project fresh;
-        ViewState v;
-        ResetProject(fresh, v);
+        ResetProject(fresh);
         return ProjectFileText(fresh);
     }
 
     fs::path folder;
     Project project;
-    ViewState view;
+    ProjectDocument document;
     MemorySettingsStore settings;
-    FakeHost host{view};
-    FileCommands commands{project, view, settings, host};
+    FakeHost host{document};
+    FileCommands commands{project, document, settings, host};
 };
 
 TEST_F(FileCommandsTest, OpenThenSaveWritesToTheOpenedFileWithoutADialog) {
@@ -149,20 +150,21 @@ TEST_F(FileCommandsTest, OpenThenSaveWritesToTheOpenedFileWithoutADialog) {
     EXPECT_EQ(host.asked[0].proposed, "");
     EXPECT_EQ(project.ProjectDesc, "Mill Lane");
     EXPECT_EQ(project.Span, 2.4);
-    EXPECT_EQ(view.CurFileName, path);
+    EXPECT_EQ(document.CurFileName, path);
     EXPECT_EQ(host.captions, std::vector<std::string>{path});
     EXPECT_EQ(host.reopened, 1);
+    EXPECT_EQ(host.viewResets, 1) << "a project read from a file starts its views afresh";
+    EXPECT_TRUE(document.StoredZerosShown) << "a project read shows its zeros";
     EXPECT_EQ(Listed()[0], path);
     EXPECT_TRUE(host.shownMenu.visible[0]);
 
-    host.form->TextDesc = "Mill Lane, widened";
-    host.form->TextSpan = "3";
+    host.form->DescriptionText = "Mill Lane, widened";
+    host.form->SpanText = "3";
     commands.SaveProject();
     EXPECT_EQ(host.asked.size(), 1u) << "no dialog for a file that exists";
     EXPECT_TRUE(host.stops.empty());
     Project back = BoxProject();
-    ViewState v;
-    ASSERT_TRUE(ReadProjectFile(path, back, v));
+    ASSERT_TRUE(ReadProjectFile(path, back));
     EXPECT_EQ(back.ProjectDesc, "Mill Lane, widened");
     EXPECT_EQ(back.Span, 3);
     EXPECT_EQ(host.captions.size(), 1u);
@@ -203,7 +205,7 @@ TEST_F(FileCommandsTest, OpenOffersTheNewTextACutShortSaveKept) {
     commands.OpenProjectFile(path);
     EXPECT_EQ(host.stops.size(), 1u);
     EXPECT_EQ(project.ProjectDesc, "Mill Lane");
-    EXPECT_EQ(view.CurFileName, path);
+    EXPECT_EQ(document.CurFileName, path);
     EXPECT_TRUE(commands.HasUnsavedChanges()) << "the file does not hold it yet";
     ASSERT_TRUE(commands.SaveProject());
     std::ifstream in(path, std::ios::binary);
@@ -223,7 +225,7 @@ TEST_F(FileCommandsTest, SaveOfANewProjectNamesTheFileAsSaveAsDoes) {
     EXPECT_EQ(host.asked[0].proposed, "");
     EXPECT_EQ(Contents(path), ProjectFileText(project));
     EXPECT_EQ(project.ProjectDesc, "Culvert Geometry") << "the form was taken in";
-    EXPECT_EQ(view.CurFileName, path);
+    EXPECT_EQ(document.CurFileName, path);
     EXPECT_EQ(host.captions, std::vector<std::string>{path});
     EXPECT_EQ(Listed()[0], path);
     EXPECT_TRUE(host.shownMenu.separatorVisible);
@@ -236,7 +238,7 @@ TEST_F(FileCommandsTest, SaveOfANewProjectNamesTheFileAsSaveAsDoes) {
     host.answers.push_back(other);
     commands.SaveProjectAs();
     EXPECT_EQ(host.asked[1].proposed, path);
-    EXPECT_EQ(view.CurFileName, other);
+    EXPECT_EQ(document.CurFileName, other);
     EXPECT_EQ(host.captions.back(), other);
     EXPECT_EQ(Listed()[0], other);
     EXPECT_EQ(Listed()[1], path);
@@ -250,7 +252,7 @@ TEST_F(FileCommandsTest, SaveOfAProjectWithoutAFileProposesNoName) {
     const std::string zero = Contents(path);
     Open(path);
     commands.NewProject();
-    EXPECT_EQ(view.CurFileName, "");
+    EXPECT_EQ(document.CurFileName, "");
     EXPECT_EQ(host.captions.back(), "");
     EXPECT_EQ(host.inputModes, 1);
     EXPECT_EQ(host.reopened, 2);
@@ -262,7 +264,7 @@ TEST_F(FileCommandsTest, SaveOfAProjectWithoutAFileProposesNoName) {
         host.answers.push_back(std::nullopt);  // cancelled
         save();
         EXPECT_EQ(host.asked.back().proposed, "");
-        EXPECT_EQ(view.CurFileName, "");
+        EXPECT_EQ(document.CurFileName, "");
     }
     EXPECT_EQ(Contents(path), zero);
 
@@ -291,7 +293,7 @@ TEST_F(FileCommandsTest, FiveFilesOpenedInTurnLeaveTheLastFourNewestFirst) {
     // B again, from the list and through Open: it keeps its place.
     commands.OpenRecentFile(3);
     EXPECT_EQ(project.ProjectDesc, "B");
-    EXPECT_EQ(view.CurFileName, paths[1]);
+    EXPECT_EQ(document.CurFileName, paths[1]);
     EXPECT_EQ(host.captions.back(), paths[1]);
     EXPECT_EQ(host.reopened, 6);
     Open(paths[1]);
@@ -311,7 +313,7 @@ TEST_F(FileCommandsTest, AFileThatFailsToReadLeavesTheDefaultProject) {
         (std::vector<Box>{{msg::FileErrorTitle, "Error reading from the selected file\n" + bad +
                                                     "\nNot a Brookpass project file"}}));
     EXPECT_EQ(ProjectFileText(project), DefaultProjectText()) << "not a partly read one";
-    EXPECT_EQ(view.CurFileName, "");
+    EXPECT_EQ(document.CurFileName, "");
     EXPECT_EQ(host.captions.back(), "");
     EXPECT_EQ(Listed()[0], good);
     EXPECT_FALSE(host.shownMenu.visible[1]);
@@ -321,7 +323,7 @@ TEST_F(FileCommandsTest, AFileThatFailsToReadLeavesTheDefaultProject) {
     commands.OpenRecentFile(0);
     EXPECT_EQ(host.stops.size(), 2u);
     EXPECT_EQ(ProjectFileText(project), DefaultProjectText());
-    EXPECT_EQ(view.CurFileName, "");
+    EXPECT_EQ(document.CurFileName, "");
     EXPECT_EQ(Listed()[0], good);
 }
 
@@ -353,7 +355,7 @@ TEST_F(FileCommandsTest, AFileOpenedWithRepairsSaysSoInOneBox) {
     EXPECT_EQ(host.reopenedBeforeWarning, 1) << "the box comes once the project is shown";
     EXPECT_EQ(project.ProjectDesc, "Mill Lane");
     EXPECT_EQ(project.ChnSideSlope, 2);
-    EXPECT_EQ(view.CurFileName, path);
+    EXPECT_EQ(document.CurFileName, path);
     EXPECT_EQ(Listed()[0], path);
 
     commands.OpenRecentFile(0);
@@ -369,10 +371,10 @@ TEST_F(FileCommandsTest, CancellingChangesNothing) {
     host.answers.push_back(std::nullopt);
     commands.OpenProject();
     EXPECT_EQ(ProjectFileText(project), before);
-    EXPECT_EQ(view.CurFileName, path);
+    EXPECT_EQ(document.CurFileName, path);
     host.answers.push_back(std::nullopt);
     commands.SaveProjectAs();
-    EXPECT_EQ(view.CurFileName, path);
+    EXPECT_EQ(document.CurFileName, path);
     EXPECT_EQ(host.captions.size(), 1u);
     EXPECT_EQ(host.reopened, 1);
     EXPECT_EQ(std::distance(fs::directory_iterator(folder), fs::directory_iterator()), 1);
@@ -402,7 +404,7 @@ TEST_F(FileCommandsTest, AFailedSaveReportsAndLosesNothing) {
         host.answers.push_back(target.string());
         commands.SaveProjectAs();
         EXPECT_EQ(host.stops, writeError(reason)) << target;
-        EXPECT_EQ(view.CurFileName, path);
+        EXPECT_EQ(document.CurFileName, path);
         EXPECT_EQ(host.captions.size(), 1u);
         EXPECT_EQ(settings.values.size(), 1u);
     }
@@ -412,7 +414,7 @@ TEST_F(FileCommandsTest, AFailedSaveReportsAndLosesNothing) {
     // An opened file made read-only since: Save keeps it.
     fs::permissions(path, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
     host.stops.clear();
-    host.form->TextDesc = "never written";
+    host.form->DescriptionText = "never written";
     commands.SaveProject();
     EXPECT_EQ(host.stops, writeError("Permission denied"));
     EXPECT_EQ(Contents(path), saved);
@@ -423,7 +425,7 @@ TEST_F(FileCommandsTest, AFailedSaveReportsAndLosesNothing) {
     host.answers.push_back((folder / "notes.txt" / "y.bpf").string());
     commands.SaveProject();
     EXPECT_EQ(host.stops, writeError("Not a directory"));
-    EXPECT_EQ(view.CurFileName, "");
+    EXPECT_EQ(document.CurFileName, "");
 
     // A folder that cannot be written, for a user whom permissions bind.
     if (::geteuid() != 0) {
@@ -440,7 +442,7 @@ TEST_F(FileCommandsTest, AFailedSaveReportsAndLosesNothing) {
 }
 
 TEST_F(FileCommandsTest, AFormBoxThatIsNotANumberStopsTheSave) {
-    host.form->Textlength = "3O";
+    host.form->LengthText = "3O";
     commands.SaveProject();
     commands.SaveProjectAs();
     EXPECT_TRUE(host.asked.empty());
@@ -454,7 +456,7 @@ TEST_F(FileCommandsTest, AFormBoxThatIsNotANumberStopsTheSave) {
 // form's boxes only where they say something else than the project.
 TEST_F(FileCommandsTest, UnsavedChangesAreMeasuredAgainstTheOpenedProject) {
     Open(PutProject("mill.bpf"));
-    host.form = CulvertFormTextOf(project, view);
+    host.form = CulvertFormTextOf(project, document.StoredZerosShown);
     EXPECT_FALSE(commands.HasUnsavedChanges());
 
     struct Edit {
@@ -463,22 +465,23 @@ TEST_F(FileCommandsTest, UnsavedChangesAreMeasuredAgainstTheOpenedProject) {
         bool changed;
     };
     const Edit edits[] = {
-        {"the same length written otherwise", [](CulvertFormText& f) { f.Textlength = "30.00"; },
+        {"the same length written otherwise", [](CulvertFormText& f) { f.LengthText = "30.00"; },
          false},
-        {"a longer culvert", [](CulvertFormText& f) { f.Textlength = "31"; }, true},
-        {"a box that is not a number", [](CulvertFormText& f) { f.Textlength = "3O"; }, true},
+        {"a longer culvert", [](CulvertFormText& f) { f.LengthText = "31"; }, true},
+        {"a box that is not a number", [](CulvertFormText& f) { f.LengthText = "3O"; }, true},
         {"another shape", [](CulvertFormText& f) { f.Shape = ShapeArch - 1; }, true},
-        {"another roughness kind", [](CulvertFormText& f) { f.PipRoughComb = 1; }, true},
-        {"a new description", [](CulvertFormText& f) { f.TextDesc = "Mill Lane, east"; }, true},
+        {"another roughness kind", [](CulvertFormText& f) { f.RoughKindIndex = 1; }, true},
+        {"a new description", [](CulvertFormText& f) { f.DescriptionText = "Mill Lane, east"; },
+         true},
     };
     for (const Edit& e : edits) {
-        host.form = CulvertFormTextOf(project, view);
+        host.form = CulvertFormTextOf(project, document.StoredZerosShown);
         e.edit(*host.form);
         EXPECT_EQ(commands.HasUnsavedChanges(), e.changed) << e.what;
     }
 
     // A dialog's change goes into the project itself; a save settles it.
-    host.form = CulvertFormTextOf(project, view);
+    host.form = CulvertFormTextOf(project, document.StoredZerosShown);
     project.Discharge[1] = 2.5;
     EXPECT_TRUE(commands.HasUnsavedChanges());
     ASSERT_TRUE(commands.SaveProject());
@@ -493,8 +496,8 @@ TEST_F(FileCommandsTest, UnsavedChangesAreMeasuredAgainstTheOpenedProject) {
 
     // A new project's blank boxes are no change.
     commands.NewProject();
-    host.form = CulvertFormTextOf(project, view);
-    EXPECT_EQ(host.form->Textlength, "");
+    host.form = CulvertFormTextOf(project, document.StoredZerosShown);
+    EXPECT_EQ(host.form->LengthText, "");
     EXPECT_FALSE(commands.HasUnsavedChanges());
 }
 
@@ -502,14 +505,14 @@ TEST_F(FileCommandsTest, TheSaveQuestionSavesGoesOnOrStops) {
     const std::string path = PutProject("mill.bpf");
     Open(path);
     const std::string opened = Contents(path);
-    host.form = CulvertFormTextOf(project, view);
-    host.form->Textlength = "45";
+    host.form = CulvertFormTextOf(project, document.StoredZerosShown);
+    host.form->LengthText = "45";
     host.saveQuestions.clear();
 
     host.saveAnswer = SaveChangesAnswer::Cancel;
     commands.NewProject();
     EXPECT_EQ(host.saveQuestions, std::vector<std::string>{"Save changes to mill.bpf?"});
-    EXPECT_EQ(view.CurFileName, path) << "Cancel stops the command";
+    EXPECT_EQ(document.CurFileName, path) << "Cancel stops the command";
     EXPECT_EQ(Contents(path), opened);
 
     host.saveAnswer = SaveChangesAnswer::No;
@@ -518,13 +521,12 @@ TEST_F(FileCommandsTest, TheSaveQuestionSavesGoesOnOrStops) {
     EXPECT_EQ(Contents(path), opened) << "No writes nothing";
     EXPECT_EQ(project.CulvLength, 30);
 
-    host.form->Textlength = "45";
+    host.form->LengthText = "45";
     host.saveAnswer = SaveChangesAnswer::Yes;
     host.answers.push_back(std::nullopt);  // the Open dialog, cancelled after the save
     commands.OpenProject();
     Project back;
-    ViewState v;
-    ASSERT_TRUE(ReadProjectFile(path, back, v));
+    ASSERT_TRUE(ReadProjectFile(path, back));
     EXPECT_EQ(back.CulvLength, 45) << "Yes saves first";
     EXPECT_FALSE(commands.HasUnsavedChanges());
 

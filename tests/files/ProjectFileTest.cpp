@@ -473,18 +473,11 @@ TEST_F(ProjectFileTest, SaveAndOpenThroughTheDisk) {
         << "no temporary file is left behind";
 
     Project p = NewProject();
-    ViewState view;
-    view.InputErrCount = 5;
-    view.InputErrMsg = "untouched";
-    EXPECT_TRUE(ReadProjectFile(path.string(), p, view));
-    EXPECT_EQ(view.InputErrCount, 0);
-    EXPECT_TRUE(view.StoredZerosShown);
+    EXPECT_TRUE(ReadProjectFile(path.string(), p));
     ExpectSameStoredFields(p, BoxProject());
 
-    EXPECT_FALSE(ReadProjectFile((folder / "missing.bpf").string(), p, view));
-    EXPECT_EQ(view.InputErrCount, 1);
-    EXPECT_FALSE(ReadProjectFile(folder.string(), p, view));
-    EXPECT_EQ(view.InputErrMsg, "untouched");
+    EXPECT_FALSE(ReadProjectFile((folder / "missing.bpf").string(), p));
+    EXPECT_FALSE(ReadProjectFile(folder.string(), p));
 }
 
 TEST_F(ProjectFileTest, AFailedSaveReportsAndDestroysNothing) {

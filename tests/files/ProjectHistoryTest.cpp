@@ -7,8 +7,7 @@ namespace {
 
 ProjectStep WithLength(double length) {
     Project p;
-    ViewState view;
-    ResetProject(p, view);
+    ResetProject(p);
     p.CulvLength = length;
     return {p, std::nullopt};
 }
@@ -46,7 +45,7 @@ TEST(ProjectHistoryTest, ACalculatedTailwaterIsNoStep) {
     EXPECT_EQ(history.Undo().project.TWHeadEl[1], 101.25) << "the run's heads as they were";
     // Texts typed into the form that the project does not hold are a step.
     CulvertFormText typed;
-    typed.Textlength = "45";
+    typed.LengthText = "45";
     EXPECT_TRUE(history.Note({step.project, typed}));
     EXPECT_EQ(history.Undo().form, std::nullopt);
 }

@@ -14,26 +14,26 @@ class FormReadersTest : public ::testing::Test {
   protected:
     void SetUp() override {
         std::setlocale(LC_ALL, "C");
-        ResetProject(project, view);
-        view.InputErrMsg = "left over";
+        ResetProject(project);
     }
 
     static CulvertFormText BoxForm() {
         CulvertFormText form = testing::BoxForm();
-        form.TextDesc = "Main road, km 12";
-        form.TextTop = "not read for a box";
-        form.PipRoughComb = 2;
+        form.DescriptionText = "Main road, km 12";
+        form.TopRadiusText = "not read for a box";
+        form.RoughKindIndex = 2;
         return form;
     }
 
     Project project;
-    ViewState view;
+    CommandOutcome outcome;  // the last reading's
+    UserDataTargets target = TargetCulvert;
 };
 
 TEST_F(FormReadersTest, CulvertFormFillsTheProject) {
-    ReadCulvertForm(BoxForm(), project, view);
-    EXPECT_EQ(view.InputErrCount, 0);
-    EXPECT_EQ(view.InputErrMsg, "");
+    outcome = ReadCulvertForm(BoxForm(), project);
+    EXPECT_TRUE(outcome.ok()) << outcome.message;
+    EXPECT_EQ(outcome.message, "");
     EXPECT_EQ(project.ProjectDesc, "Main road, km 12");
     EXPECT_EQ(project.UsInvertEl, 100.5);
     EXPECT_EQ(project.DsInvertEl, 100.25);
@@ -56,24 +56,25 @@ TEST_F(FormReadersTest, EachCulvertBoxNamesItselfAndStopsTheReading) {
         const char* message;
     };
     const Case cases[] = {
-        {&CulvertFormText::Textusel, 3, "Entry for U/S Invert El is not a number"},
-        {&CulvertFormText::Textdsel, 3, "Entry for D/S Invert El is not a number"},
-        {&CulvertFormText::Textlength, 3, "Entry for Culvert Length is not a number"},
-        {&CulvertFormText::Textroughness, 3, "Entry for Roughness Coefficient is not a number"},
-        {&CulvertFormText::Textentloss, 3, "Entry for Entrance Loss Coefficient is not a number"},
-        {&CulvertFormText::Textexloss, 3, "Entry for Exit Loss Coefficient is not a number"},
-        {&CulvertFormText::TextRise, 3, "Entry for Culvert Height is not a number"},
-        {&CulvertFormText::TextSpan, 3, "Entry for Culvert Width is not a number"},
-        {&CulvertFormText::TextTop, 1, "Entry for Top Radius is not a number"},
+        {&CulvertFormText::UsInvertText, 3, "Entry for U/S Invert El is not a number"},
+        {&CulvertFormText::DsInvertText, 3, "Entry for D/S Invert El is not a number"},
+        {&CulvertFormText::LengthText, 3, "Entry for Culvert Length is not a number"},
+        {&CulvertFormText::RoughnessText, 3, "Entry for Roughness Coefficient is not a number"},
+        {&CulvertFormText::EntranceLossText, 3,
+         "Entry for Entrance Loss Coefficient is not a number"},
+        {&CulvertFormText::ExitLossText, 3, "Entry for Exit Loss Coefficient is not a number"},
+        {&CulvertFormText::RiseText, 3, "Entry for Culvert Height is not a number"},
+        {&CulvertFormText::SpanText, 3, "Entry for Culvert Width is not a number"},
+        {&CulvertFormText::TopRadiusText, 1, "Entry for Top Radius is not a number"},
     };
     for (const Case& c : cases) {
-        ResetProject(project, view);
+        ResetProject(project);
         CulvertFormText form = BoxForm();
         form.Shape = c.shape;
         form.*c.box = "abc";
-        ReadCulvertForm(form, project, view);
-        EXPECT_EQ(view.InputErrCount, 1);
-        EXPECT_EQ(view.InputErrMsg, c.message);
+        outcome = ReadCulvertForm(form, project);
+        EXPECT_EQ(outcome.brokenRules, 1);
+        EXPECT_EQ(outcome.message, c.message);
         EXPECT_EQ(project.CulvRoughType, RoughManning) << "read after the failing box";
     }
 }
@@ -81,8 +82,8 @@ TEST_F(FormReadersTest, EachCulvertBoxNamesItselfAndStopsTheReading) {
 TEST_F(FormReadersTest, BoxesBeforeAFailureAreStoredAndAfterItKept) {
     project.CulvRough = 0.02;
     CulvertFormText form = BoxForm();
-    form.Textlength = "abc";
-    ReadCulvertForm(form, project, view);
+    form.LengthText = "abc";
+    outcome = ReadCulvertForm(form, project);
     EXPECT_EQ(project.UsInvertEl, 100.5);
     EXPECT_EQ(project.DsInvertEl, 100.25);
     EXPECT_EQ(project.CulvLength, 0);
@@ -93,16 +94,16 @@ TEST_F(FormReadersTest, BoxesBeforeAFailureAreStoredAndAfterItKept) {
 TEST_F(FormReadersTest, OnlyTheShapesSizeBoxesAreRead) {
     CulvertFormText form = BoxForm();
     form.Shape = 0;
-    form.TextSpan = "abc";
-    ReadCulvertForm(form, project, view);
-    EXPECT_EQ(view.InputErrCount, 0);
+    form.SpanText = "abc";
+    outcome = ReadCulvertForm(form, project);
+    EXPECT_TRUE(outcome.ok()) << outcome.message;
     EXPECT_EQ(project.ShapeName, "Round");
 
     form.Shape = 4;
-    form.TextRise = "abc";
+    form.RiseText = "abc";
     project.Rise = 2;
-    ReadCulvertForm(form, project, view);
-    EXPECT_EQ(view.InputErrCount, 0);
+    outcome = ReadCulvertForm(form, project);
+    EXPECT_TRUE(outcome.ok()) << outcome.message;
     EXPECT_EQ(project.ShapeName, "User Defined");
     EXPECT_EQ(project.Rise, 2);  // the user section's pairs set it
 }
@@ -114,137 +115,107 @@ TEST_F(FormReadersTest, AUserDefinedCulvertRisesToItsLastPair) {
     project.UserCulvDepth = {0, 0, 0.5, 1.2, 1.5, 2.5};
     CulvertFormText form = BoxForm();
     form.Shape = 0;
-    form.TextRise = "2";
-    ReadShapeFields(form, project, view);
+    form.RiseText = "2";
+    outcome = ReadShapeFields(form, project);
     EXPECT_EQ(project.Rise, 2);
     form.Shape = 4;
-    ReadShapeFields(form, project, view);
-    EXPECT_EQ(view.InputErrCount, 0);
+    outcome = ReadShapeFields(form, project);
+    EXPECT_TRUE(outcome.ok()) << outcome.message;
     EXPECT_EQ(project.Rise, 1.2);
     form.Shape = 0;
-    ReadCulvertForm(form, project, view);
+    outcome = ReadCulvertForm(form, project);
     form.Shape = 4;
-    ReadCulvertForm(form, project, view);
+    outcome = ReadCulvertForm(form, project);
     EXPECT_EQ(project.Rise, 1.2);
 }
 
 TEST_F(FormReadersTest, ShapeFieldsAloneAndAMissingChoice) {
     CulvertFormText form = BoxForm();
-    form.Textusel = "abc";
+    form.UsInvertText = "abc";
     form.Shape = 1;
-    form.TextTop = "1.5";
-    ReadShapeFields(form, project, view);
-    EXPECT_EQ(view.InputErrCount, 0);
+    form.TopRadiusText = "1.5";
+    outcome = ReadShapeFields(form, project);
+    EXPECT_TRUE(outcome.ok()) << outcome.message;
     EXPECT_EQ(project.ShapeCode, ShapeEllipse);
     EXPECT_EQ(project.TopRadius, 1.5);
 
     form.Shape = -1;
-    ReadShapeFields(form, project, view);
-    EXPECT_EQ(view.InputErrMsg, "Error selecting shape");
+    outcome = ReadShapeFields(form, project);
+    EXPECT_EQ(outcome.message, "Error selecting shape");
     form.Shape = 3;
-    form.PipRoughComb = -1;
-    form.Textusel = "1";
-    ReadCulvertForm(form, project, view);
-    EXPECT_EQ(view.InputErrMsg, msg::RoughTypeSelectError);
+    form.RoughKindIndex = -1;
+    form.UsInvertText = "1";
+    outcome = ReadCulvertForm(form, project);
+    EXPECT_EQ(outcome.message, msg::RoughTypeSelectError);
 }
 
 TEST_F(FormReadersTest, SpecifiedHeadsStopAtTheFirstBlankDischarge) {
     BoundaryFormText form;
-    form.Textq = {"1", "  ", "3", "", ""};
-    form.Texttw = {"100.2", "", "100.4", "", ""};
+    form.DischargeTexts = {"1", "  ", "3", "", ""};
+    form.TailwaterTexts = {"100.2", "", "100.4", "", ""};
     project.Discharge[3] = 9;
-    ReadSpecifiedHeads(form, project, view);
-    EXPECT_EQ(view.InputErrCount, 0);
+    outcome = ReadSpecifiedHeads(form, project);
+    EXPECT_TRUE(outcome.ok()) << outcome.message;
     EXPECT_EQ(project.NumQ, 1);
     EXPECT_EQ(project.Discharge[1], 1);
     EXPECT_EQ(project.TWHeadEl[1], 100.2);
     EXPECT_EQ(project.Discharge[3], 0);
 
-    form.Textq = {"1", "2", "", "", ""};
-    form.Texttw = {"100.2", "abc", "", "", ""};
-    ReadSpecifiedHeads(form, project, view);
+    form.DischargeTexts = {"1", "2", "", "", ""};
+    form.TailwaterTexts = {"100.2", "abc", "", "", ""};
+    outcome = ReadSpecifiedHeads(form, project);
     EXPECT_EQ(project.NumQ, 2);
-    EXPECT_EQ(view.InputErrMsg, "Entry for Tailwater Head El. no.  2 is not a number");
+    EXPECT_EQ(outcome.message, "Entry for Tailwater Head El. no.  2 is not a number");
 
-    form.Textq = {"1", "x", "", "", ""};
-    ReadSpecifiedHeads(form, project, view);
+    form.DischargeTexts = {"1", "x", "", "", ""};
+    outcome = ReadSpecifiedHeads(form, project);
     EXPECT_EQ(project.NumQ, 1);
-    EXPECT_EQ(view.InputErrMsg, "Entry for Discharge no.  2 is not a number");
+    EXPECT_EQ(outcome.message, "Entry for Discharge no.  2 is not a number");
 }
 
 TEST_F(FormReadersTest, UserSectionPairsUpToTheFirstBlankDepth) {
     UserSectionFormText form;
     form.Depth[1] = " 0";
-    form.topwid[1] = " 0";
+    form.TopWidthTexts[1] = " 0";
     form.Depth[2] = "1";
-    form.topwid[2] = "2";
+    form.TopWidthTexts[2] = "2";
     form.Depth[3] = "2";
-    form.topwid[3] = "2";
+    form.TopWidthTexts[3] = "2";
     form.Depth[5] = "3";  // after the blank depth of row 4: ignored
-    form.topwid[5] = "3";
-    view.UserDataTarget = TargetCulvert;
-    ReadUserSection(form, project, view);
-    EXPECT_EQ(view.InputErrCount, 0);
+    form.TopWidthTexts[5] = "3";
+    target = TargetCulvert;
+    outcome = ReadUserSection(form, target, project);
+    EXPECT_TRUE(outcome.ok()) << outcome.message;
     EXPECT_EQ(project.UserCulvCount, 3);
     EXPECT_EQ(project.Rise, 2);
 
-    form.topwid[3] = "";
-    ReadUserSection(form, project, view);
-    EXPECT_EQ(view.InputErrMsg, "Entry for Width #  3 is not a number");
+    form.TopWidthTexts[3] = "";
+    outcome = ReadUserSection(form, target, project);
+    EXPECT_EQ(outcome.message, "Entry for Width #  3 is not a number");
     EXPECT_EQ(project.UserCulvCount, 2);
 
     form.Depth[2] = "abc";
-    view.UserDataTarget = TargetChannel;
+    target = TargetChannel;
     project.Rise = 7;
-    ReadUserSection(form, project, view);
-    EXPECT_EQ(view.InputErrMsg, "Entry for Depth #  2 is not a number");
+    outcome = ReadUserSection(form, target, project);
+    EXPECT_EQ(outcome.message, "Entry for Depth #  2 is not a number");
     EXPECT_EQ(project.UserChnCount, 1);
     EXPECT_EQ(project.Rise, 7);
 }
 
 TEST_F(FormReadersTest, ACulvertSectionWithoutPairsIsRefused) {
     UserSectionFormText form;
-    view.UserDataTarget = TargetCulvert;
+    target = TargetCulvert;
     project.Rise = 1.5;
-    ReadUserSection(form, project, view);
-    EXPECT_EQ(view.InputErrCount, 1);
-    EXPECT_EQ(view.InputErrMsg, msg::RuleCulvPairs);
+    outcome = ReadUserSection(form, target, project);
+    EXPECT_EQ(outcome.brokenRules, 1);
+    EXPECT_EQ(outcome.message, msg::RuleCulvPairs);
     EXPECT_EQ(project.Rise, 1.5);
 
-    view.UserDataTarget = TargetChannel;
-    ReadUserSection(form, project, view);
-    EXPECT_EQ(view.InputErrCount, 0);
+    target = TargetChannel;
+    outcome = ReadUserSection(form, target, project);
+    EXPECT_TRUE(outcome.ok()) << outcome.message;
     EXPECT_EQ(project.UserChnCount, 0);
-}
-
-// A form read whole makes the project's zeros values to show; a read that
-// stops, or a new project, leaves them blank.
-TEST_F(FormReadersTest, AWholeReadMarksTheStoredZerosAsValues) {
-    CulvertFormText culvert = BoxForm();
-    culvert.Textexloss = "x";
-    ReadCulvertForm(culvert, project, view);
-    EXPECT_FALSE(view.StoredZerosShown);
-    ReadCulvertForm(BoxForm(), project, view);
-    EXPECT_TRUE(view.StoredZerosShown);
-    ResetProject(project, view);
-    EXPECT_FALSE(view.StoredZerosShown);
-
-    BoundaryFormText heads;
-    heads.Textq = {"1", "", "", "", ""};
-    heads.Texttw = {"0", "", "", "", ""};
-    ReadSpecifiedHeads(heads, project, view);
-    EXPECT_TRUE(view.StoredZerosShown);
-    ResetProject(project, view);
-    BoundaryFormText channel;
-    channel.Textq = {"2", "", "", "", ""};
-    channel.Textbed = "3";
-    channel.Textslop = ".002";
-    channel.Textrough = ".035";
-    ReadChannelFields(channel, project, view);
-    EXPECT_FALSE(view.StoredZerosShown) << "no bed elevation";
-    channel.Textbedel = "100";
-    ReadChannelFields(channel, project, view);
-    EXPECT_TRUE(view.StoredZerosShown);
 }
 
 }  // namespace

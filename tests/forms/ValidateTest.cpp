@@ -55,12 +55,12 @@ class ValidateRuleTest : public ::testing::TestWithParam<RuleCase> {};
 TEST_P(ValidateRuleTest, CountsBrokenRulesAndKeepsTheLastMessage) {
     const RuleCase& c = GetParam();
     Project p = ValidProject();
-    ViewState view;
-    view.InputErrMsg = "before";
     c.change(p);
-    ValidateInput(p, view);
-    EXPECT_EQ(view.InputErrCount, c.count);
-    EXPECT_EQ(view.InputErrMsg, c.message ? c.message : "before");
+    const CommandOutcome outcome = ValidateInput(p);
+    EXPECT_EQ(outcome.brokenRules, c.count);
+    EXPECT_EQ(outcome.ok(), c.count == 0);
+    EXPECT_EQ(outcome.message, c.message ? c.message : "");
+    EXPECT_EQ(outcome.title, c.message ? "Input Error" : "");
 }
 
 const RuleCase RuleCases[] = {
@@ -235,8 +235,7 @@ INSTANTIATE_TEST_SUITE_P(Rules, ValidateRuleTest, ::testing::ValuesIn(RuleCases)
 TEST(ValidateTest, ACircularEllipseGetsTheCircleTopRadius) {
     Project p = ValidProject();
     MakeEllipse(p, 2, 2, 1.5);
-    ViewState view;
-    ValidateInput(p, view);
+    EXPECT_FALSE(ValidateInput(p).ok());
     EXPECT_EQ(p.TopRadius, 1);
 }
 

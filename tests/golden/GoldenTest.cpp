@@ -180,10 +180,8 @@ TEST(GoldenRunTest, RandomCulvertsReachEveryInletConfigurationAndRange) {
     std::set<std::tuple<InletForm, bool, Range>> reached;
     for (const std::string& file : FilesIn("tests/data/golden/random")) {
         Project project;
-        ViewState view;
-        ResetProject(project, view);
-        ASSERT_TRUE(
-            ReadProjectFile((fs::path(BROOKPASS_SOURCE_DIR) / file).string(), project, view))
+        ResetProject(project);
+        ASSERT_TRUE(ReadProjectFile((fs::path(BROOKPASS_SOURCE_DIR) / file).string(), project))
             << file;
         if (!HasInletCheck(project)) {
             continue;

@@ -11,8 +11,7 @@ constexpr double Tol = 1e-12;
 
 Project Channel(Int16 shape, double bedWidth, double sideSlope) {
     Project p;
-    ViewState view;
-    ResetProject(p, view);
+    ResetProject(p);
     p.ChnShape = shape;
     p.ChnBedWidth = bedWidth;
     p.ChnSideSlope = sideSlope;

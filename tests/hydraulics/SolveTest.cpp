@@ -346,12 +346,11 @@ struct StoredRun {
 
 StoredRun RunStored(const std::string& name) {
     StoredRun run;
-    ViewState view;
-    ResetProject(run.project, view);
+    ResetProject(run.project);
     const std::string path =
         std::string(BROOKPASS_SOURCE_DIR) + "/tests/data/golden/random/" + name;
-    EXPECT_TRUE(ReadProjectFile(path, run.project, view)) << path;
-    const CommandOutcome outcome = RunProject(run.project, run.results, view);
+    EXPECT_TRUE(ReadProjectFile(path, run.project)) << path;
+    const CommandOutcome outcome = RunProject(run.project, run.results);
     EXPECT_TRUE(outcome.ok()) << name << ": " << outcome.message;
     return run;
 }

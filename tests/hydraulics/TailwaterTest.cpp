@@ -11,8 +11,7 @@ constexpr double G = 9.806;
 
 Project RectChannelProject(Int16 roughType, double rough, double slope) {
     Project p;
-    ViewState view;
-    ResetProject(p, view);
+    ResetProject(p);
     p.ChnShape = ChnRectangular;
     p.ChnBedWidth = 3;
     p.ChnBedEl = 100;

@@ -11,15 +11,13 @@ namespace {
 TEST(ProjectTest, CountsAndCodesAreSixteenBitQuantitiesDouble) {
     static_assert(std::is_same_v<decltype(Project::NumQ), std::int16_t>);
     static_assert(std::is_same_v<decltype(Project::ShapeCode), std::int16_t>);
-    static_assert(
-        std::is_same_v<std::underlying_type_t<decltype(ViewState::RatYType)>, std::int16_t>);
     static_assert(std::is_same_v<decltype(Project::CulvLength), double>);
     SUCCEED();
 }
 
-TEST(ProjectTest, ResetGivesTheDefaultsAndKeepsTheRest) {
+TEST(ProjectTest, ResetGivesTheDefaultsAndANewDocument) {
     Project p;
-    ViewState v;
+    ProjectDocument document{"/tmp/a.cul", true};
     p.ProjectDesc = "old";
     p.ShapeCode = ShapeBox;
     p.Rise = 2;
@@ -28,13 +26,7 @@ TEST(ProjectTest, ResetGivesTheDefaultsAndKeepsTheRest) {
     p.Discharge[3] = 4;
     p.UserCulvCount = 4;
     p.UserChnDepth[20] = 9;
-    v.OutputMode = 1;
-    v.ActiveView = ViewProfilePlot;
-    v.UserDataTarget = 1;
-    v.InputErrMsg = "last error";
-    v.InputErrCount = 2;
-    v.CurFileName = "/tmp/a.cul";
-    ResetProject(p, v);
+    ResetProject(p, document);
 
     EXPECT_EQ(p.ProjectDesc, "");
     EXPECT_EQ(p.ShapeCode, ShapeRound);
@@ -50,18 +42,8 @@ TEST(ProjectTest, ResetGivesTheDefaultsAndKeepsTheRest) {
     EXPECT_EQ(p.TopRadius, 0);
     EXPECT_EQ(p.Discharge[3], 0);
     EXPECT_EQ(p.UserChnDepth[20], 0);
-    EXPECT_EQ(v.OutputMode, 0);
-    EXPECT_EQ(v.RatYType, Quantity::HWEl);
-    EXPECT_EQ(v.ProfPlotQ, 1);
-    EXPECT_EQ(v.InputErrCount, 0);
-    EXPECT_EQ(v.CurFileName, "");
-    EXPECT_EQ(v.RatYNames[1], "U/S Head Elev.");
-    EXPECT_EQ(v.RatYNames[4], "Headloss");
-    EXPECT_EQ(v.RatYNames[8], "Critical Depth");
-    // not reset
-    EXPECT_EQ(v.ActiveView, ViewProfilePlot);
-    EXPECT_EQ(v.UserDataTarget, 1);
-    EXPECT_EQ(v.InputErrMsg, "last error");
+    EXPECT_EQ(document.CurFileName, "");
+    EXPECT_FALSE(document.StoredZerosShown);
 }
 
 }  // namespace

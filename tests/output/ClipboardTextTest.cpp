@@ -12,8 +12,7 @@ namespace {
 TEST(ClipboardTextTest, TwoDischargesByteForByte) {
     std::setlocale(LC_ALL, "C");
     Project p;
-    ViewState view;
-    ResetProject(p, view);
+    ResetProject(p);
     p.NumQ = 2;
     p.Discharge = {0, 1.5, 3};
     p.TWHeadEl = {0, 100.4567, 100.9};

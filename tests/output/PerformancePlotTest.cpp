@@ -62,8 +62,7 @@ class PerformancePlotDrawTest : public ::testing::Test {
   protected:
     void SetUp() override {
         project = testing::FallingHeadwaterPipe();
-        ViewState view;
-        ASSERT_TRUE(RunProject(project, results, view).ok());
+        ASSERT_TRUE(RunProject(project, results).ok());
         curve = ComputePerformanceCurve(project, CurvePoints);
         allowable = AllowableAt(project, curve, 102.45);
     }
@@ -101,8 +100,7 @@ TEST_F(PerformancePlotDrawTest, EveryPointLiesWithinTheAxes) {
 // 6.25 cms on an axis to 8, not to 10: the first step at or above it.
 TEST(PerformancePlotAxesTest, TheDischargeAxisEndsAtTheFirstStepAboveTheLargest) {
     Project project;
-    ViewState view;
-    ResetProject(project, view);
+    ResetProject(project);
     project.UsInvertEl = 100;
     project.Rise = 1;
     const RunResults results;

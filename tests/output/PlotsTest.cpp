@@ -26,8 +26,7 @@ class ProfilePlotTest : public ::testing::Test {
     RecordingSurface surface;
 
     void SetUp() override {
-        ViewState view;
-        ResetProject(p, view);
+        ResetProject(p);
         p.UsInvertEl = 100;
         p.DsInvertEl = 99.4;
         p.Rise = 1.5;
@@ -181,10 +180,9 @@ TEST_F(ProfilePlotTest, DepthLinesDashedAndDottedParallelToTheInvert) {
 
 class RatingCurveTest : public ProfilePlotTest {
   protected:
-    ViewState view;
     void SetUp() override {
         ProfilePlotTest::SetUp();
-        ResetProject(p, view);
+        ResetProject(p);
         p.NumQ = 3;
         p.Discharge = {0, 3, 1, 12.95};
         p.TWHeadEl = {0, 10.5, 10.2, 11};
@@ -212,7 +210,7 @@ TEST_F(RatingCurveTest, TheReadoutSnapsToTheNearestPoint) {
 }
 
 TEST_F(RatingCurveTest, PointsInOrderOfDischargeWithMarkers) {
-    const RatingMarkers markers = DrawRatingCurve(surface, p, r, view, Quantity::HWEl);
+    const RatingMarkers markers = DrawRatingCurve(surface, p, r, Quantity::HWEl);
     EXPECT_EQ(RatingValue(p, r, Quantity::HWEl, 2), 1.235);
     // values 1.235, 2, 3: step 0.5 from 1.0 to 3.5; discharges to 12.5
     for (int i = 0; i < 3; ++i)
@@ -242,7 +240,7 @@ TEST_F(RatingCurveTest, PointsInOrderOfDischargeWithMarkers) {
 }
 
 TEST_F(RatingCurveTest, LabelsAndTitles) {
-    DrawRatingCurve(surface, p, r, view, Quantity::HWEl);
+    DrawRatingCurve(surface, p, r, Quantity::HWEl);
     // six steps of 2.5 to 15, each label centred under its place on the axis
     const struct {
         const char* text;
@@ -267,7 +265,7 @@ TEST_F(RatingCurveTest, LabelsAndTitles) {
     EXPECT_EQ(surface.FindText("(m)")->y1, 470);
     EXPECT_EQ(surface.FindText("Discharge (cms)")->x1, 500 - 75);
 
-    DrawRatingCurve(surface, p, r, view, Quantity::VelocityDs);
+    DrawRatingCurve(surface, p, r, Quantity::VelocityDs);
     EXPECT_NE(surface.FindText("D/S Velocity"), nullptr);
     EXPECT_NE(surface.FindText("(m/s)"), nullptr);
     EXPECT_EQ(surface.FindText("(m)"), nullptr);
@@ -277,7 +275,7 @@ TEST_F(RatingCurveTest, LabelsAndTitles) {
 
 TEST_F(RatingCurveTest, FineStepsLabelEachPlaceDistinctly) {
     p.Discharge = {0, 0.005, 0.0025, 0.0125};
-    DrawRatingCurve(surface, p, r, view, Quantity::HWEl);
+    DrawRatingCurve(surface, p, r, Quantity::HWEl);
     for (const char* label : {"0.0000", "0.0025", "0.0050", "0.0075", "0.0100", "0.0125"}) {
         EXPECT_NE(surface.FindText(label), nullptr) << label;
     }
@@ -286,7 +284,7 @@ TEST_F(RatingCurveTest, FineStepsLabelEachPlaceDistinctly) {
 TEST_F(RatingCurveTest, PrintedWithPaddedLabelsAndAHeader) {
     testing::SetEach(r, &DischargeSolution::hwEl, {101.2, 102.5, 103.1});
     p.ProjectDesc = "Culvert at Mill Lane";
-    PrintRatingCurve(surface, p, r, view, Quantity::HWEl, "26-12-13");
+    PrintRatingCurve(surface, p, r, Quantity::HWEl, "26-12-13");
     for (const char* label :
          {" 101", " 101.5", " 102", " 102.5", " 103", " 103.5", " 0", " 2.5", " 12.5"}) {
         EXPECT_NE(surface.FindText(label), nullptr) << label;

@@ -42,11 +42,11 @@ class ReportTest : public ::testing::Test {
   protected:
     Project p;
     RunResults r;
-    ViewState view;
+    ActiveViews active = ViewNone;
     RecordingSurface page;
 
     void SetUp() override {
-        ResetProject(p, view);
+        ResetProject(p);
         p.ProjectDesc = "Mill Lane";
         p.UsInvertEl = 100;
         p.DsInvertEl = 99.5;
@@ -158,13 +158,13 @@ TEST_F(ReportTest, ALongDescriptionStopsShortOfTheDate) {
     p.ProjectDesc =
         "Mill Lane culvert under the B2130 at Chapel Farm, widened for the 1 in 100 "
         "year flood with climate change allowance";
-    view.ActiveView = ViewResultsTable;
+    active = ViewResultsTable;
     RecordingPrinter printer;
-    PrintCurrentView(printer, p, r, view, "26-12-13");
-    view.ActiveView = ViewProfilePlot;
-    PrintCurrentView(printer, p, r, view, "26-12-13");
-    view.ActiveView = ViewRatingCurve;
-    PrintCurrentView(printer, p, r, view, "26-12-13");
+    PrintCurrentView(printer, p, r, active, Quantity::HWEl, "26-12-13");
+    active = ViewProfilePlot;
+    PrintCurrentView(printer, p, r, active, Quantity::HWEl, "26-12-13");
+    active = ViewRatingCurve;
+    PrintCurrentView(printer, p, r, active, Quantity::HWEl, "26-12-13");
     ASSERT_EQ(printer.pages.size(), 4u);
     const std::string ellipsis = "\u2026";
     for (const auto& pg : printer.pages) {
@@ -276,7 +276,8 @@ TEST_F(ReportTest, ResultsTablesWidenWithTheDischarges) {
 
 TEST_F(ReportTest, PrintCommandSendsEachPageAsItsOwnJob) {
     const struct {
-        Int16 activeView, numQ;
+        ActiveViews activeView;
+        Int16 numQ;
         size_t pages;
         double unitsDown;
     } cases[] = {
@@ -287,9 +288,9 @@ TEST_F(ReportTest, PrintCommandSendsEachPageAsItsOwnJob) {
     for (const auto& c : cases) {
         p.NumQ = c.numQ;
         p.Discharge = {0, 1, 2, 3, 4, 5};
-        view.ActiveView = c.activeView;
+        active = c.activeView;
         RecordingPrinter printer;
-        PrintCurrentView(printer, p, r, view, "26-12-13");
+        PrintCurrentView(printer, p, r, active, Quantity::HWEl, "26-12-13");
         ASSERT_EQ(printer.pages.size(), c.pages) << c.activeView << " " << c.numQ;
         for (const auto& pg : printer.pages) {
             EXPECT_TRUE(pg.ended);

@@ -145,16 +145,16 @@ TEST(ResultTableWidths, HalvesRoundToTheEvenNeighbour) {
     EXPECT_EQ(RoundHalfEven(41.6), 42);
 }
 
-TEST(ResTabLayout, ControlsStandAtFractionsOfTheView) {
-    const ResTabLayout layout = LayoutResTabControls(1000, 800);
-    EXPECT_EQ(layout.resGrid.left, 50);
-    EXPECT_EQ(layout.resGrid.top, 64);
-    EXPECT_EQ(layout.resGrid.width, 900);
-    EXPECT_EQ(layout.resGrid.height, 320);
-    EXPECT_EQ(layout.profGrid.top, 448);
-    EXPECT_EQ(layout.resLabel.left, 450);
-    EXPECT_EQ(layout.resLabel.top, 16);
-    EXPECT_EQ(layout.profLabel.top, 400);
+TEST(TwoPaneLayout, ControlsStandAtFractionsOfTheView) {
+    const TwoPaneLayout layout = LayoutTwoPanes(1000, 800);
+    EXPECT_EQ(layout.upperGrid.left, 50);
+    EXPECT_EQ(layout.upperGrid.top, 64);
+    EXPECT_EQ(layout.upperGrid.width, 900);
+    EXPECT_EQ(layout.upperGrid.height, 320);
+    EXPECT_EQ(layout.lowerGrid.top, 448);
+    EXPECT_EQ(layout.upperLabel.left, 450);
+    EXPECT_EQ(layout.upperLabel.top, 16);
+    EXPECT_EQ(layout.lowerLabel.top, 400);
 }
 
 }  // namespace

@@ -13,31 +13,31 @@ class CalcTWTest : public ::testing::Test {
   protected:
     void SetUp() override {
         std::setlocale(LC_ALL, "C");
-        ResetProject(project, view);
+        ResetProject(project);
     }
 
     static BoundaryFormText ChannelForm() {
         BoundaryFormText form;
-        form.Textq = {"2", "4.5", "7", "", ""};
-        form.Shaptrap = true;
-        form.Textbed = "3";
-        form.Textside = "2";
-        form.Textslop = ".002";
-        form.Textrough = ".035";
-        form.Textbedel = "100";
+        form.DischargeTexts = {"2", "4.5", "7", "", ""};
+        form.Trapezoidal = true;
+        form.BedWidthText = "3";
+        form.SideSlopeText = "2";
+        form.ChannelSlopeText = ".002";
+        form.ChannelRoughnessText = ".035";
+        form.BedElText = "100";
         return form;
     }
 
     Project project;
-    ViewState view;
+    ProjectDocument document;
 };
 
 TEST_F(CalcTWTest, ReadsDischargesUpToAnExactlyEmptyBox) {
     BoundaryFormText form = ChannelForm();
-    form.Textq = {"2", "4.5", "", "7", ""};
+    form.DischargeTexts = {"2", "4.5", "", "7", ""};
     std::array<std::string, MaxDischarges> texts = {"old", "old", "old", "old", "old"};
-    EXPECT_TRUE(CalcTWCommand(form, project, view, texts).ok());
-    EXPECT_EQ(view.InputErrCount, 0);
+    EXPECT_TRUE(CalcTWCommand(form, project, document, texts).ok());
+    EXPECT_TRUE(document.StoredZerosShown) << "the fields were read whole";
     EXPECT_EQ(project.NumQ, 2);
     EXPECT_EQ(project.ChnShape, ChnTrapezoidal);
     EXPECT_EQ(project.ChnRoughType, RoughManning);
@@ -53,40 +53,43 @@ TEST_F(CalcTWTest, FailuresAreInputErrorsThatKeepTheBoxesAndName) {
         const char* message;
     };
     const Case cases[] = {
-        {&BoundaryFormText::Textbed, "Entry for Bed Width is not a number"},
-        {&BoundaryFormText::Textside, "Entry for Side Slope is not a number"},
-        {&BoundaryFormText::Textslop, "Entry for Channel Slope is not a number"},
-        {&BoundaryFormText::Textrough, "Entry for Channel Roughness is not a number"},
-        {&BoundaryFormText::Textbedel, "Entry for Bed Elevation is not a number"},
+        {&BoundaryFormText::BedWidthText, "Entry for Bed Width is not a number"},
+        {&BoundaryFormText::SideSlopeText, "Entry for Side Slope is not a number"},
+        {&BoundaryFormText::ChannelSlopeText, "Entry for Channel Slope is not a number"},
+        {&BoundaryFormText::ChannelRoughnessText, "Entry for Channel Roughness is not a number"},
+        {&BoundaryFormText::BedElText, "Entry for Bed Elevation is not a number"},
     };
     for (const Case& c : cases) {
         BoundaryFormText form = ChannelForm();
         form.*c.box = "abc";
         std::array<std::string, MaxDischarges> texts = {"a", "b", "c", "d", "e"};
-        const CommandOutcome outcome = CalcTWCommand(form, project, view, texts);
+        const CommandOutcome outcome = CalcTWCommand(form, project, document, texts);
         EXPECT_EQ(outcome.kind, OutcomeKind::Input);
         EXPECT_EQ(outcome.title, "Input Error");
         EXPECT_EQ(outcome.message, c.message);
-        EXPECT_EQ(view.InputErrCount, 1);
+        EXPECT_EQ(outcome.brokenRules, 1);
+        EXPECT_FALSE(document.StoredZerosShown) << "a reading that stops";
         const std::array<std::string, MaxDischarges> untouched = {"a", "b", "c", "d", "e"};
         EXPECT_EQ(texts, untouched);
     }
     std::array<std::string, MaxDischarges> texts;
     BoundaryFormText form = ChannelForm();
-    form.Textq[1] = " ";  // blanks are not an empty box here
-    EXPECT_EQ(CalcTWCommand(form, project, view, texts).message,
+    form.DischargeTexts[1] = " ";  // blanks are not an empty box here
+    EXPECT_EQ(CalcTWCommand(form, project, document, texts).message,
               "Entry for Discharge no.  2 is not a number");
 
     form = ChannelForm();
-    form.Shapuser = true;
-    form.Textbed = form.Textside = "abc";  // not read for a user-defined channel
-    project.UserChnCount = 0;              // no pairs: nothing to compute with
-    EXPECT_EQ(CalcTWCommand(form, project, view, texts).message, "Error during the calculation");
+    form.UserDefined = true;
+    form.BedWidthText = form.SideSlopeText = "abc";  // not read for a user-defined channel
+    project.UserChnCount = 0;                        // no pairs: nothing to compute with
+    EXPECT_EQ(CalcTWCommand(form, project, document, texts).message,
+              "Error during the calculation");
     EXPECT_EQ(project.ChnShape, ChnUser);
 
     form = ChannelForm();
-    form.Textrough = "0";
-    EXPECT_EQ(CalcTWCommand(form, project, view, texts).message, "Error during the calculation");
+    form.ChannelRoughnessText = "0";
+    EXPECT_EQ(CalcTWCommand(form, project, document, texts).message,
+              "Error during the calculation");
 }
 
 }  // namespace

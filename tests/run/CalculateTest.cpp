@@ -15,7 +15,7 @@ class CalculateTest : public ::testing::Test {
   protected:
     void SetUp() override {
         std::setlocale(LC_ALL, "C");
-        ResetProject(project, view);
+        ResetProject(project);
         testing::SetBoxBoundary(project);
         form = testing::BoxForm();
         // An earlier run's results, which a refused run must leave alone.
@@ -23,24 +23,21 @@ class CalculateTest : public ::testing::Test {
             results[q].hwEl = 11 * q;
         }
         results[5].regime = FlowRegime::S1JumpS2;
-        view.RatYType = Quantity::HeadLoss;
-        view.ProfPlotQ = 2;
     }
 
     void ExpectResultsUntouched() const {
         EXPECT_EQ(results[1].hwEl, 11);
         EXPECT_EQ(results[3].hwEl, 33);
-        EXPECT_EQ(view.RatYType, Quantity::HeadLoss);
     }
 
     Project project;
     RunResults results;
-    ViewState view;
+    ProjectDocument document;
     CulvertFormText form;
 };
 
-TEST_F(CalculateTest, ASolvedRunFillsEveryDischargeAndResetsThePlotChoices) {
-    const CommandOutcome outcome = CalculateResults(form, project, results, view);
+TEST_F(CalculateTest, ASolvedRunFillsEveryDischargeAndMarksTheZerosAsValues) {
+    const CommandOutcome outcome = CalculateResults(form, project, document, results);
     ASSERT_TRUE(outcome.ok()) << outcome.message;
     EXPECT_EQ(project.ShapeName, "Box");
     for (int q = 1; q <= 3; ++q) {
@@ -55,8 +52,8 @@ TEST_F(CalculateTest, ASolvedRunFillsEveryDischargeAndResetsThePlotChoices) {
     }
     EXPECT_EQ(results[4].hwEl, 44);  // slots above NumQ keep the earlier run's
     EXPECT_EQ(results[5].regime, FlowRegime::S1JumpS2);
-    EXPECT_EQ(view.RatYType, Quantity::HWEl);
-    EXPECT_EQ(view.ProfPlotQ, 1);
+    // The form was read whole: its zeros are the user's values from now on.
+    EXPECT_TRUE(document.StoredZerosShown);
     // Three discharges rising give headwaters that rise.
     EXPECT_LT(results[1].hwEl, results[2].hwEl);
     EXPECT_LT(results[2].hwEl, results[3].hwEl);
@@ -65,29 +62,31 @@ TEST_F(CalculateTest, ASolvedRunFillsEveryDischargeAndResetsThePlotChoices) {
 TEST_F(CalculateTest, SpecifiedHeadsAreUsedUnchanged) {
     project.TWMethod = TWSpecified;
     project.TWHeadEl = {0, 100.6, 101.0, 101.3};
-    ASSERT_TRUE(CalculateResults(form, project, results, view).ok());
+    ASSERT_TRUE(CalculateResults(form, project, document, results).ok());
     EXPECT_EQ(project.TWHeadEl[1], 100.6);
     EXPECT_EQ(project.TWHeadEl[3], 101.3);
 }
 
 TEST_F(CalculateTest, ABoxThatIsNotANumberIsReportedBeforeValidation) {
-    form.Textlength = "abc";
+    form.LengthText = "abc";
     project.NumQ = 0;  // validation would fail too
-    const CommandOutcome outcome = CalculateResults(form, project, results, view);
+    const CommandOutcome outcome = CalculateResults(form, project, document, results);
     EXPECT_EQ(outcome.kind, OutcomeKind::Input);
     EXPECT_EQ(outcome.title, "Input Error");
     EXPECT_EQ(outcome.message, "Entry for Culvert Length is not a number");
+    EXPECT_FALSE(document.StoredZerosShown) << "a reading that stops";
     ExpectResultsUntouched();
 }
 
 TEST_F(CalculateTest, ValidationShowsTheLastRuleBroken) {
-    form.Textlength = "0";
+    form.LengthText = "0";
     project.NumQ = 0;
-    const CommandOutcome outcome = CalculateResults(form, project, results, view);
+    const CommandOutcome outcome = CalculateResults(form, project, document, results);
     EXPECT_EQ(outcome.kind, OutcomeKind::Input);
     EXPECT_EQ(outcome.title, "Input Error");
     EXPECT_EQ(outcome.message, msg::RuleNumQ);
-    EXPECT_EQ(view.InputErrCount, 2);
+    EXPECT_EQ(outcome.brokenRules, 2);
+    EXPECT_TRUE(document.StoredZerosShown) << "the form itself was read whole";
     ExpectResultsUntouched();
 }
 
@@ -95,7 +94,7 @@ TEST_F(CalculateTest, ATailwaterFailureNamesItsDischargeAndChangesNothing) {
     // A roughness kind no law belongs to (only a damaged file could bring it).
     project.ChnRoughType = 4;
     project.TWHeadEl = {0, 1, 2, 3};
-    const CommandOutcome outcome = CalculateResults(form, project, results, view);
+    const CommandOutcome outcome = CalculateResults(form, project, document, results);
     EXPECT_EQ(outcome.kind, OutcomeKind::Calculation);
     EXPECT_EQ(outcome.title, "Calculation Error");
     EXPECT_EQ(outcome.message,
@@ -118,7 +117,7 @@ TEST_F(CalculateTest, AnImpossibleSolutionIsAFailureNamingItsCheck) {
     project.NumQ = 2;
     project.Discharge = {0, 0.0001, 0.0002};
     project.TWHeadEl = {0, 100, 100};
-    const CommandOutcome outcome = RunProject(project, results, view);
+    const CommandOutcome outcome = RunProject(project, results);
     EXPECT_EQ(outcome.kind, OutcomeKind::Calculation);
     EXPECT_EQ(outcome.title, "Calculation Error");
     EXPECT_EQ(outcome.message,
@@ -172,11 +171,11 @@ TEST(PhysicalCheckTest, EachCheckAllowsOnlyRounding) {
 }
 
 TEST_F(CalculateTest, RunningTheSameProjectTwiceGivesTheSameResults) {
-    ASSERT_TRUE(CalculateResults(form, project, results, view).ok());
+    ASSERT_TRUE(CalculateResults(form, project, document, results).ok());
     const RunResults first = results;
     Project again = project;
     RunResults fresh;
-    ASSERT_TRUE(RunProject(again, fresh, view).ok());
+    ASSERT_TRUE(RunProject(again, fresh).ok());
     for (int q = 1; q <= 3; ++q) {
         EXPECT_EQ(fresh[q].hwEl, first[q].hwEl);
         EXPECT_EQ(fresh[q].flowDescription(), first[q].flowDescription());

@@ -32,23 +32,20 @@ TEST(ShapePropertiesTest, ReportsWhatStopsIt) {
     };
     for (const auto& c : cases) {
         Project project = testing::NewProject();
-        ViewState view;
-        view.InputErrMsg = "earlier";
         CulvertFormText form;
-        form.Textlength = "not read";
+        form.LengthText = "not read";
         form.Shape = c.shape;
-        form.TextRise = c.rise;
-        form.TextSpan = c.span;
-        form.TextTop = c.top;
+        form.RiseText = c.rise;
+        form.SpanText = c.span;
+        form.TopRadiusText = c.top;
         XSTable table;
         table.XSCount = 3;
-        const CommandOutcome outcome = ShapePropertiesCommand(form, project, view, table);
+        const CommandOutcome outcome = ShapePropertiesCommand(form, project, table);
         const bool ok = outcome.ok();
         EXPECT_EQ(ok, *c.message == 0) << c.rise;
         EXPECT_EQ(outcome.message, c.message) << c.rise;
         EXPECT_EQ(outcome.title, ok ? "" : "Input Error") << c.rise;
-        EXPECT_EQ(view.InputErrMsg, c.message) << c.rise;
-        EXPECT_EQ(view.InputErrCount, ok ? 0 : 1);
+        EXPECT_EQ(outcome.brokenRules, ok ? 0 : 1);
         EXPECT_EQ(table.XSCount, ok ? c.rows : 3) << c.rise;
         EXPECT_EQ(project.CulvLength, 0);
     }

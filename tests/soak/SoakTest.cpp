@@ -21,11 +21,10 @@ TEST(RandomProjectTest, SameSeedAndIndexGiveTheSameValidProjectThatReadsBackUnch
         Project p = RandomProject(7, index);
         const std::string text = ProjectFileText(p);
         EXPECT_EQ(ProjectFileText(RandomProject(7, index)), text);
-        ViewState view;
-        ValidateInput(p, view);
-        EXPECT_EQ(view.InputErrCount, 0) << index << ": " << view.InputErrMsg;
+        const CommandOutcome valid = ValidateInput(p);
+        EXPECT_TRUE(valid.ok()) << index << ": " << valid.message;
         Project again;
-        ResetProject(again, view);
+        ResetProject(again);
         ASSERT_TRUE(ReadProjectText(text, again)) << text;
         EXPECT_EQ(ProjectFileText(again), text);
         EXPECT_EQ(again.Discharge, p.Discharge);

@@ -231,13 +231,11 @@ Project RandomProject(std::uint64_t seed, std::uint64_t index) {
     Draw d(SplitMix(SplitMix(seed) ^ index));
     for (int attempt = 0;; ++attempt) {
         Project p;
-        ViewState view;
-        ResetProject(p, view);
+        ResetProject(p);
         p.ProjectDesc = "Random culvert " + std::to_string(seed) + "/" + std::to_string(index);
         RandomBarrel(d, p);
         RandomBoundary(d, p);
-        ValidateInput(p, view);
-        if (view.InputErrCount == 0 || attempt == MaxAttempts) {
+        if (ValidateInput(p).ok() || attempt == MaxAttempts) {
             return p;
         }
     }

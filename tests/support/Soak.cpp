@@ -78,9 +78,8 @@ SoakSummary RunSoak(std::uint64_t seed, std::uint64_t first, std::uint64_t count
     for (std::uint64_t index = first; index < first + count; ++index) {
         Project project = RandomProject(seed, index);
         RunResults results;
-        ViewState view;
         const Clock::time_point start = Clock::now();
-        const CommandOutcome outcome = RunProject(project, results, view);
+        const CommandOutcome outcome = RunProject(project, results);
         const double seconds = std::chrono::duration<double>(Clock::now() - start).count();
         if (seconds > summary.slowestSeconds) {
             summary.slowestSeconds = seconds;

@@ -27,8 +27,7 @@ inline void SetEach(RunResults& results, double DischargeSolution::*field,
 
 inline Project NewProject() {
     Project p;
-    ViewState view;
-    ResetProject(p, view);
+    ResetProject(p);
     return p;
 }
 
@@ -139,16 +138,16 @@ inline Project FallingHeadwaterPipe() {
 // The culvert form of that project as a user types it.
 inline CulvertFormText BoxForm() {
     CulvertFormText form;
-    form.TextDesc = "Culvert Geometry";
-    form.Textusel = " 100.5";
-    form.Textdsel = "100.25";
-    form.Textlength = "30";
-    form.Textroughness = " .013";
-    form.Textentloss = ".5";
-    form.Textexloss = "1";
+    form.DescriptionText = "Culvert Geometry";
+    form.UsInvertText = " 100.5";
+    form.DsInvertText = "100.25";
+    form.LengthText = "30";
+    form.RoughnessText = " .013";
+    form.EntranceLossText = ".5";
+    form.ExitLossText = "1";
     form.Shape = ShapeBox - 1;
-    form.TextRise = "1.5";
-    form.TextSpan = "2.4";
+    form.RiseText = "1.5";
+    form.SpanText = "2.4";
     return form;
 }
 
