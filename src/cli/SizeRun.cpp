@@ -25,11 +25,10 @@ std::vector<CatalogueSize> AcceptedSizes(const Project& project, const Catalogue
         }
         Project sized = project;
         static_cast<Culvert&>(sized) = BarrelOfSize(project, size);
-        ViewState view;
-        ValidateInput(sized, view);
-        if (view.InputErrCount != 0) {
+        const CommandOutcome valid = ValidateInput(sized);
+        if (!valid.ok()) {
             Complain(err, name + ": line " + std::to_string(size.line) + ": " + size.label + ": " +
-                              view.InputErrMsg + "; the size is left out");
+                              valid.message + "; the size is left out");
             continue;
         }
         accepted.push_back(size);
