@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "analysis/GoverningHeadwater.h"
 #include "model/Project.h"
 #include "model/Solution.h"
 
@@ -30,6 +31,11 @@ struct DischargeSummary {
     // method's headwater, m; none without a configuration.
     std::optional<double> inletCheckHWEl;
     std::optional<double> inletCheckDiff;
+    // The three headwaters and the one that governs, with its HW/D and
+    // freeboard (m, negative above the soffit).
+    GoverningHeadwater governing;
+    double governingHwOverD = 0;
+    double governingFreeboard = 0;
     std::vector<std::string> warnings;
 };
 

@@ -36,6 +36,19 @@ std::optional<double> SpecifiedTailwater(const Project& project, double q) {
     return heads.back().second;
 }
 
+// The point's inlet check and governing headwater; a point not solved keeps
+// the check alone.
+void SetGoverning(const Project& project, CurvePoint& point) {
+    if (!point.solved) {
+        point.inletCheckHWEl = InletCheckHWElAt(project, point.q);
+        return;
+    }
+    const GoverningHeadwater g = GoverningHeadwaterAt(project, point.q, point.hwEl);
+    point.inletCheckHWEl = g.inletCheckHWEl;
+    point.governingHWEl = g.hwEl;
+    point.governing = g.source;
+}
+
 }  // namespace
 
 std::optional<double> CurveTailwater(const Project& project, double q) {
@@ -60,14 +73,14 @@ CurvePoint SolveCurvePoint(const Project& project, double q) {
     point.hwEl = solution.hwEl;
     point.regime = solution.regime;
     point.control = solution.control;
+    SetGoverning(project, point);
     return point;
 }
 
 void SetInletCheck(const Project& project, PerformanceCurve& curve) {
     curve.inletCheck = HasInletCheck(project);
     for (CurvePoint& point : curve.points) {
-        point.inletCheckHWEl =
-            curve.inletCheck ? InletCheckHWElAt(project, point.q) : std::optional<double>();
+        SetGoverning(project, point);
     }
 }
 
@@ -97,18 +110,18 @@ CurveCapacity CapacityAtHeadwater(const Project& project, const PerformanceCurve
         if (!point.solved) {
             continue;
         }
-        if (point.hwEl < level) {
+        if (point.governingHWEl < level) {
             below = &point;
             continue;
         }
         if (below == nullptr) {
-            return {CapacityKind::AtFirstPoint, point.q, point.hwEl};
+            return {CapacityKind::AtFirstPoint, point.q, point.governingHWEl};
         }
         // The headwater reaches the level between the two points: halve the
         // bracket, keeping its upper end at a discharge that reaches it. A
         // trial that cannot be solved ends the search at the bracket's top.
         double low = below->q;
-        CurveCapacity reached{CapacityKind::Reached, point.q, point.hwEl};
+        CurveCapacity reached{CapacityKind::Reached, point.q, point.governingHWEl};
         for (int round = 0;
              round < CapacityMaxRounds && reached.q - low > CapacityTolerance * reached.q;
              ++round) {
@@ -116,9 +129,9 @@ CurveCapacity CapacityAtHeadwater(const Project& project, const PerformanceCurve
             if (!trial.solved) {
                 break;
             }
-            if (trial.hwEl >= level) {
+            if (trial.governingHWEl >= level) {
                 reached.q = trial.q;
-                reached.hwEl = trial.hwEl;
+                reached.hwEl = trial.governingHWEl;
             } else {
                 low = trial.q;
             }
@@ -128,7 +141,7 @@ CurveCapacity CapacityAtHeadwater(const Project& project, const PerformanceCurve
     if (below == nullptr) {
         return {};
     }
-    return {CapacityKind::NotReached, below->q, below->hwEl};
+    return {CapacityKind::NotReached, below->q, below->governingHWEl};
 }
 
 AllowableLevel AllowableAt(const Project& project, const PerformanceCurve& curve, double hwEl) {

@@ -72,15 +72,16 @@ TEST(PerformanceCurveTest, CapacityLiesBetweenTheCurvesNeighboursAroundTheLevel)
     const PerformanceCurve curve = ComputePerformanceCurve(project, CurvePoints);
     const CurvePoint& below = curve.points[119];
     const CurvePoint& above = curve.points[120];
-    ASSERT_LT(below.hwEl, above.hwEl);
-    const double level = (below.hwEl + above.hwEl) / 2;
+    ASSERT_LT(below.governingHWEl, above.governingHWEl);
+    const double level = (below.governingHWEl + above.governingHWEl) / 2;
     const CurveCapacity capacity = CapacityAtHeadwater(project, curve, level);
     ASSERT_EQ(capacity.kind, CapacityKind::Reached);
     EXPECT_GT(capacity.q, below.q);
     EXPECT_LE(capacity.q, above.q);
     // The first discharge reaching the level: a hair less stays below it.
-    EXPECT_GE(SolveCurvePoint(project, capacity.q).hwEl, level);
-    EXPECT_LT(SolveCurvePoint(project, capacity.q * (1 - 2 * CapacityTolerance)).hwEl, level);
+    EXPECT_GE(SolveCurvePoint(project, capacity.q).governingHWEl, level);
+    EXPECT_LT(SolveCurvePoint(project, capacity.q * (1 - 2 * CapacityTolerance)).governingHWEl,
+              level);
     // Nearly halfway between the neighbours on so smooth a stretch.
     EXPECT_NEAR(capacity.q, (below.q + above.q) / 2, 0.1 * (above.q - below.q));
 }

@@ -195,16 +195,16 @@ class SummaryViewTest : public QObject {
         QVERIFY(square > 0);
         Choose(list, square);
         QCOMPARE(program.state.project.InletConfig, std::string("round-concrete-square-headwall"));
-        QCOMPARE(view->Grid()->RowCount(), 11);
-        QCOMPARE(view->Grid()->Text(9, 0), QString("Inlet Check HW El. (m)"));
-        QCOMPARE(view->Grid()->Text(9, 1), QString("102.572"));
+        QCOMPARE(view->Grid()->RowCount(), 17);
+        QCOMPARE(view->Grid()->Text(11, 0), QString("Inlet Check HW El. (m)"));
+        QCOMPARE(view->Grid()->Text(11, 1), QString("102.572"));
         const std::vector<DischargeSummary> summary =
             SummarizeRun(program.state.project, program.state.results);
-        QCOMPARE(view->Grid()->Text(10, 1).toStdString(), SummaryGridTexts(summary).At(10, 1));
+        QCOMPARE(view->Grid()->Text(12, 1).toStdString(), SummaryGridTexts(summary).At(12, 1));
         const std::vector<std::string> warnings = RunWarnings(summary);
         QCOMPARE(view->Warnings()->count(), int(warnings.size()));
         QVERIFY(!view->Warnings()
-                     ->findItems("Inlet control by the standard equations gives HW = 102.572 m",
+                     ->findItems("the governing headwater, 102.572 m by the inlet check",
                                  Qt::MatchContains)
                      .isEmpty());
         // The run's results stand: no new calculation.
