@@ -3,8 +3,10 @@
 #include <algorithm>
 #include <cmath>
 
+#include "hydraulics/Channel.h"
 #include "hydraulics/Constants.h"
 #include "hydraulics/Section.h"
+#include "hydraulics/Tailwater.h"
 #include "model/Messages.h"
 #include "model/NumberText.h"
 #include "model/Quantity.h"
@@ -126,6 +128,22 @@ constexpr WarningRule WarningRules[] = {
     TailwaterOutsideBarrel, HeadwaterAboveSoffit, GoverningAbove,
 };
 
+// The tailwater's level and the channel's velocity of a discharge.
+void SetTailwaterLevel(const Project& p, int q, DischargeSummary& s) {
+    s.twHeadEl = p.TWHeadEl[q];
+    s.twLevelEl = s.twHeadEl;
+    if (p.TWMethod != TWCalculated) {
+        return;
+    }
+    const NormalFlow flow = ChannelNormalFlow(p, s.q);
+    ChannelProps props;
+    if (!flow.ok || !ChnSectionAt(p, flow.depth, props) || !(props.ChnArea > 0)) {
+        return;
+    }
+    s.twLevelEl = p.ChnBedEl + flow.depth;
+    s.channelVelocity = s.q / props.ChnArea;
+}
+
 }  // namespace
 
 std::optional<double> FroudeNumberAt(const Project& project, double depth, double velocity) {
@@ -158,6 +176,7 @@ std::vector<DischargeSummary> SummarizeRun(const Project& p, const RunResults& r
         s.governingHwOverD = (s.governing.hwEl - p.UsInvertEl) / p.Rise;
         s.governingFreeboard = p.UsInvertEl + p.Rise - s.governing.hwEl;
         s.inletCheckHWEl = s.governing.inletCheckHWEl;
+        SetTailwaterLevel(p, q, s);
         if (s.inletCheckHWEl) {
             s.inletCheckDiff = *s.inletCheckHWEl - r[q].hwEl;
         }

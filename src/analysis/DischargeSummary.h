@@ -36,6 +36,13 @@ struct DischargeSummary {
     GoverningHeadwater governing;
     double governingHwOverD = 0;
     double governingFreeboard = 0;
+    // The tailwater as a water level, m: where it is calculated, the
+    // channel's bed plus its normal depth (the head adds the velocity head),
+    // with the mean velocity in the channel at that depth, m/s; where it is
+    // specified, the head itself and no velocity.
+    double twHeadEl = 0;
+    double twLevelEl = 0;
+    std::optional<double> channelVelocity;
     std::vector<std::string> warnings;
 };
 

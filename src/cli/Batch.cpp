@@ -218,6 +218,8 @@ std::vector<DischargeMember> DischargeMembers() {
              OptionalNumber(json, d.summary.inletCheckHWEl);
          }},
         {"stations", ProfileArray<&BarrelProfile::x>},
+        {"tw_level_el",
+         [](JsonText& json, const JsonDischarge& d) { json.Number(d.summary.twLevelEl); }},
         {"depths", ProfileArray<&BarrelProfile::y>},
         {"velocities", ProfileArray<&BarrelProfile::v>},
         {SummaryKeys[0],

@@ -305,6 +305,11 @@ inline constexpr const char* SumRowGoverningHW = "Governing HW El. (m)";
 inline constexpr const char* SumRowGoverning = "Governing control";
 inline constexpr const char* SumRowGoverningHwOverD = "Governing HW/D";
 inline constexpr const char* SumRowGoverningFreeboard = "Governing freeboard (m)";
+// With a calculated tailwater: its head, the channel's water level and the
+// velocity in the channel.
+inline constexpr const char* SumRowTwHead = "TW Head El. (m)";
+inline constexpr const char* SumRowTwLevel = "TW Level El. (m)";
+inline constexpr const char* SumRowChannelVelocity = "Channel Vel. (m/s)";
 inline constexpr const char* GoverningProfile = "profile";
 inline constexpr const char* GoverningInletRating = "inlet rating";
 inline constexpr const char* GoverningInletCheck = "inlet check";

@@ -90,6 +90,16 @@ const SummaryRow GoverningRows[] = {
      [](const DischargeSummary& s) { return Number(s.governingFreeboard, LengthDecimals); }},
 };
 
+// Only where the tailwater is calculated as normal flow in the channel.
+const SummaryRow TailwaterRows[] = {
+    {msg::SumRowTwHead,
+     [](const DischargeSummary& s) { return Number(s.twHeadEl, LengthDecimals); }},
+    {msg::SumRowTwLevel,
+     [](const DischargeSummary& s) { return Number(s.twLevelEl, LengthDecimals); }},
+    {msg::SumRowChannelVelocity,
+     [](const DischargeSummary& s) { return OptionalNumber(s.channelVelocity, LengthDecimals); }},
+};
+
 // Rows whose cells are words, set at the column's left on the printed page.
 bool WordRow(const std::string& title) {
     return title == msg::SumRowFlowDesc || title == msg::SumRowControl ||
@@ -115,6 +125,12 @@ std::vector<const SummaryRow*> GridRows(const std::vector<DischargeSummary>& sum
     }
     for (const SummaryRow& row : GoverningRows) {
         rows.push_back(&row);
+    }
+    if (std::any_of(summary.begin(), summary.end(),
+                    [](const DischargeSummary& s) { return s.channelVelocity.has_value(); })) {
+        for (const SummaryRow& row : TailwaterRows) {
+            rows.push_back(&row);
+        }
     }
     return rows;
 }

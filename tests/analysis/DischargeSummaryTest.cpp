@@ -110,6 +110,34 @@ TEST(SummaryRunTest, ControlIsInletWhereTheFlowIsCriticalAtTheInlet) {
     }
 }
 
+// A calculated tailwater is a head (normal depth plus velocity head); its
+// level is the channel's bed plus normal depth. The trapezoidal channel
+// (bed 3 m, sides 2:1, n 0.035, slope 0.002) by Manning's equation, solved
+// by hand: normal depths 0.62201, 0.95807 and 1.20148 m, velocities 0.75763,
+// 0.95541 and 1.07833 m/s.
+TEST(SummaryRunTest, ACalculatedTailwaterHasItsLevelAndChannelVelocity) {
+    Project box = testing::BoxProject();
+    RunResults results;
+    ViewState view;
+    ASSERT_TRUE(RunProject(box, results, view).ok());
+    const std::vector<DischargeSummary> summary = SummarizeRun(box, results);
+    const double levels[] = {100.62201, 100.95807, 101.20148};
+    const double velocities[] = {0.75763, 0.95541, 1.07833};
+    for (std::size_t i = 0; i < 3; ++i) {
+        EXPECT_NEAR(summary[i].twLevelEl, levels[i], 0.00005) << i;
+        ASSERT_TRUE(summary[i].channelVelocity.has_value());
+        EXPECT_NEAR(*summary[i].channelVelocity, velocities[i], 0.00005) << i;
+        // The head adds about the velocity head.
+        EXPECT_NEAR(summary[i].twHeadEl - summary[i].twLevelEl,
+                    velocities[i] * velocities[i] / 19.612, 0.002);
+    }
+    // A specified tailwater is its own level, with no channel velocity.
+    box.TWMethod = TWSpecified;
+    const std::vector<DischargeSummary> specified = SummarizeRun(box, results);
+    EXPECT_EQ(specified[0].twLevelEl, box.TWHeadEl[1]);
+    EXPECT_FALSE(specified[0].channelVelocity.has_value());
+}
+
 TEST(SummaryRunTest, APipeWhoseHeadwaterFallsAsTheDischargeRisesIsWarnedOf) {
     Project project = testing::FallingHeadwaterPipe();
     RunResults results;
