@@ -122,10 +122,21 @@ void GoverningAbove(const RunDischarge& d, std::vector<std::string>& warnings) {
     }
 }
 
+// A description with a jump whose outlet depth is below critical: the
+// subcritical side never forms in the barrel.
+void JumpOutletSupercritical(const RunDischarge& d, std::vector<std::string>& warnings) {
+    const DischargeSolution& s = d.r[d.q];
+    if (s.regime == FlowRegime::S1JumpS2 && s.outletDepth() < s.criticalDepth) {
+        warnings.push_back(
+            msg::WarnJumpOutletSupercritical(d.name(), PatternText(s.outletDepth(), LengthDecimals),
+                                             PatternText(s.criticalDepth, LengthDecimals)));
+    }
+}
+
 // The rules in the order their warnings are listed.
 constexpr WarningRule WarningRules[] = {
     AboveCapacity,          OrificeCoeffOne,      FallingHeadwater, EngineFallbacks,
-    TailwaterOutsideBarrel, HeadwaterAboveSoffit, GoverningAbove,
+    TailwaterOutsideBarrel, HeadwaterAboveSoffit, GoverningAbove,   JumpOutletSupercritical,
 };
 
 // The tailwater's level and the channel's velocity of a discharge.

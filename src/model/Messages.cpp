@@ -163,6 +163,12 @@ std::string WarnAboveSoffit(const std::string& discharge, const std::string& abo
     return discharge + ": the headwater stands " + above + " m above the inlet soffit.";
 }
 
+std::string WarnJumpOutletSupercritical(const std::string& discharge, const std::string& outlet,
+                                        const std::string& critical) {
+    return discharge + ": the outlet depth, " + outlet + " m, lies below the critical depth, " +
+           critical + " m: the flow leaves the barrel supercritical and no jump forms inside it.";
+}
+
 std::string WarnGoverningAbove(const std::string& discharge, const std::string& hw,
                                const std::string& source, const std::string& above) {
     return discharge + ": the governing headwater, " + hw + " m by the " + source + ", lies " +

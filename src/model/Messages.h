@@ -360,6 +360,10 @@ std::string WarnHighHeadwaterRatio(const std::string& discharge, const std::stri
                                    const std::string& limit, const std::string& above);
 // "...: the headwater stands 0.250 m above the inlet soffit."
 std::string WarnAboveSoffit(const std::string& discharge, const std::string& above);
+// "...: the outlet depth, 0.360 m, lies below the critical depth, 0.442 m:
+// the flow leaves the barrel supercritical and no jump forms inside it."
+std::string WarnJumpOutletSupercritical(const std::string& discharge, const std::string& outlet,
+                                        const std::string& critical);
 // "...: the governing headwater, 33.960 m by the inlet check, lies 0.220 m
 // above the method's headwater."
 std::string WarnGoverningAbove(const std::string& discharge, const std::string& hw,

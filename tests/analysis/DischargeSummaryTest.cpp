@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <tuple>
@@ -136,6 +137,28 @@ TEST(SummaryRunTest, ACalculatedTailwaterHasItsLevelAndChannelVelocity) {
     const std::vector<DischargeSummary> specified = SummarizeRun(box, results);
     EXPECT_EQ(specified[0].twLevelEl, box.TWHeadEl[1]);
     EXPECT_FALSE(specified[0].channelVelocity.has_value());
+}
+
+// A jump whose outlet depth lies below critical depth: the flow leaves the
+// barrel supercritical. At or above critical, or without a jump, nothing.
+TEST_F(SummaryTest, AJumpWithASupercriticalOutletIsWarnedOf) {
+    project.TWHeadEl[1] = 100.2;  // no warning of its own
+    results[1].regime = FlowRegime::S1JumpS2;
+    results[1].criticalDepth = 0.442;
+    const std::string warning =
+        "Discharge 1 (2 cms): the outlet depth, 0.500 m, lies below the critical depth, 0.550 m: "
+        "the flow leaves the barrel supercritical and no jump forms inside it.";
+    const std::pair<double, bool> cases[] = {{0.442, false}, {0.55, true}};
+    for (const auto& [critical, warned] : cases) {
+        results[1].criticalDepth = critical;
+        const std::vector<std::string> warnings = SummarizeRun(project, results)[0].warnings;
+        EXPECT_EQ(std::find(warnings.begin(), warnings.end(), warning) != warnings.end(), warned)
+            << critical;
+    }
+    results[1].regime = FlowRegime::S2;
+    for (const std::string& w : SummarizeRun(project, results)[0].warnings) {
+        EXPECT_EQ(w.find("no jump"), std::string::npos) << w;
+    }
 }
 
 TEST(SummaryRunTest, APipeWhoseHeadwaterFallsAsTheDischargeRisesIsWarnedOf) {
