@@ -12,7 +12,9 @@ namespace brookpass {
 namespace {
 
 // The specified heads by discharge: linear between the project's discharges,
-// constant beyond the smallest and the largest.
+// constant below the smallest; above the largest, along the straight line
+// through the two largest discharges' heads, never below the largest head
+// (a tailwater held constant there would make capacities optimistic).
 std::optional<double> SpecifiedTailwater(const Project& project, double q) {
     std::vector<std::pair<double, double>> heads;
     for (int i = 1; i <= std::min<int>(project.NumQ, MaxDischarges); ++i) {
@@ -33,7 +35,30 @@ std::optional<double> SpecifiedTailwater(const Project& project, double q) {
             return tw0 + (tw1 - tw0) * (q - q0) / (q1 - q0);
         }
     }
-    return heads.back().second;
+    const auto& [qLast, twLast] = heads.back();
+    for (std::size_t i = heads.size() - 1; i-- > 0;) {
+        const auto& [qBefore, twBefore] = heads[i];
+        if (qBefore < qLast) {
+            return std::max(twLast, twLast + (twLast - twBefore) * (q - qLast) / (qLast - qBefore));
+        }
+    }
+    return twLast;
+}
+
+// Whether q lies above every discharge of a project with specified heads.
+bool BeyondSpecifiedTailwater(const Project& project, double q) {
+    if (project.TWMethod == TWCalculated) {
+        return false;
+    }
+    const int numQ = std::min<int>(project.NumQ, MaxDischarges);
+    bool any = false;
+    for (int i = 1; i <= numQ; ++i) {
+        if (!(q > project.Discharge[i])) {
+            return false;
+        }
+        any = true;
+    }
+    return any;
 }
 
 // The point's inlet check and governing headwater; a point not solved keeps
@@ -62,6 +87,7 @@ CurvePoint SolveCurvePoint(const Project& project, double q) {
     CurvePoint point;
     point.q = q;
     point.twHeadEl = CurveTailwater(project, q);
+    point.twExtrapolated = BeyondSpecifiedTailwater(project, q);
     if (!point.twHeadEl) {
         return point;
     }
@@ -136,6 +162,7 @@ CurveCapacity CapacityAtHeadwater(const Project& project, const PerformanceCurve
                 low = trial.q;
             }
         }
+        reached.twExtrapolated = BeyondSpecifiedTailwater(project, reached.q);
         return reached;
     }
     if (below == nullptr) {

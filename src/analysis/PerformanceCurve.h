@@ -31,6 +31,9 @@ struct CurvePoint {
     // its inlet rating's and the inlet check's (GoverningHeadwater.h).
     double governingHWEl = 0;
     HeadwaterSource governing = HeadwaterSource::Profile;
+    // The specified tailwater extrapolated above the project's largest
+    // discharge.
+    bool twExtrapolated = false;
 };
 
 // Points in order of rising discharge.
@@ -55,7 +58,9 @@ void SetInletCheck(const Project& project, PerformanceCurve& curve);
 
 // The tailwater head of discharge q: normal flow in the channel (method 1),
 // or the specified heads interpolated linearly in discharge between the
-// project's discharges and held constant beyond them (method 2).
+// project's discharges, held constant below the smallest and extrapolated
+// along the two largest discharges' heads above the largest, never below
+// its head (method 2).
 std::optional<double> CurveTailwater(const Project& project, double q);
 
 // Discharge q solved on its own with its tailwater, with its governing
@@ -73,6 +78,9 @@ struct CurveCapacity {
     CapacityKind kind = CapacityKind::NoCurve;
     double q = 0;     // cms
     double hwEl = 0;  // m, the governing headwater at q
+    // Reached where the specified tailwater is extrapolated beyond the
+    // project's largest discharge.
+    bool twExtrapolated = false;
 };
 
 // Bisection stops when the bracket is narrower than this share of its upper

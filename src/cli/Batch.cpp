@@ -378,7 +378,7 @@ std::string CurveCsvHeader(bool withCapacity, bool withInletCheck) {
     return std::string("file,") + msg::CurveCsvHeader +
            (withCapacity ? ",allowable_hw,capacity_q" : "") +
            (withInletCheck ? std::string(",") + msg::CurveCsvInletCheckColumn : "") + "," +
-           msg::CurveCsvGoverningColumns + "\n";
+           msg::CurveCsvGoverningColumns + "," + msg::CurveCsvTwExtrapolatedColumn + "\n";
 }
 
 CurveRows CurveCsvRows(const FileRun& run, int points, std::optional<double> allowableHw,
@@ -391,6 +391,9 @@ CurveRows CurveCsvRows(const FileRun& run, int points, std::optional<double> all
         capacityFields = "," + FullPrecisionText(allowable.hwEl) + ",";
         if (allowable.capacity.kind == CapacityKind::Reached) {
             capacityFields += FullPrecisionText(allowable.capacity.q);
+            if (allowable.capacity.twExtrapolated) {
+                rows.note = CapacityText(allowable);
+            }
         } else {
             rows.note = CapacityText(allowable);
         }
@@ -400,7 +403,8 @@ CurveRows CurveCsvRows(const FileRun& run, int points, std::optional<double> all
         if (withInletCheck) {
             rows.csv += "," + CurveInletCheckField(point);
         }
-        rows.csv += "," + CurveGoverningFields(point) + "\n";
+        rows.csv +=
+            "," + CurveGoverningFields(point) + "," + CurveTwExtrapolatedField(point) + "\n";
     }
     return rows;
 }

@@ -419,6 +419,11 @@ inline constexpr const char* CurveCsvSuffix = "-curve.csv";
 inline constexpr const char* CurveCsvDefaultName = "curve.csv";
 // "The headwater reaches 102.450 m at Q = 3.724 cms."
 std::string CapacityReached(const std::string& level, const std::string& q);
+// Follows a capacity found where the specified tailwater is extrapolated.
+inline constexpr const char* CapacityTwExtrapolated =
+    " (tailwater extrapolated beyond the largest discharge)";
+// The curve CSV's column marking those points.
+inline constexpr const char* CurveCsvTwExtrapolatedColumn = "tw_extrapolated";
 // "The headwater reaches 100.000 m already at the curve's first discharge, Q = 0.024 cms."
 std::string CapacityAtFirstPoint(const std::string& level, const std::string& q);
 // "The headwater stays below 105.000 m up to Q = 4.875 cms."

@@ -306,8 +306,13 @@ std::string CapacityText(const AllowableLevel& allowable) {
     const std::string level = PatternText(allowable.hwEl, LengthDecimals);
     const std::string q = PatternText(c.q, LengthDecimals);
     switch (c.kind) {
-        case CapacityKind::Reached:
-            return msg::CapacityReached(level, q);
+        case CapacityKind::Reached: {
+            std::string text = msg::CapacityReached(level, q);
+            if (c.twExtrapolated && text.ends_with('.')) {
+                text.insert(text.size() - 1, msg::CapacityTwExtrapolated);
+            }
+            return text;
+        }
         case CapacityKind::AtFirstPoint:
             return msg::CapacityAtFirstPoint(level, q);
         case CapacityKind::NotReached:
@@ -480,19 +485,24 @@ std::string CurveGoverningFields(const CurvePoint& point) {
     return FullPrecisionText(point.governingHWEl) + "," + HeadwaterSourceKey(point.governing);
 }
 
+std::string CurveTwExtrapolatedField(const CurvePoint& point) {
+    return point.twExtrapolated ? "1" : "0";
+}
+
 std::string PerformanceCurveCsv(const PerformanceCurve& curve) {
     const bool check = curve.inletCheck;
     std::string text = msg::CurveCsvHeader;
     if (check) {
         text += std::string(",") + msg::CurveCsvInletCheckColumn;
     }
-    text += std::string(",") + msg::CurveCsvGoverningColumns + "\n";
+    text += std::string(",") + msg::CurveCsvGoverningColumns + "," +
+            msg::CurveCsvTwExtrapolatedColumn + "\n";
     for (const CurvePoint& point : curve.points) {
         text += CurveCsvFields(point);
         if (check) {
             text += "," + CurveInletCheckField(point);
         }
-        text += "," + CurveGoverningFields(point) + "\n";
+        text += "," + CurveGoverningFields(point) + "," + CurveTwExtrapolatedField(point) + "\n";
     }
     return text;
 }

@@ -101,6 +101,9 @@ std::string CurveInletCheckField(const CurvePoint& point);
 // The governing headwater and which governs, as the last CSV fields; empty
 // for a gap.
 std::string CurveGoverningFields(const CurvePoint& point);
+// "1" where the point's specified tailwater is extrapolated beyond the
+// project's largest discharge, "0" otherwise: the CSV's last field.
+std::string CurveTwExtrapolatedField(const CurvePoint& point);
 // The name proposed for the curve's CSV file: the project file's path with
 // "-curve.csv" in place of its extension; "curve.csv" without a file.
 std::string CurveCsvFileName(const std::string& projectPath);

@@ -162,7 +162,7 @@ TEST_F(BatchRunTest, CurveOfEachFileWithTheCapacityAtAnAllowableHeadwater) {
     std::getline(lines, line);
     EXPECT_EQ(line,
               "file,q,tw_head_el,hw_el,flow_desc,control,allowable_hw,capacity_q,governing_hw_el,"
-              "governing");
+              "governing,tw_extrapolated");
     // Five points in steps of 1.125 cms up to 1.25 times 4.5 cms.
     const FileRun solved = RunProjectFile(file);
     const PerformanceCurve curve = ComputePerformanceCurve(solved.project, 5);
@@ -171,7 +171,8 @@ TEST_F(BatchRunTest, CurveOfEachFileWithTheCapacityAtAnAllowableHeadwater) {
     for (const CurvePoint& point : curve.points) {
         std::getline(lines, line);
         EXPECT_EQ(line, file + "," + CurveCsvFields(point) + ",66," +
-                            FullPrecisionText(capacity.q) + "," + CurveGoverningFields(point));
+                            FullPrecisionText(capacity.q) + "," + CurveGoverningFields(point) +
+                            "," + CurveTwExtrapolatedField(point));
     }
     EXPECT_FALSE(std::getline(lines, line));
 
@@ -287,7 +288,7 @@ TEST_F(BatchRunTest, TheInletCheckInJsonAndCsv) {
                                   .out;
     EXPECT_EQ(curve.substr(0, curve.find('\n')),
               "file,q,tw_head_el,hw_el,flow_desc,control,allowable_hw,capacity_q,"
-              "inlet_check_hw_el,governing_hw_el,governing");
+              "inlet_check_hw_el,governing_hw_el,governing,tw_extrapolated");
     const std::size_t boxEnd = curve.find("\n" + round);
     ASSERT_NE(boxEnd, std::string::npos) << curve;
     const std::size_t boxLastStart = curve.rfind('\n', boxEnd - 1) + 1;
@@ -295,8 +296,9 @@ TEST_F(BatchRunTest, TheInletCheckInJsonAndCsv) {
     // The check's column, then the governing headwater and its source: at
     // 5.625 cms the orifice rating, 64 + 0.5 + (5.625 / (0.595865 x 1.2) /
     // 19.612^0.5)^2 = 67.6555 m, lies above the check.
-    EXPECT_TRUE(boxLast.ends_with(",inlet_rating")) << boxLast;
-    const std::string governing = boxLast.substr(0, boxLast.rfind(','));
+    EXPECT_TRUE(boxLast.ends_with(",inlet_rating,1")) << boxLast;
+    const std::string marked = boxLast.substr(0, boxLast.rfind(','));
+    const std::string governing = marked.substr(0, marked.rfind(','));
     EXPECT_NEAR(std::stod(governing.substr(governing.rfind(',') + 1)), 67.6555, 0.0001) << boxLast;
     const std::string check = governing.substr(0, governing.rfind(','));
     EXPECT_NEAR(std::stod(check.substr(check.rfind(',') + 1)), 67.632567, 1e-6) << boxLast;

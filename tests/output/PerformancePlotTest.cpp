@@ -250,10 +250,10 @@ TEST(PerformancePlotCsvTest, OneLineAPointAndGapsLeftEmpty) {
     curve.points[2].governingHWEl = 102.25;
     curve.points[2].governing = HeadwaterSource::InletRating;
     EXPECT_EQ(PerformanceCurveCsv(curve),
-              "q,tw_head_el,hw_el,flow_desc,control,governing_hw_el,governing\n"
-              "0.5,100,101.25,S2 Inlet Control,inlet,101.25,profile\n"
-              "1,100.5,,,,,\n"
-              "1.5,100,102,M1,outlet,102.25,inlet_rating\n");
+              "q,tw_head_el,hw_el,flow_desc,control,governing_hw_el,governing,tw_extrapolated\n"
+              "0.5,100,101.25,S2 Inlet Control,inlet,101.25,profile,0\n"
+              "1,100.5,,,,,,0\n"
+              "1.5,100,102,M1,outlet,102.25,inlet_rating,0\n");
 }
 
 TEST(PerformancePlotInletCheckTest, DashedAtEveryDischargeOfTheCurveGapsIncluded) {
@@ -281,8 +281,9 @@ TEST(PerformancePlotInletCheckTest, DashedAtEveryDischargeOfTheCurveGapsIncluded
 
     const std::string csv = PerformanceCurveCsv(curve);
     EXPECT_EQ(csv.substr(0, csv.find('\n')),
-              "q,tw_head_el,hw_el,flow_desc,control,inlet_check_hw_el,governing_hw_el,governing");
-    EXPECT_NE(csv.find("\n3,,,,,101.463833,,\n"), std::string::npos) << csv;
+              "q,tw_head_el,hw_el,flow_desc,control,inlet_check_hw_el,governing_hw_el,governing,"
+              "tw_extrapolated");
+    EXPECT_NE(csv.find("\n3,,,,,101.463833,,,0\n"), std::string::npos) << csv;
 
     // A point without the check ends the dashed stretch.
     curve.points[1].inletCheckHWEl.reset();
