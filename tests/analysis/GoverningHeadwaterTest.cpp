@@ -90,15 +90,21 @@ TEST(GoverningHeadwaterTest, TiesGoToTheRatingAndTheProfileGovernsWhereHighest) 
     EXPECT_STREQ(HeadwaterSourceText(HeadwaterSource::InletCheck), "inlet check");
 }
 
+// The steep box of the published example below at its three discharges.
+Project SteepBox() {
+    Project box = testing::BoxBarrel(2.134, 2.134, 60.96, 30.48, 30.48 - 3.048, 11.327, 27);
+    box.NumQ = 3;
+    box.Discharge = {0, 11.327, 16.99, 19.822};
+    box.TWHeadEl = {0, 27, 27, 27};
+    return box;
+}
+
 // The published steep-box example: a 2.134 m square box 60.96 m long at 5 %,
 // inlet invert 30.48 m, 90 and 15 degree wingwall flares, free outfall. The
 // equations give 32.862, 33.960 and 34.619 m; the method 32.968 m at the
 // smallest discharge, above the check there.
 TEST(GoverningHeadwaterTest, SteepBoxWithItsConfigurationGovernsByTheHigherOfEach) {
-    Project box = testing::BoxBarrel(2.134, 2.134, 60.96, 30.48, 30.48 - 3.048, 11.327, 27);
-    box.NumQ = 3;
-    box.Discharge = {0, 11.327, 16.99, 19.822};
-    box.TWHeadEl = {0, 27, 27, 27};
+    Project box = SteepBox();
     box.InletConfig = "box-wingwall-90-15";
     const std::vector<DischargeSummary> summary = Solve(box);
     const double expected[] = {32.968, 33.960, 34.619};
@@ -117,10 +123,7 @@ TEST(GoverningHeadwaterTest, SteepBoxWithItsConfigurationGovernsByTheHigherOfEac
 // intensity of 4.6757, Q = 17.176 cms; the method's own headwater would
 // give more.
 TEST(GoverningHeadwaterTest, SteepBoxCapacityIsFoundOnTheGoverningHeadwater) {
-    Project box = testing::BoxBarrel(2.134, 2.134, 60.96, 30.48, 30.48 - 3.048, 11.327, 27);
-    box.NumQ = 3;
-    box.Discharge = {0, 11.327, 16.99, 19.822};
-    box.TWHeadEl = {0, 27, 27, 27};
+    Project box = SteepBox();
     const CurveCapacity method = AllowableAt(box, ComputePerformanceCurve(box, 40), 34).capacity;
     box.InletConfig = "box-wingwall-90-15";
     const PerformanceCurve curve = ComputePerformanceCurve(box, 40);
