@@ -3,9 +3,10 @@
 #include <algorithm>
 #include <cmath>
 
-#include "analysis/InletCheckUse.h"
+#include "hydraulics/Channel.h"
 #include "hydraulics/Constants.h"
 #include "hydraulics/Section.h"
+#include "hydraulics/Tailwater.h"
 #include "model/Messages.h"
 #include "model/NumberText.h"
 #include "model/Quantity.h"
@@ -109,19 +110,50 @@ void HeadwaterAboveSoffit(const RunDischarge& d, std::vector<std::string>& warni
     }
 }
 
-// The independent inlet-control check of the project's inlet configuration,
-// where it needs a higher headwater than the method found.
-void InletCheckAbove(const RunDischarge& d, std::vector<std::string>& warnings) {
-    if (const auto warning = InletCheckWarning(d.p, d.q, d.r[d.q].hwEl)) {
-        warnings.push_back(d.name() + ": " + *warning);
+// A governing headwater (the method's inlet rating on any slope, or the
+// inlet check) above the method's own.
+void GoverningAbove(const RunDischarge& d, std::vector<std::string>& warnings) {
+    const double hw = d.r[d.q].hwEl;
+    const GoverningHeadwater g = GoverningHeadwaterAt(d.p, d.p.Discharge[d.q], hw);
+    if (g.hwEl - hw > GoverningWarnMargin) {
+        warnings.push_back(msg::WarnGoverningAbove(d.name(), PatternText(g.hwEl, LengthDecimals),
+                                                   HeadwaterSourceText(g.source),
+                                                   PatternText(g.hwEl - hw, LengthDecimals)));
+    }
+}
+
+// A description with a jump whose outlet depth is below critical: the
+// subcritical side never forms in the barrel.
+void JumpOutletSupercritical(const RunDischarge& d, std::vector<std::string>& warnings) {
+    const DischargeSolution& s = d.r[d.q];
+    if (s.regime == FlowRegime::S1JumpS2 && s.outletDepth() < s.criticalDepth) {
+        warnings.push_back(
+            msg::WarnJumpOutletSupercritical(d.name(), PatternText(s.outletDepth(), LengthDecimals),
+                                             PatternText(s.criticalDepth, LengthDecimals)));
     }
 }
 
 // The rules in the order their warnings are listed.
 constexpr WarningRule WarningRules[] = {
     AboveCapacity,          OrificeCoeffOne,      FallingHeadwater, EngineFallbacks,
-    TailwaterOutsideBarrel, HeadwaterAboveSoffit, InletCheckAbove,
+    TailwaterOutsideBarrel, HeadwaterAboveSoffit, GoverningAbove,   JumpOutletSupercritical,
 };
+
+// The tailwater's level and the channel's velocity of a discharge.
+void SetTailwaterLevel(const Project& p, int q, DischargeSummary& s) {
+    s.twHeadEl = p.TWHeadEl[q];
+    s.twLevelEl = s.twHeadEl;
+    if (p.TWMethod != TWCalculated) {
+        return;
+    }
+    const NormalFlow flow = ChannelNormalFlow(p, s.q);
+    ChannelProps props;
+    if (!flow.ok || !ChnSectionAt(p, flow.depth, props) || !(props.ChnArea > 0)) {
+        return;
+    }
+    s.twLevelEl = p.ChnBedEl + flow.depth;
+    s.channelVelocity = s.q / props.ChnArea;
+}
 
 }  // namespace
 
@@ -144,14 +176,18 @@ std::vector<DischargeSummary> SummarizeRun(const Project& p, const RunResults& r
         DischargeSummary& s = summary[static_cast<std::size_t>(q - 1)];
         s.q = p.Discharge[q];
         s.flowDesc = r[q].flowDescription();
-        s.control = r[q].control;
+        s.control = HeadwaterControl(r[q].regime, r[q].control);
         s.hwDepth = r[q].hwEl - p.UsInvertEl;
         s.hwOverD = s.hwDepth / p.Rise;
         s.outletDepth = r[q].profile.y[1];
         s.outletVelocity = QuantityValue(p, r, Quantity::VelocityDs, q);
         s.outletFroude = FroudeNumberAt(p, s.outletDepth, s.outletVelocity);
         s.freeboard = r[q].freeboard;
-        s.inletCheckHWEl = InletCheckHWEl(p, q);
+        s.governing = GoverningHeadwaterAt(p, s.q, r[q].hwEl);
+        s.governingHwOverD = (s.governing.hwEl - p.UsInvertEl) / p.Rise;
+        s.governingFreeboard = p.UsInvertEl + p.Rise - s.governing.hwEl;
+        s.inletCheckHWEl = s.governing.inletCheckHWEl;
+        SetTailwaterLevel(p, q, s);
         if (s.inletCheckHWEl) {
             s.inletCheckDiff = *s.inletCheckHWEl - r[q].hwEl;
         }

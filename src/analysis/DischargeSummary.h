@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "analysis/GoverningHeadwater.h"
 #include "model/Project.h"
 #include "model/Solution.h"
 
@@ -30,6 +31,18 @@ struct DischargeSummary {
     // method's headwater, m; none without a configuration.
     std::optional<double> inletCheckHWEl;
     std::optional<double> inletCheckDiff;
+    // The three headwaters and the one that governs, with its HW/D and
+    // freeboard (m, negative above the soffit).
+    GoverningHeadwater governing;
+    double governingHwOverD = 0;
+    double governingFreeboard = 0;
+    // The tailwater as a water level, m: where it is calculated, the
+    // channel's bed plus its normal depth (the head adds the velocity head),
+    // with the mean velocity in the channel at that depth, m/s; where it is
+    // specified, the head itself and no velocity.
+    double twHeadEl = 0;
+    double twLevelEl = 0;
+    std::optional<double> channelVelocity;
     std::vector<std::string> warnings;
 };
 

@@ -12,7 +12,9 @@ namespace brookpass {
 namespace {
 
 // The specified heads by discharge: linear between the project's discharges,
-// constant beyond the smallest and the largest.
+// constant below the smallest; above the largest, along the straight line
+// through the two largest discharges' heads, never below the largest head
+// (a tailwater held constant there would make capacities optimistic).
 std::optional<double> SpecifiedTailwater(const Project& project, double q) {
     std::vector<std::pair<double, double>> heads;
     for (int i = 1; i <= std::min<int>(project.NumQ, MaxDischarges); ++i) {
@@ -33,7 +35,43 @@ std::optional<double> SpecifiedTailwater(const Project& project, double q) {
             return tw0 + (tw1 - tw0) * (q - q0) / (q1 - q0);
         }
     }
-    return heads.back().second;
+    const auto& [qLast, twLast] = heads.back();
+    for (std::size_t i = heads.size() - 1; i-- > 0;) {
+        const auto& [qBefore, twBefore] = heads[i];
+        if (qBefore < qLast) {
+            return std::max(twLast, twLast + (twLast - twBefore) * (q - qLast) / (qLast - qBefore));
+        }
+    }
+    return twLast;
+}
+
+// Whether q lies above every discharge of a project with specified heads.
+bool BeyondSpecifiedTailwater(const Project& project, double q) {
+    if (project.TWMethod == TWCalculated) {
+        return false;
+    }
+    const int numQ = std::min<int>(project.NumQ, MaxDischarges);
+    bool any = false;
+    for (int i = 1; i <= numQ; ++i) {
+        if (!(q > project.Discharge[i])) {
+            return false;
+        }
+        any = true;
+    }
+    return any;
+}
+
+// The point's inlet check and governing headwater; a point not solved keeps
+// the check alone.
+void SetGoverning(const Project& project, CurvePoint& point) {
+    if (!point.solved) {
+        point.inletCheckHWEl = InletCheckHWElAt(project, point.q);
+        return;
+    }
+    const GoverningHeadwater g = GoverningHeadwaterAt(project, point.q, point.hwEl);
+    point.inletCheckHWEl = g.inletCheckHWEl;
+    point.governingHWEl = g.hwEl;
+    point.governing = g.source;
 }
 
 }  // namespace
@@ -49,6 +87,7 @@ CurvePoint SolveCurvePoint(const Project& project, double q) {
     CurvePoint point;
     point.q = q;
     point.twHeadEl = CurveTailwater(project, q);
+    point.twExtrapolated = BeyondSpecifiedTailwater(project, q);
     if (!point.twHeadEl) {
         return point;
     }
@@ -60,14 +99,14 @@ CurvePoint SolveCurvePoint(const Project& project, double q) {
     point.hwEl = solution.hwEl;
     point.regime = solution.regime;
     point.control = solution.control;
+    SetGoverning(project, point);
     return point;
 }
 
 void SetInletCheck(const Project& project, PerformanceCurve& curve) {
     curve.inletCheck = HasInletCheck(project);
     for (CurvePoint& point : curve.points) {
-        point.inletCheckHWEl =
-            curve.inletCheck ? InletCheckHWElAt(project, point.q) : std::optional<double>();
+        SetGoverning(project, point);
     }
 }
 
@@ -97,18 +136,18 @@ CurveCapacity CapacityAtHeadwater(const Project& project, const PerformanceCurve
         if (!point.solved) {
             continue;
         }
-        if (point.hwEl < level) {
+        if (point.governingHWEl < level) {
             below = &point;
             continue;
         }
         if (below == nullptr) {
-            return {CapacityKind::AtFirstPoint, point.q, point.hwEl};
+            return {CapacityKind::AtFirstPoint, point.q, point.governingHWEl};
         }
         // The headwater reaches the level between the two points: halve the
         // bracket, keeping its upper end at a discharge that reaches it. A
         // trial that cannot be solved ends the search at the bracket's top.
         double low = below->q;
-        CurveCapacity reached{CapacityKind::Reached, point.q, point.hwEl};
+        CurveCapacity reached{CapacityKind::Reached, point.q, point.governingHWEl};
         for (int round = 0;
              round < CapacityMaxRounds && reached.q - low > CapacityTolerance * reached.q;
              ++round) {
@@ -116,19 +155,20 @@ CurveCapacity CapacityAtHeadwater(const Project& project, const PerformanceCurve
             if (!trial.solved) {
                 break;
             }
-            if (trial.hwEl >= level) {
+            if (trial.governingHWEl >= level) {
                 reached.q = trial.q;
-                reached.hwEl = trial.hwEl;
+                reached.hwEl = trial.governingHWEl;
             } else {
                 low = trial.q;
             }
         }
+        reached.twExtrapolated = BeyondSpecifiedTailwater(project, reached.q);
         return reached;
     }
     if (below == nullptr) {
         return {};
     }
-    return {CapacityKind::NotReached, below->q, below->hwEl};
+    return {CapacityKind::NotReached, below->q, below->governingHWEl};
 }
 
 AllowableLevel AllowableAt(const Project& project, const PerformanceCurve& curve, double hwEl) {

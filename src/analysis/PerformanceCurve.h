@@ -8,6 +8,7 @@
 #include <optional>
 #include <vector>
 
+#include "analysis/GoverningHeadwater.h"
 #include "model/Project.h"
 #include "model/Solution.h"
 
@@ -26,6 +27,13 @@ struct CurvePoint {
     // The headwater, m, that the project's inlet configuration needs at q by
     // the standard inlet-control equations; none without a configuration.
     std::optional<double> inletCheckHWEl;
+    // The governing headwater, m, when solved: the highest of the method's,
+    // its inlet rating's and the inlet check's (GoverningHeadwater.h).
+    double governingHWEl = 0;
+    HeadwaterSource governing = HeadwaterSource::Profile;
+    // The specified tailwater extrapolated above the project's largest
+    // discharge.
+    bool twExtrapolated = false;
 };
 
 // Points in order of rising discharge.
@@ -43,16 +51,20 @@ struct PerformanceCurve {
 PerformanceCurve ComputePerformanceCurve(const Project& project, int points);
 
 // Gives every point of the curve the inlet check of the project's inlet
-// configuration, or takes it away without one that fits; the method's
-// numbers do not depend on it, so the points stay as they are.
+// configuration, or takes it away without one that fits, and the governing
+// headwater with it; the method's numbers do not depend on it, so the
+// points stay as they are.
 void SetInletCheck(const Project& project, PerformanceCurve& curve);
 
 // The tailwater head of discharge q: normal flow in the channel (method 1),
 // or the specified heads interpolated linearly in discharge between the
-// project's discharges and held constant beyond them (method 2).
+// project's discharges, held constant below the smallest and extrapolated
+// along the two largest discharges' heads above the largest, never below
+// its head (method 2).
 std::optional<double> CurveTailwater(const Project& project, double q);
 
-// Discharge q solved on its own with its tailwater, without the inlet check.
+// Discharge q solved on its own with its tailwater, with its governing
+// headwater (the inlet check among them where the project has one).
 CurvePoint SolveCurvePoint(const Project& project, double q);
 
 enum class CapacityKind {
@@ -65,7 +77,10 @@ enum class CapacityKind {
 struct CurveCapacity {
     CapacityKind kind = CapacityKind::NoCurve;
     double q = 0;     // cms
-    double hwEl = 0;  // m, the headwater at q
+    double hwEl = 0;  // m, the governing headwater at q
+    // Reached where the specified tailwater is extrapolated beyond the
+    // project's largest discharge.
+    bool twExtrapolated = false;
 };
 
 // Bisection stops when the bracket is narrower than this share of its upper
@@ -73,8 +88,8 @@ struct CurveCapacity {
 constexpr double CapacityTolerance = 1e-6;
 constexpr int CapacityMaxRounds = 60;
 
-// The first discharge of the curve at which the headwater reaches `level`
-// (m): between the last solved point below the level and the first one at or
+// The first discharge of the curve at which the governing headwater reaches
+// `level` (m): between the last solved point below the level and the first one at or
 // above it, found by bisection on the culvert solved at each trial discharge.
 CurveCapacity CapacityAtHeadwater(const Project& project, const PerformanceCurve& curve,
                                   double level);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "analysis/GoverningHeadwater.h"
 #include "hydraulics/Engine.h"
 #include "hydraulics/InletCheck.h"
 #include "hydraulics/Section.h"
@@ -36,9 +37,7 @@ Culvert BarrelOfSize(const Culvert& culvert, const CatalogueSize& size) {
 }
 
 double JudgedHeadwater(const Culvert& barrel, double q, const DischargeSolution& solution) {
-    const std::optional<double> check =
-        HasInletCheck(barrel) ? InletCheckHWElAt(barrel, q) : std::nullopt;
-    return check ? std::max(solution.hwEl, *check) : solution.hwEl;
+    return GoverningHeadwaterAt(barrel, q, solution.hwEl).hwEl;
 }
 
 std::optional<double> SizingTailwater(const Project& project, int i) {

@@ -62,8 +62,8 @@ struct SizingResult {
 // everything else as the project has it.
 Culvert BarrelOfSize(const Culvert& culvert, const CatalogueSize& size);
 
-// The headwater a barrel carrying q (cms) is judged by: the method's, or the
-// inlet check's where the barrel's inlet configuration needs more.
+// The headwater a barrel carrying q (cms) is judged by: the governing one,
+// the highest of the method's, its inlet rating's and the inlet check's.
 double JudgedHeadwater(const Culvert& barrel, double q, const DischargeSolution& solution);
 
 // The tailwater head of discharge i (1..NumQ) as a run of the project takes

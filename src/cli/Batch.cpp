@@ -202,11 +202,23 @@ std::vector<DischargeMember> DischargeMembers() {
          [](JsonText& json, const JsonDischarge& d) {
              json.String(d.run.results[d.q].flowDescription());
          }},
+        {"governing",
+         [](JsonText& json, const JsonDischarge& d) {
+             json.String(HeadwaterSourceKey(d.summary.governing.source));
+         }},
+        {"governing_hw_el",
+         [](JsonText& json, const JsonDischarge& d) { json.Number(d.summary.governing.hwEl); }},
+        {"inlet_rating_hw_el",
+         [](JsonText& json, const JsonDischarge& d) {
+             json.Number(d.summary.governing.inletRatingHWEl);
+         }},
         {"inlet_check_hw_el",
          [](JsonText& json, const JsonDischarge& d) {
              OptionalNumber(json, d.summary.inletCheckHWEl);
          }},
         {"stations", ProfileArray<&BarrelProfile::x>},
+        {"tw_level_el",
+         [](JsonText& json, const JsonDischarge& d) { json.Number(d.summary.twLevelEl); }},
         {"depths", ProfileArray<&BarrelProfile::y>},
         {"velocities", ProfileArray<&BarrelProfile::v>},
         {SummaryKeys[0],
@@ -307,7 +319,7 @@ std::string CsvHeader(bool tableRows) {
     for (const char* key : SummaryKeys) {
         text += std::string(",") + key;
     }
-    return text + ",inlet_config,inlet_check_hw_el\n";
+    return text + ",inlet_config,inlet_check_hw_el,inlet_rating_hw_el,governing_hw_el,governing\n";
 }
 
 std::string CsvRows(const FileRun& run) {
@@ -335,6 +347,8 @@ std::string CsvRows(const FileRun& run) {
         if (s.inletCheckHWEl) {
             text += FullPrecisionText(*s.inletCheckHWEl);
         }
+        text += "," + FullPrecisionText(s.governing.inletRatingHWEl) + "," +
+                FullPrecisionText(s.governing.hwEl) + "," + HeadwaterSourceKey(s.governing.source);
         text += "\n";
     }
     return text;
@@ -362,7 +376,8 @@ std::string SummaryText(const FileRun& run) {
 std::string CurveCsvHeader(bool withCapacity, bool withInletCheck) {
     return std::string("file,") + msg::CurveCsvHeader +
            (withCapacity ? ",allowable_hw,capacity_q" : "") +
-           (withInletCheck ? std::string(",") + msg::CurveCsvInletCheckColumn : "") + "\n";
+           (withInletCheck ? std::string(",") + msg::CurveCsvInletCheckColumn : "") + "," +
+           msg::CurveCsvGoverningColumns + "," + msg::CurveCsvTwExtrapolatedColumn + "\n";
 }
 
 CurveRows CurveCsvRows(const FileRun& run, int points, std::optional<double> allowableHw,
@@ -375,6 +390,9 @@ CurveRows CurveCsvRows(const FileRun& run, int points, std::optional<double> all
         capacityFields = "," + FullPrecisionText(allowable.hwEl) + ",";
         if (allowable.capacity.kind == CapacityKind::Reached) {
             capacityFields += FullPrecisionText(allowable.capacity.q);
+            if (allowable.capacity.twExtrapolated) {
+                rows.note = CapacityText(allowable);
+            }
         } else {
             rows.note = CapacityText(allowable);
         }
@@ -384,7 +402,8 @@ CurveRows CurveCsvRows(const FileRun& run, int points, std::optional<double> all
         if (withInletCheck) {
             rows.csv += "," + CurveInletCheckField(point);
         }
-        rows.csv += "\n";
+        rows.csv +=
+            "," + CurveGoverningFields(point) + "," + CurveTwExtrapolatedField(point) + "\n";
     }
     return rows;
 }

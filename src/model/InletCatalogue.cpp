@@ -12,10 +12,11 @@ namespace {
 // Highway Culverts (HDS-5), 3rd edition, FHWA-HIF-12-026, 2012, Appendix A:
 // Table A.1 (circular and concrete box barrels) and Table A.2 (elliptical
 // and arch barrels), the same constants as Table 9 of the 2001 second
-// edition; the keys follow the table's rows. One value is open: the c of
-// the mitered corrugated metal arch, 0.0463 in the 2001 table, is taken as
-// 0.0473 from a later correction whose 2012 printing has not been seen
-// here; the larger c gives the higher, safer headwater when submerged.
+// edition; the keys follow the table's rows. One value departs from the
+// 2001 table: the c of the mitered corrugated metal arch, printed there as
+// 0.0463, is 0.0473 by a published correction of that row, which a public
+// storm-water model adopted in its release notes; the pipe-arch row keeps
+// 0.0463. The larger c gives the higher, safer headwater when submerged.
 // The ellipse rows fit the four-arc oval, the arch rows the arch barrel.
 // Tapered inlets and corrugated metal boxes need geometry the barrel shapes
 // here do not have, and are left out.
@@ -121,6 +122,7 @@ constexpr InletConfig Catalogue[] = {
     // Arch, corrugated metal
     {"arch-cmp-headwall", "Corrugated metal arch, 90 degree headwall", ShapeArch, InletForm::Form1,
      0.0083, 2.0, 0.0379, 0.69, false},
+    // c: 0.0473 by the correction of this row (see above), 0.0463 in the 2001 table.
     {"arch-cmp-mitered", "Corrugated metal arch, mitered to slope", ShapeArch, InletForm::Form1,
      0.0300, 1.0, 0.0473, 0.75, true},
     {"arch-cmp-projecting", "Corrugated metal arch, thin wall projecting", ShapeArch,

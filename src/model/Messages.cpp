@@ -43,11 +43,6 @@ std::string SettingsFileKey(int k) {
     return "File" + std::to_string(k);
 }
 
-std::string InletCheckHigher(const std::string& hw, const std::string& above) {
-    return "Inlet control by the standard equations gives HW = " + hw + " m, " + above +
-           " m above this result";
-}
-
 std::string UnknownInletConfig(const std::string& key) {
     return "unknown inlet configuration \"" + key + "\"; the inlet check is off";
 }
@@ -166,6 +161,18 @@ std::string WarnHighHeadwaterRatio(const std::string& discharge, const std::stri
 
 std::string WarnAboveSoffit(const std::string& discharge, const std::string& above) {
     return discharge + ": the headwater stands " + above + " m above the inlet soffit.";
+}
+
+std::string WarnJumpOutletSupercritical(const std::string& discharge, const std::string& outlet,
+                                        const std::string& critical) {
+    return discharge + ": the outlet depth, " + outlet + " m, lies below the critical depth, " +
+           critical + " m: the flow leaves the barrel supercritical and no jump forms inside it.";
+}
+
+std::string WarnGoverningAbove(const std::string& discharge, const std::string& hw,
+                               const std::string& source, const std::string& above) {
+    return discharge + ": the governing headwater, " + hw + " m by the " + source + ", lies " +
+           above + " m above the method's headwater.";
 }
 
 std::string CapacityReached(const std::string& level, const std::string& q) {

@@ -92,11 +92,6 @@ inline constexpr std::array<const char*, 9> MildFlowDescriptions = {
 inline constexpr std::array<const char*, 5> SteepFlowDescriptions = {
     FlowS2Normal, FlowS2, FlowFullS1, FlowS1, FlowS1JumpS2};
 
-// The independent inlet-control check, where it lies above the method's
-// headwater: "Inlet control by the standard equations gives HW = 34.619 m,
-// 0.351 m above this result".
-std::string InletCheckHigher(const std::string& hw, const std::string& above);
-
 // ---- Reading the input forms ----
 
 // "Entry for Culvert Length is not a number".
@@ -302,6 +297,22 @@ inline constexpr const char* SumRowFreeboard = "Freeboard (m)";
 // how far it lies above (positive) or below the program's.
 inline constexpr const char* SumRowInletCheckHW = "Inlet Check HW El. (m)";
 inline constexpr const char* SumRowInletCheckDiff = "Check minus HW (m)";
+// The three headwaters of each discharge, the highest of them and which it
+// is, with HW/D and freeboard of that highest one.
+inline constexpr const char* SumRowProfileHW = "Outlet/profile HW El. (m)";
+inline constexpr const char* SumRowInletRatingHW = "Inlet rating HW El. (m)";
+inline constexpr const char* SumRowGoverningHW = "Governing HW El. (m)";
+inline constexpr const char* SumRowGoverning = "Governing control";
+inline constexpr const char* SumRowGoverningHwOverD = "Governing HW/D";
+inline constexpr const char* SumRowGoverningFreeboard = "Governing freeboard (m)";
+// With a calculated tailwater: its head, the channel's water level and the
+// velocity in the channel.
+inline constexpr const char* SumRowTwHead = "TW Head El. (m)";
+inline constexpr const char* SumRowTwLevel = "TW Level El. (m)";
+inline constexpr const char* SumRowChannelVelocity = "Channel Vel. (m/s)";
+inline constexpr const char* GoverningProfile = "profile";
+inline constexpr const char* GoverningInletRating = "inlet rating";
+inline constexpr const char* GoverningInletCheck = "inlet check";
 // The list of inlet configurations on the summary view.
 inline constexpr const char* CapInletConfig = "&Inlet configuration";
 inline constexpr const char* InletConfigNone = "None";
@@ -349,6 +360,14 @@ std::string WarnHighHeadwaterRatio(const std::string& discharge, const std::stri
                                    const std::string& limit, const std::string& above);
 // "...: the headwater stands 0.250 m above the inlet soffit."
 std::string WarnAboveSoffit(const std::string& discharge, const std::string& above);
+// "...: the outlet depth, 0.360 m, lies below the critical depth, 0.442 m:
+// the flow leaves the barrel supercritical and no jump forms inside it."
+std::string WarnJumpOutletSupercritical(const std::string& discharge, const std::string& outlet,
+                                        const std::string& critical);
+// "...: the governing headwater, 33.960 m by the inlet check, lies 0.220 m
+// above the method's headwater."
+std::string WarnGoverningAbove(const std::string& discharge, const std::string& hw,
+                               const std::string& source, const std::string& above);
 
 // ---- Plots ----
 
@@ -386,8 +405,12 @@ inline constexpr const char* LegendSoffit = "Inlet soffit";
 inline constexpr const char* LegendRunDischarges = "Discharges of the run";
 inline constexpr const char* LegendAllowable = "Allowable HW";
 inline constexpr const char* LegendInletCheck = "Inlet check (standard equations)";
+// The method's own headwater where another governs.
+inline constexpr const char* LegendMethodHW = "Method's headwater";
 // The curve CSV's column of the inlet check, after the others.
 inline constexpr const char* CurveCsvInletCheckColumn = "inlet_check_hw_el";
+// The governing headwater's columns, after all the others.
+inline constexpr const char* CurveCsvGoverningColumns = "governing_hw_el,governing";
 inline constexpr const char* CurveCsvHeader = "q,tw_head_el,hw_el,flow_desc,control";
 inline constexpr const char* AllowableNotNumber = "Allowable HW is not a number";
 // The curve's CSV file beside the project file, "mill-lane-curve.csv", or
@@ -396,6 +419,11 @@ inline constexpr const char* CurveCsvSuffix = "-curve.csv";
 inline constexpr const char* CurveCsvDefaultName = "curve.csv";
 // "The headwater reaches 102.450 m at Q = 3.724 cms."
 std::string CapacityReached(const std::string& level, const std::string& q);
+// Follows a capacity found where the specified tailwater is extrapolated.
+inline constexpr const char* CapacityTwExtrapolated =
+    " (tailwater extrapolated beyond the largest discharge)";
+// The curve CSV's column marking those points.
+inline constexpr const char* CurveCsvTwExtrapolatedColumn = "tw_extrapolated";
 // "The headwater reaches 100.000 m already at the curve's first discharge, Q = 0.024 cms."
 std::string CapacityAtFirstPoint(const std::string& level, const std::string& q);
 // "The headwater stays below 105.000 m up to Q = 4.875 cms."

@@ -16,6 +16,12 @@ std::string FlowDescription(FlowRegime regime, GoverningControl control) {
     return text;
 }
 
+GoverningControl HeadwaterControl(FlowRegime regime, GoverningControl control) {
+    const bool criticalAtInlet = regime == FlowRegime::S2Normal || regime == FlowRegime::S2 ||
+                                 regime == FlowRegime::S1JumpS2;
+    return criticalAtInlet ? GoverningControl::Inlet : control;
+}
+
 const char* ControlText(GoverningControl control) {
     return control == GoverningControl::Inlet ? msg::ControlInlet : msg::ControlOutlet;
 }

@@ -61,6 +61,12 @@ enum class GoverningControl : std::uint8_t { Outlet, Inlet };
 // The regime's display name, followed by " Inlet Control" where the entrance
 // governs: "S2 - Normal Inlet Control".
 std::string FlowDescription(FlowRegime regime, GoverningControl control);
+// The control that sets the headwater as the summary and the curve name it:
+// the inlet wherever the flow passes through critical depth at the inlet (a
+// profile whose inlet end is S2: "S2 - Normal", "S2", "S1 - Jump - S2") or
+// the entrance's rating raised the headwater; the outlet otherwise. The
+// engine's own `control` marks only the second, which its description names.
+GoverningControl HeadwaterControl(FlowRegime regime, GoverningControl control);
 // "inlet" or "outlet".
 const char* ControlText(GoverningControl control);
 

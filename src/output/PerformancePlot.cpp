@@ -224,14 +224,14 @@ std::vector<CurveSeries> FlowDescriptionSeries(const PerformanceCurve& curve) {
             previous = nullptr;
             continue;
         }
-        const std::pair<double, double> here{point.q, point.hwEl};
+        const std::pair<double, double> here{point.q, point.governingHWEl};
         if (previous == nullptr) {
             seriesOf(FlowDescription(point.regime, point.control)).stretches.push_back({here});
         } else if (previous->regime == point.regime && previous->control == point.control) {
             seriesOf(FlowDescription(point.regime, point.control)).stretches.back().push_back(here);
         } else {
-            const std::pair<double, double> half{(previous->q + point.q) / 2,
-                                                 (previous->hwEl + point.hwEl) / 2};
+            const std::pair<double, double> half{
+                (previous->q + point.q) / 2, (previous->governingHWEl + point.governingHWEl) / 2};
             seriesOf(FlowDescription(previous->regime, previous->control))
                 .stretches.back()
                 .push_back(half);
@@ -241,6 +241,32 @@ std::vector<CurveSeries> FlowDescriptionSeries(const PerformanceCurve& curve) {
         previous = &point;
     }
     return series;
+}
+
+std::optional<CurveSeries> MethodHeadwaterSeries(const PerformanceCurve& curve) {
+    const auto differs = [](const CurvePoint& point) {
+        return point.solved && point.governingHWEl != point.hwEl;
+    };
+    CurveSeries method{msg::LegendMethodHW, colours::Black, LineStyle::Dotted, {}};
+    const std::vector<CurvePoint>& points = curve.points;
+    bool open = false;  // whether the last point continues the stretch
+    for (std::size_t i = 0; i < points.size(); ++i) {
+        const bool near = differs(points[i]) || (i > 0 && differs(points[i - 1])) ||
+                          (i + 1 < points.size() && differs(points[i + 1]));
+        if (!points[i].solved || !near) {
+            open = false;
+            continue;
+        }
+        if (!open) {
+            method.stretches.emplace_back();
+        }
+        method.stretches.back().emplace_back(points[i].q, points[i].hwEl);
+        open = true;
+    }
+    if (method.stretches.empty()) {
+        return std::nullopt;
+    }
+    return method;
 }
 
 std::optional<CurveSeries> InletCheckSeries(const PerformanceCurve& curve) {
@@ -266,6 +292,9 @@ std::optional<CurveSeries> InletCheckSeries(const PerformanceCurve& curve) {
 
 std::vector<CurveSeries> PerformanceCurveSeries(const PerformanceCurve& curve) {
     std::vector<CurveSeries> series = FlowDescriptionSeries(curve);
+    if (std::optional<CurveSeries> method = MethodHeadwaterSeries(curve)) {
+        series.push_back(std::move(*method));
+    }
     if (std::optional<CurveSeries> check = InletCheckSeries(curve)) {
         series.push_back(std::move(*check));
     }
@@ -277,8 +306,13 @@ std::string CapacityText(const AllowableLevel& allowable) {
     const std::string level = PatternText(allowable.hwEl, LengthDecimals);
     const std::string q = PatternText(c.q, LengthDecimals);
     switch (c.kind) {
-        case CapacityKind::Reached:
-            return msg::CapacityReached(level, q);
+        case CapacityKind::Reached: {
+            std::string text = msg::CapacityReached(level, q);
+            if (c.twExtrapolated && text.ends_with('.')) {
+                text.insert(text.size() - 1, msg::CapacityTwExtrapolated);
+            }
+            return text;
+        }
         case CapacityKind::AtFirstPoint:
             return msg::CapacityAtFirstPoint(level, q);
         case CapacityKind::NotReached:
@@ -373,7 +407,8 @@ std::optional<std::string> CurveReadout(const Project& p, const RunResults& r,
     std::vector<Candidate> points;
     for (const CurvePoint& point : curve.points) {
         if (point.solved) {
-            points.push_back({point.q, point.hwEl, FlowDescription(point.regime, point.control)});
+            points.push_back(
+                {point.q, point.governingHWEl, FlowDescription(point.regime, point.control)});
         }
     }
     for (int q = 1; q <= std::min<int>(p.NumQ, MaxDischarges); ++q) {
@@ -432,7 +467,7 @@ std::string CurveCsvFields(const CurvePoint& point) {
     if (point.solved) {
         fields += FullPrecisionText(point.hwEl) + "," +
                   CsvField(FlowDescription(point.regime, point.control)) + "," +
-                  ControlText(point.control);
+                  ControlText(HeadwaterControl(point.regime, point.control));
     } else {
         fields += ",,";
     }
@@ -443,19 +478,31 @@ std::string CurveInletCheckField(const CurvePoint& point) {
     return point.inletCheckHWEl ? FullPrecisionText(*point.inletCheckHWEl) : std::string();
 }
 
+std::string CurveGoverningFields(const CurvePoint& point) {
+    if (!point.solved) {
+        return ",";
+    }
+    return FullPrecisionText(point.governingHWEl) + "," + HeadwaterSourceKey(point.governing);
+}
+
+std::string CurveTwExtrapolatedField(const CurvePoint& point) {
+    return point.twExtrapolated ? "1" : "0";
+}
+
 std::string PerformanceCurveCsv(const PerformanceCurve& curve) {
     const bool check = curve.inletCheck;
     std::string text = msg::CurveCsvHeader;
     if (check) {
         text += std::string(",") + msg::CurveCsvInletCheckColumn;
     }
-    text += "\n";
+    text += std::string(",") + msg::CurveCsvGoverningColumns + "," +
+            msg::CurveCsvTwExtrapolatedColumn + "\n";
     for (const CurvePoint& point : curve.points) {
         text += CurveCsvFields(point);
         if (check) {
             text += "," + CurveInletCheckField(point);
         }
-        text += "\n";
+        text += "," + CurveGoverningFields(point) + "," + CurveTwExtrapolatedField(point) + "\n";
     }
     return text;
 }

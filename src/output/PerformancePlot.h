@@ -30,9 +30,10 @@ struct CurveSeries {
     std::vector<std::vector<std::pair<double, double>>> stretches;
 };
 
-// One series for each flow description, in the order they first appear
-// along the curve. Where the description changes between two points, each
-// side is drawn up to the discharge halfway between them.
+// The governing headwater (GoverningHeadwater.h) in one series for each
+// flow description, in the order they first appear along the curve. Where
+// the description changes between two points, each side is drawn up to the
+// discharge halfway between them.
 std::vector<CurveSeries> FlowDescriptionSeries(const PerformanceCurve& curve);
 
 // The headwater that the project's inlet configuration needs at each
@@ -40,8 +41,13 @@ std::vector<CurveSeries> FlowDescriptionSeries(const PerformanceCurve& curve);
 // none without a configuration that fits the barrel.
 std::optional<CurveSeries> InletCheckSeries(const PerformanceCurve& curve);
 
+// The method's own headwater, dotted and thin, over the stretches where
+// another headwater governs (with the points either side); none where the
+// method's governs throughout.
+std::optional<CurveSeries> MethodHeadwaterSeries(const PerformanceCurve& curve);
+
 // Every line the plot draws from the curve: the flow descriptions', then the
-// inlet check's.
+// method's where another governs, then the inlet check's.
 std::vector<CurveSeries> PerformanceCurveSeries(const PerformanceCurve& curve);
 
 // The sentence that reports the capacity.
@@ -85,13 +91,19 @@ void PrintPerformanceCurve(DrawSurface& page, const Project& project, const RunR
 
 // The curve as CSV: a header, then one line a point; a gap leaves its
 // headwater, description and control empty. With an inlet configuration,
-// the check's headwater in a last column.
+// the check's headwater in a further column; the governing headwater's last.
 std::string PerformanceCurveCsv(const PerformanceCurve& curve);
 // The fields of one point, without the line end.
 std::string CurveCsvFields(const CurvePoint& point);
 // The inlet check's headwater at the point as a CSV field; empty without
 // a configuration that fits the barrel.
 std::string CurveInletCheckField(const CurvePoint& point);
+// The governing headwater and which governs, as the last CSV fields; empty
+// for a gap.
+std::string CurveGoverningFields(const CurvePoint& point);
+// "1" where the point's specified tailwater is extrapolated beyond the
+// project's largest discharge, "0" otherwise: the CSV's last field.
+std::string CurveTwExtrapolatedField(const CurvePoint& point);
 // The name proposed for the curve's CSV file: the project file's path with
 // "-curve.csv" in place of its extension; "curve.csv" without a file.
 std::string CurveCsvFileName(const std::string& projectPath);

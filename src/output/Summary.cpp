@@ -68,6 +68,44 @@ const SummaryRow InletCheckRows[] = {
      [](const DischargeSummary& s) { return SignedNumber(s.inletCheckDiff, LengthDecimals); }},
 };
 
+// The method's headwater and its inlet rating's, before the inlet check's
+// rows; the governing one of the three after them.
+const SummaryRow HeadwaterRows[] = {
+    {msg::SumRowProfileHW,
+     [](const DischargeSummary& s) { return Number(s.governing.profileHWEl, LengthDecimals); }},
+    {msg::SumRowInletRatingHW,
+     [](const DischargeSummary& s) { return Number(s.governing.inletRatingHWEl, LengthDecimals); }},
+};
+
+const SummaryRow GoverningRows[] = {
+    {msg::SumRowGoverningHW,
+     [](const DischargeSummary& s) { return Number(s.governing.hwEl, LengthDecimals); }},
+    {msg::SumRowGoverning,
+     [](const DischargeSummary& s) {
+         return std::string(HeadwaterSourceText(s.governing.source));
+     }},
+    {msg::SumRowGoverningHwOverD,
+     [](const DischargeSummary& s) { return Number(s.governingHwOverD, RatioDecimals); }},
+    {msg::SumRowGoverningFreeboard,
+     [](const DischargeSummary& s) { return Number(s.governingFreeboard, LengthDecimals); }},
+};
+
+// Only where the tailwater is calculated as normal flow in the channel.
+const SummaryRow TailwaterRows[] = {
+    {msg::SumRowTwHead,
+     [](const DischargeSummary& s) { return Number(s.twHeadEl, LengthDecimals); }},
+    {msg::SumRowTwLevel,
+     [](const DischargeSummary& s) { return Number(s.twLevelEl, LengthDecimals); }},
+    {msg::SumRowChannelVelocity,
+     [](const DischargeSummary& s) { return OptionalNumber(s.channelVelocity, LengthDecimals); }},
+};
+
+// Rows whose cells are words, set at the column's left on the printed page.
+bool WordRow(const std::string& title) {
+    return title == msg::SumRowFlowDesc || title == msg::SumRowControl ||
+           title == msg::SumRowGoverning;
+}
+
 // The rows of the grid below the discharges: the inlet check's only where a
 // discharge has it, so that a project without an inlet configuration shows
 // what it always did.
@@ -76,9 +114,21 @@ std::vector<const SummaryRow*> GridRows(const std::vector<DischargeSummary>& sum
     for (const SummaryRow& row : SummaryRows) {
         rows.push_back(&row);
     }
+    for (const SummaryRow& row : HeadwaterRows) {
+        rows.push_back(&row);
+    }
     if (std::any_of(summary.begin(), summary.end(),
                     [](const DischargeSummary& s) { return s.inletCheckHWEl.has_value(); })) {
         for (const SummaryRow& row : InletCheckRows) {
+            rows.push_back(&row);
+        }
+    }
+    for (const SummaryRow& row : GoverningRows) {
+        rows.push_back(&row);
+    }
+    if (std::any_of(summary.begin(), summary.end(),
+                    [](const DischargeSummary& s) { return s.channelVelocity.has_value(); })) {
+        for (const SummaryRow& row : TailwaterRows) {
             rows.push_back(&row);
         }
     }
@@ -248,7 +298,7 @@ void PrintSummaryReport(PrintDevice& printer, const Project& p,
         std::size_t lines = 1;
         for (int i = 1; i <= n; ++i) {
             // Words in the column's width; numbers as on the results page.
-            const bool words = row <= 2;
+            const bool words = WordRow(grid.At(row, 0));
             const double left = TitleRight + (words ? 10 : 35) + ColumnWidth * (i - 1);
             const std::vector<std::string> cell =
                 WrapText(*page, grid.At(row, i), ColumnWidth - 15);

@@ -15,8 +15,9 @@
 namespace brookpass {
 
 // The quantities' titles in column 0, discharge q in column q, row 0 the
-// discharges. The inlet check's two rows follow the others only where a
-// discharge has the check.
+// discharges. The method's and the inlet rating's headwater follow the
+// others, then the inlet check's two rows only where a discharge has the
+// check, then the governing headwater, its control, HW/D and freeboard.
 TextTable SummaryGridTexts(const std::vector<DischargeSummary>& summary);
 // The title column fits the longest title, every data column the widest
 // cell and at least a six-digit number.

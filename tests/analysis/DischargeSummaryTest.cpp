@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <tuple>
@@ -21,7 +22,8 @@ using SummaryTest = testing::SummaryFixture;
 TEST_F(SummaryTest, EachDischargeHasItsControlDepthsAndOutletFlow) {
     const std::vector<DischargeSummary> summary = SummarizeRun(project, results);
     ASSERT_EQ(summary.size(), 3u);
-    EXPECT_EQ(summary[0].control, GoverningControl::Outlet);
+    EXPECT_EQ(summary[0].control, GoverningControl::Inlet) << "S2 - Normal: critical at the inlet";
+    EXPECT_EQ(summary[1].control, GoverningControl::Outlet);
     EXPECT_EQ(summary[2].control, GoverningControl::Inlet);
     EXPECT_NEAR(summary[0].hwDepth, 0.8, 1e-9);
     EXPECT_NEAR(summary[2].hwOverD, 2.5 / 1.5, 1e-9);
@@ -42,7 +44,9 @@ TEST_F(SummaryTest, WarningsNameTheDischargeAndTheFacts) {
         {"Discharge 1 (2 cms): the tailwater, 99.800 m, lies below the outlet invert, "
          "100.000 m (free outfall)."},
         {"Discharge 2 (4 cms): the headwater (M2 - Full) is 0.100 m lower than at the smaller "
-         "discharge of 2 cms (S2 - Normal)."},
+         "discharge of 2 cms (S2 - Normal).",
+         "Discharge 2 (4 cms): the governing headwater, 101.583 m by the inlet rating, lies "
+         "0.383 m above the method's headwater."},
         {"Discharge 3 (6 cms): the tailwater, 102.500 m, lies above the inlet soffit, 102.000 m.",
          "Discharge 3 (6 cms): HW/D is 1.67, above 1.5; the headwater stands 1.000 m above the "
          "inlet soffit."},
@@ -50,7 +54,7 @@ TEST_F(SummaryTest, WarningsNameTheDischargeAndTheFacts) {
     for (std::size_t i = 0; i < expected.size(); ++i) {
         EXPECT_EQ(summary[i].warnings, expected[i]) << "discharge " << i + 1;
     }
-    EXPECT_EQ(RunWarnings(summary).size(), 4u);
+    EXPECT_EQ(RunWarnings(summary).size(), 5u);
 }
 
 TEST_F(SummaryTest, HeadwaterWarningsFollowTheRatioAndTheFreeboard) {
@@ -77,6 +81,81 @@ TEST_F(SummaryTest, HeadwaterWarningsFollowTheRatioAndTheFreeboard) {
         } else {
             EXPECT_EQ(warnings, std::vector<std::string>{c.warning}) << c.hwEl;
         }
+    }
+}
+
+// The inlet governs wherever the inlet end of the profile is S2 (critical
+// depth at the inlet) or the entrance's rating raised the headwater.
+TEST(SummaryRunTest, ControlIsInletWhereTheFlowIsCriticalAtTheInlet) {
+    for (int i = 0; i < FlowRegimeCount; ++i) {
+        const auto regime = static_cast<FlowRegime>(i);
+        const bool s2AtInlet = regime == FlowRegime::S2Normal || regime == FlowRegime::S2 ||
+                               regime == FlowRegime::S1JumpS2;
+        EXPECT_EQ(HeadwaterControl(regime, GoverningControl::Outlet),
+                  s2AtInlet ? GoverningControl::Inlet : GoverningControl::Outlet)
+            << FlowDescription(regime, GoverningControl::Outlet);
+        EXPECT_EQ(HeadwaterControl(regime, GoverningControl::Inlet), GoverningControl::Inlet);
+    }
+    // A 1.2 m concrete pipe 30 m long at 1 %, discharging freely: S2 at both
+    // discharges, the profile's headwater above the entrance's rating.
+    Project pipe = testing::FallingHeadwaterPipe();
+    pipe.NumQ = 2;
+    pipe.Discharge = {0, 1.6, 2.6};
+    RunResults results;
+    ASSERT_TRUE(RunProject(pipe, results).ok());
+    const std::vector<DischargeSummary> summary = SummarizeRun(pipe, results);
+    for (const DischargeSummary& s : summary) {
+        EXPECT_TRUE(s.flowDesc.starts_with("S2")) << s.flowDesc;
+        EXPECT_EQ(s.control, GoverningControl::Inlet) << s.flowDesc;
+    }
+}
+
+// A calculated tailwater is a head (normal depth plus velocity head); its
+// level is the channel's bed plus normal depth. The trapezoidal channel
+// (bed 3 m, sides 2:1, n 0.035, slope 0.002) by Manning's equation, solved
+// by hand: normal depths 0.62201, 0.95807 and 1.20148 m, velocities 0.75763,
+// 0.95541 and 1.07833 m/s.
+TEST(SummaryRunTest, ACalculatedTailwaterHasItsLevelAndChannelVelocity) {
+    Project box = testing::BoxProject();
+    RunResults results;
+    ASSERT_TRUE(RunProject(box, results).ok());
+    const std::vector<DischargeSummary> summary = SummarizeRun(box, results);
+    const double levels[] = {100.62201, 100.95807, 101.20148};
+    const double velocities[] = {0.75763, 0.95541, 1.07833};
+    for (std::size_t i = 0; i < 3; ++i) {
+        EXPECT_NEAR(summary[i].twLevelEl, levels[i], 0.00005) << i;
+        ASSERT_TRUE(summary[i].channelVelocity.has_value());
+        EXPECT_NEAR(*summary[i].channelVelocity, velocities[i], 0.00005) << i;
+        // The head adds about the velocity head.
+        EXPECT_NEAR(summary[i].twHeadEl - summary[i].twLevelEl,
+                    velocities[i] * velocities[i] / 19.612, 0.002);
+    }
+    // A specified tailwater is its own level, with no channel velocity.
+    box.TWMethod = TWSpecified;
+    const std::vector<DischargeSummary> specified = SummarizeRun(box, results);
+    EXPECT_EQ(specified[0].twLevelEl, box.TWHeadEl[1]);
+    EXPECT_FALSE(specified[0].channelVelocity.has_value());
+}
+
+// A jump whose outlet depth lies below critical depth: the flow leaves the
+// barrel supercritical. At or above critical, or without a jump, nothing.
+TEST_F(SummaryTest, AJumpWithASupercriticalOutletIsWarnedOf) {
+    project.TWHeadEl[1] = 100.2;  // no warning of its own
+    results[1].regime = FlowRegime::S1JumpS2;
+    results[1].criticalDepth = 0.442;
+    const std::string warning =
+        "Discharge 1 (2 cms): the outlet depth, 0.500 m, lies below the critical depth, 0.550 m: "
+        "the flow leaves the barrel supercritical and no jump forms inside it.";
+    const std::pair<double, bool> cases[] = {{0.442, false}, {0.55, true}};
+    for (const auto& [critical, warned] : cases) {
+        results[1].criticalDepth = critical;
+        const std::vector<std::string> warnings = SummarizeRun(project, results)[0].warnings;
+        EXPECT_EQ(std::find(warnings.begin(), warnings.end(), warning) != warnings.end(), warned)
+            << critical;
+    }
+    results[1].regime = FlowRegime::S2;
+    for (const std::string& w : SummarizeRun(project, results)[0].warnings) {
+        EXPECT_EQ(w.find("no jump"), std::string::npos) << w;
     }
 }
 
@@ -146,11 +225,11 @@ TEST_F(SummaryTest, AnInletCheckAboveTheResultIsWarnedOf) {
     project.InletConfig = "box-headwall-bevel-45";
     const std::vector<DischargeSummary> summary = SummarizeRun(project, results);
     EXPECT_EQ(summary[1].warnings.back(),
-              "Discharge 2 (4 cms): Inlet control by the standard equations gives HW = 101.668 m, "
-              "0.468 m above this result");
+              "Discharge 2 (4 cms): the governing headwater, 101.668 m by the inlet check, lies "
+              "0.468 m above the method's headwater.");
     for (const int q : {0, 2}) {
         for (const std::string& warning : summary[q].warnings) {
-            EXPECT_EQ(warning.find("Inlet control"), std::string::npos) << warning;
+            EXPECT_EQ(warning.find("governing"), std::string::npos) << warning;
         }
     }
 }

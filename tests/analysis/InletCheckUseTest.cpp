@@ -10,10 +10,8 @@ namespace {
 using testing::BoxCulvert;
 
 // The steep box as a project: the check of each discharge from the project's
-// own configuration and slope, and the warning where it lies more than
-// 0.05 m above the method's headwater (the method gives 33.740 m for
-// 16.99 cms, where the submerged equation gives 33.960 m).
-TEST(InletCheckUseTest, ProjectCheckWarnsWhereItLiesAboveTheMethod) {
+// own configuration and slope.
+TEST(InletCheckUseTest, ProjectCheckUsesItsConfigurationAndSlope) {
     Project box = BoxCulvert(2.134, 2.134);
     box.UsInvertEl = 30.48;
     box.DsInvertEl = 30.48 - 3.048;
@@ -27,13 +25,6 @@ TEST(InletCheckUseTest, ProjectCheckWarnsWhereItLiesAboveTheMethod) {
     box.InletConfig = "box-wingwall-90-15";
     EXPECT_NEAR(*InletCheckHWEl(box, 1), 32.862, 0.003);
     EXPECT_NEAR(*InletCheckHWEl(box, 2), 33.960, 0.0005);
-    EXPECT_EQ(InletCheckWarning(box, 2, 33.740),
-              "Inlet control by the standard equations gives HW = 33.960 m, 0.220 m above this "
-              "result");
-    const double check = *InletCheckHWEl(box, 1);
-    EXPECT_FALSE(InletCheckWarning(box, 1, check - 0.049).has_value());
-    EXPECT_TRUE(InletCheckWarning(box, 1, check - 0.051).has_value());
-    EXPECT_FALSE(InletCheckWarning(box, 1, 32.968).has_value()) << "the method lies higher";
 }
 
 }  // namespace

@@ -25,13 +25,13 @@ TEST(PerformanceCurveTest, RunsInEqualStepsToBeyondTheLargestDischarge) {
     }
 }
 
-TEST(PerformanceCurveTest, SpecifiedTailwaterIsInterpolatedInDischargeAndHeldBeyond) {
+TEST(PerformanceCurveTest, SpecifiedTailwaterIsInterpolatedInDischargeAndExtrapolatedAbove) {
     Project project = FallingHeadwaterPipe();
     project.NumQ = 3;
     project.Discharge = {0, 3, 1, 2};
     project.TWHeadEl = {0, 103, 101, 101.5};
     const std::pair<double, double> cases[] = {
-        {0.5, 101}, {1, 101}, {1.5, 101.25}, {2, 101.5}, {2.5, 102.25}, {3, 103}, {4, 103},
+        {0.5, 101}, {1, 101}, {1.5, 101.25}, {2, 101.5}, {2.5, 102.25}, {3, 103}, {4, 104.5},
     };
     for (const auto& [q, tw] : cases) {
         ASSERT_TRUE(CurveTailwater(project, q).has_value()) << q;
@@ -71,15 +71,16 @@ TEST(PerformanceCurveTest, CapacityLiesBetweenTheCurvesNeighboursAroundTheLevel)
     const PerformanceCurve curve = ComputePerformanceCurve(project, CurvePoints);
     const CurvePoint& below = curve.points[119];
     const CurvePoint& above = curve.points[120];
-    ASSERT_LT(below.hwEl, above.hwEl);
-    const double level = (below.hwEl + above.hwEl) / 2;
+    ASSERT_LT(below.governingHWEl, above.governingHWEl);
+    const double level = (below.governingHWEl + above.governingHWEl) / 2;
     const CurveCapacity capacity = CapacityAtHeadwater(project, curve, level);
     ASSERT_EQ(capacity.kind, CapacityKind::Reached);
     EXPECT_GT(capacity.q, below.q);
     EXPECT_LE(capacity.q, above.q);
     // The first discharge reaching the level: a hair less stays below it.
-    EXPECT_GE(SolveCurvePoint(project, capacity.q).hwEl, level);
-    EXPECT_LT(SolveCurvePoint(project, capacity.q * (1 - 2 * CapacityTolerance)).hwEl, level);
+    EXPECT_GE(SolveCurvePoint(project, capacity.q).governingHWEl, level);
+    EXPECT_LT(SolveCurvePoint(project, capacity.q * (1 - 2 * CapacityTolerance)).governingHWEl,
+              level);
     // Nearly halfway between the neighbours on so smooth a stretch.
     EXPECT_NEAR(capacity.q, (below.q + above.q) / 2, 0.1 * (above.q - below.q));
 }
@@ -167,6 +168,44 @@ TEST(PerformanceCurveTest, EachPointCarriesTheInletCheckOfTheProjectsConfigurati
             EXPECT_EQ(changed.points[i].hwEl, curve.points[i].hwEl) << key;
         }
     }
+}
+
+}  // namespace
+}  // namespace brookpass
+
+namespace brookpass {
+namespace {
+
+// Specified heads: held below the smallest discharge, extrapolated above
+// the largest along its two largest discharges' heads, never below the
+// largest head; the points there are marked, and so is a capacity found
+// there.
+TEST(PerformanceCurveTest, ASpecifiedTailwaterIsExtrapolatedBeyondTheLargestDischarge) {
+    Project project = testing::FallingHeadwaterPipe();
+    project.Discharge = {0, 2, 3};
+    project.TWHeadEl = {0, 99, 99.5};
+    EXPECT_DOUBLE_EQ(*CurveTailwater(project, 1), 99);
+    EXPECT_DOUBLE_EQ(*CurveTailwater(project, 2.5), 99.25);
+    EXPECT_DOUBLE_EQ(*CurveTailwater(project, 3.75), 99.875);
+    project.TWHeadEl = {0, 99.5, 99};
+    EXPECT_DOUBLE_EQ(*CurveTailwater(project, 3.75), 99) << "never below the largest head";
+    project.TWHeadEl = {0, 99, 99.5};
+    const PerformanceCurve curve = ComputePerformanceCurve(project, 5);
+    ASSERT_EQ(curve.points.size(), 5u);
+    for (const CurvePoint& point : curve.points) {
+        EXPECT_EQ(point.twExtrapolated, point.q > 3) << point.q;
+    }
+    const CurvePoint& last = curve.points.back();
+    ASSERT_TRUE(last.solved);
+    const CurveCapacity beyond = CapacityAtHeadwater(project, curve, last.governingHWEl - 0.001);
+    ASSERT_EQ(beyond.kind, CapacityKind::Reached);
+    EXPECT_GT(beyond.q, 3);
+    EXPECT_TRUE(beyond.twExtrapolated);
+    const CurveCapacity within =
+        CapacityAtHeadwater(project, curve, curve.points[1].governingHWEl - 0.001);
+    EXPECT_FALSE(within.twExtrapolated);
+    project.TWMethod = TWCalculated;
+    EXPECT_FALSE(SolveCurvePoint(project, 3.75).twExtrapolated);
 }
 
 }  // namespace

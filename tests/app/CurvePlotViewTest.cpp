@@ -214,7 +214,8 @@ class CurvePlotViewTest : public QObject {
         QFile file(path);
         QVERIFY(file.open(QIODevice::ReadOnly));
         QCOMPARE(file.readLine(), QByteArray("q,tw_head_el,hw_el,flow_desc,control,"
-                                             "inlet_check_hw_el\n"));
+                                             "inlet_check_hw_el,governing_hw_el,governing,"
+                                             "tw_extrapolated\n"));
 
         main.ShowCurveView();
         main.ClickButton(ButtonPrint);

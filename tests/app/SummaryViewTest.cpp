@@ -40,7 +40,7 @@ class SummaryViewTest : public QObject {
             SummarizeRun(program.state.project, program.state.results);
         const TextTable expected = SummaryGridTexts(summary);
         TextGrid* grid = view->Grid();
-        QCOMPARE(grid->RowCount(), 9);
+        QCOMPARE(grid->RowCount(), 15);
         QCOMPARE(grid->ColumnCount(), 3);
         for (int row = 0; row < expected.rows; ++row) {
             for (int col = 0; col < expected.cols; ++col) {
@@ -195,16 +195,16 @@ class SummaryViewTest : public QObject {
         QVERIFY(square > 0);
         Choose(list, square);
         QCOMPARE(program.state.project.InletConfig, std::string("round-concrete-square-headwall"));
-        QCOMPARE(view->Grid()->RowCount(), 11);
-        QCOMPARE(view->Grid()->Text(9, 0), QString("Inlet Check HW El. (m)"));
-        QCOMPARE(view->Grid()->Text(9, 1), QString("102.572"));
+        QCOMPARE(view->Grid()->RowCount(), 17);
+        QCOMPARE(view->Grid()->Text(11, 0), QString("Inlet Check HW El. (m)"));
+        QCOMPARE(view->Grid()->Text(11, 1), QString("102.572"));
         const std::vector<DischargeSummary> summary =
             SummarizeRun(program.state.project, program.state.results);
-        QCOMPARE(view->Grid()->Text(10, 1).toStdString(), SummaryGridTexts(summary).At(10, 1));
+        QCOMPARE(view->Grid()->Text(12, 1).toStdString(), SummaryGridTexts(summary).At(12, 1));
         const std::vector<std::string> warnings = RunWarnings(summary);
         QCOMPARE(view->Warnings()->count(), int(warnings.size()));
         QVERIFY(!view->Warnings()
-                     ->findItems("Inlet control by the standard equations gives HW = 102.572 m",
+                     ->findItems("the governing headwater, 102.572 m by the inlet check",
                                  Qt::MatchContains)
                      .isEmpty());
         // The run's results stand: no new calculation.
@@ -213,15 +213,20 @@ class SummaryViewTest : public QObject {
 
         main.ClickButton(ButtonCopy);
         QVERIFY(program.platform.clipboardText.contains("Inlet Check HW El. (m)\t102.572\t"));
+        // The grid's page; its warnings may go on to a further one.
+        const std::size_t firstPage = program.platform.printed.size();
         main.ClickButton(ButtonPrint);
-        QVERIFY(program.platform.printed.back()->FindText("Inlet Check HW El. (m)") != nullptr);
-        QVERIFY(program.platform.printed.back()->FindText("102.572") != nullptr);
+        QVERIFY(program.platform.printed.size() > firstPage);
+        const auto& gridPage = *program.platform.printed[firstPage];
+        QVERIFY(gridPage.FindText("Inlet Check HW El. (m)") != nullptr);
+        QVERIFY(gridPage.FindText("102.572") != nullptr);
 
         Choose(list, 0);
         QCOMPARE(program.state.project.InletConfig, std::string());
         QCOMPARE(shown(), before);
+        const std::size_t againPage = program.platform.printed.size();
         main.ClickButton(ButtonPrint);
-        QVERIFY(program.platform.printed.back()->FindText("Inlet Check HW El. (m)") == nullptr);
+        QVERIFY(program.platform.printed[againPage]->FindText("Inlet Check HW El. (m)") == nullptr);
     }
 
     void backToInputClosesTheSummary() {

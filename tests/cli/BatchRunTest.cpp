@@ -67,7 +67,8 @@ TEST_F(BatchRunTest, JsonSolvesEveryExample) {
             EXPECT_EQ(q["vel_us"], q["velocities"].back());
             // The summary's fields beside them.
             const std::string desc = q["flow_desc"];
-            const bool inlet = desc.ends_with(" Inlet Control");
+            const bool inlet = desc.ends_with(" Inlet Control") || desc.starts_with("S2") ||
+                               desc.starts_with("S1 - Jump - S2");
             EXPECT_EQ(q["control"], inlet ? "inlet" : "outlet");
             EXPECT_EQ(q["outlet_depth"], q["depths"].front());
             EXPECT_EQ(q["outlet_velocity"], q["vel_ds"]);
@@ -123,7 +124,8 @@ TEST_F(BatchRunTest, CsvHasAHeaderAndOneRowPerDischarge) {
     EXPECT_EQ(run.out.substr(0, run.out.find('\n')),
               "file,q,tw_head_el,hw_el,freeboard,head_loss,vel_us,vel_ds,normal_depth,"
               "critical_depth,flow_desc,control,hw_depth,hw_over_d,outlet_depth,outlet_velocity,"
-              "outlet_froude,warnings,inlet_config,inlet_check_hw_el");
+              "outlet_froude,warnings,inlet_config,inlet_check_hw_el,inlet_rating_hw_el,"
+              "governing_hw_el,governing");
     // The arch's third discharge runs full at the outlet under a tailwater
     // above the soffit: no Froude number, three warnings in one field.
     const std::string arch = std::string(BROOKPASS_EXAMPLES) + "/arch.bpf";
@@ -134,7 +136,7 @@ TEST_F(BatchRunTest, CsvHasAHeaderAndOneRowPerDischarge) {
                         "barrel's full-flow capacity, so the normal depth is held at the rise.; "
                         "Discharge 3 (5 cms): the tailwater, 22.000 m, lies above the inlet "
                         "soffit, 21.900 m.; Discharge 3 (5 cms): the headwater stands 0.382 m "
-                        "above the inlet soffit.\",,\n"),
+                        "above the inlet soffit.\",,,"),
               std::string::npos)
         << last;
 }
@@ -158,7 +160,9 @@ TEST_F(BatchRunTest, CurveOfEachFileWithTheCapacityAtAnAllowableHeadwater) {
     std::istringstream lines(run.out);
     std::string line;
     std::getline(lines, line);
-    EXPECT_EQ(line, "file,q,tw_head_el,hw_el,flow_desc,control,allowable_hw,capacity_q");
+    EXPECT_EQ(line,
+              "file,q,tw_head_el,hw_el,flow_desc,control,allowable_hw,capacity_q,governing_hw_el,"
+              "governing,tw_extrapolated");
     // Five points in steps of 1.125 cms up to 1.25 times 4.5 cms.
     const FileRun solved = RunProjectFile(file);
     const PerformanceCurve curve = ComputePerformanceCurve(solved.project, 5);
@@ -166,8 +170,9 @@ TEST_F(BatchRunTest, CurveOfEachFileWithTheCapacityAtAnAllowableHeadwater) {
     ASSERT_EQ(capacity.kind, CapacityKind::Reached);
     for (const CurvePoint& point : curve.points) {
         std::getline(lines, line);
-        EXPECT_EQ(line,
-                  file + "," + CurveCsvFields(point) + ",66," + FullPrecisionText(capacity.q));
+        EXPECT_EQ(line, file + "," + CurveCsvFields(point) + ",66," +
+                            FullPrecisionText(capacity.q) + "," + CurveGoverningFields(point) +
+                            "," + CurveTwExtrapolatedField(point));
     }
     EXPECT_FALSE(std::getline(lines, line));
 
@@ -265,7 +270,13 @@ TEST_F(BatchRunTest, TheInletCheckInJsonAndCsv) {
     EXPECT_NEAR(last["inlet_check_hw_el"].get<double>(), 64 + 2.5948, 0.0001);
     const std::string csv = RunCalc("--csv" + args).out;
     const std::string lastRow = csv.substr(csv.rfind('\n', csv.size() - 2) + 1);
-    const std::string cells = ",box-wingwall-90-15," + last["inlet_check_hw_el"].dump() + "\n";
+    // The check governs there: HW/D 2.5948 against the orifice rating's 0.5 +
+    // (4.5 / (0.595865 x 1.2) / 19.612^0.5)^2 = 2.5195.
+    EXPECT_EQ(last["governing"], "inlet_check");
+    EXPECT_EQ(last["governing_hw_el"], last["inlet_check_hw_el"]);
+    const std::string cells = ",box-wingwall-90-15," + last["inlet_check_hw_el"].dump() + "," +
+                              last["inlet_rating_hw_el"].dump() + "," +
+                              last["governing_hw_el"].dump() + ",inlet_check\n";
     EXPECT_EQ(lastRow.substr(lastRow.size() - cells.size()), cells);
 
     // The curve gains the check's column; its last point, 5.625 cms, is an
@@ -277,13 +288,24 @@ TEST_F(BatchRunTest, TheInletCheckInJsonAndCsv) {
                                   .out;
     EXPECT_EQ(curve.substr(0, curve.find('\n')),
               "file,q,tw_head_el,hw_el,flow_desc,control,allowable_hw,capacity_q,"
-              "inlet_check_hw_el");
+              "inlet_check_hw_el,governing_hw_el,governing,tw_extrapolated");
     const std::size_t boxEnd = curve.find("\n" + round);
     ASSERT_NE(boxEnd, std::string::npos) << curve;
     const std::size_t boxLastStart = curve.rfind('\n', boxEnd - 1) + 1;
     const std::string boxLast = curve.substr(boxLastStart, boxEnd - boxLastStart);
-    EXPECT_NEAR(std::stod(boxLast.substr(boxLast.rfind(',') + 1)), 67.632567, 1e-6) << boxLast;
-    EXPECT_EQ(curve.substr(curve.size() - 2), ",\n");
+    // The check's column, then the governing headwater and its source: at
+    // 5.625 cms the orifice rating, 64 + 0.5 + (5.625 / (0.595865 x 1.2) /
+    // 19.612^0.5)^2 = 67.6555 m, lies above the check.
+    EXPECT_TRUE(boxLast.ends_with(",inlet_rating,1")) << boxLast;
+    const std::string marked = boxLast.substr(0, boxLast.rfind(','));
+    const std::string governing = marked.substr(0, marked.rfind(','));
+    EXPECT_NEAR(std::stod(governing.substr(governing.rfind(',') + 1)), 67.6555, 0.0001) << boxLast;
+    const std::string check = governing.substr(0, governing.rfind(','));
+    EXPECT_NEAR(std::stod(check.substr(check.rfind(',') + 1)), 67.632567, 1e-6) << boxLast;
+    // The round pipe's check is empty, its governing headwater given.
+    const std::string roundLast = curve.substr(curve.rfind('\n', curve.size() - 2) + 1);
+    const std::size_t fields = roundLast.find(",,");
+    EXPECT_NE(fields, std::string::npos) << roundLast;
 }
 
 // Repairs the reader made are listed per file; --strict refuses such files.

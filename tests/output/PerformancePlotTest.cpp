@@ -25,8 +25,17 @@ CurvePoint Solved(double q, double hw, FlowRegime regime,
     point.twHeadEl = 100;
     point.solved = true;
     point.hwEl = hw;
+    point.governingHWEl = hw;
     point.regime = regime;
     point.control = control;
+    return point;
+}
+
+// A point whose inlet rating governs above the method's headwater.
+CurvePoint RatingGoverns(double q, double hw, double governing, FlowRegime regime) {
+    CurvePoint point = Solved(q, hw, regime);
+    point.governingHWEl = governing;
+    point.governing = HeadwaterSource::InletRating;
     return point;
 }
 
@@ -54,6 +63,29 @@ TEST(PerformancePlotTest, EachFlowDescriptionIsASeriesMeetingItsNeighbourHalfway
               (std::vector<Points>{{{1, 10}, {2, 11}, {2.5, 11.5}}, {{6.5, 15.5}, {7, 16}}}));
     EXPECT_EQ(series[1].stretches,
               (std::vector<Points>{{{2.5, 11.5}, {3, 12}, {4, 13}}, {{6, 15}, {6.5, 15.5}}}));
+}
+
+// The curve draws the governing headwater; the method's own line shows,
+// dotted, only where another governs, reaching the points either side.
+TEST(PerformancePlotTest, TheGoverningHeadwaterIsDrawnAndTheMethodsWhereItDiffers) {
+    PerformanceCurve curve;
+    curve.points = {Solved(1, 10, FlowRegime::M2),
+                    Solved(2, 11, FlowRegime::M2),
+                    RatingGoverns(3, 12, 12.5, FlowRegime::M2),
+                    RatingGoverns(4, 13, 13.5, FlowRegime::M2),
+                    Solved(5, 14, FlowRegime::M2),
+                    Solved(6, 15, FlowRegime::M2),
+                    Solved(7, 16, FlowRegime::M2)};
+    const std::vector<CurveSeries> series = PerformanceCurveSeries(curve);
+    ASSERT_EQ(series.size(), 2u);
+    EXPECT_EQ(
+        series[0].stretches,
+        (std::vector<Points>{{{1, 10}, {2, 11}, {3, 12.5}, {4, 13.5}, {5, 14}, {6, 15}, {7, 16}}}));
+    EXPECT_EQ(series[1].name, "Method's headwater");
+    EXPECT_EQ(series[1].style, LineStyle::Dotted);
+    EXPECT_EQ(series[1].stretches, (std::vector<Points>{{{2, 11}, {3, 12}, {4, 13}, {5, 14}}}));
+    curve.points = {Solved(1, 10, FlowRegime::M2), Solved(2, 11, FlowRegime::M2)};
+    EXPECT_FALSE(MethodHeadwaterSeries(curve).has_value());
 }
 
 // The pipe whose headwater falls between its two discharges, drawn with an
@@ -121,10 +153,11 @@ TEST_F(PerformancePlotDrawTest, TheReadoutNamesTheNearestPointAndItsFlow) {
         ScalePerformanceCurve(project, results, PerformanceCurveSeries(curve), allowable);
     const std::optional<std::string> text =
         CurveReadout(project, results, curve, allowable, RatMapX(axes, last.q) + 4,
-                     RatMapY(axes, last.hwEl));  // right of the last point
+                     RatMapY(axes, last.governingHWEl));  // right of the last point
     ASSERT_TRUE(text.has_value());
+    // The curve's points read the governing headwater, which the curve draws.
     EXPECT_EQ(*text, "Q = " + PatternText(last.q, 3) +
-                         " cms   U/S Head Elev. = " + PatternText(last.hwEl, 3) + " m   " +
+                         " cms   U/S Head Elev. = " + PatternText(last.governingHWEl, 3) + " m   " +
                          FlowDescription(last.regime, last.control));
     EXPECT_EQ(CurveReadout(project, results, curve, allowable, 50, 50), std::nullopt);
 }
@@ -212,11 +245,13 @@ TEST(PerformancePlotCsvTest, OneLineAPointAndGapsLeftEmpty) {
     curve.points = {Solved(0.5, 101.25, FlowRegime::S2, GoverningControl::Inlet), Gap(1),
                     Solved(1.5, 102, FlowRegime::M1)};
     curve.points[1].twHeadEl = 100.5;
+    curve.points[2].governingHWEl = 102.25;
+    curve.points[2].governing = HeadwaterSource::InletRating;
     EXPECT_EQ(PerformanceCurveCsv(curve),
-              "q,tw_head_el,hw_el,flow_desc,control\n"
-              "0.5,100,101.25,S2 Inlet Control,inlet\n"
-              "1,100.5,,,\n"
-              "1.5,100,102,M1,outlet\n");
+              "q,tw_head_el,hw_el,flow_desc,control,governing_hw_el,governing,tw_extrapolated\n"
+              "0.5,100,101.25,S2 Inlet Control,inlet,101.25,profile,0\n"
+              "1,100.5,,,,,,0\n"
+              "1.5,100,102,M1,outlet,102.25,inlet_rating,0\n");
 }
 
 TEST(PerformancePlotInletCheckTest, DashedAtEveryDischargeOfTheCurveGapsIncluded) {
@@ -244,8 +279,9 @@ TEST(PerformancePlotInletCheckTest, DashedAtEveryDischargeOfTheCurveGapsIncluded
 
     const std::string csv = PerformanceCurveCsv(curve);
     EXPECT_EQ(csv.substr(0, csv.find('\n')),
-              "q,tw_head_el,hw_el,flow_desc,control,inlet_check_hw_el");
-    EXPECT_NE(csv.find("\n3,,,,,101.463833\n"), std::string::npos) << csv;
+              "q,tw_head_el,hw_el,flow_desc,control,inlet_check_hw_el,governing_hw_el,governing,"
+              "tw_extrapolated");
+    EXPECT_NE(csv.find("\n3,,,,,101.463833,,,0\n"), std::string::npos) << csv;
 
     // A point without the check ends the dashed stretch.
     curve.points[1].inletCheckHWEl.reset();

@@ -24,20 +24,29 @@ using SummaryTest = testing::SummaryFixture;
 
 TEST_F(SummaryTest, GridAndClipboardTextShowEveryRow) {
     const TextTable grid = SummaryGridTexts(SummarizeRun(project, results));
-    ASSERT_EQ(grid.rows, 9);
+    ASSERT_EQ(grid.rows, 15);
     ASSERT_EQ(grid.cols, 4);
-    const char* expected[9][4] = {
+    // The inlet rating of the 1.5 m x 2 m box with an entrance loss of 0,
+    // worked by its 20 strips and the orifice: 101.181, 101.583 and
+    // 101.919 m. It governs at 4 cms, HW/D 1.0827 / 1.5, freeboard 0.417 m.
+    const char* expected[15][4] = {
         {"Q (cms)", "2", "4", "6"},
         {"Flow Description", "S2 - Normal", "M2 - Full", "S1 Inlet Control"},
-        {"Governing Control", "outlet", "outlet", "inlet"},
+        {"Governing Control", "inlet", "outlet", "inlet"},
         {"HW Depth (m)", "0.800", "0.700", "2.500"},
         {"HW/D", "0.53", "0.47", "1.67"},
         {"Outlet Depth (m)", "0.500", "1.500", "1.200"},
         {"Outlet Vel. (m/s)", "2.000", "1.333", "2.500"},
         {"Outlet Froude No.", "0.90", "full", "0.73"},
         {"Freeboard (m)", "0.700", "0.800", "-1.000"},
+        {"Outlet/profile HW El. (m)", "101.300", "101.200", "103.000"},
+        {"Inlet rating HW El. (m)", "101.181", "101.583", "101.919"},
+        {"Governing HW El. (m)", "101.300", "101.583", "103.000"},
+        {"Governing control", "profile", "inlet rating", "profile"},
+        {"Governing HW/D", "0.53", "0.72", "1.67"},
+        {"Governing freeboard (m)", "0.700", "0.417", "-1.000"},
     };
-    for (int row = 0; row < 9; ++row) {
+    for (int row = 0; row < 15; ++row) {
         for (int col = 0; col < 4; ++col) {
             EXPECT_EQ(grid.At(row, col), expected[row][col]) << "row " << row << " col " << col;
         }
@@ -46,9 +55,12 @@ TEST_F(SummaryTest, GridAndClipboardTextShowEveryRow) {
     project.NumQ = 1;
     const std::string text = SummaryClipboardText(SummarizeRun(project, results));
     EXPECT_EQ(text,
-              "Q (cms)\t2\t\rFlow Description\tS2 - Normal\t\rGoverning Control\toutlet\t\r"
+              "Q (cms)\t2\t\rFlow Description\tS2 - Normal\t\rGoverning Control\tinlet\t\r"
               "HW Depth (m)\t0.800\t\rHW/D\t0.53\t\rOutlet Depth (m)\t0.500\t\r"
-              "Outlet Vel. (m/s)\t2.000\t\rOutlet Froude No.\t0.90\t\rFreeboard (m)\t0.700\t\r\r"
+              "Outlet Vel. (m/s)\t2.000\t\rOutlet Froude No.\t0.90\t\rFreeboard (m)\t0.700\t\r"
+              "Outlet/profile HW El. (m)\t101.300\t\rInlet rating HW El. (m)\t101.181\t\r"
+              "Governing HW El. (m)\t101.300\t\rGoverning control\tprofile\t\r"
+              "Governing HW/D\t0.53\t\rGoverning freeboard (m)\t0.700\t\r\r"
               "Warnings\t\rDischarge 1 (2 cms): the tailwater, 99.800 m, lies below the outlet "
               "invert, 100.000 m (free outfall).\t\r");
     project.TWHeadEl[1] = 100.2;
@@ -62,7 +74,7 @@ TEST_F(SummaryTest, ColumnsFitTheWidestCell) {
     const auto width = [](const std::string& text) { return 7.0 * text.size(); };
     const std::vector<int> widths = SummaryGridColumnWidths(grid, width);
     ASSERT_EQ(widths.size(), 4u);
-    EXPECT_EQ(widths[0], RoundHalfEven(1.2 * width("Governing Control")));
+    EXPECT_EQ(widths[0], RoundHalfEven(1.2 * width("Outlet/profile HW El. (m)")));
     EXPECT_EQ(widths[1], RoundHalfEven(1.1 * width("S1 Inlet Control")));
     EXPECT_EQ(widths[3], widths[1]);
 }
@@ -160,21 +172,24 @@ TEST_F(SummaryTest, AnInletConfigurationAddsTheCheckToGridClipboardAndPage) {
     project.InletConfig = "box-headwall-bevel-45";
     const std::vector<DischargeSummary> summary = SummarizeRun(project, results);
     const TextTable grid = SummaryGridTexts(summary);
-    ASSERT_EQ(grid.rows, 11);
+    ASSERT_EQ(grid.rows, 17);
     const char* expected[2][4] = {
         {"Inlet Check HW El. (m)", "101.235", "101.668", "102.030"},
         {"Check minus HW (m)", "-0.065", "+0.468", "-0.970"},
     };
     for (int row = 0; row < 2; ++row) {
         for (int col = 0; col < 4; ++col) {
-            EXPECT_EQ(grid.At(9 + row, col), expected[row][col]) << "row " << row << " col " << col;
+            EXPECT_EQ(grid.At(11 + row, col), expected[row][col])
+                << "row " << row << " col " << col;
         }
     }
-    EXPECT_NE(SummaryClipboardText(summary).find(
-                  "Freeboard (m)\t0.700\t0.800\t-1.000\t\r"
-                  "Inlet Check HW El. (m)\t101.235\t101.668\t102.030\t\r"
-                  "Check minus HW (m)\t-0.065\t+0.468\t-0.970\t\r\rWarnings\t\r"),
-              std::string::npos);
+    EXPECT_NE(
+        SummaryClipboardText(summary).find("Inlet rating HW El. (m)\t101.181\t101.583\t101.919\t\r"
+                                           "Inlet Check HW El. (m)\t101.235\t101.668\t102.030\t\r"
+                                           "Check minus HW (m)\t-0.065\t+0.468\t-0.970\t\r"
+                                           "Governing HW El. (m)\t101.300\t101.668\t103.000\t\r"
+                                           "Governing control\tprofile\tinlet check\tprofile\t\r"),
+        std::string::npos);
 
     RecordingPrinter printer;
     PrintSummaryReport(printer, project, summary, "26-12-13");
@@ -201,7 +216,7 @@ TEST_F(SummaryTest, ADifferenceThatRoundsToNothingHasNoSign) {
     };
     for (const auto& [hwEl, text] : cases) {
         results[1].hwEl = hwEl;
-        EXPECT_EQ(SummaryGridTexts(SummarizeRun(project, results)).At(10, 1), text) << hwEl;
+        EXPECT_EQ(SummaryGridTexts(SummarizeRun(project, results)).At(12, 1), text) << hwEl;
     }
 }
 
@@ -222,7 +237,7 @@ TEST_F(SummaryTest, WithoutAFittingConfigurationNothingChanges) {
     project.CulvLength = 25;
     for (const char* key : {"round-cmp-headwall", "no-such-inlet"}) {
         project.InletConfig = key;
-        EXPECT_EQ(SummaryGridTexts(SummarizeRun(project, results)).rows, 9) << key;
+        EXPECT_EQ(SummaryGridTexts(SummarizeRun(project, results)).rows, 15) << key;
         EXPECT_EQ(SummaryClipboardText(SummarizeRun(project, results)), text) << key;
         EXPECT_EQ(pageTexts(), page) << key;
     }
