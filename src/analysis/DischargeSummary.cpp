@@ -133,10 +133,25 @@ void JumpOutletSupercritical(const RunDischarge& d, std::vector<std::string>& wa
     }
 }
 
+// An outlet velocity above the allowable one the user set scours the
+// channel below the outlet unless it is protected or the energy dissipated.
+void OutletVelocityAbove(const RunDischarge& d, std::vector<std::string>& warnings) {
+    if (!d.p.MaxOutletVelocity) {
+        return;
+    }
+    const double velocity = QuantityValue(d.p, d.r, Quantity::VelocityDs, d.q);
+    if (velocity > *d.p.MaxOutletVelocity) {
+        warnings.push_back(
+            msg::WarnOutletVelocityAbove(d.name(), PatternText(velocity, LengthDecimals),
+                                         PatternText(*d.p.MaxOutletVelocity, LengthDecimals)));
+    }
+}
+
 // The rules in the order their warnings are listed.
 constexpr WarningRule WarningRules[] = {
-    AboveCapacity,          OrificeCoeffOne,      FallingHeadwater, EngineFallbacks,
-    TailwaterOutsideBarrel, HeadwaterAboveSoffit, GoverningAbove,   JumpOutletSupercritical,
+    AboveCapacity,   OrificeCoeffOne,         FallingHeadwater,
+    EngineFallbacks, TailwaterOutsideBarrel,  HeadwaterAboveSoffit,
+    GoverningAbove,  JumpOutletSupercritical, OutletVelocityAbove,
 };
 
 // The tailwater's level and the channel's velocity of a discharge.

@@ -433,17 +433,11 @@ bool ReadBoundaryBlock(FieldReader& r, Project& p) {
     }
 }
 
-// The optional line after the roughness kinds: the word "inlet" and the
-// key of the inlet configuration. A key the catalogue does not hold, or one
-// that does not fit the culvert's shape, leaves the check off and is
-// reported; a line that does not begin with the word is left to the warning
-// about text after the last item.
+// The inlet line: the word "inlet" and the key of the inlet configuration.
+// A key the catalogue does not hold, or one that does not fit the culvert's
+// shape, leaves the check off and is reported.
 void ReadInletLine(FieldReader& r, Project& p) {
-    std::string word;
     std::string key;
-    if (!r.NextIs(msg::InletLineWord) || !(r.NewLine() && r.Word(word))) {
-        return;
-    }
     if (!r.Word(key)) {
         r.Warn(r.LastLine(), msg::FileWarnMissingItems);
         return;
@@ -452,6 +446,47 @@ void ReadInletLine(FieldReader& r, Project& p) {
         p.InletConfig = key;
     } else {
         r.Warn(r.LastLine(), InletConfigProblem(key, p));
+    }
+}
+
+// The allowable outlet velocity line: the word and a velocity, m/s. Anything
+// but a positive finite number leaves none set and is reported.
+void ReadMaxOutletVelocityLine(FieldReader& r, Project& p) {
+    std::string item;
+    if (!r.Word(item)) {
+        r.Warn(r.LastLine(), msg::FileWarnMissingItems);
+        return;
+    }
+    const std::optional<double> value = ReadNumberText(item);
+    if (value && std::isfinite(*value) && *value > 0) {
+        p.MaxOutletVelocity = *value;
+    } else {
+        p.MaxOutletVelocity.reset();
+        r.Warn(r.LastLine(), msg::FileWarnMaxOutletVelocity(QuotedItem(item)));
+    }
+}
+
+// The optional keyed lines after the roughness kinds, in any order: a word
+// naming what the line holds, then its value. A line that begins with no
+// known word is left to the warning about text after the last item.
+void ReadKeyedLines(FieldReader& r, Project& p) {
+    struct KeyedLine {
+        const char* word;
+        void (*read)(FieldReader&, Project&);
+    };
+    static constexpr KeyedLine Keyed[] = {
+        {msg::InletLineWord, ReadInletLine},
+        {msg::MaxOutletVelocityLineWord, ReadMaxOutletVelocityLine},
+    };
+    for (bool found = true; found;) {
+        found = false;
+        for (const KeyedLine& line : Keyed) {
+            std::string word;
+            if (r.NextIs(line.word) && r.NewLine() && r.Word(word)) {
+                line.read(r, p);
+                found = true;
+            }
+        }
     }
 }
 
@@ -477,7 +512,7 @@ bool ReadLines(FieldReader& r, Project& p) {
           r.Integer(p.ChnRoughType, RoughManning, RoughHeight))) {
         return false;
     }
-    ReadInletLine(r, p);
+    ReadKeyedLines(r, p);
     if (!r.AtEnd()) {
         r.Warn(r.RestLine(), msg::FileWarnTrailing);
     }
@@ -558,6 +593,9 @@ std::string ProjectFileText(const Project& p) {
     // is exactly what it was before the line existed.
     if (HasInletCheck(p)) {
         w.Text(msg::InletLineWord).Text(p.InletConfig).EndLine();
+    }
+    if (p.MaxOutletVelocity) {
+        w.Text(msg::MaxOutletVelocityLineWord).Real(*p.MaxOutletVelocity).EndLine();
     }
     return w.Result();
 }

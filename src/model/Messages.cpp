@@ -175,6 +175,17 @@ std::string WarnGoverningAbove(const std::string& discharge, const std::string& 
            above + " m above the method's headwater.";
 }
 
+std::string WarnOutletVelocityAbove(const std::string& discharge, const std::string& velocity,
+                                    const std::string& allowable) {
+    return discharge + ": the outlet velocity, " + velocity + " m/s, exceeds the allowable " +
+           allowable + " m/s: scour protection or an energy dissipator is needed at the outlet.";
+}
+
+std::string FileWarnMaxOutletVelocity(const std::string& item) {
+    return "the allowable outlet velocity \"" + item +
+           "\" is not a positive number; no allowable outlet velocity is set";
+}
+
 std::string CapacityReached(const std::string& level, const std::string& q) {
     return "The headwater reaches " + level + " m at Q = " + q + " cms.";
 }

@@ -219,6 +219,9 @@ inline constexpr const char* FileWarnByteOrderMark = "a UTF-8 byte-order mark is
 // The word that begins the optional last line of a project file, followed by
 // the key of the inlet configuration.
 inline constexpr const char* InletLineWord = "inlet";
+inline constexpr const char* MaxOutletVelocityLineWord = "max_outlet_velocity";
+// The allowable outlet velocity line holds no positive number: none is set.
+std::string FileWarnMaxOutletVelocity(const std::string& item);
 // An inlet configuration that cannot be used, from a file or the command
 // line: "unknown inlet configuration "box-x"; the inlet check is off",
 // "inlet configuration "box-wingwall-0" does not fit a Round culvert; the
@@ -368,6 +371,10 @@ std::string WarnJumpOutletSupercritical(const std::string& discharge, const std:
 // above the method's headwater."
 std::string WarnGoverningAbove(const std::string& discharge, const std::string& hw,
                                const std::string& source, const std::string& above);
+// "...: the outlet velocity, 4.210 m/s, exceeds the allowable 3.000 m/s:
+// scour protection or an energy dissipator is needed at the outlet."
+std::string WarnOutletVelocityAbove(const std::string& discharge, const std::string& velocity,
+                                    const std::string& allowable);
 
 // ---- Plots ----
 

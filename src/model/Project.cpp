@@ -36,6 +36,7 @@ void ResetProject(Project& project) {
     project.UserChnDepth.fill(0);
     project.UserChnTopWidth.fill(0);
     project.InletConfig.clear();
+    project.MaxOutletVelocity.reset();
 }
 
 void ResetProject(Project& project, ProjectDocument& document) {

@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "model/Quantity.h"
@@ -81,6 +82,10 @@ struct Project : Culvert {
     std::string ShapeName;                  // kept with ShapeCode
     std::string ProjectDesc;
     Int16 ChnRoughType = 0;  // 1 n, 2 f, 3 k
+    // The outlet velocity the downstream channel stands without scour
+    // protection, m/s; none when the user has not set one, and then no
+    // discharge is judged against it.
+    std::optional<double> MaxOutletVelocity;
 
     bool operator==(const Project&) const = default;
 };

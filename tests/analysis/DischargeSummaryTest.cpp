@@ -137,6 +137,27 @@ TEST(SummaryRunTest, ACalculatedTailwaterHasItsLevelAndChannelVelocity) {
     EXPECT_FALSE(specified[0].channelVelocity.has_value());
 }
 
+// An outlet velocity above the allowable one asks for scour protection; at or
+// below it, or without one set, nothing is said.
+TEST_F(SummaryTest, AnOutletVelocityAboveTheAllowableIsWarnedOf) {
+    const std::string warning =
+        "Discharge 3 (6 cms): the outlet velocity, 2.500 m/s, exceeds the allowable 2.400 m/s: "
+        "scour protection or an energy dissipator is needed at the outlet.";
+    const std::pair<std::optional<double>, bool> cases[] = {
+        {std::nullopt, false}, {2.4, true}, {2.5, false}, {2.6, false}};
+    for (const auto& [allowable, warned] : cases) {
+        project.MaxOutletVelocity = allowable;
+        const std::vector<std::string> warnings = SummarizeRun(project, results)[2].warnings;
+        EXPECT_EQ(std::find(warnings.begin(), warnings.end(), warning) != warnings.end(), warned)
+            << allowable.value_or(0);
+        if (!warned) {
+            for (const std::string& w : warnings) {
+                EXPECT_EQ(w.find("outlet velocity"), std::string::npos) << w;
+            }
+        }
+    }
+}
+
 // A jump whose outlet depth lies below critical depth: the flow leaves the
 // barrel supercritical. At or above critical, or without a jump, nothing.
 TEST_F(SummaryTest, AJumpWithASupercriticalOutletIsWarnedOf) {

@@ -137,6 +137,7 @@ void ExpectSameStoredFields(const Project& a, const Project& b) {
     EXPECT_EQ(a.CulvRoughType, b.CulvRoughType);
     EXPECT_EQ(a.ChnRoughType, b.ChnRoughType);
     EXPECT_EQ(a.InletConfig, b.InletConfig);
+    EXPECT_EQ(a.MaxOutletVelocity, b.MaxOutletVelocity);
 }
 
 class ProjectFileTest : public ::testing::Test {
@@ -215,6 +216,59 @@ TEST_F(ProjectFileTest, AnInletLineTheReaderCannotUseLeavesTheCheckOff) {
             texts += (texts.empty() ? "" : "\n") + FileWarningText(warning);
         }
         EXPECT_EQ(texts, c.warning) << c.line;
+    }
+}
+
+// The allowable outlet velocity is a keyed line after the inlet line, written
+// only when set; the keyed lines read in either order.
+TEST_F(ProjectFileTest, TheAllowableOutletVelocityLineRoundTrips) {
+    Project p = BoxProject();
+    p.MaxOutletVelocity = 3.25;
+    const std::string velocityLine = "\"max_outlet_velocity\",3.25\r\n";
+    EXPECT_EQ(ProjectFileText(p), std::string(BoxFile) + velocityLine);
+    p.InletConfig = "box-wingwall-90-15";
+    const std::string inletLine = "\"inlet\",\"box-wingwall-90-15\"\r\n";
+    EXPECT_EQ(ProjectFileText(p), std::string(BoxFile) + inletLine + velocityLine);
+    for (const std::string& tail : {inletLine + velocityLine, velocityLine + inletLine}) {
+        FileWarnings warnings;
+        Project back = NewProject();
+        ASSERT_TRUE(ReadProjectText(std::string(BoxFile) + tail, back, warnings)) << tail;
+        ExpectSameStoredFields(back, p);
+        EXPECT_TRUE(warnings.empty()) << tail;
+    }
+    // Without a value the file is the one without the line.
+    p.MaxOutletVelocity.reset();
+    EXPECT_EQ(ProjectFileText(p), std::string(BoxFile) + inletLine);
+}
+
+TEST_F(ProjectFileTest, AnAllowableOutletVelocityTheReaderCannotUseIsNotSet) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"\"max_outlet_velocity\",fast\r\n",
+         "line 11: the allowable outlet velocity \"fast\" is not a positive number; no allowable "
+         "outlet velocity is set"},
+        {"\"max_outlet_velocity\",0\r\n",
+         "line 11: the allowable outlet velocity \"0\" is not a positive number; no allowable "
+         "outlet velocity is set"},
+        {"\"max_outlet_velocity\",-2\r\n",
+         "line 11: the allowable outlet velocity \"-2\" is not a positive number; no allowable "
+         "outlet velocity is set"},
+        {"\"max_outlet_velocity\"\r\n", "line 11: fewer items than this line should hold"},
+        {"\"max_outlet_velocity\",3\r\n1\r\n", "line 12: text after the last item is ignored"},
+    };
+    for (const auto& [line, warning] : cases) {
+        FileWarnings warnings;
+        Project p = NewProject();
+        ASSERT_TRUE(ReadProjectText(std::string(BoxFile) + line, p, warnings)) << line;
+        std::string texts;
+        for (const FileWarning& w : warnings) {
+            texts += (texts.empty() ? "" : "\n") + FileWarningText(w);
+        }
+        EXPECT_EQ(texts, warning) << line;
+        if (std::string(line).find(",3\r") == std::string::npos) {
+            ExpectSameStoredFields(p, BoxProject());
+        } else {
+            EXPECT_EQ(p.MaxOutletVelocity, 3.0);
+        }
     }
 }
 
