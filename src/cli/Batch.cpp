@@ -86,7 +86,8 @@ void RunReadProject(FileRun& run) {
     }
 }
 
-FileRun RunProjectFile(const std::string& path, const std::string& inletConfig, bool strict) {
+FileRun RunProjectFile(const std::string& path, const std::string& inletConfig, bool strict,
+                       std::optional<double> maxOutletVelocity) {
     FileRun run;
     run.file = path;
     ResetProject(run.project);
@@ -123,6 +124,9 @@ FileRun RunProjectFile(const std::string& path, const std::string& inletConfig, 
         } else {
             run.inletNote = problem;
         }
+    }
+    if (!run.project.MaxOutletVelocity) {
+        run.project.MaxOutletVelocity = maxOutletVelocity;
     }
     RunReadProject(run);
     return run;

@@ -40,11 +40,12 @@ struct FileRun {
 inline constexpr const char* StandardInputName = "-";
 
 // Reads and runs the file ("-" for standard input); a file that stores no inlet configuration takes
-// the one given, when that fits its shape (the note says when it does not).
+// the one given, when that fits its shape (the note says when it does not),
+// and one that stores no allowable outlet velocity the one given (m/s).
 // Strict, any repair the reader made is a failed read, the repairs being the
 // error.
 FileRun RunProjectFile(const std::string& path, const std::string& inletConfig = {},
-                       bool strict = false);
+                       bool strict = false, std::optional<double> maxOutletVelocity = {});
 
 // The inlet configurations, one line each: key, shape and words.
 std::string InletCatalogueText();

@@ -284,8 +284,9 @@ BatchOutcome SolveFiles(FileNames& names, const BatchSettings& settings, OutputS
     return WriteInOrder<std::string>(
         settings.jobs, names.InputMayWait(), document, [&] { return names.Next(); },
         [&](std::string& file) {
-            return PieceOf(RunProjectFile(file, settings.inletConfig, settings.strict), settings,
-                           headed);
+            return PieceOf(RunProjectFile(file, settings.inletConfig, settings.strict,
+                                          settings.maxOutletVelocity),
+                           settings, headed);
         });
 }
 

@@ -26,6 +26,8 @@ struct BatchSettings {
     std::optional<double> allowableHw;
     // The inlet configuration checked in files that store none; empty for none.
     std::string inletConfig;
+    // The allowable outlet velocity (m/s) in files that store none.
+    std::optional<double> maxOutletVelocity;
     // Whether a file the reader had to repair fails to read.
     bool strict = false;
     // Whether the project files a table's rows are written to replace files

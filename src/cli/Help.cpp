@@ -68,6 +68,10 @@ const std::vector<OptionGroup>& OptionGroups() {
           {"", "--strict", "",
            "fail to read a file the reader had to repair: a number item that is not a "
            "number, items off their lines, a cut-off last line, text after the end"}}},
+        {"Warnings:",
+         {{"", "--max-outlet-velocity", "V",
+           "warn where a discharge's outlet velocity exceeds V (m/s), in files that store "
+           "none"}}},
         {"Inlet check:",
          {{"", "--inlet", "KEY",
            "check inlet control with this inlet configuration in files that name none"},

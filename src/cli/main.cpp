@@ -241,6 +241,13 @@ int main(int argc, char** argv) {
         app.add_flag("--strict", strict,
                      "Fail to read a file that had to be repaired: a number item that is not a "
                      "number, items off their lines, a cut-off last line, text after the end");
+    std::string maxOutletVelocityText;
+    auto* maxOutletVelocityOption =
+        app.add_option("--max-outlet-velocity", maxOutletVelocityText,
+                       "Warn where a discharge's outlet velocity exceeds V (m/s), in files that "
+                       "store none")
+            ->type_name("V")
+            ->excludes(curveOption, sizeOption);
     std::string inlet;
     bool listInlets = false;
     app.add_option("--inlet", inlet,
@@ -262,7 +269,7 @@ int main(int argc, char** argv) {
                        "Solve the culverts of a CSV table, one a row (- for standard input); "
                        "prints CSV, or JSON with --json")
             ->type_name("TABLE")
-            ->excludes(listOption, summaryFlag, curveOption, strictFlag);
+            ->excludes(listOption, summaryFlag, curveOption, strictFlag, maxOutletVelocityOption);
     bool overwrite = false;
     auto* writeProjectsOption =
         app.add_option("--write-projects", projectFolder,
@@ -296,6 +303,14 @@ int main(int argc, char** argv) {
     if (example && (json || csv || summary || curve || strict || !files.empty() ||
                     !listPath.empty() || !tablePath.empty())) {
         return UsageError(err, "--example takes no project files and prints no table");
+    }
+    std::optional<double> maxOutletVelocity;
+    if (maxOutletVelocityOption->count() > 0) {
+        maxOutletVelocity = ReadNumberText(maxOutletVelocityText);
+        if (!maxOutletVelocity || !(*maxOutletVelocity > 0)) {
+            return UsageError(err, "--max-outlet-velocity: " + maxOutletVelocityText +
+                                       " is not a number above 0");
+        }
     }
     std::optional<double> allowableHw;
     if (allowableOption->count() > 0) {
@@ -365,6 +380,7 @@ int main(int argc, char** argv) {
     settings.curvePoints = curvePoints;
     settings.allowableHw = allowableHw;
     settings.inletConfig = inlet;
+    settings.maxOutletVelocity = maxOutletVelocity;
     settings.strict = strict;
     settings.overwrite = overwrite;
 

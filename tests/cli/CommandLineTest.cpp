@@ -167,6 +167,10 @@ TEST(CalcCommandLineTest, UsageErrors) {
         {"- -", "brookpass-calc: standard input (-) can be read only once\n"},
         {"--files-from - -", "brookpass-calc: standard input (-) can be read only once\n"},
         {"--table - --files-from -", "brookpass-calc: "},
+        {"--max-outlet-velocity 0 '" + file + "'",
+         "brookpass-calc: --max-outlet-velocity: 0 is not a number above 0\n"},
+        {"--max-outlet-velocity fast '" + file + "'",
+         "brookpass-calc: --max-outlet-velocity: fast is not a number above 0\n"},
     };
     for (const auto& [args, start] : cases) {
         SCOPED_TRACE(args);
@@ -177,6 +181,43 @@ TEST(CalcCommandLineTest, UsageErrors) {
         EXPECT_TRUE(run.err.ends_with(TryHelp)) << run.err;
         EXPECT_EQ(run.err.find("INT"), std::string::npos) << run.err;
     }
+}
+
+// The allowable outlet velocity of the option is taken where the file stores
+// none; a file's own value stands. The example's outlet velocities are 6.168,
+// 7.211 and 7.771 m/s.
+TEST(CalcCommandLineTest, TheAllowableOutletVelocityWarnsAboveIt) {
+    const std::string project = FileText(std::string(BROOKPASS_EXAMPLES) + "/inlet-control.bpf");
+    ASSERT_FALSE(project.empty());
+    const std::string stored = project + "\"max_outlet_velocity\",7.5\r\n";
+    const auto warned = [](const CalcRun& run) {
+        std::vector<std::size_t> discharges;
+        const nlohmann::json entry = nlohmann::json::parse(run.out)["files"][0];
+        for (std::size_t i = 0; i < entry["discharges"].size(); ++i) {
+            for (const auto& w : entry["discharges"][i]["warnings"]) {
+                if (w.get<std::string>().find("exceeds the allowable") != std::string::npos) {
+                    discharges.push_back(i + 1);
+                }
+            }
+        }
+        return discharges;
+    };
+    const std::pair<CalcRun, std::vector<std::size_t>> cases[] = {
+        {RunCalc("--json -", project), {}},
+        {RunCalc("--json --max-outlet-velocity 7 -", project), {2, 3}},
+        {RunCalc("--json -", stored), {3}},
+        {RunCalc("--json --max-outlet-velocity 7 -", stored), {3}},
+    };
+    for (const auto& [run, expected] : cases) {
+        ASSERT_EQ(run.status, 0) << run.err;
+        EXPECT_EQ(warned(run), expected);
+    }
+    const CalcRun summary = RunCalc("--summary --max-outlet-velocity 7 -", project);
+    EXPECT_NE(summary.out.find("Discharge 2 (3 cms): the outlet velocity, 7.211 m/s, exceeds the "
+                               "allowable 7.000 m/s: scour protection or an energy dissipator is "
+                               "needed at the outlet."),
+              std::string::npos)
+        << summary.out;
 }
 
 using CalcInputTest = FolderTest;
