@@ -740,6 +740,7 @@ void MainWindow::ShowSummaryView() {
             }
             NoteProjectChange();
         });
+        connect(view, &SummaryView::maxOutletVelocityChanged, this, &MainWindow::NoteProjectChange);
         view->LayoutSummary();
         view->FillSummary();
     }

@@ -4,6 +4,7 @@
 #include <QComboBox>
 #include <QFontMetricsF>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QSignalBlocker>
 #include <algorithm>
@@ -11,8 +12,10 @@
 
 #include "app/AccessKeys.h"
 #include "app/TextGrid.h"
+#include "forms/NumberReading.h"
 #include "hydraulics/InletCheck.h"
 #include "model/Messages.h"
+#include "model/NumberText.h"
 #include "output/ResultTables.h"
 #include "output/Summary.h"
 
@@ -29,6 +32,9 @@ constexpr int LabelHeight = 255;
 constexpr double InletLeft = 0.55, InletRight = 0.95;
 constexpr int InletGap = 6;  // pixels between the list's label and the list
 constexpr int InletListCharacters = 16;
+// The allowable outlet velocity's box, on the warnings label's line below the
+// list, as wide as this many digits.
+constexpr int VelocityBoxCharacters = 8;
 
 }  // namespace
 
@@ -59,6 +65,11 @@ SummaryView::SummaryView(AppState& state, const Twips& twips, QWidget* parent)
     // Wide enough at least for the start of an entry's words.
     inletConfigs_->setMinimumContentsLength(InletListCharacters);
     inletConfigs_->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    velocityLabel_ = new QLabel(msg::CapMaxOutletVelocity, this);
+    velocityLabel_->setObjectName("MaxOutletVelocityLabel");
+    maxOutletVelocity_ = new QLineEdit(this);
+    maxOutletVelocity_->setObjectName("MaxOutletVelocityBox");
+    velocityLabel_->setBuddy(maxOutletVelocity_);
     // The Edit menu marks the list's letter too: within the view the list
     // has it. The view's focus is its grid, so that the key works as soon
     // as the view is shown.
@@ -66,6 +77,32 @@ SummaryView::SummaryView(AppState& state, const Twips& twips, QWidget* parent)
     setFocusProxy(grid_);
     FillInletConfigs();
     connect(inletConfigs_, &QComboBox::activated, this, &SummaryView::ChooseInletConfig);
+    ShowMaxOutletVelocity();
+    connect(maxOutletVelocity_, &QLineEdit::editingFinished, this,
+            &SummaryView::TakeMaxOutletVelocity);
+}
+
+void SummaryView::ShowMaxOutletVelocity() {
+    const std::optional<double>& v = state_.project.MaxOutletVelocity;
+    maxOutletVelocity_->setText(v ? QString::fromStdString(CompactNumberText(*v)) : QString());
+}
+
+void SummaryView::TakeMaxOutletVelocity() {
+    const std::string text = maxOutletVelocity_->text().trimmed().toStdString();
+    std::optional<double> value;
+    if (!text.empty()) {
+        value = ReadNumberText(text);
+        if (!value || !(*value > 0)) {
+            ShowMaxOutletVelocity();
+            return;
+        }
+    }
+    if (value == state_.project.MaxOutletVelocity) {
+        return;
+    }
+    state_.project.MaxOutletVelocity = value;
+    FillSummary();
+    emit maxOutletVelocityChanged();
 }
 
 void SummaryView::FillInletConfigs() {
@@ -126,6 +163,16 @@ void SummaryView::LayoutSummary() {
                              listHeight);
     inletConfigs_->setGeometry(listLeft, middle - listHeight / 2,
                                std::max(listRight - listLeft, listHeight), listHeight);
+    // The velocity's box below the list's left edge, its label before it.
+    const int boxWidth =
+        maxOutletVelocity_->fontMetrics().horizontalAdvance(QString(VelocityBoxCharacters, '0'));
+    const int boxHeight = maxOutletVelocity_->sizeHint().height();
+    const int velocityLabelWidth = velocityLabel_->sizeHint().width();
+    const int boxLeft = std::max(listLeft, layout.lowerGrid.left + velocityLabelWidth + InletGap);
+    const int lowerMiddle = layout.lowerLabel.top + warningsLabel_->height() / 2;
+    velocityLabel_->setGeometry(boxLeft - InletGap - velocityLabelWidth,
+                                lowerMiddle - boxHeight / 2, velocityLabelWidth, boxHeight);
+    maxOutletVelocity_->setGeometry(boxLeft, lowerMiddle - boxHeight / 2, boxWidth, boxHeight);
 }
 
 void SummaryView::FillSummary() {

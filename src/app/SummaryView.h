@@ -10,6 +10,7 @@
 
 class QComboBox;
 class QLabel;
+class QLineEdit;
 class QListWidget;
 
 namespace brookpass {
@@ -35,10 +36,13 @@ class SummaryView : public QWidget {
     TextGrid* Grid() const { return grid_; }
     QListWidget* Warnings() const { return warnings_; }
     QComboBox* InletConfigs() const { return inletConfigs_; }
+    QLineEdit* MaxOutletVelocity() const { return maxOutletVelocity_; }
 
   signals:
     // The user chose another inlet configuration; the project holds it.
     void inletConfigChanged();
+    // The user set, changed or cleared the allowable outlet velocity.
+    void maxOutletVelocityChanged();
 
   protected:
     void resizeEvent(QResizeEvent* event) override;
@@ -46,11 +50,17 @@ class SummaryView : public QWidget {
   private:
     // Sets the project's configuration to that of list entry `index`.
     void ChooseInletConfig(int index);
+    // Takes the box's velocity as the project's: blank for none; anything but
+    // a number above 0 is not taken, and the box shows the project's again.
+    void TakeMaxOutletVelocity();
+    void ShowMaxOutletVelocity();
 
     AppState& state_;
     QLabel* summaryLabel_ = nullptr;
     QLabel* inletLabel_ = nullptr;
     QComboBox* inletConfigs_ = nullptr;
+    QLabel* velocityLabel_ = nullptr;
+    QLineEdit* maxOutletVelocity_ = nullptr;
     QLabel* warningsLabel_ = nullptr;
     TextGrid* grid_ = nullptr;
     QListWidget* warnings_ = nullptr;

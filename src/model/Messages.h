@@ -318,6 +318,7 @@ inline constexpr const char* GoverningInletRating = "inlet rating";
 inline constexpr const char* GoverningInletCheck = "inlet check";
 // The list of inlet configurations on the summary view.
 inline constexpr const char* CapInletConfig = "&Inlet configuration";
+inline constexpr const char* CapMaxOutletVelocity = "Allowable &outlet velocity (m/s)";
 inline constexpr const char* InletConfigNone = "None";
 inline constexpr const char* ControlInlet = "inlet";
 inline constexpr const char* ControlOutlet = "outlet";

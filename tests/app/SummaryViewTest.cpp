@@ -2,6 +2,7 @@
 // warnings, and Copy and Print acting on it.
 #include <QComboBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -116,6 +117,62 @@ class SummaryViewTest : public QObject {
         QCOMPARE(QApplication::focusWidget(), list);
         QVERIFY(main.menuBar()->activeAction() == nullptr);
         QVERIFY(QApplication::activePopupWidget() == nullptr);
+    }
+
+    // The allowable outlet velocity typed in the summary is the project's:
+    // the warnings follow it at once, and each change is a step of Undo;
+    // blank is none, and text that is no velocity is not taken.
+    void theAllowableOutletVelocityBoxWarnsAboveIt() {
+        Program program;
+        QVERIFY(program.StartActive());
+        MainWindow& main = *program.main;
+        CalculateProject(program, testing::FallingHeadwaterPipe());
+        main.ClickButton(ButtonSummary);
+        SummaryView* view = main.SummaryOutput();
+        QLineEdit* box = view->MaxOutletVelocity();
+        QCOMPARE(box, Control<QLineEdit>(view, "MaxOutletVelocityBox"));
+        QCOMPARE(box->text(), QString());
+        QTest::keyClick(main.windowHandle(), Qt::Key_O, Qt::AltModifier);
+        QCOMPARE(QApplication::focusWidget(), box);
+
+        double fastest = 0;
+        for (const DischargeSummary& s :
+             SummarizeRun(program.state.project, program.state.results)) {
+            fastest = std::max(fastest, s.outletVelocity);
+        }
+        const auto scourWarnings = [&] {
+            return view->Warnings()->findItems("scour protection", Qt::MatchContains).size();
+        };
+        QCOMPARE(scourWarnings(), 0);
+        const QString below = QString::number(fastest - 0.01, 'f', 2);
+        box->setText(below);
+        emit box->editingFinished();
+        QCOMPARE(program.state.project.MaxOutletVelocity, std::optional<double>(below.toDouble()));
+        QVERIFY(scourWarnings() >= 1);
+
+        // No velocity: the box shows the project's again.
+        for (const char* text : {"fast", "0", "-1"}) {
+            box->setText(text);
+            emit box->editingFinished();
+            QCOMPARE(box->text(), below);
+            QCOMPARE(program.state.project.MaxOutletVelocity,
+                     std::optional<double>(below.toDouble()));
+        }
+        // At the fastest outlet velocity nothing is said, nor with none.
+        box->setText(QString::number(fastest, 'g', 17));
+        emit box->editingFinished();
+        QCOMPARE(scourWarnings(), 0);
+        box->setText("");
+        emit box->editingFinished();
+        QCOMPARE(program.state.project.MaxOutletVelocity, std::optional<double>());
+        QCOMPARE(scourWarnings(), 0);
+
+        // Each change is a step of Undo, back in input mode.
+        Trigger(&main, "mnuBackToInput");
+        Trigger(&main, "mnuUndo");
+        QCOMPARE(program.state.project.MaxOutletVelocity, std::optional<double>(fastest));
+        Trigger(&main, "mnuUndo");
+        QCOMPARE(program.state.project.MaxOutletVelocity, std::optional<double>(below.toDouble()));
     }
 
     void theInletListOffersTheConfigurationsThatFitTheShape() {
