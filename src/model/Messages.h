@@ -415,6 +415,7 @@ inline constexpr const char* LegendAllowable = "Allowable HW";
 inline constexpr const char* LegendInletCheck = "Inlet check (standard equations)";
 // The method's own headwater where another governs.
 inline constexpr const char* LegendMethodHW = "Method's headwater";
+inline constexpr const char* LegendTwExtrapolated = "Tailwater extrapolated";
 // The curve CSV's column of the inlet check, after the others.
 inline constexpr const char* CurveCsvInletCheckColumn = "inlet_check_hw_el";
 // The governing headwater's columns, after all the others.

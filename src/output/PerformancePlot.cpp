@@ -24,6 +24,8 @@ constexpr Colour DescriptionColours[] = {
 // check.
 constexpr Colour AllowableColour{220, 0, 0};
 constexpr Colour InletCheckColour{90, 90, 90};
+// Light grey, dotted over the curve where its tailwater is extrapolated.
+constexpr Colour TwExtrapolatedColour{170, 170, 170};
 constexpr int LengthDecimals = 3;
 
 // A line of the legend: a sample of the line (or a marker) and its name.
@@ -290,6 +292,28 @@ std::optional<CurveSeries> InletCheckSeries(const PerformanceCurve& curve) {
     return check;
 }
 
+std::optional<CurveSeries> TwExtrapolatedSeries(const PerformanceCurve& curve) {
+    CurveSeries marked{msg::LegendTwExtrapolated, TwExtrapolatedColour, LineStyle::Dotted, {}};
+    const std::vector<CurvePoint>& points = curve.points;
+    bool open = false;  // whether the last point continues the stretch
+    for (std::size_t i = 0; i < points.size(); ++i) {
+        const bool next = i + 1 < points.size() && points[i + 1].twExtrapolated;
+        if (!points[i].solved || !(points[i].twExtrapolated || next)) {
+            open = false;
+            continue;
+        }
+        if (!open) {
+            marked.stretches.emplace_back();
+        }
+        marked.stretches.back().emplace_back(points[i].q, points[i].governingHWEl);
+        open = true;
+    }
+    if (marked.stretches.empty()) {
+        return std::nullopt;
+    }
+    return marked;
+}
+
 std::vector<CurveSeries> PerformanceCurveSeries(const PerformanceCurve& curve) {
     std::vector<CurveSeries> series = FlowDescriptionSeries(curve);
     if (std::optional<CurveSeries> method = MethodHeadwaterSeries(curve)) {
@@ -297,6 +321,9 @@ std::vector<CurveSeries> PerformanceCurveSeries(const PerformanceCurve& curve) {
     }
     if (std::optional<CurveSeries> check = InletCheckSeries(curve)) {
         series.push_back(std::move(*check));
+    }
+    if (std::optional<CurveSeries> marked = TwExtrapolatedSeries(curve)) {
+        series.push_back(std::move(*marked));
     }
     return series;
 }

@@ -46,8 +46,14 @@ std::optional<CurveSeries> InletCheckSeries(const PerformanceCurve& curve);
 // method's governs throughout.
 std::optional<CurveSeries> MethodHeadwaterSeries(const PerformanceCurve& curve);
 
+// The governing headwater, dotted over the curve, where the specified
+// tailwater is extrapolated beyond the project's largest discharge, from the
+// last point before it; none where it is not.
+std::optional<CurveSeries> TwExtrapolatedSeries(const PerformanceCurve& curve);
+
 // Every line the plot draws from the curve: the flow descriptions', then the
-// method's where another governs, then the inlet check's.
+// method's where another governs, then the inlet check's, then the stretch
+// whose tailwater is extrapolated.
 std::vector<CurveSeries> PerformanceCurveSeries(const PerformanceCurve& curve);
 
 // The sentence that reports the capacity.

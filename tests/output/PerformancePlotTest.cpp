@@ -325,6 +325,55 @@ TEST_F(PerformancePlotDrawTest, TheInletCheckIsDrawnDashedAtTheDepthLinesWeight)
     }
 }
 
+// Beyond the largest discharge a specified tailwater is extrapolated: that
+// stretch of the curve is drawn again, dotted in light grey from the last
+// point before it, and named in the legend; a calculated tailwater has none.
+TEST_F(PerformancePlotDrawTest, TheStretchWithAnExtrapolatedTailwaterIsMarked) {
+    const auto marked = [&] {
+        RecordingSurface s;
+        DrawPerformanceCurve(s, project, results, curve, allowable);
+        std::vector<DrawnItem> lines;
+        for (const DrawnItem& item : s.OfKind(DrawnItem::Line)) {
+            if (item.colour == Colour{170, 170, 170}) {
+                lines.push_back(item);
+            }
+        }
+        return std::pair{lines, s.FindText("Tailwater extrapolated") != nullptr};
+    };
+    ASSERT_EQ(project.TWMethod, TWSpecified);
+    std::size_t extrapolated = 0;
+    for (const CurvePoint& point : curve.points) {
+        extrapolated += point.twExtrapolated ? 1 : 0;
+    }
+    ASSERT_GT(extrapolated, 0u);
+    const std::optional<CurveSeries> series = TwExtrapolatedSeries(curve);
+    ASSERT_TRUE(series.has_value());
+    ASSERT_EQ(series->stretches.size(), 1u);
+    const auto& stretch = series->stretches[0];
+    ASSERT_EQ(stretch.size(), extrapolated + 1);
+    const CurvePoint& before = curve.points[curve.points.size() - extrapolated - 1];
+    EXPECT_FALSE(before.twExtrapolated);
+    EXPECT_EQ(stretch.front().first, before.q);
+    EXPECT_EQ(stretch.front().second, before.governingHWEl);
+    EXPECT_EQ(stretch.back().second, curve.points.back().governingHWEl);
+
+    const auto [lines, named] = marked();
+    EXPECT_TRUE(named);
+    // One segment between each two points of the stretch, and the legend's sample.
+    EXPECT_EQ(lines.size(), extrapolated + 1);
+    for (const DrawnItem& line : lines) {
+        EXPECT_EQ(line.style, LineStyle::Dotted);
+    }
+
+    for (CurvePoint& point : curve.points) {
+        point.twExtrapolated = false;
+    }
+    EXPECT_FALSE(TwExtrapolatedSeries(curve).has_value());
+    const auto [none, namedNone] = marked();
+    EXPECT_TRUE(none.empty());
+    EXPECT_FALSE(namedNone);
+}
+
 TEST(PerformancePlotCsvTest, TheCapacitySentenceNamesTheLevelAndTheDischarge) {
     const Project project = testing::BoxProject();
     const PerformanceCurve curve = ComputePerformanceCurve(project, 20);
