@@ -245,30 +245,42 @@ std::vector<CurveSeries> FlowDescriptionSeries(const PerformanceCurve& curve) {
     return series;
 }
 
-std::optional<CurveSeries> MethodHeadwaterSeries(const PerformanceCurve& curve) {
-    const auto differs = [](const CurvePoint& point) {
-        return point.solved && point.governingHWEl != point.hwEl;
-    };
-    CurveSeries method{msg::LegendMethodHW, colours::Black, LineStyle::Dotted, {}};
+namespace {
+
+// The series over the solved points that are marked or stand beside a
+// marked one, each point at the elevation `at` gives it; none without a
+// marked point.
+template <typename Marked, typename At>
+std::optional<CurveSeries> MarkedSeries(CurveSeries series, const PerformanceCurve& curve,
+                                        Marked marked, At at) {
     const std::vector<CurvePoint>& points = curve.points;
     bool open = false;  // whether the last point continues the stretch
     for (std::size_t i = 0; i < points.size(); ++i) {
-        const bool near = differs(points[i]) || (i > 0 && differs(points[i - 1])) ||
-                          (i + 1 < points.size() && differs(points[i + 1]));
+        const bool near = marked(points[i]) || (i > 0 && marked(points[i - 1])) ||
+                          (i + 1 < points.size() && marked(points[i + 1]));
         if (!points[i].solved || !near) {
             open = false;
             continue;
         }
         if (!open) {
-            method.stretches.emplace_back();
+            series.stretches.emplace_back();
         }
-        method.stretches.back().emplace_back(points[i].q, points[i].hwEl);
+        series.stretches.back().emplace_back(points[i].q, at(points[i]));
         open = true;
     }
-    if (method.stretches.empty()) {
+    if (series.stretches.empty()) {
         return std::nullopt;
     }
-    return method;
+    return series;
+}
+
+}  // namespace
+
+std::optional<CurveSeries> MethodHeadwaterSeries(const PerformanceCurve& curve) {
+    return MarkedSeries(
+        {msg::LegendMethodHW, colours::Black, LineStyle::Dotted, {}}, curve,
+        [](const CurvePoint& point) { return point.solved && point.governingHWEl != point.hwEl; },
+        [](const CurvePoint& point) { return point.hwEl; });
 }
 
 std::optional<CurveSeries> InletCheckSeries(const PerformanceCurve& curve) {
@@ -293,25 +305,12 @@ std::optional<CurveSeries> InletCheckSeries(const PerformanceCurve& curve) {
 }
 
 std::optional<CurveSeries> TwExtrapolatedSeries(const PerformanceCurve& curve) {
-    CurveSeries marked{msg::LegendTwExtrapolated, TwExtrapolatedColour, LineStyle::Dotted, {}};
-    const std::vector<CurvePoint>& points = curve.points;
-    bool open = false;  // whether the last point continues the stretch
-    for (std::size_t i = 0; i < points.size(); ++i) {
-        const bool next = i + 1 < points.size() && points[i + 1].twExtrapolated;
-        if (!points[i].solved || !(points[i].twExtrapolated || next)) {
-            open = false;
-            continue;
-        }
-        if (!open) {
-            marked.stretches.emplace_back();
-        }
-        marked.stretches.back().emplace_back(points[i].q, points[i].governingHWEl);
-        open = true;
-    }
-    if (marked.stretches.empty()) {
-        return std::nullopt;
-    }
-    return marked;
+    // The extrapolated points are the curve's last: the point before them
+    // joins the stretch to the curve, and none follows it.
+    return MarkedSeries(
+        {msg::LegendTwExtrapolated, TwExtrapolatedColour, LineStyle::Dotted, {}}, curve,
+        [](const CurvePoint& point) { return point.twExtrapolated; },
+        [](const CurvePoint& point) { return point.governingHWEl; });
 }
 
 std::vector<CurveSeries> PerformanceCurveSeries(const PerformanceCurve& curve) {
