@@ -175,7 +175,8 @@ TEST_F(SummaryTest, AJumpWithASupercriticalOutletIsWarnedOf) {
             << critical;
     }
     results[1].regime = FlowRegime::S2;
-    for (const std::string& w : SummarizeRun(project, results)[0].warnings) {
+    const std::vector<DischargeSummary> summary = SummarizeRun(project, results);
+    for (const std::string& w : summary[0].warnings) {
         EXPECT_EQ(w.find("no jump"), std::string::npos) << w;
     }
 }

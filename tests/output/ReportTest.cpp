@@ -230,7 +230,8 @@ TEST_F(ReportTest, DischargeHeadingsStayWithinTheirCells) {
         for (int i = 1; i <= p.NumQ; ++i) {
             const std::string text = DischargeHeading(p.Discharge[i]);
             const DrawnItem* heading = nullptr;
-            for (const DrawnItem& item : page.OfKind(DrawnItem::Text)) {
+            const std::vector<DrawnItem> texts = page.OfKind(DrawnItem::Text);
+            for (const DrawnItem& item : texts) {
                 if (item.text == text && std::abs(item.y1 - table.top) < 5)
                     heading = &item;
             }
