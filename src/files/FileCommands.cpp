@@ -38,8 +38,16 @@ std::string FileWarningsText(const FileWarnings& warnings) {
 }
 
 // Why a project file could not be read: the system's words when it cannot
-// be opened, else that it holds no project.
+// be opened, else that it holds no project. The reader takes only files on a
+// disk, and only those are opened again here: opening a FIFO to ask would
+// wait for a writer that never comes.
 std::string WhyUnreadable(const std::string& path) {
+    std::error_code ec;
+    const std::filesystem::file_status status = std::filesystem::status(path, ec);
+    if (!ec && !std::filesystem::is_regular_file(status) &&
+        !std::filesystem::is_directory(status)) {
+        return msg::NotAProjectFile;
+    }
     const WholeFile file = ReadWholeFile(path, MaxProjectFileBytes);
     return file.ok ? std::string(msg::NotAProjectFile) : file.reason;
 }

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -317,6 +318,15 @@ TEST_F(FileCommandsTest, AFileThatFailsToReadLeavesTheDefaultProject) {
     EXPECT_EQ(host.captions.back(), "");
     EXPECT_EQ(Listed()[0], good);
     EXPECT_FALSE(host.shownMenu.visible[1]);
+
+    // A FIFO is no project file, and asking why opens no FIFO to wait on.
+    const std::string fifo = (folder / "fifo.bpf").string();
+    ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+    Open(fifo);
+    EXPECT_EQ(host.stops.back(),
+              (Box{msg::FileErrorTitle, "Error reading from the selected file\n" + fifo +
+                                            "\nNot a Brookpass project file"}));
+    host.stops.pop_back();
 
     // A listed file that has gone stays listed.
     fs::remove(good);
