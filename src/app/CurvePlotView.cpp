@@ -137,6 +137,9 @@ void CurvePlotView::DrawCurve() {
 
 void CurvePlotView::ShowInletCheck() {
     SetInletCheck(state_.project, curve_);
+    // The capacity is found on the governing headwater, which the check may
+    // raise: find it again at the level typed.
+    ReadAllowable(allowableBox_->text());
     DrawCurve();
 }
 

@@ -196,6 +196,8 @@ class CurvePlotViewTest : public QObject {
         MainWindow& main = *program.main;
         main.ClickButton(ButtonCurve);
         CurvePlotView* curve = main.CurveOutput();
+        curve->AllowableBox()->setText("102.45");
+        const QString capacityWithout = curve->CapacityLabel()->text();
         const QImage without = curve->Picture()->Image();
         main.ClickButton(ButtonSummary);
         QComboBox* list = main.SummaryOutput()->InletConfigs();
@@ -206,6 +208,12 @@ class CurvePlotViewTest : public QObject {
         };
         choose("round-cmp-projecting");
         QVERIFY(curve->Picture()->Image() != without);
+        // The capacity is found on the governing headwater, which the check
+        // now raises: it is found again.
+        QVERIFY(curve->Allowable().has_value());
+        QCOMPARE(curve->CapacityLabel()->text().toStdString(),
+                 CapacityText(AllowableAt(program.state.project, curve->Curve(), 102.45)));
+        QVERIFY(curve->CapacityLabel()->text() != capacityWithout);
 
         QTemporaryDir folder;
         const QString path = folder.filePath("check.csv");
