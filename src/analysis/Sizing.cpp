@@ -123,7 +123,7 @@ SizingResult SizeCulvert(const Project& project, const std::vector<CatalogueSize
             largest = i;
         }
     }
-    const int maxBarrels = std::clamp(criteria.maxBarrels, 1, MaxBarrels);
+    const int maxBarrels = std::clamp(criteria.maxBarrels, 1, MaxSizingBarrels);
     for (const CatalogueSize& size : sizes) {
         if (size.shapeCode != project.ShapeCode) {
             continue;

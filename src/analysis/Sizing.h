@@ -14,11 +14,11 @@
 
 namespace brookpass {
 
-constexpr int MaxBarrels = 9;
+constexpr int MaxSizingBarrels = 9;
 
 struct SizingCriteria {
     double allowableHwEl = 0;           // m; every discharge's headwater at most this
-    int maxBarrels = 1;                 // 1..MaxBarrels; every count from 1 up is tried
+    int maxBarrels = 1;                 // 1..MaxSizingBarrels; every count from 1 up is tried
     std::optional<double> maxVelocity;  // m/s, the outlet velocity at most this
     std::optional<double> maxHwOverD;   // the headwater depth over the rise at most this
 };

@@ -225,7 +225,7 @@ int main(int argc, char** argv) {
             ->excludes(jsonFlag, csvFlag, curveOption);
     app.add_option("--max-barrels", maxBarrels, "With --size: try 1 to N barrels")
         ->type_name("N")
-        ->check(Within(1, MaxBarrels))
+        ->check(Within(1, MaxSizingBarrels))
         ->needs(sizeOption);
     auto* maxVelocityOption = app.add_option("--max-velocity", maxVelocityText,
                                              "With --size: the outlet velocity at most V (m/s)")

@@ -37,6 +37,8 @@ void ResetProject(Project& project) {
     project.UserChnTopWidth.fill(0);
     project.InletConfig.clear();
     project.MaxOutletVelocity.reset();
+    project.Barrels = 1;
+    project.Road = {};
 }
 
 void ResetProject(Project& project, ProjectDocument& document) {

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "model/Quantity.h"
+#include "model/Roadway.h"
 
 namespace brookpass {
 
@@ -22,6 +23,8 @@ constexpr int MaxPairs = 20;
 constexpr int MaxStations = 21;
 // Working arrays of the engine have room for 30 entries.
 constexpr int WorkSize = 30;
+// A crossing has 1 to 99 identical barrels.
+constexpr int MaxBarrels = 99;
 
 template <int N>
 using RealArray = std::array<double, N + 1>;
@@ -86,6 +89,12 @@ struct Project : Culvert {
     // protection, m/s; none when the user has not set one, and then no
     // discharge is judged against it.
     std::optional<double> MaxOutletVelocity;
+    // Identical barrels side by side, each carrying an equal share of the
+    // culvert's discharge; 1 to MaxBarrels.
+    int Barrels = 1;
+    // The road over the crossing; its overtopping off, the barrels carry
+    // every discharge.
+    Roadway Road;
 
     bool operator==(const Project&) const = default;
 };

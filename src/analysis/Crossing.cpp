@@ -1,0 +1,60 @@
+#include "analysis/Crossing.h"
+
+#include <algorithm>
+
+#include "analysis/CrossingBalance.h"
+#include "hydraulics/Engine.h"
+
+namespace brookpass {
+
+namespace {
+
+CulvertHeadwater GoverningOfShare(const Culvert& barrel, int barrels, double culvertQ,
+                                  double twHeadEl) {
+    const double share = culvertQ / barrels;
+    const DischargeSolution solution = SolveBarrel(barrel, share, twHeadEl);
+    if (!solution.ok())
+        return {false, 0, solution.failure};
+    return {true, GoverningHeadwaterAt(barrel, share, solution.hwEl).hwEl, {}};
+}
+
+}  // namespace
+
+CrossingSolution SolveCrossing(const Culvert& barrel, int barrels, const Roadway& road, double q,
+                               double twHeadEl) {
+    CrossingSolution crossing;
+    crossing.q = q;
+    crossing.barrels = barrels;
+    crossing.culvertQ = q;
+    if (road.Overtopping) {
+        const double stillPoolEl = std::max(twHeadEl, barrel.UsInvertEl);
+        const CulvertRating rating = [&](double culvertQ) {
+            return GoverningOfShare(barrel, barrels, culvertQ, twHeadEl);
+        };
+        const CrossingBalance balance = BalanceCrossing(q, road, twHeadEl, stillPoolEl, rating);
+        if (!balance.ok) {
+            crossing.ok = false;
+            crossing.message = balance.message;
+            return crossing;
+        }
+        crossing.culvertQ = balance.culvertQ;
+        crossing.lowerBalance = balance.lowerBalance;
+    }
+    crossing.barrelQ = crossing.culvertQ / barrels;
+    crossing.barrel = SolveBarrel(barrel, crossing.barrelQ, twHeadEl);
+    if (!crossing.barrel.ok()) {
+        crossing.ok = false;
+        crossing.message = crossing.barrel.failure;
+        return crossing;
+    }
+    crossing.governing = GoverningHeadwaterAt(barrel, crossing.barrelQ, crossing.barrel.hwEl);
+    crossing.hwEl = crossing.governing.hwEl;
+    crossing.road = RoadOvertoppingFlow(road, crossing.hwEl, twHeadEl);
+    return crossing;
+}
+
+CrossingSolution SolveCrossing(const Project& project, double q, double twHeadEl) {
+    return SolveCrossing(project, project.Barrels, project.Road, q, twHeadEl);
+}
+
+}  // namespace brookpass

@@ -1,0 +1,57 @@
+// A crossing: N barrels at Q are one barrel at Q / N to the last bit, and a
+// road balances the rest of the discharge at the barrels' governing headwater.
+#include "analysis/Crossing.h"
+
+#include <gtest/gtest.h>
+
+#include "hydraulics/Engine.h"
+#include "support/TestProjects.h"
+
+namespace brookpass {
+namespace {
+
+using testing::BoxBarrel;
+
+TEST(CrossingTest, BarrelsShareTheDischargeEqually) {
+    const Project p = BoxBarrel(1.5, 2.4, 30, 100.5, 100.25, 0, 101.2);
+    for (const int n : {1, 2, 3, 7}) {
+        for (const double q : {1.3, 4.5, 11.0}) {
+            const CrossingSolution c = SolveCrossing(p, n, p.Road, q, 101.2);
+            ASSERT_TRUE(c.ok) << c.message;
+            const DischargeSolution one = SolveBarrel(p, q / n, 101.2);
+            EXPECT_EQ(c.barrel, one) << n << " barrels at " << q;
+            EXPECT_EQ(c.barrelQ, q / n);
+            EXPECT_EQ(c.culvertQ, q);
+            EXPECT_EQ(c.hwEl, GoverningHeadwaterAt(p, q / n, one.hwEl).hwEl);
+            EXPECT_EQ(c.road.q, 0);
+        }
+    }
+}
+
+TEST(CrossingTest, TheRoadCarriesWhatTheBarrelsCannot) {
+    Project p = BoxBarrel(1.5, 2.4, 30, 100.5, 100.25, 0, 101.2);
+    p.Road.Overtopping = true;
+    p.Road.Surface = RoadSurface::Paved;
+    p.Road.TopWidth = 10;
+    p.Road.Crest = {{0, 103.5}, {40, 103.0}, {80, 103.5}};
+    const double q = 30;
+    const CrossingSolution c = SolveCrossing(p, 2, p.Road, q, 101.2);
+    ASSERT_TRUE(c.ok) << c.message;
+    EXPECT_GT(c.road.q, 0);
+    EXPECT_GT(c.hwEl, 103.0);
+    EXPECT_NEAR(c.culvertQ + c.road.q, q, 1e-8 * q);
+    EXPECT_EQ(c.barrelQ, c.culvertQ / 2);
+    // The barrels stand at the same headwater as the road.
+    const DischargeSolution one = SolveBarrel(p, c.barrelQ, 101.2);
+    EXPECT_EQ(c.hwEl, GoverningHeadwaterAt(p, c.barrelQ, one.hwEl).hwEl);
+    EXPECT_EQ(c.road.q, RoadOvertoppingFlow(p.Road, c.hwEl, 101.2).q);
+
+    // A discharge the barrels pass below the crest stays off the road.
+    const CrossingSolution low = SolveCrossing(p, 2, p.Road, 3, 101.2);
+    ASSERT_TRUE(low.ok);
+    EXPECT_EQ(low.culvertQ, 3);
+    EXPECT_EQ(low.road.q, 0);
+}
+
+}  // namespace
+}  // namespace brookpass
