@@ -57,4 +57,19 @@ CrossingSolution SolveCrossing(const Project& project, double q, double twHeadEl
     return SolveCrossing(project, project.Barrels, project.Road, q, twHeadEl);
 }
 
+CrossingFlow CrossingFlowOf(const CrossingSolution& crossing, const Roadway& road) {
+    CrossingFlow flow;
+    flow.barrels = crossing.barrels;
+    flow.road = road.Overtopping;
+    flow.q = crossing.q;
+    flow.culvertQ = crossing.culvertQ;
+    flow.barrelQ = crossing.barrelQ;
+    flow.roadQ = crossing.road.q;
+    flow.roadDepth = crossing.road.maxDepth;
+    flow.roadLength = crossing.road.length;
+    flow.submerged = crossing.road.submerged;
+    flow.lowerBalance = crossing.lowerBalance;
+    return flow;
+}
+
 }  // namespace brookpass

@@ -7,6 +7,7 @@
 
 #include "analysis/GoverningHeadwater.h"
 #include "analysis/RoadOvertopping.h"
+#include "model/CrossingFlow.h"
 #include "model/Solution.h"
 
 namespace brookpass {
@@ -34,5 +35,8 @@ struct CrossingSolution {
 CrossingSolution SolveCrossing(const Culvert& barrel, int barrels, const Roadway& road, double q,
                                double twHeadEl);
 CrossingSolution SolveCrossing(const Project& project, double q, double twHeadEl);
+
+// The split of a solved discharge as the run keeps it.
+CrossingFlow CrossingFlowOf(const CrossingSolution& crossing, const Roadway& road);
 
 }  // namespace brookpass

@@ -114,7 +114,8 @@ void HeadwaterAboveSoffit(const RunDischarge& d, std::vector<std::string>& warni
 // inlet check) above the method's own.
 void GoverningAbove(const RunDischarge& d, std::vector<std::string>& warnings) {
     const double hw = d.r[d.q].hwEl;
-    const GoverningHeadwater g = GoverningHeadwaterAt(d.p, d.p.Discharge[d.q], hw);
+    // The barrel's own discharge: at a crossing, its share.
+    const GoverningHeadwater g = GoverningHeadwaterAt(d.p, d.r[d.q].q, hw);
     if (g.hwEl - hw > GoverningWarnMargin) {
         warnings.push_back(msg::WarnGoverningAbove(d.name(), PatternText(g.hwEl, LengthDecimals),
                                                    HeadwaterSourceText(g.source),
@@ -147,11 +148,28 @@ void OutletVelocityAbove(const RunDischarge& d, std::vector<std::string>& warnin
     }
 }
 
+// Flow over the road of a crossing: how deep and how long, whether the
+// tailwater submerges it, and a balance with a lower headwater passed over.
+void RoadOvertopped(const RunDischarge& d, std::vector<std::string>& warnings) {
+    const CrossingFlow& c = d.r.crossings[d.q];
+    if (c.roadQ > 0) {
+        warnings.push_back(msg::WarnRoadOvertopped(d.name(),
+                                                   PatternText(c.roadDepth, LengthDecimals),
+                                                   PatternText(c.roadLength, LengthDecimals)));
+    }
+    if (c.submerged) {
+        warnings.push_back(msg::WarnRoadSubmerged(d.name()));
+    }
+    if (c.lowerBalance) {
+        warnings.push_back(msg::WarnLowerBalance(d.name()));
+    }
+}
+
 // The rules in the order their warnings are listed.
 constexpr WarningRule WarningRules[] = {
-    AboveCapacity,   OrificeCoeffOne,         FallingHeadwater,
-    EngineFallbacks, TailwaterOutsideBarrel,  HeadwaterAboveSoffit,
-    GoverningAbove,  JumpOutletSupercritical, OutletVelocityAbove,
+    AboveCapacity,          OrificeCoeffOne,      FallingHeadwater, EngineFallbacks,
+    TailwaterOutsideBarrel, HeadwaterAboveSoffit, GoverningAbove,   JumpOutletSupercritical,
+    OutletVelocityAbove,    RoadOvertopped,
 };
 
 // The tailwater's level and the channel's velocity of a discharge.
@@ -198,7 +216,8 @@ std::vector<DischargeSummary> SummarizeRun(const Project& p, const RunResults& r
         s.outletVelocity = QuantityValue(p, r, Quantity::VelocityDs, q);
         s.outletFroude = FroudeNumberAt(p, s.outletDepth, s.outletVelocity);
         s.freeboard = r[q].freeboard;
-        s.governing = GoverningHeadwaterAt(p, s.q, r[q].hwEl);
+        s.governing = GoverningHeadwaterAt(p, r[q].q, r[q].hwEl);
+        s.crossing = r.crossings[q];
         s.governingHwOverD = (s.governing.hwEl - p.UsInvertEl) / p.Rise;
         s.governingFreeboard = p.UsInvertEl + p.Rise - s.governing.hwEl;
         s.inletCheckHWEl = s.governing.inletCheckHWEl;

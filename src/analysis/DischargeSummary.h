@@ -43,6 +43,8 @@ struct DischargeSummary {
     double twHeadEl = 0;
     double twLevelEl = 0;
     std::optional<double> channelVelocity;
+    // The discharge's split at a crossing: the run's own record of it.
+    CrossingFlow crossing;
     std::vector<std::string> warnings;
 };
 

@@ -90,6 +90,10 @@ void CulvGeometryForm::BuildControls() {
     other_ = f.Button("Other", msg::CapUserShape, 3600, 2280, 2055, 375);
     auto* props = f.Button("Command1", msg::CapShapeProps, 3600, 2760, 2055, 375);
     auto* boundary = f.Button("Command2", msg::CapBoundary, 3600, 3240, 2055, 375);
+    // Identical barrels beside the shape, below its buttons.
+    auto* barrelsLabel = f.Label("BarrelsLabel", msg::CapBarrels, 3600, 3720, 1000, 255);
+    textBarrels_ = f.Box("TextBarrels", 4680, 3690, 975, 285);
+    barrelsLabel->setBuddy(textBarrels_);
     connect(props, &QPushButton::clicked, this, &CulvGeometryForm::shapePropertiesRequested);
     connect(boundary, &QPushButton::clicked, this, &CulvGeometryForm::OpenBoundaryConditions);
     connect(other_, &QPushButton::clicked, this, &CulvGeometryForm::OpenUserShape);
@@ -114,7 +118,8 @@ void CulvGeometryForm::BuildControls() {
               {textDsel_, msg::HintDsInvert},       {textLength_, msg::HintLength},
               {textRoughness_, msg::HintRoughness}, {textEntLoss_, msg::HintEntLoss},
               {textExLoss_, msg::HintExitLoss},     {textRise_, msg::HintRise},
-              {textSpan_, msg::HintSpan},           {other_, msg::HintUserShape}};
+              {textSpan_, msg::HintSpan},           {other_, msg::HintUserShape},
+              {textBarrels_, msg::HintBarrels}};
     for (QObject* control : hints_.keys()) {
         control->installEventFilter(this);
     }
@@ -142,6 +147,7 @@ void CulvGeometryForm::ShowTexts(const CulvertFormText& form) {
     show(textRise_, form.RiseText);
     show(textSpan_, form.SpanText);
     show(textTop_, form.TopRadiusText);
+    show(textBarrels_, form.BarrelsText);
     // A shape outside 1..5 selects no option and shows the Round fields.
     for (int i = 0; i < 5; ++i) {
         shapes_[i]->setAutoExclusive(false);
@@ -202,6 +208,7 @@ CulvertFormText CulvGeometryForm::Texts() const {
     form.SpanText = textSpan_->text().toStdString();
     form.TopRadiusText = textTop_->text().toStdString();
     form.RoughKindIndex = roughList_->currentIndex();
+    form.BarrelsText = textBarrels_->text().toStdString();
     return form;
 }
 

@@ -72,6 +72,7 @@ class CulvGeometryForm : public QWidget {
     QLineEdit* textRise_ = nullptr;
     QLineEdit* textSpan_ = nullptr;
     QLineEdit* textTop_ = nullptr;
+    QLineEdit* textBarrels_ = nullptr;
     QLabel* riseLabel_ = nullptr;
     QLabel* spanLabel_ = nullptr;
     QLabel* topLabel_ = nullptr;

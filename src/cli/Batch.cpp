@@ -250,10 +250,50 @@ std::vector<DischargeMember> DischargeMembers() {
     return members;
 }
 
+// A crossing's discharge also tells its split between the barrels and the
+// road (0 over the road where there is none); other projects' entries stay
+// as they were.
+std::vector<DischargeMember> CrossingMembers() {
+    std::vector<DischargeMember> members = DischargeMembers();
+    const std::vector<DischargeMember> crossing = {
+        {CrossingKeys[0],
+         [](JsonText& json, const JsonDischarge& d) {
+             json.Integer(d.run.results.crossings[d.q].barrels);
+         }},
+        {CrossingKeys[1],
+         [](JsonText& json, const JsonDischarge& d) {
+             json.Number(d.run.results.crossings[d.q].culvertQ);
+         }},
+        {CrossingKeys[2],
+         [](JsonText& json, const JsonDischarge& d) {
+             json.Number(d.run.results.crossings[d.q].barrelQ);
+         }},
+        {CrossingKeys[3],
+         [](JsonText& json, const JsonDischarge& d) {
+             json.Number(d.run.results.crossings[d.q].roadQ);
+         }},
+        {CrossingKeys[4],
+         [](JsonText& json, const JsonDischarge& d) {
+             json.Number(d.run.results.crossings[d.q].roadDepth);
+         }},
+        {CrossingKeys[5],
+         [](JsonText& json, const JsonDischarge& d) {
+             json.Number(d.run.results.crossings[d.q].roadLength);
+         }},
+    };
+    members.insert(members.end(), crossing.begin(), crossing.end());
+    std::sort(members.begin(), members.end(),
+              [](const DischargeMember& a, const DischargeMember& b) { return a.key < b.key; });
+    return members;
+}
+
 }  // namespace
 
 std::string JsonEntry(const FileRun& run) {
-    static const std::vector<DischargeMember> members = DischargeMembers();
+    static const std::vector<DischargeMember> plainMembers = DischargeMembers();
+    static const std::vector<DischargeMember> crossingMembers = CrossingMembers();
+    const std::vector<DischargeMember>& members =
+        IsCrossing(run.project) ? crossingMembers : plainMembers;
     std::string text;
     JsonText json(text);
     // The members in the order of their keys, as a JSON document keeps them.
@@ -318,12 +358,18 @@ std::string JsonOpening(bool tableRows) {
     return tableRows ? "{\"rows\":[" : "{\"files\":[";
 }
 
-std::string CsvHeader(bool tableRows) {
+std::string CsvHeader(bool tableRows, bool crossing) {
     std::string text = std::string(tableRows ? "row,description," : "file,") + DischargeCsvHeader();
     for (const char* key : SummaryKeys) {
         text += std::string(",") + key;
     }
-    return text + ",inlet_config,inlet_check_hw_el,inlet_rating_hw_el,governing_hw_el,governing\n";
+    text += ",inlet_config,inlet_check_hw_el,inlet_rating_hw_el,governing_hw_el,governing";
+    if (crossing) {
+        for (const char* key : CrossingKeys) {
+            text += std::string(",") + key;
+        }
+    }
+    return text + "\n";
 }
 
 std::string CsvRows(const FileRun& run) {
@@ -353,6 +399,13 @@ std::string CsvRows(const FileRun& run) {
         }
         text += "," + FullPrecisionText(s.governing.inletRatingHWEl) + "," +
                 FullPrecisionText(s.governing.hwEl) + "," + HeadwaterSourceKey(s.governing.source);
+        if (IsCrossing(run.project)) {
+            const CrossingFlow& c = run.results.crossings[q];
+            text += "," + std::to_string(c.barrels);
+            for (double value : {c.culvertQ, c.barrelQ, c.roadQ, c.roadDepth, c.roadLength}) {
+                text += "," + FullPrecisionText(value);
+            }
+        }
         text += "\n";
     }
     return text;
@@ -424,7 +477,8 @@ std::string ResultsJson(const std::vector<FileRun>& runs) {
 }
 
 std::string ResultsCsv(const std::vector<FileRun>& runs) {
-    std::string text = CsvHeader(false);
+    const bool crossing = !runs.empty() && runs.front().ok() && IsCrossing(runs.front().project);
+    std::string text = CsvHeader(false, crossing);
     for (const FileRun& run : runs) {
         text += CsvRows(run);
     }

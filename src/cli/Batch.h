@@ -5,6 +5,7 @@
 // every file before them are done.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -60,8 +61,14 @@ std::string JsonEntry(const FileRun& run);
 // {"rows":[entry,...]} for table rows.
 std::string JsonOpening(bool tableRows);
 inline constexpr const char* JsonClosing = "]}\n";
-// The first line of the CSV form, for project files or for table rows.
-std::string CsvHeader(bool tableRows);
+// The columns of a crossing's discharge, after the others: its barrels, the
+// discharge through all of them and through each, and over the road, with
+// the greatest depth over the crest and the overtopped length.
+inline constexpr std::array<const char*, 6> CrossingKeys = {"barrels", "culvert_q",  "barrel_q",
+                                                            "road_q",  "road_depth", "road_length"};
+// The first line of the CSV form, for project files or for table rows; with
+// `crossing`, naming the crossing's columns too.
+std::string CsvHeader(bool tableRows, bool crossing = false);
 // One CSV row per discharge of a solved run; nothing for a failed one.
 std::string CsvRows(const FileRun& run);
 // "brookpass-calc: FILE: message" or "brookpass-calc: TABLE: row N:

@@ -23,6 +23,7 @@ struct OutputPiece {
     std::string out;  // for the output
     std::string err;  // a failure, for standard error
     bool ok = true;
+    bool crossing = false;  // CSV rows of a crossing, ending in its columns
 };
 
 OutputPiece PieceOf(const FileRun& run, const BatchSettings& settings, bool headed) {
@@ -56,6 +57,7 @@ OutputPiece PieceOf(const FileRun& run, const BatchSettings& settings, bool head
             return piece;  // a failure is told in the entry
         case OutputFormat::Csv:
             piece.out = CsvRows(run);
+            piece.crossing = run.ok() && IsCrossing(run.project);
             break;
         case OutputFormat::Text:
             if (run.ok()) {
@@ -98,8 +100,6 @@ class ResultsDocument {
     void Begin() {
         if (format_ == OutputFormat::Json) {
             out_.Write(JsonOpening(tableRows_));
-        } else if (format_ == OutputFormat::Csv) {
-            out_.Write(CsvHeader(tableRows_));
         } else if (format_ == OutputFormat::Curve) {
             out_.Write(
                 CurveCsvHeader(settings_.allowableHw.has_value(), !settings_.inletConfig.empty()));
@@ -108,6 +108,7 @@ class ResultsDocument {
 
     // False once the output has failed: nothing more is worth solving.
     bool Add(const OutputPiece& piece) {
+        WriteCsvHeader(piece.crossing);
         if (format_ == OutputFormat::Json && pieces_ > 0) {
             out_.Write(",");
         }
@@ -127,6 +128,7 @@ class ResultsDocument {
     void Flush() { out_.Flush(); }
 
     BatchOutcome End() {
+        WriteCsvHeader(false);
         if (format_ == OutputFormat::Json) {
             out_.Write(JsonClosing);
         }
@@ -135,6 +137,18 @@ class ResultsDocument {
     }
 
   private:
+    // The CSV header goes before the first project's rows: it names the
+    // columns of a crossing where that project is one, so that a batch
+    // without crossings keeps its columns and a crossing's rows always end
+    // in their six fields.
+    void WriteCsvHeader(bool crossing) {
+        if (format_ == OutputFormat::Csv && !csvHeaderWritten_) {
+            out_.Write(CsvHeader(tableRows_, crossing));
+            csvHeaderWritten_ = true;
+        }
+    }
+
+    bool csvHeaderWritten_ = false;
     const BatchSettings& settings_;
     OutputFormat format_;
     bool tableRows_;

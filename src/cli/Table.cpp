@@ -15,6 +15,7 @@
 #include "files/ProjectFile.h"
 #include "files/SafeSave.h"
 #include "forms/FormReaders.h"
+#include "forms/RoadwayForm.h"
 #include "model/Messages.h"
 
 namespace brookpass {
@@ -55,6 +56,11 @@ constexpr std::array<const char*, TableColumnCount> ColumnNames = {
     "channel_bed_width",
     "channel_side_slope",
     "channel_pairs",
+    "barrels",
+    "road_surface",
+    "road_width",
+    "road_cd",
+    "road_profile",
 };
 
 // The words a table uses for the options of the forms, in the order of the
@@ -156,6 +162,30 @@ CommandOutcome ReadPairs(const std::string& text, UserDataTargets target, Projec
     return ReadUserSection(form, target, project);
 }
 
+// The road of a crossing, as the Roadway dialog's OK reads it: none where
+// the row names no surface; the profile "0:101.5; 30:101.2; 60:101.6" as the
+// dialog's rows, station left of the colon and elevation right of it.
+CommandOutcome ReadRoad(const TableColumns& columns, const std::vector<std::string>& fields,
+                        Project& project) {
+    const auto field = [&](TableColumn column) -> const std::string& {
+        return columns.Field(fields, column);
+    };
+    RoadwayFormText form;
+    form.Overtopping = !Trimmed(field(TableColumn::RoadSurface)).empty();
+    form.Surface = RoadSurfaceIndex(field(TableColumn::RoadSurface));
+    form.TopWidthText = field(TableColumn::RoadWidth);
+    form.CdText = field(TableColumn::RoadCd);
+    UserSectionFormText points;
+    if (!FillSectionForm(field(TableColumn::RoadProfile), points)) {
+        return InputFailure(msg::RuleCrestPairs);
+    }
+    for (int i = 1; i <= MaxCrestPoints; ++i) {
+        form.StationTexts[static_cast<std::size_t>(i - 1)] = points.Depth[i];
+        form.ElevationTexts[static_cast<std::size_t>(i - 1)] = points.TopWidthTexts[i];
+    }
+    return ReadRoadwayForm(form, project);
+}
+
 // The discharges and the downstream boundary, as the boundary conditions
 // form's OK reads them; the channel's pairs are read first, as the form's
 // Edit button lets the user enter them before OK.
@@ -225,6 +255,10 @@ CommandOutcome ReadTableRow(const TableColumns& columns, const std::vector<std::
     form.SpanText = field(TableColumn::Span);
     form.TopRadiusText = field(TableColumn::TopRadius);
     form.RoughKindIndex = OptionIndexOrFirst(field(TableColumn::RoughnessKind), RoughKindWords);
+    form.BarrelsText = field(TableColumn::Barrels);
+    if (const CommandOutcome road = ReadRoad(columns, fields, project); !road.ok()) {
+        return road;
+    }
     if (form.Shape + 1 == ShapeUser) {
         const CommandOutcome pairs =
             ReadPairs(field(TableColumn::CulvertPairs), TargetCulvert, project);

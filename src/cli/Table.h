@@ -50,8 +50,14 @@ enum class TableColumn {
     ChannelBedWidth,
     ChannelSideSlope,
     ChannelPairs,
+    // A crossing: its barrels and the road (no surface, no road).
+    Barrels,
+    RoadSurface,
+    RoadWidth,
+    RoadCd,
+    RoadProfile,
 };
-constexpr int TableColumnCount = static_cast<int>(TableColumn::ChannelPairs) + 1;
+constexpr int TableColumnCount = static_cast<int>(TableColumn::RoadProfile) + 1;
 
 // The name of a column in the header ("us_invert_el").
 const char* TableColumnName(TableColumn column);

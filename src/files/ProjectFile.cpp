@@ -1,14 +1,17 @@
 #include "files/ProjectFile.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <optional>
 
 #include "files/CodePage.h"
 #include "forms/FormReaders.h"
 #include "forms/NumberReading.h"
+#include "forms/RoadwayForm.h"
 #include "model/InletCatalogue.h"
 #include "model/Messages.h"
 #include "model/NumberText.h"
@@ -466,24 +469,113 @@ void ReadMaxOutletVelocityLine(FieldReader& r, Project& p) {
     }
 }
 
+// The barrels line: the word and the number of identical barrels, a whole
+// number 1..MaxBarrels; anything else is one barrel, reported.
+void ReadBarrelsLine(FieldReader& r, Project& p) {
+    std::string item;
+    if (!r.Word(item)) {
+        r.Warn(r.LastLine(), msg::FileWarnMissingItems);
+        return;
+    }
+    const std::optional<double> value = ReadNumberText(item);
+    if (value && *value == std::floor(*value) && *value >= 1 && *value <= MaxBarrels) {
+        p.Barrels = static_cast<int>(*value);
+    } else {
+        p.Barrels = 1;
+        r.Warn(r.LastLine(), msg::FileWarnBarrels(QuotedItem(item)));
+    }
+}
+
+std::optional<RoadSurface> RoadSurfaceOf(std::string_view word) {
+    if (word == msg::RoadSurfacePaved) {
+        return RoadSurface::Paved;
+    }
+    if (word == msg::RoadSurfaceGravel) {
+        return RoadSurface::Gravel;
+    }
+    if (word == msg::RoadSurfaceUser) {
+        return RoadSurface::User;
+    }
+    return std::nullopt;
+}
+
+// The roadway block: the word, the surface, the top width Lr (m), the user's
+// coefficient (m^0.5/s), the number of crest points, then a line for each
+// point, station and elevation (m). The road is set, its overtopping on, only
+// when the whole block could be read; a count beyond the crest's room leaves
+// its lines to the warning about text after the last item.
+void ReadRoadwayBlock(FieldReader& r, Project& p) {
+    std::string surfaceWord;
+    Roadway road;
+    road.Overtopping = true;
+    Int16 count = 0;
+    if (!(r.Word(surfaceWord) && r.Real(road.TopWidth) && r.Real(road.UserCd) &&
+          r.Integer(count))) {
+        r.Warn(r.LastLine(), msg::FileWarnMissingItems);
+        return;
+    }
+    const int countLine = r.LastLine();
+    if (count < 0 || count > MaxCrestPoints) {
+        r.Warn(countLine, msg::FileWarnCrestCount(std::to_string(count)));
+        return;
+    }
+    for (int i = 0; i < count; ++i) {
+        CrestPoint point;
+        if (!(r.NewLine() && r.Real(point.Station) && r.Real(point.Elevation))) {
+            r.Warn(r.LastLine(), msg::FileWarnMissingItems);
+            return;
+        }
+        road.Crest.push_back(point);
+    }
+    const std::optional<RoadSurface> surface = RoadSurfaceOf(surfaceWord);
+    if (!surface) {
+        r.Warn(countLine, msg::FileWarnRoadSurface(QuotedItem(surfaceWord)));
+        return;
+    }
+    if (count < MinCrestPoints) {
+        r.Warn(countLine, msg::FileWarnCrestCount(std::to_string(count)));
+        return;
+    }
+    road.Surface = *surface;
+    if (road.Surface != RoadSurface::User) {
+        road.UserCd = 0;
+    }
+    p.Road = std::move(road);
+}
+
 // The optional keyed lines after the roughness kinds, in any order: a word
 // naming what the line holds, then its value. A line that begins with no
-// known word is left to the warning about text after the last item.
+// known word is left to the warning about text after the last item. The
+// blocks of a crossing are read at most once: a second one is read past
+// and reported.
 void ReadKeyedLines(FieldReader& r, Project& p) {
     struct KeyedLine {
         const char* word;
         void (*read)(FieldReader&, Project&);
+        bool once;
     };
     static constexpr KeyedLine Keyed[] = {
-        {msg::InletLineWord, ReadInletLine},
-        {msg::MaxOutletVelocityLineWord, ReadMaxOutletVelocityLine},
+        {msg::BarrelsLineWord, ReadBarrelsLine, true},
+        {msg::RoadwayLineWord, ReadRoadwayBlock, true},
+        {msg::InletLineWord, ReadInletLine, false},
+        {msg::MaxOutletVelocityLineWord, ReadMaxOutletVelocityLine, false},
     };
+    std::array<bool, std::size(Keyed)> seen{};
     for (bool found = true; found;) {
         found = false;
-        for (const KeyedLine& line : Keyed) {
+        for (std::size_t k = 0; k < std::size(Keyed); ++k) {
+            const KeyedLine& line = Keyed[k];
             std::string word;
             if (r.NextIs(line.word) && r.NewLine() && r.Word(word)) {
-                line.read(r, p);
+                if (line.once && seen[k]) {
+                    const int at = r.LastLine();
+                    Project ignored = p;
+                    line.read(r, ignored);
+                    r.Warn(at, msg::FileWarnRepeatedBlock(line.word));
+                } else {
+                    line.read(r, p);
+                }
+                seen[k] = true;
                 found = true;
             }
         }
@@ -589,6 +681,22 @@ std::string ProjectFileText(const Project& p) {
         }
     }
     w.Integer(p.CulvRoughType).Integer(p.ChnRoughType).EndLine();
+    // A crossing's blocks, each only where it is set, so that a project of
+    // one barrel and no road keeps the file it always had.
+    if (p.Barrels > 1) {
+        w.Text(msg::BarrelsLineWord).Integer(static_cast<Int16>(p.Barrels)).EndLine();
+    }
+    if (p.Road.Overtopping) {
+        const Roadway& road = p.Road;
+        const auto count =
+            static_cast<Int16>(std::min<std::size_t>(road.Crest.size(), MaxCrestPoints));
+        w.Text(msg::RoadwayLineWord).Text(RoadSurfaceWord(road.Surface)).Real(road.TopWidth);
+        w.Real(road.Surface == RoadSurface::User ? road.UserCd : 0).Integer(count).EndLine();
+        for (int i = 0; i < count; ++i) {
+            const CrestPoint& point = road.Crest[static_cast<std::size_t>(i)];
+            w.Real(point.Station).Real(point.Elevation).EndLine();
+        }
+    }
     // Only a configuration that fits the shape is kept; without one the file
     // is exactly what it was before the line existed.
     if (HasInletCheck(p)) {

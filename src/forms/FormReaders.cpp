@@ -1,5 +1,6 @@
 #include "forms/FormReaders.h"
 
+#include <cmath>
 #include <utility>
 
 #include "forms/NumberReading.h"
@@ -80,6 +81,20 @@ bool ReadShapeSteps(const CulvertFormText& form, Project& project, Reading& read
            ReadBox(form.TopRadiusText, project.TopRadius, msg::FieldTopRadius, reading);
 }
 
+// The Barrels box: blank is one barrel, else a whole number 1..MaxBarrels.
+bool ReadBarrels(const std::string& text, int& barrels, Reading& reading) {
+    if (IsBlankText(text)) {
+        barrels = 1;
+        return true;
+    }
+    const std::optional<double> value = ReadNumberText(text);
+    if (!value || *value != std::floor(*value) || *value < 1 || *value > MaxBarrels) {
+        return reading.Fail(msg::RuleBarrels);
+    }
+    barrels = static_cast<int>(*value);
+    return true;
+}
+
 }  // namespace
 
 const char* ShapeNameOf(Int16 shapeCode) {
@@ -109,6 +124,7 @@ CulvertFormText CulvertFormTextOf(const Project& p, bool storedZerosShown) {
     form.RoughKindIndex = p.CulvRoughType >= RoughManning && p.CulvRoughType <= RoughHeight
                               ? p.CulvRoughType - 1
                               : -1;
+    form.BarrelsText = std::to_string(p.Barrels);
     return form;
 }
 
@@ -123,8 +139,8 @@ CommandOutcome ReadCulvertForm(const CulvertFormText& form, Project& project) {
         ReadBox(form.EntranceLossText, project.EntLossCoeff, msg::FieldEntLoss, reading) &&
         ReadBox(form.ExitLossText, project.ExitLossCoeff, msg::FieldExitLoss, reading) &&
         ReadShapeSteps(form, project, reading);
-    if (read) {
-        ReadRoughKind(form.RoughKindIndex, project.CulvRoughType, reading);
+    if (read && ReadRoughKind(form.RoughKindIndex, project.CulvRoughType, reading)) {
+        ReadBarrels(form.BarrelsText, project.Barrels, reading);
     }
     return reading.Outcome();
 }

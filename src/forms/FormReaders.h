@@ -20,6 +20,8 @@ struct CulvertFormText {
     int Shape = 0;  // index of the selected shape option, 0 Round .. 4 User Defined
     std::string RiseText, SpanText, TopRadiusText;
     int RoughKindIndex = 0;  // index of the chosen roughness kind, 0 n, 1 f, 2 k
+    // Identical barrels, a whole number 1..99; a blank box is one barrel.
+    std::string BarrelsText;
     bool operator==(const CulvertFormText&) const = default;
 };
 
@@ -46,7 +48,8 @@ enum UserDataTargets : Int16 { TargetCulvert = 0, TargetChannel = 1 };
 // 0 show a stored 0 as " 0"; a new project's boxes stay blank.
 CulvertFormText CulvertFormTextOf(const Project& project, bool storedZerosShown);
 
-// Description, inverts, length, roughness, losses, then the shape fields.
+// Description, inverts, length, roughness, losses, then the shape fields and
+// the number of barrels, which must be a whole number from 1 to 99.
 CommandOutcome ReadCulvertForm(const CulvertFormText& form, Project& project);
 // The shape option and the size boxes the shape uses.
 CommandOutcome ReadShapeFields(const CulvertFormText& form, Project& project);

@@ -9,6 +9,11 @@ constexpr double MinCulvRough = 0.005;
 constexpr double MaxCulvRough = 0.20;
 constexpr double MinChnRough = 0.005;
 constexpr double MaxChnRough = 0.40;
+// A user's weir coefficient for the road, m^0.5/s: the range of broad-crested
+// weirs and road embankments, about 2.6 to 3.1 in foot units for roads
+// (FHWA HDS-5, figure III-11) times sqrt(0.3048), widened to whole bounds.
+constexpr double MinRoadCd = 1.0;
+constexpr double MaxRoadCd = 2.0;
 constexpr double MaxRise = 50;  // m: a larger rise was most likely typed in another unit
 
 class RuleCheck {
@@ -84,6 +89,33 @@ void CheckEllipse(Project& p, RuleCheck& check) {
     check.Fails(denominator == 0 || numerator / denominator < 0, msg::RuleSideRadius);
 }
 
+// The road of a crossing, checked only where it may be overtopped: its crest
+// points, stations rising, the top width and a user's coefficient. A crest
+// wholly at or below the inlet invert would carry flow before the barrels.
+void CheckRoad(const Project& p, RuleCheck& check) {
+    const Roadway& road = p.Road;
+    if (!road.Overtopping) {
+        return;
+    }
+    const auto count = static_cast<int>(road.Crest.size());
+    check.Fails(count < MinCrestPoints || count > MaxCrestPoints, msg::RuleCrestPairs);
+    bool rising = true;
+    bool above = false;
+    for (int i = 0; i < count; ++i) {
+        const CrestPoint& point = road.Crest[static_cast<std::size_t>(i)];
+        if (i > 0 && !(point.Station > road.Crest[static_cast<std::size_t>(i - 1)].Station)) {
+            rising = false;
+        }
+        above = above || point.Elevation > p.UsInvertEl;
+    }
+    check.Fails(!rising, msg::RuleCrestStations);
+    check.Fails(!(road.TopWidth > 0), msg::RuleRoadWidth);
+    check.Fails(road.Surface == RoadSurface::User &&
+                    !(road.UserCd >= MinRoadCd && road.UserCd <= MaxRoadCd),
+                msg::RuleRoadCd);
+    check.Fails(count > 0 && !above, msg::RuleCrestAboveInvert);
+}
+
 }  // namespace
 
 CommandOutcome ValidateInput(Project& p) {
@@ -142,6 +174,8 @@ CommandOutcome ValidateInput(Project& p) {
             check.Fails(p.TWHeadEl[i] < 0, msg::RuleTailwater);
         }
     }
+    check.Fails(p.Barrels < 1 || p.Barrels > MaxBarrels, msg::RuleBarrels);
+    CheckRoad(p, check);
     return check.Outcome();
 }
 

@@ -186,6 +186,43 @@ std::string FileWarnMaxOutletVelocity(const std::string& item) {
            "\" is not a positive number; no allowable outlet velocity is set";
 }
 
+std::string FileWarnRepeatedBlock(const char* word) {
+    return std::string("a second \"") + word + "\" block is ignored";
+}
+
+std::string FileWarnBarrels(const std::string& item) {
+    return "the number of barrels \"" + item +
+           "\" is not a whole number from 1 to 99; one barrel is read";
+}
+
+std::string FileWarnRoadSurface(const std::string& item) {
+    return "the road surface \"" + item + "\" is unknown; the road is not read";
+}
+
+std::string FileWarnCrestCount(const std::string& item) {
+    return "the road crest has \"" + item + "\" points, not 2 to 20; the road is not read";
+}
+
+std::string WarnRoadOvertopped(const std::string& discharge, const std::string& depth,
+                               const std::string& length) {
+    return discharge + ": the road is overtopped, " + depth + " m deep at most over " + length +
+           " m of its crest.";
+}
+
+std::string WarnRoadSubmerged(const std::string& discharge) {
+    return discharge + ": the tailwater submerges the road (ht / h above 0.8), reducing its flow.";
+}
+
+std::string WarnLowerBalance(const std::string& discharge) {
+    return discharge +
+           ": another balance of the barrels and the road exists with a lower headwater; the "
+           "highest is taken, the safe side for the road.";
+}
+
+std::string PerBarrelTitle(int barrels) {
+    return " per barrel (" + std::to_string(barrels) + " barrels)";
+}
+
 std::string CapacityReached(const std::string& level, const std::string& q) {
     return "The headwater reaches " + level + " m at Q = " + q + " cms.";
 }

@@ -115,6 +115,12 @@ inline constexpr const char* FieldDischargeNo = "Discharge no. ";
 inline constexpr const char* FieldTailwaterNo = "Tailwater Head El. no. ";
 inline constexpr const char* FieldDepthNo = "Depth # ";
 inline constexpr const char* FieldWidthNo = "Width # ";
+// The Roadway dialog's boxes.
+inline constexpr const char* FieldRoadWidth = "Road Top Width";
+inline constexpr const char* FieldRoadCd = "Weir Coefficient Cd";
+inline constexpr const char* FieldCrestStationNo = "Crest Station #";
+inline constexpr const char* FieldCrestElevationNo = "Crest Elevation #";
+inline constexpr const char* RoadSurfaceSelectError = "Error selecting the road surface";
 inline constexpr const char* ShapeSelectError = "Error selecting shape";
 // A roughness list with no item chosen has no kind to read.
 inline constexpr const char* RoughTypeSelectError = "Error selecting the roughness kind";
@@ -163,6 +169,16 @@ inline constexpr const char* RuleChnWidths =
     "Widths in user defined channel data must be 0 or more";
 inline constexpr const char* RuleTailwater =
     "Tailwater Head values should be greater than or equal to 0.0";
+// A crossing: its barrels, and the road where it may be overtopped.
+inline constexpr const char* RuleBarrels = "Number of barrels must be a whole number from 1 to 99";
+inline constexpr const char* RuleCrestPairs =
+    "The road crest needs 2 to 20 pairs of station and elevation";
+inline constexpr const char* RuleCrestStations = "Road crest stations must increase";
+inline constexpr const char* RuleRoadWidth = "Road top width must be greater than 0";
+inline constexpr const char* RuleRoadCd =
+    "Road weir coefficient must be in the range 1.0 to 2.0 m^0.5/s";
+inline constexpr const char* RuleCrestAboveInvert =
+    "At least one road crest point must lie above the U/S Invert Elev.";
 
 // ---- Project files and the settings store ----
 
@@ -222,6 +238,21 @@ inline constexpr const char* InletLineWord = "inlet";
 inline constexpr const char* MaxOutletVelocityLineWord = "max_outlet_velocity";
 // The allowable outlet velocity line holds no positive number: none is set.
 std::string FileWarnMaxOutletVelocity(const std::string& item);
+// The blocks of a crossing: the word of each, its repeats, and what it
+// cannot use.
+inline constexpr const char* BarrelsLineWord = "barrels";
+inline constexpr const char* RoadwayLineWord = "roadway";
+inline constexpr const char* RoadSurfacePaved = "paved";
+inline constexpr const char* RoadSurfaceGravel = "gravel";
+inline constexpr const char* RoadSurfaceUser = "user";
+// "a second \"barrels\" block is ignored".
+std::string FileWarnRepeatedBlock(const char* word);
+// "the number of barrels \"0\" is not a whole number from 1 to 99; one barrel is read".
+std::string FileWarnBarrels(const std::string& item);
+// "the road surface \"tarmac\" is unknown; the road is not read".
+std::string FileWarnRoadSurface(const std::string& item);
+// "the road crest has \"1\" points, not 2 to 20; the road is not read".
+std::string FileWarnCrestCount(const std::string& item);
 // An inlet configuration that cannot be used, from a file or the command
 // line: "unknown inlet configuration "box-x"; the inlet check is off",
 // "inlet configuration "box-wingwall-0" does not fit a Round culvert; the
@@ -313,6 +344,13 @@ inline constexpr const char* SumRowGoverningFreeboard = "Governing freeboard (m)
 inline constexpr const char* SumRowTwHead = "TW Head El. (m)";
 inline constexpr const char* SumRowTwLevel = "TW Level El. (m)";
 inline constexpr const char* SumRowChannelVelocity = "Channel Vel. (m/s)";
+// Rows of a crossing (more than one barrel, or a road): the discharge row
+// stays the total as entered.
+inline constexpr const char* SumRowBarrels = "Barrels";
+inline constexpr const char* SumRowBarrelQ = "Discharge per barrel";
+inline constexpr const char* SumRowRoadQ = "Road discharge";
+inline constexpr const char* SumRowRoadDepth = "Depth over road";
+inline constexpr const char* SumRowRoadLength = "Overtopped length";
 inline constexpr const char* GoverningProfile = "profile";
 inline constexpr const char* GoverningInletRating = "inlet rating";
 inline constexpr const char* GoverningInletCheck = "inlet check";
@@ -376,6 +414,18 @@ std::string WarnGoverningAbove(const std::string& discharge, const std::string& 
 // scour protection or an energy dissipator is needed at the outlet."
 std::string WarnOutletVelocityAbove(const std::string& discharge, const std::string& velocity,
                                     const std::string& allowable);
+// "...: the road is overtopped, 0.215 m deep at most over 84.300 m of its crest."
+std::string WarnRoadOvertopped(const std::string& discharge, const std::string& depth,
+                               const std::string& length);
+// "...: the tailwater submerges the road (ht / h above 0.8), reducing its flow."
+std::string WarnRoadSubmerged(const std::string& discharge);
+// "...: another balance of the barrels and the road exists with a lower
+// headwater; the highest is taken, the safe side for the road."
+std::string WarnLowerBalance(const std::string& discharge);
+// The per-barrel views of a crossing: " per barrel (2 barrels)" after their
+// titles, and the results table's first row.
+std::string PerBarrelTitle(int barrels);
+inline constexpr const char* ResRowBarrelQ = "Discharge per barrel";
 
 // ---- Plots ----
 
@@ -648,6 +698,9 @@ inline constexpr const char* CapShapeUser = "User Def&ined";
 inline constexpr const char* CapUserShape = "User De&fined Shape";
 inline constexpr const char* CapShapeProps = "&Shape Properties";
 inline constexpr const char* CapBoundary = "Boundary &Conditions";
+inline constexpr const char* CapBarrels = "Barrels";
+inline constexpr const char* HintBarrels =
+    "Enter the number of identical barrels, 1 to 99, in this field";
 // The roughness kinds of both lists: Manning n, Darcy f, roughness height k.
 inline constexpr const char* RoughItemN = "' n '";
 inline constexpr const char* RoughItemF = "' f '";

@@ -46,4 +46,8 @@ void ResetProject(Project& project, ProjectDocument& document) {
     document = {};
 }
 
+bool IsCrossing(const Project& project) {
+    return project.Barrels > 1 || project.Road.Overtopping;
+}
+
 }  // namespace brookpass

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <string>
 
+#include "model/CrossingFlow.h"
 #include "model/Project.h"
 
 namespace brookpass {
@@ -113,6 +114,9 @@ struct DischargeSolution {
 // project numbers them (slot 0 is never used).
 struct RunResults {
     std::array<DischargeSolution, MaxDischarges + 1> discharges{};
+    // Each discharge's split between the barrels and the road; the solution
+    // above is one barrel at its share.
+    std::array<CrossingFlow, MaxDischarges + 1> crossings{};
     const DischargeSolution& operator[](int q) const { return discharges[q]; }
     DischargeSolution& operator[](int q) { return discharges[q]; }
     // The stations, the same for every discharge since they follow from the

@@ -100,6 +100,20 @@ const SummaryRow TailwaterRows[] = {
      [](const DischargeSummary& s) { return OptionalNumber(s.channelVelocity, LengthDecimals); }},
 };
 
+// Only at a crossing: more than one barrel, or a road.
+const SummaryRow CrossingRows[] = {
+    {msg::SumRowBarrels,
+     [](const DischargeSummary& s) { return std::to_string(s.crossing.barrels); }},
+    {msg::SumRowBarrelQ,
+     [](const DischargeSummary& s) { return Number(s.crossing.barrelQ, LengthDecimals); }},
+    {msg::SumRowRoadQ,
+     [](const DischargeSummary& s) { return Number(s.crossing.roadQ, LengthDecimals); }},
+    {msg::SumRowRoadDepth,
+     [](const DischargeSummary& s) { return Number(s.crossing.roadDepth, LengthDecimals); }},
+    {msg::SumRowRoadLength,
+     [](const DischargeSummary& s) { return Number(s.crossing.roadLength, LengthDecimals); }},
+};
+
 // Rows whose cells are words, set at the column's left on the printed page.
 bool WordRow(const std::string& title) {
     return title == msg::SumRowFlowDesc || title == msg::SumRowControl ||
@@ -111,6 +125,13 @@ bool WordRow(const std::string& title) {
 // what it always did.
 std::vector<const SummaryRow*> GridRows(const std::vector<DischargeSummary>& summary) {
     std::vector<const SummaryRow*> rows;
+    if (std::any_of(summary.begin(), summary.end(), [](const DischargeSummary& s) {
+            return s.crossing.barrels > 1 || s.crossing.road;
+        })) {
+        for (const SummaryRow& row : CrossingRows) {
+            rows.push_back(&row);
+        }
+    }
     for (const SummaryRow& row : SummaryRows) {
         rows.push_back(&row);
     }

@@ -2,8 +2,8 @@
 
 #include <utility>
 
+#include "analysis/Crossing.h"
 #include "forms/Validate.h"
-#include "hydraulics/Engine.h"
 #include "hydraulics/Tailwater.h"
 #include "model/Messages.h"
 
@@ -73,14 +73,17 @@ CommandOutcome RunProject(Project& project, RunResults& results) {
     // Solved into a copy: the results change only when every discharge is solved.
     RunResults solved = results;
     for (int q = 1; q <= project.NumQ; ++q) {
-        DischargeSolution solution =
-            SolveBarrel(project, project.Discharge[q], project.TWHeadEl[q]);
-        const char* what =
-            solution.ok() ? FailedPhysicalCheck(project, solution) : solution.failure;
-        if (what != nullptr) {
-            return CalculationFailure(msg::DischargeFailure(q, project.Discharge[q], what));
+        // One barrel and no road: the crossing is the barrel at the whole
+        // discharge, its solution exactly SolveBarrel's.
+        CrossingSolution crossing =
+            SolveCrossing(project, project.Discharge[q], project.TWHeadEl[q]);
+        const char* what = !crossing.ok ? nullptr : FailedPhysicalCheck(project, crossing.barrel);
+        if (!crossing.ok || what != nullptr) {
+            const std::string why = crossing.ok ? std::string(what) : crossing.message;
+            return CalculationFailure(msg::DischargeFailure(q, project.Discharge[q], why.c_str()));
         }
-        solved[q] = std::move(solution);
+        solved.crossings[q] = CrossingFlowOf(crossing, project.Road);
+        solved[q] = std::move(crossing.barrel);
     }
     results = solved;
     return {};

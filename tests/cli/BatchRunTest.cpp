@@ -141,6 +141,47 @@ TEST_F(BatchRunTest, CsvHasAHeaderAndOneRowPerDischarge) {
         << last;
 }
 
+// A crossing's discharges tell their split between the barrels and the
+// road; the CSV names its columns when the batch begins with a crossing, and
+// a batch without one keeps its columns.
+TEST_F(BatchRunTest, ACrossingTellsItsBarrelsAndTheRoad) {
+    const std::string crossing = std::string(BROOKPASS_EXAMPLES) + "/crossings/twin-box-road.bpf";
+    const std::string box = std::string(BROOKPASS_EXAMPLES) + "/box-trapezoidal-channel.bpf";
+    const FileRun solved = RunProjectFile(crossing);
+    ASSERT_TRUE(solved.ok()) << solved.error;
+    const nlohmann::json doc =
+        nlohmann::json::parse(RunCalc("--json" + Quoted({crossing, box})).out);
+    const auto& discharges = doc["files"][0]["discharges"];
+    ASSERT_EQ(discharges.size(), 4u);
+    bool overtopped = false;
+    for (std::size_t i = 0; i < discharges.size(); ++i) {
+        const auto& q = discharges[i];
+        const CrossingFlow& c = solved.results.crossings[static_cast<int>(i) + 1];
+        EXPECT_EQ(q["barrels"], 2);
+        EXPECT_EQ(q["q"].get<double>(), solved.project.Discharge[static_cast<int>(i) + 1]);
+        EXPECT_EQ(q["culvert_q"].get<double>(), c.culvertQ);
+        EXPECT_EQ(q["barrel_q"].get<double>(), c.culvertQ / 2);
+        EXPECT_EQ(q["road_q"].get<double>(), c.roadQ);
+        EXPECT_EQ(q["road_depth"].get<double>(), c.roadDepth);
+        EXPECT_EQ(q["road_length"].get<double>(), c.roadLength);
+        overtopped = overtopped || c.roadQ > 0;
+    }
+    EXPECT_TRUE(overtopped) << "the example's largest discharge overtops the road";
+    EXPECT_FALSE(doc["files"][1]["discharges"][0].contains("barrels"));
+
+    const std::string plainHeader = CsvHeader(false);
+    const std::string crossingHeader =
+        plainHeader.substr(0, plainHeader.size() - 1) +
+        ",barrels,culvert_q,barrel_q,road_q,road_depth,road_length\n";
+    const CalcRun first = RunCalc("--csv" + Quoted({crossing, box}));
+    EXPECT_EQ(first.out.substr(0, first.out.find('\n') + 1), crossingHeader);
+    EXPECT_NE(first.out.find(",2," + FullPrecisionText(solved.results.crossings[1].culvertQ)),
+              std::string::npos);
+    const CalcRun plain = RunCalc("--csv" + Quoted({box}));
+    EXPECT_EQ(plain.out.substr(0, plain.out.find('\n') + 1), plainHeader);
+    EXPECT_EQ(plain.out, RunCalc("--csv" + Quoted({box})).out);
+}
+
 TEST_F(BatchRunTest, SummaryIsItsClipboardTextWithLineFeeds) {
     const std::vector<std::string> files = ExampleFiles();
     const CalcRun one = RunCalc("--summary '" + files[0] + "'");

@@ -272,6 +272,81 @@ TEST_F(ProjectFileTest, AnAllowableOutletVelocityTheReaderCannotUseIsNotSet) {
     }
 }
 
+// A crossing's blocks follow the roughness kinds, before the inlet line,
+// each written only when set and read in any order.
+TEST_F(ProjectFileTest, TheBlocksOfACrossingRoundTrip) {
+    Project p = BoxProject();
+    p.Barrels = 3;
+    p.Road.Overtopping = true;
+    p.Road.Surface = RoadSurface::User;
+    p.Road.UserCd = 1.65;
+    p.Road.TopWidth = 8.5;
+    p.Road.Crest = {{0, 104.2}, {35.5, 103.1}, {70, 104.25}};
+    p.InletConfig = "box-wingwall-90-15";
+    const std::string barrels = "\"barrels\",3\r\n";
+    const std::string road =
+        "\"roadway\",\"user\",8.5,1.65,3\r\n0,104.2\r\n35.5,103.1\r\n70,104.25\r\n";
+    const std::string inlet = "\"inlet\",\"box-wingwall-90-15\"\r\n";
+    EXPECT_EQ(ProjectFileText(p), std::string(BoxFile) + barrels + road + inlet);
+    for (const std::string& tail : {barrels + road + inlet, inlet + road + barrels}) {
+        FileWarnings warnings;
+        Project back = NewProject();
+        ASSERT_TRUE(ReadProjectText(std::string(BoxFile) + tail, back, warnings)) << tail;
+        ExpectSameStoredFields(back, p);
+        EXPECT_EQ(back.Barrels, 3);
+        EXPECT_EQ(back.Road, p.Road);
+        EXPECT_TRUE(warnings.empty()) << tail;
+    }
+    // Paved and gravel store no coefficient of their own.
+    p.Road.Surface = RoadSurface::Gravel;
+    EXPECT_NE(ProjectFileText(p).find("\"roadway\",\"gravel\",8.5,0,3\r\n"), std::string::npos);
+    // One barrel, the overtopping off: the file is the one without the blocks.
+    p.Barrels = 1;
+    p.Road.Overtopping = false;
+    EXPECT_EQ(ProjectFileText(p), std::string(BoxFile) + inlet);
+}
+
+TEST_F(ProjectFileTest, ABlockOfACrossingTheReaderCannotUseIsReported) {
+    const char* const road = "\"roadway\",\"paved\",9,0,2\r\n0,104\r\n50,103\r\n";
+    const struct {
+        std::string tail;
+        const char* warning;
+        int barrels;
+        bool road;
+    } cases[] = {
+        {"\"barrels\",0\r\n",
+         "line 11: the number of barrels \"0\" is not a whole number from 1 to 99; one barrel is "
+         "read",
+         1, false},
+        {"\"barrels\",2.5\r\n",
+         "line 11: the number of barrels \"2.5\" is not a whole number from 1 to 99; one barrel "
+         "is read",
+         1, false},
+        {"\"barrels\",2\r\n\"barrels\",4\r\n", "line 12: a second \"barrels\" block is ignored", 2,
+         false},
+        {"\"roadway\",\"tarmac\",9,0,2\r\n0,104\r\n50,103\r\n",
+         "line 11: the road surface \"tarmac\" is unknown; the road is not read", 1, false},
+        {"\"roadway\",\"paved\",9,0,1\r\n0,104\r\n",
+         "line 11: the road crest has \"1\" points, not 2 to 20; the road is not read", 1, false},
+        {"\"roadway\",\"paved\",9,0,3\r\n0,104\r\n50,103\r\n",
+         "line 13: fewer items than this line should hold", 1, false},
+        {std::string(road) + road, "line 14: a second \"roadway\" block is ignored", 1, true},
+    };
+    for (const auto& c : cases) {
+        FileWarnings warnings;
+        Project p = NewProject();
+        ASSERT_TRUE(ReadProjectText(std::string(BoxFile) + c.tail, p, warnings)) << c.tail;
+        std::string texts;
+        for (const FileWarning& w : warnings) {
+            texts += (texts.empty() ? "" : "\n") + FileWarningText(w);
+        }
+        EXPECT_EQ(texts, c.warning) << c.tail;
+        EXPECT_EQ(p.Barrels, c.barrels) << c.tail;
+        EXPECT_EQ(p.Road.Overtopping, c.road) << c.tail;
+        ExpectSameStoredFields(p, BoxProject());
+    }
+}
+
 TEST_F(ProjectFileTest, EveryShapeMethodAndChannelRoundTrips) {
     std::vector<Project> projects;
     for (Int16 shape = ShapeRound; shape <= ShapeUser; ++shape) {

@@ -4,6 +4,7 @@
 
 #include <clocale>
 
+#include "forms/RoadwayForm.h"
 #include "model/Messages.h"
 #include "support/TestProjects.h"
 
@@ -47,6 +48,62 @@ TEST_F(FormReadersTest, CulvertFormFillsTheProject) {
     EXPECT_EQ(project.Span, 2.4);
     EXPECT_EQ(project.TopRadius, 0);  // the box has no top radius box to read
     EXPECT_EQ(project.CulvRoughType, RoughHeight);
+}
+
+TEST_F(FormReadersTest, TheBarrelsBoxTakesAWholeNumberFromOneTo99) {
+    const std::pair<const char*, int> cases[] = {
+        {"", 1},  {" ", 1},   {"1", 1},   {" 4 ", 4}, {"99", 99}, {"2.0", 2},
+        {"0", 0}, {"100", 0}, {"2.5", 0}, {"-3", 0},  {"two", 0}, {"1e1", 10},
+    };
+    for (const auto& [text, barrels] : cases) {
+        CulvertFormText form = BoxForm();
+        form.BarrelsText = text;
+        project.Barrels = 7;
+        outcome = ReadCulvertForm(form, project);
+        if (barrels == 0) {
+            EXPECT_FALSE(outcome.ok()) << text;
+            EXPECT_EQ(outcome.message, msg::RuleBarrels) << text;
+            EXPECT_EQ(project.Barrels, 7) << text;
+        } else {
+            EXPECT_TRUE(outcome.ok()) << text << ": " << outcome.message;
+            EXPECT_EQ(project.Barrels, barrels) << text;
+        }
+    }
+    project.Barrels = 12;
+    EXPECT_EQ(CulvertFormTextOf(project, true).BarrelsText, "12");
+}
+
+TEST_F(FormReadersTest, TheRoadwayDialogReadsTheCrestUpToItsFirstBlankStation) {
+    RoadwayFormText form;
+    form.Overtopping = true;
+    form.Surface = 2;
+    form.TopWidthText = "8.5";
+    form.CdText = "1.6";
+    form.StationTexts = {"0", "40", " 80", "", "120"};
+    form.ElevationTexts = {"104", "103", "104", "", "105"};
+    outcome = ReadRoadwayForm(form, project);
+    ASSERT_TRUE(outcome.ok()) << outcome.message;
+    const Roadway expected{true, RoadSurface::User, 8.5, 1.6, {{0, 104}, {40, 103}, {80, 104}}};
+    EXPECT_EQ(project.Road, expected);
+    EXPECT_EQ(RoadwayFormTextOf(project).StationTexts[2], "80");
+    EXPECT_EQ(RoadwayFormTextOf(project).CdText, "1.6");
+
+    // A box that is not a number names itself and leaves the road as it was.
+    RoadwayFormText bad = form;
+    bad.ElevationTexts[1] = "103,0";
+    outcome = ReadRoadwayForm(bad, project);
+    EXPECT_EQ(outcome.message, msg::NotANumber(std::string(msg::FieldCrestElevationNo) + " 2"));
+    EXPECT_EQ(project.Road, expected);
+    bad = form;
+    bad.Surface = 0;
+    bad.CdText = "not read for a paved road";
+    ASSERT_TRUE(ReadRoadwayForm(bad, project).ok());
+    EXPECT_EQ(project.Road.UserCd, 0);
+    // Off, the road's data stay for when it is turned on again.
+    form.Overtopping = false;
+    ASSERT_TRUE(ReadRoadwayForm(form, project).ok());
+    EXPECT_FALSE(project.Road.Overtopping);
+    EXPECT_EQ(project.Road.Crest.size(), 3U);
 }
 
 TEST_F(FormReadersTest, EachCulvertBoxNamesItselfAndStopsTheReading) {

@@ -43,6 +43,14 @@ void MakeUserChannel(Project& p, std::initializer_list<double> depths) {
     }
 }
 
+// A paved road with a sag over the Box, its crest above the inlet invert.
+void SetRoad(Project& p) {
+    p.Road.Overtopping = true;
+    p.Road.Surface = RoadSurface::Paved;
+    p.Road.TopWidth = 9;
+    p.Road.Crest = {{0, 104}, {40, 103}, {80, 104}};
+}
+
 struct RuleCase {
     const char* name;
     std::function<void(Project&)> change;
@@ -227,6 +235,75 @@ const RuleCase RuleCases[] = {
          p.ChnSlope = 0;
      },
      3, msg::RuleChnSlope},
+    // A crossing: the barrels, and the road only where it may be overtopped
+    // (the Box's inlet invert is 100.5 m).
+    {"NinetyNineBarrelsPass", [](Project& p) { p.Barrels = 99; }, 0, nullptr},
+    {"NoBarrel", [](Project& p) { p.Barrels = 0; }, 1, msg::RuleBarrels},
+    {"HundredBarrels", [](Project& p) { p.Barrels = 100; }, 1, msg::RuleBarrels},
+    {"RoadOffIsNotChecked", [](Project& p) { p.Road.TopWidth = -1; }, 0, nullptr},
+    {"RoadPasses", [](Project& p) { SetRoad(p); }, 0, nullptr},
+    {"OneCrestPoint",
+     [](Project& p) {
+         SetRoad(p);
+         p.Road.Crest.resize(1);
+     },
+     1, msg::RuleCrestPairs},
+    {"TwentyOneCrestPoints",
+     [](Project& p) {
+         SetRoad(p);
+         p.Road.Crest.clear();
+         for (int i = 0; i < 21; ++i) {
+             p.Road.Crest.push_back({10.0 * i, 103});
+         }
+     },
+     1, msg::RuleCrestPairs},
+    {"StationRepeated",
+     [](Project& p) {
+         SetRoad(p);
+         p.Road.Crest[1].Station = p.Road.Crest[0].Station;
+     },
+     1, msg::RuleCrestStations},
+    {"ZeroTopWidth",
+     [](Project& p) {
+         SetRoad(p);
+         p.Road.TopWidth = 0;
+     },
+     1, msg::RuleRoadWidth},
+    {"UserCdBounds",
+     [](Project& p) {
+         SetRoad(p);
+         p.Road.Surface = RoadSurface::User;
+         p.Road.UserCd = 2.0;
+     },
+     0, nullptr},
+    {"UserCdTooLow",
+     [](Project& p) {
+         SetRoad(p);
+         p.Road.Surface = RoadSurface::User;
+         p.Road.UserCd = 0.99;
+     },
+     1, msg::RuleRoadCd},
+    {"GravelIgnoresTheUserCd",
+     [](Project& p) {
+         SetRoad(p);
+         p.Road.Surface = RoadSurface::Gravel;
+         p.Road.UserCd = 7;
+     },
+     0, nullptr},
+    {"CrestAtTheInvert",
+     [](Project& p) {
+         SetRoad(p);
+         p.Road.Crest = {{0, 100.5}, {50, 99}, {80, 100.5}};
+     },
+     1, msg::RuleCrestAboveInvert},
+    {"RoadRulesCountTogether",
+     [](Project& p) {
+         SetRoad(p);
+         p.Barrels = 0;
+         p.Road.TopWidth = -2;
+         p.Road.Crest[2].Station = 0;
+     },
+     3, msg::RuleRoadWidth},
 };
 
 INSTANTIATE_TEST_SUITE_P(Rules, ValidateRuleTest, ::testing::ValuesIn(RuleCases),
