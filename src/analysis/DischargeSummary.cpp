@@ -18,12 +18,19 @@ namespace {
 constexpr int LengthDecimals = 3;
 constexpr int RatioDecimals = 2;
 
+double BarrelDischarge(const Project& p, const RunResults& r, int q) {
+    const CrossingFlow& c = r.crossings[q];
+    return c.barrels > 1 || c.road ? c.barrelQ : p.Discharge[q];
+}
+
 // Discharge q of the run and the project around it, for the warning rules.
 struct RunDischarge {
     const Project& p;
     const RunResults& r;
     int q;
     std::string name() const { return msg::DischargeName(q, p.Discharge[q]); }
+    // The discharge of one barrel: at a crossing its share, else the whole.
+    double barrelQ() const { return BarrelDischarge(p, r, q); }
 };
 
 using WarningRule = void (*)(const RunDischarge&, std::vector<std::string>& warnings);
@@ -115,7 +122,7 @@ void HeadwaterAboveSoffit(const RunDischarge& d, std::vector<std::string>& warni
 void GoverningAbove(const RunDischarge& d, std::vector<std::string>& warnings) {
     const double hw = d.r[d.q].hwEl;
     // The barrel's own discharge: at a crossing, its share.
-    const GoverningHeadwater g = GoverningHeadwaterAt(d.p, d.r[d.q].q, hw);
+    const GoverningHeadwater g = GoverningHeadwaterAt(d.p, d.barrelQ(), hw);
     if (g.hwEl - hw > GoverningWarnMargin) {
         warnings.push_back(msg::WarnGoverningAbove(d.name(), PatternText(g.hwEl, LengthDecimals),
                                                    HeadwaterSourceText(g.source),
@@ -216,7 +223,7 @@ std::vector<DischargeSummary> SummarizeRun(const Project& p, const RunResults& r
         s.outletVelocity = QuantityValue(p, r, Quantity::VelocityDs, q);
         s.outletFroude = FroudeNumberAt(p, s.outletDepth, s.outletVelocity);
         s.freeboard = r[q].freeboard;
-        s.governing = GoverningHeadwaterAt(p, r[q].q, r[q].hwEl);
+        s.governing = GoverningHeadwaterAt(p, BarrelDischarge(p, r, q), r[q].hwEl);
         s.crossing = r.crossings[q];
         s.governingHwOverD = (s.governing.hwEl - p.UsInvertEl) / p.Rise;
         s.governingFreeboard = p.UsInvertEl + p.Rise - s.governing.hwEl;
