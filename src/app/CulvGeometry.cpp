@@ -12,6 +12,7 @@
 #include "app/AccessKeys.h"
 #include "app/BoundCon.h"
 #include "app/FormBuilder.h"
+#include "app/Roadway.h"
 #include "app/Userdat.h"
 #include "forms/FormReaders.h"
 #include "forms/NumberReading.h"
@@ -24,7 +25,7 @@ namespace {
 
 // Outer size of the form, twips.
 constexpr int FormWidth = 5880;
-constexpr int FormHeight = 4335;
+constexpr int FormHeight = 4815;
 const QColor DarkBlue(0, 0, 192);
 
 }  // namespace
@@ -94,6 +95,8 @@ void CulvGeometryForm::BuildControls() {
     auto* barrelsLabel = f.Label("BarrelsLabel", msg::CapBarrels, 3600, 3720, 1000, 255);
     textBarrels_ = f.Box("TextBarrels", 4680, 3690, 975, 285);
     barrelsLabel->setBuddy(textBarrels_);
+    auto* roadway = f.Button("Roadway", msg::CapRoadway, 3600, 4140, 2055, 375);
+    connect(roadway, &QPushButton::clicked, this, &CulvGeometryForm::OpenRoadway);
     connect(props, &QPushButton::clicked, this, &CulvGeometryForm::shapePropertiesRequested);
     connect(boundary, &QPushButton::clicked, this, &CulvGeometryForm::OpenBoundaryConditions);
     connect(other_, &QPushButton::clicked, this, &CulvGeometryForm::OpenUserShape);
@@ -217,6 +220,13 @@ void CulvGeometryForm::OpenBoundaryConditions() {
     dialog.FillBoundaryForm();
     connect(&dialog, &BoundConDialog::inputModeRequested, this,
             &CulvGeometryForm::inputModeRequested);
+    dialog.exec();
+    emit projectEdited();
+}
+
+void CulvGeometryForm::OpenRoadway() {
+    RoadwayDialog dialog(state_, platform_, twips_, window());
+    dialog.FillRoadwayForm();
     dialog.exec();
     emit projectEdited();
 }

@@ -56,6 +56,7 @@ class CulvGeometryForm : public QWidget {
   private:
     void BuildControls();
     void OpenBoundaryConditions();
+    void OpenRoadway();
     void OpenUserShape();
     int SelectedShape() const;
 

@@ -20,6 +20,7 @@
 #include "model/NumberText.h"
 #include "output/PlotScaling.h"
 #include "output/Plots.h"
+#include "output/ResultTables.h"
 
 namespace brookpass {
 
@@ -264,6 +265,8 @@ void ResPlotView::ShowDischargeLabel(int q) {
 }
 
 void ResPlotView::DrawProfileOf(int q) {
+    setWindowTitle(
+        QString::fromStdString(PerBarrelCaption(msg::ResPlotCaption, RunBarrels(state_.results))));
     picture_->Paint([&](DrawSurface& s) { DrawProfile(s, state_.project, state_.results, q); });
 }
 
@@ -336,6 +339,8 @@ void RatPlotView::LayoutRatPlot() {
 }
 
 void RatPlotView::DrawRatingCurveOf(Quantity k) {
+    setWindowTitle(
+        QString::fromStdString(PerBarrelCaption(msg::RatPlotCaption, RunBarrels(state_.results))));
     picture_->Clear();
     picture_->Paint([&](DrawSurface& s) { DrawRatingCurve(s, state_.project, state_.results, k); });
 }

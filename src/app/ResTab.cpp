@@ -55,6 +55,8 @@ void ResTabView::FillResGrid() {
     const auto measure = [&](const std::string& text) {
         return metrics.horizontalAdvance(QString::fromStdString(text));
     };
+    setWindowTitle(
+        QString::fromStdString(PerBarrelCaption(msg::ResTabCaption, RunBarrels(state_.results))));
     resGrid_->SetTable(ResGridTexts(state_.project, state_.results));
     resGrid_->SetDataColumns(ResGridColumnWidths(resGrid_->ColumnCount() - 1, measure));
 }

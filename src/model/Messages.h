@@ -699,6 +699,19 @@ inline constexpr const char* CapUserShape = "User De&fined Shape";
 inline constexpr const char* CapShapeProps = "&Shape Properties";
 inline constexpr const char* CapBoundary = "Boundary &Conditions";
 inline constexpr const char* CapBarrels = "Barrels";
+inline constexpr const char* CapRoadway = "Road&way";
+// The Roadway dialog.
+inline constexpr const char* RoadwayCaption = "Roadway";
+inline constexpr const char* CapOvertopping = "O&vertopping";
+inline constexpr const char* CapSurfaceFrame = "Surface";
+inline constexpr const char* CapSurfacePaved = "&Paved";
+inline constexpr const char* CapSurfaceGravel = "&Gravel";
+inline constexpr const char* CapSurfaceUser = "&User Cd";
+inline constexpr const char* CapRoadWidth = "Top &width Lr (m)";
+inline constexpr const char* CapRoadCd = "Cd (m^0.5/s)";
+inline constexpr const char* CapCrestHeading = "Crest profile, across the road";
+inline constexpr const char* CapCrestStation = "Station (m)";
+inline constexpr const char* CapCrestElevation = "Elevation (m)";
 inline constexpr const char* HintBarrels =
     "Enter the number of identical barrels, 1 to 99, in this field";
 // The roughness kinds of both lists: Manning n, Darcy f, roughness height k.

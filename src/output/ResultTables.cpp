@@ -50,15 +50,31 @@ int Scaled(double fraction, int size) {
 TextTable::TextTable(int rowCount, int colCount)
     : rows(rowCount), cols(colCount), cells(static_cast<std::size_t>(rowCount * colCount)) {}
 
+int RunBarrels(const RunResults& results) {
+    const int barrels = results.crossings[1].barrels;
+    return barrels > 1 ? barrels : 0;
+}
+
+std::string PerBarrelCaption(const std::string& caption, int barrels) {
+    return barrels > 1 ? caption + msg::PerBarrelTitle(barrels) : caption;
+}
+
 TextTable ResGridTexts(const Project& project, const RunResults& results) {
     const int numQ = std::clamp<int>(project.NumQ, 0, MaxDischarges);
-    TextTable grid(ResGridRows, numQ + 1);
+    const int barrelRows = RunBarrels(results) > 1 ? 1 : 0;
+    TextTable grid(ResGridRows + barrelRows, numQ + 1);
     grid.At(0, 0) = msg::ResRowQ;
     for (int q = 1; q <= numQ; ++q) {
         grid.At(0, q) = PlainNumberText(project.Discharge[q]);
     }
+    if (barrelRows > 0) {
+        grid.At(1, 0) = msg::ResRowBarrelQ;
+        for (int q = 1; q <= numQ; ++q) {
+            grid.At(1, q) = Cell(results.crossings[q].barrelQ);
+        }
+    }
     for (const Quantity quantity : Quantities) {
-        const int row = QuantityNumber(quantity);
+        const int row = QuantityNumber(quantity) + barrelRows;
         grid.At(row, 0) = DescriptorOf(quantity).gridTitle;
         for (int q = 1; q <= numQ; ++q) {
             grid.At(row, q) = Cell(QuantityValue(project, results, quantity, q));

@@ -30,8 +30,16 @@ constexpr int ResGridRows = 1 + RatingQuantities;  // the discharges, then each 
 constexpr int ProfGridHeaderRows = 2;
 constexpr int ProfGridStationRows = 20;
 
-// Results grid: the row titles in column 0, discharge q in column q.
+// Results grid: the row titles in column 0, discharge q in column q. Where
+// the run solved more than one barrel, a row of the discharge per barrel
+// stands first, the quantities below being one barrel's at its share.
 TextTable ResGridTexts(const Project& project, const RunResults& results);
+
+// The barrels the run solved where there are more than one, else 0.
+int RunBarrels(const RunResults& results);
+// A per-barrel view's title: "Results Table per barrel (2 barrels)" where
+// the run solved more than one barrel, the caption alone otherwise.
+std::string PerBarrelCaption(const std::string& caption, int barrels);
 
 // Profile grid: the stations in column 0, discharge q's depths in column
 // 2q - 1 and velocities in column 2q.

@@ -60,6 +60,31 @@ TEST_F(ResultTablesTest, ResultsGridHasTitlesAndOneColumnPerDischarge) {
     }
 }
 
+// More than one barrel: the discharge per barrel stands first, the rest
+// shift down one row unchanged, and the views' titles say so.
+TEST_F(ResultTablesTest, ACrossingOfSeveralBarrelsShowsTheDischargePerBarrelFirst) {
+    const TextTable single = ResGridTexts(project, results);
+    EXPECT_EQ(RunBarrels(results), 0);
+    EXPECT_EQ(PerBarrelCaption("Results Table", RunBarrels(results)), "Results Table");
+    for (int q = 1; q <= 2; ++q) {
+        results.crossings[q].barrels = 3;
+        results.crossings[q].barrelQ = project.Discharge[q] / 3;
+    }
+    const TextTable grid = ResGridTexts(project, results);
+    ASSERT_EQ(grid.rows, single.rows + 1);
+    EXPECT_EQ(grid.At(1, 0), "Discharge per barrel");
+    EXPECT_EQ(grid.At(1, 1), "0.833");
+    EXPECT_EQ(grid.At(1, 2), "3.333");
+    for (int col = 0; col < 3; ++col) {
+        EXPECT_EQ(grid.At(0, col), single.At(0, col));
+        for (int row = 1; row < single.rows; ++row) {
+            EXPECT_EQ(grid.At(row + 1, col), single.At(row, col)) << row << " " << col;
+        }
+    }
+    EXPECT_EQ(PerBarrelCaption("Results Table", RunBarrels(results)),
+              "Results Table per barrel (3 barrels)");
+}
+
 TEST_F(ResultTablesTest, ProfileGridHasTwoHeaderRowsAndAStationPerRow) {
     const TextTable grid = ProfGridTexts(project, results);
     ASSERT_EQ(grid.rows, 22);
