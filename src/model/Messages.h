@@ -699,7 +699,7 @@ inline constexpr const char* CapUserShape = "User De&fined Shape";
 inline constexpr const char* CapShapeProps = "&Shape Properties";
 inline constexpr const char* CapBoundary = "Boundary &Conditions";
 inline constexpr const char* CapBarrels = "Barrels";
-inline constexpr const char* CapRoadway = "Road&way";
+inline constexpr const char* CapRoadway = "Roadwa&y";
 // The Roadway dialog.
 inline constexpr const char* RoadwayCaption = "Roadway";
 inline constexpr const char* CapOvertopping = "O&vertopping";

@@ -1,5 +1,6 @@
 // The culvert geometry form: its look for a new project, the shape fields,
 // the live slope label, the number texts of stored values and the hints.
+#include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
@@ -7,6 +8,7 @@
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPushButton>
 #include <QRadioButton>
 
 #include "GuiTestSupport.h"
@@ -287,6 +289,57 @@ class CulvGeometryTest : public QObject {
         QTRY_VERIFY(OpenMenu(main) != nullptr);
         QCOMPARE(OpenMenu(main)->objectName(), QString("mnuFile"));
         OpenMenu(main)->close();
+    }
+
+    // The Barrels box beside the shape reads a whole number from 1 to 99 with
+    // the rest of the form.
+    void barrelsBoxShowsAndReadsTheBarrels() {
+        Program program;
+        program.Start();
+        CulvGeometryForm* form = program.main->CulvertForm();
+        QCOMPARE(Control<QLineEdit>(form, "TextBarrels")->text(), QString("1"));
+        program.state.project.Barrels = 3;
+        form->FillCulvertForm();
+        QCOMPARE(Control<QLineEdit>(form, "TextBarrels")->text(), QString("3"));
+        QCOMPARE(form->Texts().BarrelsText, std::string("3"));
+        TypeBoxCulvert(form);
+        Type(form, "TextBarrels", "2.5");
+        Trigger(program.main.get(), "mnuCalculate");
+        QCOMPARE(program.platform.stops.size(), std::size_t{1});
+        QCOMPARE(program.platform.stops.back().text, QString(msg::RuleBarrels));
+        QCOMPARE(program.state.project.Barrels, 3);
+    }
+
+    // The Roadway dialog opens from the form, greys what the overtopping off
+    // leaves unread, and its OK stores the road.
+    void roadwayDialogStoresTheRoad() {
+        Program program;
+        program.Start();
+        CulvGeometryForm* form = program.main->CulvertForm();
+        QCOMPARE(Control<QPushButton>(form, "Roadway")->text(), QString(msg::CapRoadway));
+        WithModal([&] { Click(form, "Roadway"); },
+                  [&](QWidget* dialog) {
+                      QCOMPARE(dialog->windowTitle(), QString("Roadway"));
+                      QVERIFY(!Control<QCheckBox>(dialog, "Overtopping")->isChecked());
+                      QVERIFY(!Control(dialog, "TextWidth")->isEnabled());
+                      QVERIFY(!Control(dialog, "TextStation1")->isEnabled());
+                      Click(dialog, "Overtopping");
+                      QVERIFY(Control(dialog, "TextStation20")->isEnabled());
+                      QVERIFY(!Control(dialog, "TextCd")->isEnabled());  // paved
+                      Type(dialog, "TextWidth", "9");
+                      Type(dialog, "TextStation1", "0");
+                      Type(dialog, "TextElevation1", "104");
+                      Type(dialog, "TextStation2", "40");
+                      Type(dialog, "TextElevation2", "103,5");
+                      Click(dialog, "OK");
+                      QCOMPARE(program.platform.stops.size(), std::size_t{1});
+                      QVERIFY(dialog->isVisible());
+                      Type(dialog, "TextElevation2", "103.5");
+                      Click(dialog, "OK");
+                      QVERIFY(!dialog->isVisible());
+                  });
+        const Roadway expected{true, RoadSurface::Paved, 9, 0, {{0, 104}, {40, 103.5}}};
+        QVERIFY(program.state.project.Road == expected);
     }
 
     void controlsWriteTheirHints() {
