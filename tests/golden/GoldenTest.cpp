@@ -155,6 +155,10 @@ TEST(GoldenRunTest, ExampleProjectsGiveTheStoredResults) {
     ExpectGolden("examples", "examples.json");
 }
 
+TEST(GoldenRunTest, CrossingExamplesGiveTheStoredResults) {
+    ExpectGolden("examples/crossings", "crossings.json");
+}
+
 TEST(GoldenRunTest, RandomCulvertsGiveTheStoredResults) {
     ExpectGolden("tests/data/golden/random", "random.json");
 }
