@@ -3,6 +3,7 @@
 #include "model/Messages.h"
 #include "model/NumberText.h"
 #include "model/Quantity.h"
+#include "output/ResultTables.h"
 
 namespace brookpass {
 
@@ -17,6 +18,15 @@ std::string ResultsClipboardText(const Project& p, const RunResults& r) {
 
     for (int i = 1; i <= n; ++i) {
         cell(msg::ClipDischargeHeading(TwoDecimals(p.Discharge[i])));
+    }
+    // Where the run solved several barrels, the values below are one
+    // barrel's at its share.
+    if (RunBarrels(r) > 1) {
+        newLine();
+        cell(msg::ResRowBarrelQ);
+        for (int i = 1; i <= n; ++i) {
+            cell(ThreeDecimals(r.crossings[i].barrelQ));
+        }
     }
     for (const Quantity quantity : Quantities) {
         newLine();

@@ -199,7 +199,9 @@ void PrintInputReport(DrawSurface& page, const Project& p, const std::string& da
 void PrintResultsReport(DrawSurface& page, const Project& p, const RunResults& r,
                         const std::string& date) {
     const int n = p.NumQ;
-    ReportHeader(page, p, date, msg::PrintHeaderTitle, msg::RptResultsPageTitle);
+    // One barrel at its share where the run solved several.
+    const std::string pageTitle = PerBarrelCaption(msg::RptResultsPageTitle, RunBarrels(r));
+    ReportHeader(page, p, date, msg::PrintHeaderTitle, pageTitle.c_str());
 
     const double resultsRight = 265 + 140 * n;
     HorizontalLine(page, ThickLine, 100, 40, resultsRight);

@@ -50,6 +50,16 @@ TEST(ClipboardTextTest, TwoDischargesByteForByte) {
         "0.000\t0.310\t2.500\t0.520\t3.500\t\r"
         "25.000\t0.360\t2.000\t0.580\t3.000\t\r";
     EXPECT_EQ(ResultsClipboardText(p, r), expected);
+
+    // Two barrels: each barrel's discharge stands first, the rest as they were.
+    for (int q = 1; q <= 2; ++q) {
+        r.crossings[q].barrels = 2;
+        r.crossings[q].barrelQ = p.Discharge[q] / 2;
+    }
+    const std::size_t heading = expected.find('\r') + 1;
+    EXPECT_EQ(ResultsClipboardText(p, r), expected.substr(0, heading) +
+                                              "Discharge per barrel\t0.750\t1.500\t\r" +
+                                              expected.substr(heading));
 }
 
 }  // namespace
