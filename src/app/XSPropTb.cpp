@@ -86,6 +86,9 @@ bool XSPropTb::SizeXSForm() {
 
 bool XSPropTb::FillXSGrid() {
     label_->setText(QString::fromStdString(XSCaption(state_.project)));
+    // The properties are one barrel's.
+    const int barrels = state_.project.Barrels;
+    setWindowTitle(QString::fromStdString(PerBarrelCaption(msg::XSWindowCaption, barrels)));
     if (table_.XSCount < 1 || table_.XSCount >= XSGridRows) {
         return false;
     }
