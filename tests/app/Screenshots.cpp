@@ -236,6 +236,24 @@ void FallingHeadwaterSession(MainWindow& main, PicturingPlatform& platform) {
     Trigger(&main, "mnuBackToInput");
 }
 
+// The twin boxes under a road with a sag: the culvert form with its barrels,
+// the Roadway dialog, and the summary of the overtopped road.
+void CrossingSession(MainWindow& main, PicturingPlatform& platform) {
+    platform.saveAnswer = SaveChangesAnswer::No;
+    platform.fileAnswers = {QString(BROOKPASS_EXAMPLES) + "/crossings/twin-box-road.bpf"};
+    Trigger(&main, "mnuOpen");
+    Save(&main, "43-main-window-crossing");
+    WithModal([&] { Click(main.CulvertForm(), "Roadway"); },
+              [&](QWidget* dialog) {
+                  Save(dialog, "44-roadway-dialog");
+                  Click(dialog, "Cancel");
+              });
+    Trigger(&main, "mnuCalculate");
+    main.ClickButton(ButtonSummary);
+    Save(&main, "45-summary-crossing");
+    Trigger(&main, "mnuBackToInput");
+}
+
 void Pictures(MainWindow& main, PicturingPlatform& platform) {
     Save(&main, "02-main-window-new-project");
     CulvGeometryForm* form = main.CulvertForm();
@@ -389,6 +407,7 @@ void Pictures(MainWindow& main, PicturingPlatform& platform) {
     Trigger(&main, "mnuBackToInput");
     Save(&main, "17-back-to-input");
     FallingHeadwaterSession(main, platform);
+    CrossingSession(main, platform);
     Trigger(&main, "mnuExit");
 }
 
