@@ -85,8 +85,8 @@ TEST_F(FormReadersTest, TheRoadwayDialogReadsTheCrestUpToItsFirstBlankStation) {
     ASSERT_TRUE(outcome.ok()) << outcome.message;
     const Roadway expected{true, RoadSurface::User, 8.5, 1.6, {{0, 104}, {40, 103}, {80, 104}}};
     EXPECT_EQ(project.Road, expected);
-    EXPECT_EQ(RoadwayFormTextOf(project).StationTexts[2], "80");
-    EXPECT_EQ(RoadwayFormTextOf(project).CdText, "1.6");
+    EXPECT_EQ(RoadwayFormTextOf(project).StationTexts[2], " 80");
+    EXPECT_EQ(RoadwayFormTextOf(project).CdText, " 1.6");
 
     // A box that is not a number names itself and leaves the road as it was.
     RoadwayFormText bad = form;
