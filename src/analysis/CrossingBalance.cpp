@@ -101,11 +101,16 @@ CrossingBalance BalanceCrossing(double q, const Roadway& road, double twHeadEl, 
     // The first sign change from the top brackets the largest balance. The
     // bisection below needs only the signs at the bracket's ends, so a step
     // known to lie above the balance is passed without a solve.
+    // The floor is tried from the top until it first fails to prove a step:
+    // lower down the road carries less and the culvert more of its own, so
+    // it seldom proves one again, and each try costs a road integral.
     int k = BalanceSteps - 1;
     BalancePoint lower;
+    bool tryFloor = true;
     for (; k >= 0; --k) {
-        if (balancer.SurelyAbove(balancer.Step(k)))
+        if (tryFloor && balancer.SurelyAbove(balancer.Step(k)))
             continue;
+        tryFloor = false;
         lower = balancer.At(balancer.Step(k));
         if (!lower.ok)
             return Failed(lower.message);
@@ -137,10 +142,6 @@ CrossingBalance BalanceCrossing(double q, const Roadway& road, double twHeadEl, 
     if (!scan.lowerBalance)
         return balance;
     for (int j = k - 1; j >= 0; --j) {
-        if (balancer.SurelyAbove(balancer.Step(j))) {
-            balance.lowerBalance = true;
-            break;
-        }
         const BalancePoint point = balancer.At(balancer.Step(j));
         if (!point.ok)
             break;
