@@ -1,6 +1,7 @@
 #include "analysis/Crossing.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "analysis/CrossingBalance.h"
 #include "hydraulics/Engine.h"
@@ -18,10 +19,17 @@ CulvertHeadwater GoverningOfShare(const Culvert& barrel, int barrels, double cul
     return {true, GoverningHeadwaterAt(barrel, share, solution.hwEl).hwEl, {}};
 }
 
+// The governing headwater is the highest of the method's, the inlet
+// rating's and the inlet check's: the last two, without the method's
+// profile, are a floor under it.
+double GoverningFloorOfShare(const Culvert& barrel, int barrels, double culvertQ) {
+    return GoverningHeadwaterAt(barrel, culvertQ / barrels, -HUGE_VAL).hwEl;
+}
+
 }  // namespace
 
 CrossingSolution SolveCrossing(const Culvert& barrel, int barrels, const Roadway& road, double q,
-                               double twHeadEl) {
+                               double twHeadEl, bool findLowerBalance) {
     CrossingSolution crossing;
     crossing.q = q;
     crossing.barrels = barrels;
@@ -31,7 +39,13 @@ CrossingSolution SolveCrossing(const Culvert& barrel, int barrels, const Roadway
         const CulvertRating rating = [&](double culvertQ) {
             return GoverningOfShare(barrel, barrels, culvertQ, twHeadEl);
         };
-        const CrossingBalance balance = BalanceCrossing(q, road, twHeadEl, stillPoolEl, rating);
+        BalanceScan scan;
+        scan.floor = [&](double culvertQ) {
+            return GoverningFloorOfShare(barrel, barrels, culvertQ);
+        };
+        scan.lowerBalance = findLowerBalance;
+        const CrossingBalance balance =
+            BalanceCrossing(q, road, twHeadEl, stillPoolEl, rating, scan);
         if (!balance.ok) {
             crossing.ok = false;
             crossing.message = balance.message;
@@ -53,8 +67,9 @@ CrossingSolution SolveCrossing(const Culvert& barrel, int barrels, const Roadway
     return crossing;
 }
 
-CrossingSolution SolveCrossing(const Project& project, double q, double twHeadEl) {
-    return SolveCrossing(project, project.Barrels, project.Road, q, twHeadEl);
+CrossingSolution SolveCrossing(const Project& project, double q, double twHeadEl,
+                               bool findLowerBalance) {
+    return SolveCrossing(project, project.Barrels, project.Road, q, twHeadEl, findLowerBalance);
 }
 
 CrossingFlow CrossingFlowOf(const CrossingSolution& crossing, const Roadway& road) {

@@ -32,9 +32,12 @@ struct CrossingSolution {
 // the tailwater head twHeadEl (m). Without flow over the road the barrels
 // carry q, each q / barrels, so one barrel gives exactly its own solution.
 // Otherwise the discharge is balanced between the barrels and the road.
+// Without findLowerBalance, lowerBalance is left false and the solves that
+// look for it are spared (the curve, which shows no warnings).
 CrossingSolution SolveCrossing(const Culvert& barrel, int barrels, const Roadway& road, double q,
-                               double twHeadEl);
-CrossingSolution SolveCrossing(const Project& project, double q, double twHeadEl);
+                               double twHeadEl, bool findLowerBalance = true);
+CrossingSolution SolveCrossing(const Project& project, double q, double twHeadEl,
+                               bool findLowerBalance = true);
 
 // The split of a solved discharge as the run keeps it.
 CrossingFlow CrossingFlowOf(const CrossingSolution& crossing, const Roadway& road);

@@ -21,8 +21,13 @@ struct BalancePoint {
 class Balancer {
   public:
     Balancer(double q, const Roadway& road, double twHeadEl, double stillPoolEl,
-             const CulvertRating& culvert)
-        : q_(q), road_(road), twHeadEl_(twHeadEl), stillPoolEl_(stillPoolEl), culvert_(culvert) {}
+             const CulvertRating& culvert, const CulvertRatingFloor& floor)
+        : q_(q),
+          road_(road),
+          twHeadEl_(twHeadEl),
+          stillPoolEl_(stillPoolEl),
+          culvert_(culvert),
+          floor_(floor) {}
 
     BalancePoint At(double culvertQ) const {
         BalancePoint point;
@@ -45,12 +50,26 @@ class Balancer {
 
     double Step(int k) const { return q_ * k / BalanceSteps; }
 
+    // Whether the excess at culvertQ > 0 is surely above 0 without solving
+    // the barrel: the road at the floor's headwater, less what its
+    // coefficients may fall as the head rises, already carries the rest.
+    bool SurelyAbove(double culvertQ) const {
+        if (!floor_ || !(culvertQ > 0))
+            return false;
+        const double floorEl = floor_(culvertQ);
+        if (!std::isfinite(floorEl))
+            return false;
+        const double road = RoadOvertoppingFlow(road_, floorEl, twHeadEl_).q;
+        return culvertQ + RoadFlowFloorShare * road - q_ > 0;
+    }
+
   private:
     double q_;
     const Roadway& road_;
     double twHeadEl_;
     double stillPoolEl_;
     const CulvertRating& culvert_;
+    const CulvertRatingFloor& floor_;
 };
 
 CrossingBalance Failed(std::string message) {
@@ -71,24 +90,32 @@ CrossingBalance From(const BalancePoint& point) {
 }  // namespace
 
 CrossingBalance BalanceCrossing(double q, const Roadway& road, double twHeadEl, double stillPoolEl,
-                                const CulvertRating& culvert) {
-    const Balancer balancer(q, road, twHeadEl, stillPoolEl, culvert);
+                                const CulvertRating& culvert, const BalanceScan& scan) {
+    const Balancer balancer(q, road, twHeadEl, stillPoolEl, culvert, scan.floor);
     BalancePoint upper = balancer.At(q);
     if (!upper.ok)
         return Failed(upper.message);
     if (upper.road.q <= 0)
         return From(upper);
 
-    // The first sign change from the top brackets the largest balance.
+    // The first sign change from the top brackets the largest balance. The
+    // bisection below needs only the signs at the bracket's ends, so a step
+    // known to lie above the balance is passed without a solve.
+    // The floor is tried from the top until it first fails to prove a step:
+    // lower down the road carries less and the culvert more of its own, so
+    // it seldom proves one again, and each try costs a road integral.
     int k = BalanceSteps - 1;
     BalancePoint lower;
+    bool tryFloor = true;
     for (; k >= 0; --k) {
+        if (tryFloor && balancer.SurelyAbove(balancer.Step(k)))
+            continue;
+        tryFloor = false;
         lower = balancer.At(balancer.Step(k));
         if (!lower.ok)
             return Failed(lower.message);
         if (lower.excess <= 0)
             break;
-        upper = lower;
     }
     if (k < 0)
         return Failed(msg::FailRoadDrowned);
@@ -96,7 +123,7 @@ CrossingBalance BalanceCrossing(double q, const Roadway& road, double twHeadEl, 
     BalancePoint root = lower;
     if (lower.excess < 0) {
         double below = lower.culvertQ;
-        double above = upper.culvertQ;
+        double above = k + 1 == BalanceSteps ? q : balancer.Step(k + 1);
         while (above - below > BalanceTolerance * q) {
             const double mid = (below + above) / 2;
             const BalancePoint point = balancer.At(mid);
@@ -112,6 +139,8 @@ CrossingBalance BalanceCrossing(double q, const Roadway& road, double twHeadEl, 
 
     // A further sign change below the one taken: a balance at a lower
     // culvert discharge, and so a lower headwater.
+    if (!scan.lowerBalance)
+        return balance;
     for (int j = k - 1; j >= 0; --j) {
         const BalancePoint point = balancer.At(balancer.Step(j));
         if (!point.ok)

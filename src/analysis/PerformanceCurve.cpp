@@ -4,6 +4,7 @@
 #include <optional>
 #include <utility>
 
+#include "analysis/Crossing.h"
 #include "hydraulics/Engine.h"
 #include "hydraulics/InletCheck.h"
 #include "hydraulics/Tailwater.h"
@@ -74,7 +75,34 @@ void SetGoverning(const Project& project, CurvePoint& point) {
     point.governing = g.source;
 }
 
+// The point solved through the crossing's barrels and over its road. The
+// curve shows no warnings, so the search for a lower balance is spared.
+void SolveCrossingPoint(const Project& project, CurvePoint& point) {
+    const CrossingSolution crossing = SolveCrossing(project, point.q, *point.twHeadEl, false);
+    if (!crossing.ok) {
+        point.inletCheckHWEl.reset();
+        return;
+    }
+    point.solved = true;
+    point.hwEl = crossing.barrel.hwEl;
+    point.regime = crossing.barrel.regime;
+    point.control = crossing.barrel.control;
+    point.inletCheckHWEl = crossing.governing.inletCheckHWEl;
+    point.governingHWEl = crossing.governing.hwEl;
+    point.governing = crossing.governing.source;
+    point.culvertQ = crossing.culvertQ;
+    point.roadQ = crossing.road.q;
+}
+
 }  // namespace
+
+bool HasRoad(const Project& project) {
+    return project.Road.Overtopping && !project.Road.Crest.empty();
+}
+
+bool IsCrossing(const Project& project) {
+    return project.Barrels != 1 || HasRoad(project);
+}
 
 std::optional<double> CurveTailwater(const Project& project, double q) {
     if (project.TWMethod != TWCalculated) {
@@ -91,6 +119,10 @@ CurvePoint SolveCurvePoint(const Project& project, double q) {
     if (!point.twHeadEl) {
         return point;
     }
+    if (IsCrossing(project)) {
+        SolveCrossingPoint(project, point);
+        return point;
+    }
     const DischargeSolution solution = SolveBarrel(project, q, *point.twHeadEl);
     if (!solution.ok()) {
         return point;
@@ -99,18 +131,36 @@ CurvePoint SolveCurvePoint(const Project& project, double q) {
     point.hwEl = solution.hwEl;
     point.regime = solution.regime;
     point.control = solution.control;
+    point.culvertQ = q;
     SetGoverning(project, point);
     return point;
 }
 
-void SetInletCheck(const Project& project, PerformanceCurve& curve) {
+void SetInletCheck(const Project& project, PerformanceCurve& curve, const CurveProgress& progress) {
     curve.inletCheck = HasInletCheck(project);
-    for (CurvePoint& point : curve.points) {
-        SetGoverning(project, point);
+    curve.crossing = IsCrossing(project);
+    curve.lowestCrestEl.reset();
+    if (HasRoad(project)) {
+        curve.lowestCrestEl = LowestCrestEl(project.Road);
+    }
+    if (!curve.crossing) {
+        for (CurvePoint& point : curve.points) {
+            SetGoverning(project, point);
+        }
+        return;
+    }
+    const int total = static_cast<int>(curve.points.size());
+    for (int i = 0; i < total; ++i) {
+        curve.points[i] = SolveCurvePoint(project, curve.points[i].q);
+        if (progress && !progress(i + 1, total)) {
+            curve.points.resize(static_cast<std::size_t>(i + 1));
+            return;
+        }
     }
 }
 
-PerformanceCurve ComputePerformanceCurve(const Project& project, int points) {
+PerformanceCurve ComputePerformanceCurve(const Project& project, int points,
+                                         const CurveProgress& progress) {
     PerformanceCurve curve;
     double largest = 0;
     for (int i = 1; i <= std::min<int>(project.NumQ, MaxDischarges); ++i) {
@@ -124,6 +174,18 @@ PerformanceCurve ComputePerformanceCurve(const Project& project, int points) {
     curve.points.reserve(static_cast<std::size_t>(points));
     for (int i = 1; i <= points; ++i) {
         curve.points.push_back(SolveCurvePoint(project, end * i / points));
+        if (progress && !progress(i, points)) {
+            break;
+        }
+    }
+    if (IsCrossing(project)) {
+        // Each point is already the crossing's with the project's check.
+        curve.inletCheck = HasInletCheck(project);
+        curve.crossing = true;
+        if (HasRoad(project)) {
+            curve.lowestCrestEl = LowestCrestEl(project.Road);
+        }
+        return curve;
     }
     SetInletCheck(project, curve);
     return curve;
@@ -173,6 +235,13 @@ CurveCapacity CapacityAtHeadwater(const Project& project, const PerformanceCurve
 
 AllowableLevel AllowableAt(const Project& project, const PerformanceCurve& curve, double hwEl) {
     return {hwEl, CapacityAtHeadwater(project, curve, hwEl)};
+}
+
+std::optional<AllowableLevel> OvertoppingAt(const Project& project, const PerformanceCurve& curve) {
+    if (!curve.lowestCrestEl) {
+        return std::nullopt;
+    }
+    return AllowableAt(project, curve, *curve.lowestCrestEl);
 }
 
 }  // namespace brookpass

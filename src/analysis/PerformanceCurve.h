@@ -5,6 +5,7 @@
 // function of the project, so curves of two projects can be computed side by side.
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -34,6 +35,12 @@ struct CurvePoint {
     // The specified tailwater extrapolated above the project's largest
     // discharge.
     bool twExtrapolated = false;
+    // On a crossing, when solved: q is the total through the crossing, split
+    // between all the barrels and the road; the headwaters, flow
+    // description and control are one barrel's at its share, the governing
+    // headwater the crossing's. Elsewhere culvertQ is q and roadQ 0.
+    double culvertQ = 0;  // cms through all the barrels
+    double roadQ = 0;     // cms over the road
 };
 
 // Points in order of rising discharge.
@@ -42,19 +49,36 @@ struct PerformanceCurve {
     // Whether the project has an inlet configuration that fits its barrel,
     // so that the points carry the inlet check.
     bool inletCheck = false;
+    // Whether the points are a crossing's (IsCrossing), and the lowest
+    // point of the crest where its road can be overtopped.
+    bool crossing = false;
+    std::optional<double> lowestCrestEl;  // m
 };
+
+// A crossing: more barrels than one, or a road that can be overtopped. A
+// project that is neither has the one barrel's curve, as it always had.
+bool IsCrossing(const Project& project);
+bool HasRoad(const Project& project);
+
+// Told after each point with the points done and the points in all; false
+// stops the computation, leaving the curve with the points done so far.
+using CurveProgress = std::function<bool(int done, int total)>;
 
 // The largest discharge of the project times CurveReach, split into `points`
 // equal steps: the first point at one step, the last at the end. Empty when
 // the largest discharge is not above 0. A discharge that cannot be solved
 // leaves a gap; the others are solved all the same.
-PerformanceCurve ComputePerformanceCurve(const Project& project, int points);
+PerformanceCurve ComputePerformanceCurve(const Project& project, int points,
+                                         const CurveProgress& progress = {});
 
 // Gives every point of the curve the inlet check of the project's inlet
 // configuration, or takes it away without one that fits, and the governing
 // headwater with it; the method's numbers do not depend on it, so the
-// points stay as they are.
-void SetInletCheck(const Project& project, PerformanceCurve& curve);
+// points stay as they are. On a crossing the split between the barrels and
+// the road follows the governing headwater: there every point is solved
+// again (with the progress, as ComputePerformanceCurve).
+void SetInletCheck(const Project& project, PerformanceCurve& curve,
+                   const CurveProgress& progress = {});
 
 // The tailwater head of discharge q: normal flow in the channel (method 1),
 // or the specified heads interpolated linearly in discharge between the
@@ -64,7 +88,8 @@ void SetInletCheck(const Project& project, PerformanceCurve& curve);
 std::optional<double> CurveTailwater(const Project& project, double q);
 
 // Discharge q solved on its own with its tailwater, with its governing
-// headwater (the inlet check among them where the project has one).
+// headwater (the inlet check among them where the project has one); on a
+// crossing, through its barrels and over its road (SolveCrossing).
 CurvePoint SolveCurvePoint(const Project& project, double q);
 
 enum class CapacityKind {
@@ -100,5 +125,9 @@ struct AllowableLevel {
     CurveCapacity capacity;
 };
 AllowableLevel AllowableAt(const Project& project, const PerformanceCurve& curve, double hwEl);
+
+// The overtopping discharge: the first total discharge at which the
+// headwater reaches the lowest point of the crest; none without a road.
+std::optional<AllowableLevel> OvertoppingAt(const Project& project, const PerformanceCurve& curve);
 
 }  // namespace brookpass

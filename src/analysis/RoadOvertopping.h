@@ -38,6 +38,14 @@ struct RoadFlow {
 // flows where the overtopping is off or the headwater stays below the crest.
 RoadFlow RoadOvertoppingFlow(const Roadway& road, double hwEl, double twHeadEl);
 
+// The road carries at a higher headwater at least this share of what it
+// carries at a lower one (the same tailwater). Deeper water never lowers kt
+// (ht / h falls) and lowers Cr at one place alone: where the gravel curve
+// turns from the head to h / Lr, from at most 3.05 to 2.95 (the Cr tables
+// above), so no less than 2.95 / 3.05 = 0.967 of it; 0.95 also covers the
+// quadrature's 1e-6.
+constexpr double RoadFlowFloorShare = 0.95;
+
 // The lowest point of the crest, m.
 double LowestCrestEl(const Roadway& road);
 

@@ -29,10 +29,7 @@ constexpr int CapacityLeft = 6660, CapacityWidth = 7200;
 
 CurvePlotView::CurvePlotView(AppState& state, Platform& platform, const Twips& twips,
                              QWidget* parent)
-    : QWidget(parent),
-      state_(state),
-      platform_(platform),
-      curve_(ComputePerformanceCurve(state.project, CurvePoints)) {
+    : QWidget(parent), state_(state), platform_(platform) {
     setObjectName("PerfPlot");
     setWindowTitle(msg::CurvePlotCaption);
     setFont(FormFont());
@@ -66,10 +63,10 @@ CurvePlotView::CurvePlotView(AppState& state, Platform& platform, const Twips& t
     resetZoom_->hide();
     connect(resetZoom_, &QPushButton::clicked, this, &CurvePlotView::ResetZoom);
     picture_->SetAreaChoice([this](double x1, double y1, double x2, double y2) {
-        const RatAxes shown =
-            zoom_ ? *zoom_
-                  : ScalePerformanceCurve(state_.project, state_.results,
-                                          PerformanceCurveSeries(curve_), allowable_);
+        const RatAxes shown = zoom_ ? *zoom_
+                                    : ScalePerformanceCurve(state_.project, state_.results,
+                                                            PerformanceCurveSeries(curve_),
+                                                            allowable_, curve_.lowestCrestEl);
         if (const std::optional<RatAxes> zoomed = ZoomCurveAxes(shown, x1, y1, x2, y2)) {
             zoom_ = zoomed;
             resetZoom_->show();
@@ -79,13 +76,80 @@ CurvePlotView::CurvePlotView(AppState& state, Platform& platform, const Twips& t
 
     const QString typed = QString::fromStdString(state_.view.AllowableHWText);
     allowableBox_->setText(typed);
-    ReadAllowable(typed);
+    StartCurve();
     connect(allowableBox_, &QLineEdit::textChanged, this, [this](const QString& text) {
         ReadAllowable(text);
         DrawCurve();
     });
     connect(saveCsv_, &QPushButton::clicked, this, &CurvePlotView::SaveCurveCsv);
     allowableBox_->installEventFilter(this);
+}
+
+CurvePlotView::~CurvePlotView() {
+    StopCurve();
+}
+
+void CurvePlotView::StartCurve() {
+    StopCurve();
+    overtopping_.reset();
+    if (!IsCrossing(state_.project)) {
+        curve_ = ComputePerformanceCurve(state_.project, CurvePoints);
+        ReadAllowable(allowableBox_->text());
+        return;
+    }
+    curve_ = {};
+    allowable_.reset();
+    const int computation = ++computation_;
+    capacityLabel_->setText(QString::fromStdString(msg::CurveProgressText(0, CurvePoints)));
+    // The worker has its own copy of the project and tells the view through
+    // its event queue; the view stops and waits for it before it goes.
+    stop_ = std::make_shared<std::atomic<bool>>(false);
+    worker_ = std::thread([this, computation, project = state_.project, stop = stop_] {
+        PerformanceCurve curve =
+            ComputePerformanceCurve(project, CurvePoints, [&](int done, int total) {
+                if (stop->load())
+                    return false;
+                QMetaObject::invokeMethod(
+                    this,
+                    [this, computation, done, total] { ShowProgress(computation, done, total); },
+                    Qt::QueuedConnection);
+                return true;
+            });
+        if (stop->load())
+            return;
+        std::optional<AllowableLevel> overtopping = OvertoppingAt(project, curve);
+        QMetaObject::invokeMethod(
+            this,
+            [this, computation, curve = std::move(curve), overtopping]() mutable {
+                CurveComputed(computation, std::move(curve), overtopping);
+            },
+            Qt::QueuedConnection);
+    });
+}
+
+void CurvePlotView::StopCurve() {
+    if (worker_.joinable()) {
+        stop_->store(true);
+        worker_.join();
+    }
+}
+
+void CurvePlotView::ShowProgress(int computation, int done, int total) {
+    if (computation == computation_ && Computing()) {
+        capacityLabel_->setText(QString::fromStdString(msg::CurveProgressText(done, total)));
+    }
+}
+
+void CurvePlotView::CurveComputed(int computation, PerformanceCurve curve,
+                                  std::optional<AllowableLevel> overtopping) {
+    if (computation != computation_) {
+        return;
+    }
+    worker_.join();
+    curve_ = std::move(curve);
+    overtopping_ = std::move(overtopping);
+    ReadAllowable(allowableBox_->text());
+    DrawCurve();
 }
 
 // The box claims the copy key for its own text even with nothing selected,
@@ -103,17 +167,32 @@ bool CurvePlotView::eventFilter(QObject* watched, QEvent* event) {
 
 void CurvePlotView::ReadAllowable(const QString& text) {
     state_.view.AllowableHWText = text.toStdString();
+    if (Computing()) {
+        // Read when the curve is there.
+        return;
+    }
     const std::optional<double> level = ReadNumberText(state_.view.AllowableHWText);
     allowable_.reset();
     if (level) {
         allowable_ = AllowableAt(state_.project, curve_, *level);
     }
+    QString shown;
     if (allowable_) {
-        capacityLabel_->setText(QString::fromStdString(CapacityText(*allowable_)));
-    } else if (text.trimmed().isEmpty()) {
+        shown = QString::fromStdString(CapacityText(*allowable_));
+    } else if (!text.trimmed().isEmpty()) {
+        shown = msg::AllowableNotNumber;
+    }
+    // A crossing's overtopping discharge beside the capacity.
+    if (overtopping_) {
+        if (!shown.isEmpty()) {
+            shown += "   ";
+        }
+        shown += QString::fromStdString(OvertoppingText(*overtopping_));
+    }
+    if (shown.isEmpty()) {
         capacityLabel_->clear();
     } else {
-        capacityLabel_->setText(msg::AllowableNotNumber);
+        capacityLabel_->setText(shown);
     }
 }
 
@@ -136,6 +215,13 @@ void CurvePlotView::DrawCurve() {
 }
 
 void CurvePlotView::ShowInletCheck() {
+    if (IsCrossing(state_.project)) {
+        // The split between the barrels and the road follows the governing
+        // headwater, which the check may raise: the whole curve again.
+        StartCurve();
+        DrawCurve();
+        return;
+    }
     SetInletCheck(state_.project, curve_);
     // The capacity is found on the governing headwater, which the check may
     // raise: find it again at the level typed.

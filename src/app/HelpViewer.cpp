@@ -34,7 +34,7 @@ constexpr int ListWidth = 300;   // pixels
 const char* PageFiles[] = {"index.html",    "start.html",       "culvert.html",   "files.html",
                            "boundary.html", "usersection.html", "results.html",   "output.html",
                            "reading.html",  "flowtypes.html",   "headwater.html", "limits.html",
-                           "messages.html", "inventories.html", "sizing.html"};
+                           "messages.html", "inventories.html", "sizing.html",    "crossings.html"};
 
 // The forms and views by object name, and the page about each.
 struct WindowPage {

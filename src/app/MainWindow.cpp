@@ -845,7 +845,7 @@ void MainWindow::PrintActiveViewOn(PrintDevice& device) {
     const BusyPointer busy(platform_);
     ShownCurve shownCurve;
     if (const CurvePlotView* curve = CurveOutput()) {
-        shownCurve = {&curve->Curve(), curve->Allowable()};
+        shownCurve = {&curve->Curve(), curve->Allowable(), curve->Overtopping()};
     }
     brookpass::PrintCurrentView(
         device, state_.project, state_.results, state_.view.ActiveView, state_.view.RatYType,

@@ -430,11 +430,12 @@ std::string SummaryText(const FileRun& run) {
     return WithLineFeeds(SummaryClipboardText(SummarizeRun(run.project, run.results)));
 }
 
-std::string CurveCsvHeader(bool withCapacity, bool withInletCheck) {
+std::string CurveCsvHeader(bool withCapacity, bool withInletCheck, bool withRoad) {
     return std::string("file,") + msg::CurveCsvHeader +
            (withCapacity ? ",allowable_hw,capacity_q" : "") +
            (withInletCheck ? std::string(",") + msg::CurveCsvInletCheckColumn : "") + "," +
-           msg::CurveCsvGoverningColumns + "," + msg::CurveCsvTwExtrapolatedColumn + "\n";
+           msg::CurveCsvGoverningColumns + "," + msg::CurveCsvTwExtrapolatedColumn +
+           (withRoad ? std::string(",") + msg::CurveCsvRoadColumns : "") + "\n";
 }
 
 CurveRows CurveCsvRows(const FileRun& run, int points, std::optional<double> allowableHw,
@@ -455,13 +456,16 @@ CurveRows CurveCsvRows(const FileRun& run, int points, std::optional<double> all
         }
     }
     for (const CurvePoint& point : curve.points) {
+        const std::size_t lineStart = rows.csv.size();
         rows.csv += CsvField(run.file) + "," + CurveCsvFields(point) + capacityFields;
         if (withInletCheck) {
             rows.csv += "," + CurveInletCheckField(point);
         }
-        rows.csv +=
-            "," + CurveGoverningFields(point) + "," + CurveTwExtrapolatedField(point) + "\n";
+        rows.csv += "," + CurveGoverningFields(point) + "," + CurveTwExtrapolatedField(point);
+        rows.csvWithRoad += rows.csv.substr(lineStart) + "," + CurveRoadFields(point) + "\n";
+        rows.csv += "\n";
     }
+    rows.road = curve.lowestCrestEl.has_value();
     return rows;
 }
 

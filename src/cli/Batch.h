@@ -90,8 +90,12 @@ std::string SummaryText(const FileRun& run);
 struct CurveRows {
     std::string csv;
     std::string note;
+    // The rows again with the discharges through the barrels and over the
+    // road last, and whether the file's project has a road.
+    std::string csvWithRoad;
+    bool road = false;
 };
-std::string CurveCsvHeader(bool withCapacity, bool withInletCheck);
+std::string CurveCsvHeader(bool withCapacity, bool withInletCheck, bool withRoad = false);
 CurveRows CurveCsvRows(const FileRun& run, int points, std::optional<double> allowableHw,
                        bool withInletCheck);
 

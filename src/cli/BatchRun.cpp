@@ -24,6 +24,11 @@ struct OutputPiece {
     std::string err;  // a failure, for standard error
     bool ok = true;
     bool crossing = false;  // CSV rows of a crossing, ending in its columns
+    // The curve's rows with a crossing's road columns, and whether the
+    // file's project has a road (OutputFormat::Curve).
+    std::string outWithRoad;
+    bool road = false;
+    std::string file;  // as a terminal may show it
 };
 
 OutputPiece PieceOf(const FileRun& run, const BatchSettings& settings, bool headed) {
@@ -74,6 +79,9 @@ OutputPiece PieceOf(const FileRun& run, const BatchSettings& settings, bool head
                 CurveRows rows = CurveCsvRows(run, settings.curvePoints, settings.allowableHw,
                                               !settings.inletConfig.empty());
                 piece.out = std::move(rows.csv);
+                piece.outWithRoad = std::move(rows.csvWithRoad);
+                piece.road = rows.road;
+                piece.file = file;
                 if (!rows.note.empty()) {
                     note(rows.note);
                 }
@@ -100,10 +108,9 @@ class ResultsDocument {
     void Begin() {
         if (format_ == OutputFormat::Json) {
             out_.Write(JsonOpening(tableRows_));
-        } else if (format_ == OutputFormat::Curve) {
-            out_.Write(
-                CurveCsvHeader(settings_.allowableHw.has_value(), !settings_.inletConfig.empty()));
         }
+        // The CSV and curve headers wait for the first file solved: their
+        // columns depend on whether that project is a crossing.
     }
 
     // False once the output has failed: nothing more is worth solving.
@@ -111,6 +118,10 @@ class ResultsDocument {
         WriteCsvHeader(piece.crossing);
         if (format_ == OutputFormat::Json && pieces_ > 0) {
             out_.Write(",");
+        }
+        if (format_ == OutputFormat::Curve) {
+            AddCurve(piece);
+            return out_.ok();
         }
         out_.Write(piece.out);
         if (!piece.err.empty()) {
@@ -129,6 +140,9 @@ class ResultsDocument {
 
     BatchOutcome End() {
         WriteCsvHeader(false);
+        if (format_ == OutputFormat::Curve && !curveRoad_) {
+            WriteCurveHeader(false);
+        }
         if (format_ == OutputFormat::Json) {
             out_.Write(JsonClosing);
         }
@@ -149,7 +163,41 @@ class ResultsDocument {
     }
 
     bool csvHeaderWritten_ = false;
+
+    void WriteCurveHeader(bool road) {
+        curveRoad_ = road;
+        out_.Write(CurveCsvHeader(settings_.allowableHw.has_value(), !settings_.inletConfig.empty(),
+                                  road));
+    }
+
+    // The first file solved settles the curve's columns. Later, a project
+    // without a road gives its discharges as the barrels' alone; a road
+    // under a header without its columns cannot be written truthfully, and
+    // its file fails with a message saying why.
+    void AddCurve(OutputPiece piece) {
+        if (!curveRoad_ && piece.ok && !piece.out.empty()) {
+            WriteCurveHeader(piece.road);
+        }
+        if (curveRoad_ && *curveRoad_) {
+            out_.Write(piece.outWithRoad);
+        } else if (piece.road) {
+            piece.ok = false;
+            piece.err += ErrorMessage(piece.file + ": " + msg::CurveRoadColumnsMissing);
+        } else {
+            out_.Write(piece.out);
+        }
+        if (!piece.err.empty()) {
+            out_.Flush();
+            err_.Write(piece.err);
+            err_.Flush();
+        }
+        out_.EndPiece();
+        ++pieces_;
+        allSolved_ = allSolved_ && piece.ok;
+    }
+
     const BatchSettings& settings_;
+    std::optional<bool> curveRoad_;  // the curve's header, once written
     OutputFormat format_;
     bool tableRows_;
     OutputSink& out_;

@@ -227,6 +227,24 @@ std::string CapacityReached(const std::string& level, const std::string& q) {
     return "The headwater reaches " + level + " m at Q = " + q + " cms.";
 }
 
+std::string OvertoppingReached(const std::string& crest, const std::string& q) {
+    return "The road is overtopped from Q = " + q + " cms (lowest crest " + crest + " m).";
+}
+
+std::string OvertoppingAtFirstPoint(const std::string& crest, const std::string& q) {
+    return "The road is overtopped already at the curve's first discharge, Q = " + q +
+           " cms (lowest crest " + crest + " m).";
+}
+
+std::string OvertoppingNotReached(const std::string& crest, const std::string& q) {
+    return "The road stays dry up to Q = " + q + " cms (lowest crest " + crest + " m).";
+}
+
+std::string CurveProgressText(int done, int total) {
+    return "Computing the curve: " + std::to_string(done) + " of " + std::to_string(total) +
+           " discharges";
+}
+
 std::string CapacityAtFirstPoint(const std::string& level, const std::string& q) {
     return "The headwater reaches " + level +
            " m already at the curve's first discharge, Q = " + q + " cms.";

@@ -488,6 +488,26 @@ std::string CapacityAtFirstPoint(const std::string& level, const std::string& q)
 // "The headwater stays below 105.000 m up to Q = 4.875 cms."
 std::string CapacityNotReached(const std::string& level, const std::string& q);
 inline constexpr const char* CapacityNoCurve = "No discharge of the curve could be solved.";
+// A crossing's curve: the headwater against the total discharge, the
+// barrels' share as a second line, the road's lowest crest as a level.
+inline constexpr const char* LegendCulvertShare = "Through the barrels";
+inline constexpr const char* LegendLowestCrest = "Lowest road crest";
+// The curve CSV's columns of a crossing with a road, after all the others.
+inline constexpr const char* CurveCsvRoadColumns = "culvert_q,road_q";
+// brookpass-calc --curve: a crossing with a road after a first project
+// without one, whose header has no road columns.
+inline constexpr const char* CurveRoadColumnsMissing =
+    "the project has a road, but the curve's CSV was begun without the columns culvert_q,road_q "
+    "by a project without one: run it first or on its own";
+// "The road is overtopped from Q = 12.345 cms (lowest crest 103.000 m)."
+std::string OvertoppingReached(const std::string& crest, const std::string& q);
+// "The road is overtopped already at the curve's first discharge, Q = 0.062 cms
+// (lowest crest 100.200 m)."
+std::string OvertoppingAtFirstPoint(const std::string& crest, const std::string& q);
+// "The road stays dry up to Q = 14.000 cms (lowest crest 108.000 m)."
+std::string OvertoppingNotReached(const std::string& crest, const std::string& q);
+// "Computing the curve: 40 of 200 discharges"
+std::string CurveProgressText(int done, int total);
 
 // ---- Printed pages ----
 

@@ -302,7 +302,7 @@ void PrintCurrentView(PrintDevice& printer, const Project& p, const RunResults& 
         case ViewPerformanceCurve:
             if (shownCurve.curve != nullptr) {
                 PrintPerformanceCurve(printer.BeginPage(2000), p, r, *shownCurve.curve,
-                                      shownCurve.allowable, date);
+                                      shownCurve.allowable, date, shownCurve.overtopping);
                 printer.EndPage();
             }
             break;

@@ -62,6 +62,7 @@ class PrintDevice {
 struct ShownCurve {
     const PerformanceCurve* curve = nullptr;
     std::optional<AllowableLevel> allowable;
+    std::optional<AllowableLevel> overtopping;  // a crossing's, at the road's lowest crest
 };
 
 // The output views, of which one is active.

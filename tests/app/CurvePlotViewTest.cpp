@@ -45,6 +45,50 @@ class CurvePlotViewTest : public QObject {
         QCOMPARE(view->Picture()->Image().size(), view->Picture()->size());
     }
 
+    // A crossing's curve is computed on the view's own thread: the view
+    // shows its progress, stays in use, then the curve with the overtopping.
+    void aCrossingsCurveIsComputedWhileTheViewStaysInUse() {
+        Program program;
+        program.Start();
+        CalculateProject(program, testing::BoxProject());
+        Project& project = program.state.project;
+        project.Barrels = 2;
+        project.Road.Overtopping = true;
+        project.Road.TopWidth = 10;
+        project.Road.Crest = {{0, 102.6}, {40, 102.2}, {80, 102.6}};
+        MainWindow& main = *program.main;
+        main.ClickButton(ButtonCurve);
+        CurvePlotView* view = main.CurveOutput();
+        QVERIFY(view != nullptr);
+        if (view->Computing()) {
+            QVERIFY(view->CapacityLabel()->text().startsWith("Computing the curve: "));
+            // Typed meanwhile, read when the curve is there.
+            view->AllowableBox()->setText("102.4");
+        }
+        QTRY_VERIFY_WITH_TIMEOUT(!view->Computing(), 20000);
+        QVERIFY(view->Curve().crossing);
+        QCOMPARE(view->Curve().points.size(), std::size_t{CurvePoints});
+        QVERIFY(view->Overtopping().has_value());
+        const std::string overtopping = OvertoppingText(*view->Overtopping());
+        QVERIFY(view->CapacityLabel()->text().toStdString().ends_with(overtopping));
+        view->AllowableBox()->setText("102.4");
+        QVERIFY(view->CapacityLabel()->text().toStdString().starts_with(
+            CapacityText(*view->Allowable())));
+        QVERIFY(DrawnPixels(view->Picture()->Image()) > 1000);
+        main.ClickButton(ButtonPrint);
+        QVERIFY(program.platform.printed.back()->FindText(overtopping) != nullptr);
+    }
+
+    void aCrossingsCurveStopsWhenTheViewGoes() {
+        Program program;
+        program.Start();
+        CalculateProject(program, testing::BoxProject());
+        program.state.project.Barrels = 3;
+        program.main->ClickButton(ButtonCurve);
+        // The program goes at once, the view with it: its thread is stopped
+        // and waited for, and nothing it left queued is delivered.
+    }
+
     void theAllowableHeadwaterIsReportedAndKeptForTheNextRun() {
         Program program;
         program.Start();

@@ -119,7 +119,7 @@ class ShellTest : public QObject {
         for (const char* page :
              {"start.html", "culvert.html", "boundary.html", "usersection.html", "results.html",
               "reading.html", "flowtypes.html", "headwater.html", "limits.html", "messages.html",
-              "files.html", "inventories.html", "sizing.html"}) {
+              "files.html", "inventories.html", "sizing.html", "crossings.html"}) {
             help->ShowPage(page);
             QCOMPARE(help->CurrentPage(), QString(page));
             QVERIFY(!help->findChild<QTextBrowser*>("HelpPage")->toPlainText().isEmpty());

@@ -4,6 +4,7 @@
 
 #include <tuple>
 
+#include "model/Messages.h"
 #include "model/NumberText.h"
 #include "output/Plots.h"
 #include "output/RecordingSurface.h"
@@ -379,6 +380,53 @@ TEST(PerformancePlotCsvTest, TheCapacitySentenceNamesTheLevelAndTheDischarge) {
     const PerformanceCurve curve = ComputePerformanceCurve(project, 20);
     EXPECT_EQ(CapacityText(AllowableAt(project, curve, 250)),
               "The headwater stays below 250.000 m up to Q = 8.750 cms.");
+}
+
+}  // namespace
+}  // namespace brookpass
+
+namespace brookpass {
+namespace {
+
+// A crossing under a road: the barrels' share as a second line, the lowest
+// crest as a level, and the overtopping discharge printed under the capacity.
+TEST(PerformancePlotCrossingTest, DrawsTheBarrelsShareTheCrestAndTheOvertopping) {
+    PerformanceCurve curve;
+    curve.crossing = true;
+    curve.lowestCrestEl = 103;
+    for (const auto& [q, culvertQ, hw] :
+         {std::tuple{10.0, 10.0, 102.0}, {20.0, 15.0, 103.2}, {30.0, 16.0, 103.4}}) {
+        CurvePoint point = Solved(q, hw, FlowRegime::M2Full);
+        point.culvertQ = culvertQ;
+        point.roadQ = q - culvertQ;
+        curve.points.push_back(point);
+    }
+    curve.points.push_back(CurvePoint{});  // a gap
+    const std::optional<CurveSeries> share = CulvertShareSeries(curve);
+    ASSERT_TRUE(share);
+    EXPECT_EQ(share->stretches,
+              (std::vector<Points>{{{10.0, 102.0}, {15.0, 103.2}, {16.0, 103.4}}}));
+    EXPECT_EQ(PerformanceCurveSeries(curve).back().name, share->name);
+
+    Project project = testing::BoxProject();
+    project.NumQ = 0;
+    const RunResults results;
+    const AllowableLevel overtopping{103, {CapacityKind::Reached, 14.5, 103, false}};
+    RecordingSurface page;
+    PrintPerformanceCurve(page, project, results, curve, std::nullopt, "26-12-14", overtopping);
+    EXPECT_NE(page.FindText(msg::LegendCulvertShare), nullptr);
+    EXPECT_NE(page.FindText(msg::LegendLowestCrest), nullptr);
+    const DrawnItem* text = page.FindText(OvertoppingText(overtopping));
+    ASSERT_NE(text, nullptr);
+    EXPECT_EQ(text->text, "The road is overtopped from Q = 14.500 cms (lowest crest 103.000 m).");
+
+    // Without a road, neither.
+    curve.lowestCrestEl.reset();
+    EXPECT_FALSE(CulvertShareSeries(curve));
+    RecordingSurface plain;
+    DrawPerformanceCurve(plain, project, results, curve, std::nullopt);
+    EXPECT_EQ(plain.FindText(msg::LegendLowestCrest), nullptr);
+    EXPECT_EQ(plain.FindText(msg::LegendCulvertShare), nullptr);
 }
 
 }  // namespace
