@@ -14,9 +14,11 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QSpinBox>
 #include <QTemporaryDir>
 #include <QTest>
 #include <deque>
@@ -382,7 +384,7 @@ void Pictures(MainWindow& main, PicturingPlatform& platform) {
         view->StartSearch();
         QTRY_VERIFY_WITH_TIMEOUT(!view->Searching(), 60000);
     }
-    Save(&main, "38-size-window");
+    Save(&main, "43-size-window");
     main.PrintCurrentView();  // the candidates
 
     WithModal([&] { Trigger(&main, "mnuAbout"); },
