@@ -37,8 +37,8 @@ std::string Escaped(const std::string& text) {
 // The printed columns' right edges, page units; the first starts at Left.
 // The result column takes what is left of the page's width.
 constexpr double Left = 40;
-constexpr std::array<double, SizingColumnCount> ColumnRight = {190, 245, 320, 405, 460,
-                                                               530, 605, 690, 960};
+constexpr std::array<double, SizingColumnCount> ColumnRight = {205, 255, 325, 410, 475,
+                                                               540, 610, 695, 960};
 constexpr double CellMargin = 6;
 constexpr double HeadingTop = 125, RowHeight = 20, PageBottom = 970;
 
