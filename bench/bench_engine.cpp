@@ -111,11 +111,20 @@ BENCHMARK(BM_PerformanceCurve)->DenseRange(0, 11)->Unit(benchmark::kMillisecond)
 
 // The box culvert under the road with five discharges and its calculated
 // tailwater, sized from the first 60 box sections of 300 mm steps (spans
-// 0.9 to 3.6 m, rises 0.6 m up to the span) with 1 to 3 barrels.
+// 0.9 to 3.6 m, rises 0.6 m up to the span) with 1 to 3 barrels: within
+// 100 ms on one core. With the road able to be overtopped (range 1) each
+// discharge is balanced between the barrels and the road: within 1 s.
 void BM_Sizing(benchmark::State& state) {
     Project project = testing::BoxProject();
     project.NumQ = 5;
     project.Discharge = {0, 2, 3, 4.5, 6, 7};
+    const bool road = state.range(0) == 1;
+    if (road) {
+        project.Road.Overtopping = true;
+        project.Road.TopWidth = 12;
+        project.Road.Crest = {{0, 102.4}, {30, 101.9}, {60, 102.4}};
+    }
+    state.SetLabel(road ? "under a road that can be overtopped" : "without a road");
     std::vector<CatalogueSize> sizes;
     for (int span = 3; span <= 12; ++span) {
         for (int rise = 2; rise <= span && sizes.size() < 60; ++rise) {
@@ -135,11 +144,16 @@ void BM_Sizing(benchmark::State& state) {
         state.SkipWithError("the sizing no longer tries 180 candidates and recommends one");
         return;
     }
+    if (road && std::none_of(first.candidates.begin(), first.candidates.end(),
+                             [](const SizingCandidate& c) { return c.roadQ > 0; })) {
+        state.SkipWithError("no candidate sends water over the road any more");
+        return;
+    }
     for (auto _ : state) {
         benchmark::DoNotOptimize(SizeCulvert(project, sizes, criteria));
     }
 }
-BENCHMARK(BM_Sizing)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Sizing)->DenseRange(0, 1)->Unit(benchmark::kMillisecond);
 
 constexpr int BatchFiles = 1000;
 constexpr std::uint64_t BatchSeed = 2;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "analysis/Crossing.h"
 #include "analysis/GoverningHeadwater.h"
 #include "hydraulics/Engine.h"
 #include "hydraulics/InletCheck.h"
@@ -20,6 +21,8 @@ const char* SizingCheckText(SizingCheck check) {
             return "not solved";
         case SizingCheck::Headwater:
             return "headwater";
+        case SizingCheck::Road:
+            return "road flow";
         case SizingCheck::HwOverD:
             return "HW/D";
         case SizingCheck::Velocity:
@@ -69,28 +72,33 @@ SizingCandidate JudgeCandidate(const Project& project, const CatalogueSize& size
     };
     for (int i = 1; i <= project.NumQ; ++i) {
         const double q = project.Discharge[i];
-        const double share = q / barrels;
-        const DischargeSolution solution =
-            SolveBarrel(barrel, share, tailwater[static_cast<std::size_t>(i)]);
-        if (!solution.ok()) {
+        // Without a road that can be overtopped each barrel carries its share
+        // q / barrels and the headwater is the governing one (JudgedHeadwater);
+        // with one, the discharge is first balanced between barrels and road.
+        const CrossingSolution crossing =
+            SolveCrossing(barrel, barrels, project.Road, q, tailwater[static_cast<std::size_t>(i)]);
+        if (!crossing.ok) {
             fail(SizingCheck::NotSolved, q);
             if (candidate.failure.empty()) {
-                candidate.failure = solution.failure;
+                candidate.failure = crossing.message;
             }
             continue;
         }
-        const double hwEl = JudgedHeadwater(barrel, share, solution);
+        const double hwEl = crossing.hwEl;
         const double hwOverD = (hwEl - barrel.UsInvertEl) / barrel.Rise;
-        const double velocity = solution.outletVelocity();
+        const double velocity = crossing.barrel.outletVelocity();
         if (i == largest) {
             candidate.largestSolved = true;
             candidate.hwEl = hwEl;
             candidate.hwOverD = hwOverD;
-            candidate.control = solution.control;
+            candidate.control = crossing.barrel.control;
             candidate.outletVelocity = velocity;
+            candidate.roadQ = crossing.road.q;
         }
         if (hwEl > criteria.allowableHwEl) {
             fail(SizingCheck::Headwater, q);
+        } else if (criteria.noOvertopping && crossing.road.q > 0) {
+            fail(SizingCheck::Road, q);
         } else if (criteria.maxHwOverD && hwOverD > *criteria.maxHwOverD) {
             fail(SizingCheck::HwOverD, q);
         } else if (criteria.maxVelocity && velocity > *criteria.maxVelocity) {
@@ -103,8 +111,12 @@ SizingCandidate JudgeCandidate(const Project& project, const CatalogueSize& size
 }  // namespace
 
 SizingResult SizeCulvert(const Project& project, const std::vector<CatalogueSize>& sizes,
-                         const SizingCriteria& criteria) {
+                         const SizingCriteria& criteria, const SizingProgress& progress) {
     SizingResult result;
+    if (criteria.noOvertopping && !project.Road.Overtopping) {
+        result.error = msg::SizingNoRoad;
+        return result;
+    }
     const int numQ = std::clamp<int>(project.NumQ, 0, MaxDischarges);
     if (numQ == 0) {
         result.error = "the project has no discharge";
@@ -124,6 +136,10 @@ SizingResult SizeCulvert(const Project& project, const std::vector<CatalogueSize
         }
     }
     const int maxBarrels = std::clamp(criteria.maxBarrels, 1, MaxSizingBarrels);
+    const auto ofShape = std::count_if(sizes.begin(), sizes.end(), [&](const CatalogueSize& s) {
+        return s.shapeCode == project.ShapeCode;
+    });
+    const std::size_t total = static_cast<std::size_t>(ofShape) * maxBarrels;
     for (const CatalogueSize& size : sizes) {
         if (size.shapeCode != project.ShapeCode) {
             continue;
@@ -131,6 +147,11 @@ SizingResult SizeCulvert(const Project& project, const std::vector<CatalogueSize
         for (int n = 1; n <= maxBarrels; ++n) {
             result.candidates.push_back(
                 JudgeCandidate(project, size, n, tailwater, largest, criteria));
+            if (progress && !progress(result.candidates.size(), total)) {
+                result.candidates.clear();
+                result.error = msg::SizingStopped;
+                return result;
+            }
         }
     }
     if (result.candidates.empty()) {

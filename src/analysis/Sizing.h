@@ -4,6 +4,7 @@
 // by their opening and the first that passes recommended.
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -21,12 +22,15 @@ struct SizingCriteria {
     int maxBarrels = 1;                 // 1..MaxSizingBarrels; every count from 1 up is tried
     std::optional<double> maxVelocity;  // m/s, the outlet velocity at most this
     std::optional<double> maxHwOverD;   // the headwater depth over the rise at most this
+    // Nothing over the road at any discharge; only where the project's road
+    // can be overtopped.
+    bool noOvertopping = false;
 };
 
 // The criteria a candidate may fail, the weightiest first.
-enum class SizingCheck { Pass, NotSolved, Headwater, HwOverD, Velocity };
+enum class SizingCheck { Pass, NotSolved, Headwater, Road, HwOverD, Velocity };
 
-// "pass", "not solved", "headwater", "HW/D", "velocity".
+// "pass", "not solved", "headwater", "road flow", "HW/D", "velocity".
 const char* SizingCheckText(SizingCheck check);
 
 struct SizingCandidate {
@@ -40,6 +44,7 @@ struct SizingCandidate {
     double hwOverD = 0;
     GoverningControl control = GoverningControl::Outlet;
     double outletVelocity = 0;  // m/s
+    double roadQ = 0;           // m3/s over the road; 0 without a road that can be overtopped
     SizingCheck check = SizingCheck::Pass;
     // The weightiest criterion failed, the discharge (cms) at which it
     // failed first, and for one that was not solved what went wrong.
@@ -70,9 +75,16 @@ double JudgedHeadwater(const Culvert& barrel, double q, const DischargeSolution&
 // it: normal flow in the channel, or the head the project specifies.
 std::optional<double> SizingTailwater(const Project& project, int i);
 
+// Told after each candidate how many of how many are done; false stops the
+// search, which then returns no candidates and the error msg::SizingStopped.
+using SizingProgress = std::function<bool(std::size_t done, std::size_t total)>;
+
 // Solves and judges every size of the project's shape with 1..maxBarrels
-// barrels at every discharge of the project.
+// barrels at every discharge of the project: through SolveCrossing, so that
+// where the project's road can be overtopped each discharge is balanced
+// between the barrels and the road.
 SizingResult SizeCulvert(const Project& project, const std::vector<CatalogueSize>& sizes,
-                         const SizingCriteria& criteria);
+                         const SizingCriteria& criteria,
+                         const SizingProgress& progress = SizingProgress());
 
 }  // namespace brookpass

@@ -45,6 +45,7 @@ constexpr WindowPage WindowPages[] = {
     {"CulvGeometry", "culvert.html"}, {"XSPropTb", "culvert.html"}, {"BoundCon", "boundary.html"},
     {"Userdat", "usersection.html"},  {"ResTab", "results.html"},   {"ResPlot", "output.html"},
     {"RatPlot", "output.html"},       {"Summary", "reading.html"},  {"PerfPlot", "reading.html"},
+    {"Size", "sizing.html"},
 };
 
 QString ReadPage(const QString& file) {

@@ -32,6 +32,7 @@
 #include "app/PlotViews.h"
 #include "app/Printing.h"
 #include "app/ResTab.h"
+#include "app/SizeView.h"
 #include "app/SummaryView.h"
 #include "app/XSPropTb.h"
 #include "files/RecentFiles.h"
@@ -40,6 +41,8 @@
 #include "output/ClipboardText.h"
 #include "output/Report.h"
 #include "output/ResultsCsv.h"
+#include "output/SizingPages.h"
+#include "output/SizingTable.h"
 #include "output/Summary.h"
 #include "run/Calculate.h"
 
@@ -154,6 +157,8 @@ const char* ButtonHint(int button, int activeView) {
                     return msg::HintPrintSummary;
                 case ViewPerformanceCurve:
                     return msg::HintPrintCurve;
+                case ViewSizing:
+                    return msg::HintPrintSizing;
                 default:
                     return nullptr;
             }
@@ -199,6 +204,7 @@ MainWindow::MainWindow(AppState& state, Platform& platform, QWidget* parent)
     layout->addWidget(capPanel_);
     setCentralWidget(frame);
 
+    RegisterViews();
     BuildMenus();
     BuildToolbar();
     help_ = new HelpViewer(this);
@@ -293,15 +299,24 @@ void MainWindow::BuildMenus() {
     go->setObjectName("mnuGo");
     calculate_ = addItem(go, "mnuCalculate", msg::MenuCalculate, &MainWindow::CalculateResults);
     backToInput_ = addItem(go, "mnuBackToInput", msg::MenuBackToInput, &MainWindow::BackToInput);
+    sizeFromInput_ = addItem(go, "mnuSizeCulvert", msg::MenuSize, &MainWindow::SizeFromInput);
 
     viewMenu_ = menuBar()->addMenu(msg::MenuView);
     viewMenu_->setObjectName("mnuView");
-    addItem(viewMenu_, "mnuResultsTable", msg::MenuResultsTable, &MainWindow::ShowResultsView);
-    addItem(viewMenu_, "mnuProfilePlot", msg::MenuProfilePlot, &MainWindow::ShowProfileView);
-    addItem(viewMenu_, "mnuRatingCurve", msg::MenuRatingCurve, &MainWindow::ShowRatingView);
-    addItem(viewMenu_, "mnuSummary", msg::MenuSummary, &MainWindow::ShowSummaryView);
-    addItem(viewMenu_, "mnuPerformanceCurve", msg::MenuPerformanceCurve,
-            &MainWindow::ShowCurveView);
+    const std::pair<const char*, const char*> viewItems[] = {
+        {"mnuResultsTable", msg::MenuResultsTable},
+        {"mnuProfilePlot", msg::MenuProfilePlot},
+        {"mnuRatingCurve", msg::MenuRatingCurve},
+        {"mnuSummary", msg::MenuSummary},
+        {"mnuPerformanceCurve", msg::MenuPerformanceCurve},
+        {"mnuSize", msg::MenuSize}};
+    const ActiveViews viewCodes[] = {ViewResultsTable, ViewProfilePlot,      ViewRatingCurve,
+                                     ViewSummary,      ViewPerformanceCurve, ViewSizing};
+    for (std::size_t i = 0; i < std::size(viewCodes); ++i) {
+        const ActiveViews code = viewCodes[i];
+        addItem(viewMenu_, viewItems[i].first, viewItems[i].second,
+                [this, code] { ShowView(code); });
+    }
 
     QMenu* help = menuBar()->addMenu(msg::MenuHelp);
     help->setObjectName("mnuHelp");
@@ -377,22 +392,22 @@ void MainWindow::ClickButton(int button) {
             break;
         }
         case ButtonResults:
-            ShowResultsView();
+            ShowView(ViewResultsTable);
             break;
         case ButtonProfile:
-            ShowProfileView();
+            ShowView(ViewProfilePlot);
             break;
         case ButtonRating:
             // A rating curve needs at least two points.
             if (state_.project.NumQ >= MinimumRatingDischarges) {
-                ShowRatingView();
+                ShowView(ViewRatingCurve);
             }
             break;
         case ButtonSummary:
-            ShowSummaryView();
+            ShowView(ViewSummary);
             break;
         case ButtonCurve:
-            ShowCurveView();
+            ShowView(ViewPerformanceCurve);
             break;
         case ButtonCopy:
             CopyCurrentView();
@@ -480,6 +495,7 @@ void MainWindow::SetMode(int mode) {
     redo_->setEnabled(!output);
     copy_->setEnabled(output);
     calculate_->setEnabled(!output);
+    sizeFromInput_->setEnabled(!output);
     backToInput_->setEnabled(output);
     viewMenu_->setEnabled(output);
     viewMenu_->menuAction()->setEnabled(output);
@@ -597,17 +613,19 @@ CulvGeometryForm* MainWindow::CulvertForm() const {
 }
 
 ResTabView* MainWindow::ResultsView() const {
-    return resultsWindow_ != nullptr ? qobject_cast<ResTabView*>(resultsWindow_->widget())
-                                     : nullptr;
+    return qobject_cast<ResTabView*>(OpenView(ViewResultsTable));
 }
 
 SummaryView* MainWindow::SummaryOutput() const {
-    return summaryWindow_ != nullptr ? qobject_cast<SummaryView*>(summaryWindow_->widget())
-                                     : nullptr;
+    return qobject_cast<SummaryView*>(OpenView(ViewSummary));
 }
 
 CurvePlotView* MainWindow::CurveOutput() const {
-    return curveWindow_ != nullptr ? qobject_cast<CurvePlotView*>(curveWindow_->widget()) : nullptr;
+    return qobject_cast<CurvePlotView*>(OpenView(ViewPerformanceCurve));
+}
+
+SizeView* MainWindow::SizeOutput() const {
+    return qobject_cast<SizeView*>(OpenView(ViewSizing));
 }
 
 // The run: read and check the form, solve every discharge with the busy
@@ -632,9 +650,19 @@ void MainWindow::CalculateResults() {
     CloseCulvertForm();
     NoteProjectChange();
     SetMode(1);
-    state_.view.ResTabOpen = true;
-    state_.view.ActiveView = ViewResultsTable;
-    ShowResultsView();
+    ShowView(ViewResultsTable);
+}
+
+void MainWindow::SizeFromInput() {
+    if (state_.view.OutputMode) {
+        ShowView(ViewSizing);
+        return;
+    }
+    CalculateResults();
+    // A failed run has been shown and leaves the form open.
+    if (state_.view.OutputMode) {
+        ShowView(ViewSizing);
+    }
 }
 
 void MainWindow::CalcBackButton() {
@@ -646,44 +674,12 @@ void MainWindow::CalcBackButton() {
 }
 
 void MainWindow::BackToInput() {
-    if (state_.view.ResTabOpen) {
-        CloseChild(resultsWindow_);
+    for (OutputView& view : views_) {
+        CloseView(view);
     }
-    if (state_.view.ProfPlotOpen) {
-        CloseChild(profileWindow_);
-    }
-    if (state_.view.RatPlotOpen) {
-        CloseChild(ratingWindow_);
-    }
-    if (state_.view.SummaryOpen) {
-        CloseChild(summaryWindow_);
-    }
-    if (state_.view.CurvePlotOpen) {
-        CloseChild(curveWindow_);
-    }
-    state_.view.ResTabOpen = false;
-    state_.view.ProfPlotOpen = false;
-    state_.view.RatPlotOpen = false;
-    state_.view.SummaryOpen = false;
-    state_.view.CurvePlotOpen = false;
     state_.view.ActiveView = ViewNone;
     SetMode(0);
     ShowCulvertForm();
-}
-
-void MainWindow::ShowResultsView() {
-    state_.view.ResTabOpen = true;
-    if (resultsWindow_ == nullptr) {
-        auto* view = new ResTabView(state_, twips_);
-        resultsWindow_ = AddOutputWindow(view, "ResTabWindow", ViewResultsTable);
-        view->LayoutResTab();
-        view->FillResGrid();
-        view->FillProfGrid();
-    }
-    resultsWindow_->show();
-    resultsWindow_->raise();
-    workspace_->setActiveSubWindow(resultsWindow_);
-    state_.view.ActiveView = ViewResultsTable;
 }
 
 QMdiSubWindow* MainWindow::AddOutputWindow(QWidget* view, const char* name, int code) {
@@ -697,73 +693,143 @@ QMdiSubWindow* MainWindow::AddOutputWindow(QWidget* view, const char* name, int 
     return window;
 }
 
-void MainWindow::ShowProfileView() {
-    state_.view.ProfPlotOpen = true;
-    state_.view.ActiveView = ViewProfilePlot;
-    if (profileWindow_ == nullptr) {
-        // Created on discharge 1, laid out and drawn by its first resize.
-        profileWindow_ =
-            AddOutputWindow(new ResPlotView(state_, twips_), "ResPlotWindow", ViewProfilePlot);
-    } else {
-        // Shown again: the same discharge drawn afresh.
-        static_cast<ResPlotView*>(profileWindow_->widget())->ShowAgain();
-    }
-    profileWindow_->show();
-    profileWindow_->raise();
-    workspace_->setActiveSubWindow(profileWindow_);
+void MainWindow::RegisterViews() {
+    // The grids are filled once they are laid out.
+    views_.push_back({ViewResultsTable,
+                      "ResTabWindow",
+                      &ViewState::ResTabOpen,
+                      [this] { return new ResTabView(state_, twips_); },
+                      [](QWidget* view) {
+                          auto* results = static_cast<ResTabView*>(view);
+                          results->LayoutResTab();
+                          results->FillResGrid();
+                          results->FillProfGrid();
+                      },
+                      {},
+                      [](QWidget* view) { static_cast<ResTabView*>(view)->LayoutResTab(); },
+                      {}});
+    // Created on discharge 1, laid out and drawn by its first resize; shown
+    // again, the same discharge drawn afresh.
+    views_.push_back({ViewProfilePlot,
+                      "ResPlotWindow",
+                      &ViewState::ProfPlotOpen,
+                      [this] { return new ResPlotView(state_, twips_); },
+                      {},
+                      [](QWidget* view) { static_cast<ResPlotView*>(view)->ShowAgain(); },
+                      {},
+                      {}});
+    views_.push_back({ViewRatingCurve,
+                      "RatPlotWindow",
+                      &ViewState::RatPlotOpen,
+                      [this] { return new RatPlotView(state_, twips_); },
+                      {},
+                      [this](QWidget* view) {
+                          static_cast<RatPlotView*>(view)->DrawRatingCurveOf(state_.view.RatYType);
+                      },
+                      {},
+                      {}});
+    views_.push_back({ViewSummary,
+                      "SummaryWindow",
+                      &ViewState::SummaryOpen,
+                      [this] {
+                          auto* view = new SummaryView(state_, twips_);
+                          // The performance curve draws the check of the
+                          // configuration chosen.
+                          connect(view, &SummaryView::inletConfigChanged, this, [this] {
+                              if (CurvePlotView* curve = CurveOutput()) {
+                                  curve->ShowInletCheck();
+                              }
+                              NoteProjectChange();
+                          });
+                          connect(view, &SummaryView::maxOutletVelocityChanged, this,
+                                  &MainWindow::NoteProjectChange);
+                          return view;
+                      },
+                      [](QWidget* view) {
+                          auto* summary = static_cast<SummaryView*>(view);
+                          summary->LayoutSummary();
+                          summary->FillSummary();
+                      },
+                      {},
+                      {},
+                      {}});
+    // The curve is computed once, when its view is made; the view draws it
+    // on its resize.
+    views_.push_back({ViewPerformanceCurve,
+                      "PerfPlotWindow",
+                      &ViewState::CurvePlotOpen,
+                      [this] { return new CurvePlotView(state_, platform_, twips_); },
+                      {},
+                      {},
+                      {},
+                      {}});
+    // The size chosen changes the barrel the results are of: back to input,
+    // the form showing it, and a step of Undo.
+    views_.push_back({ViewSizing,
+                      "SizeWindow",
+                      &ViewState::SizeOpen,
+                      [this] {
+                          auto* view = new SizeView(state_, platform_, twips_);
+                          connect(view, &SizeView::sizeChosen, this, [this] {
+                              BackToInput();
+                              NoteProjectChange();
+                          });
+                          return view;
+                      },
+                      {},
+                      {},
+                      {},
+                      {}});
 }
 
-void MainWindow::ShowRatingView() {
-    state_.view.RatPlotOpen = true;
-    state_.view.ActiveView = ViewRatingCurve;
-    if (ratingWindow_ == nullptr) {
-        ratingWindow_ =
-            AddOutputWindow(new RatPlotView(state_, twips_), "RatPlotWindow", ViewRatingCurve);
-    } else {
-        static_cast<RatPlotView*>(ratingWindow_->widget())->DrawRatingCurveOf(state_.view.RatYType);
+MainWindow::OutputView* MainWindow::Registered(ActiveViews code) {
+    for (OutputView& view : views_) {
+        if (view.code == code) {
+            return &view;
+        }
     }
-    ratingWindow_->show();
-    ratingWindow_->raise();
-    workspace_->setActiveSubWindow(ratingWindow_);
+    return nullptr;
 }
 
-void MainWindow::ShowSummaryView() {
-    state_.view.SummaryOpen = true;
-    state_.view.ActiveView = ViewSummary;
-    if (summaryWindow_ == nullptr) {
-        auto* view = new SummaryView(state_, twips_);
-        summaryWindow_ = AddOutputWindow(view, "SummaryWindow", ViewSummary);
-        // The performance curve draws the check of the configuration chosen.
-        connect(view, &SummaryView::inletConfigChanged, this, [this] {
-            if (CurvePlotView* curve = CurveOutput()) {
-                curve->ShowInletCheck();
-            }
-            NoteProjectChange();
-        });
-        connect(view, &SummaryView::maxOutletVelocityChanged, this, &MainWindow::NoteProjectChange);
-        view->LayoutSummary();
-        view->FillSummary();
+QWidget* MainWindow::OpenView(ActiveViews code) const {
+    for (const OutputView& view : views_) {
+        if (view.code == code) {
+            return view.window != nullptr ? view.window->widget() : nullptr;
+        }
     }
-    summaryWindow_->show();
-    summaryWindow_->raise();
-    workspace_->setActiveSubWindow(summaryWindow_);
+    return nullptr;
+}
+
+void MainWindow::CloseView(OutputView& view) {
+    CloseChild(view.window);
+    state_.view.*view.open = false;
+}
+
+void MainWindow::ShowView(ActiveViews code) {
+    OutputView* view = Registered(code);
+    if (view == nullptr) {
+        return;
+    }
+    state_.view.*view->open = true;
+    state_.view.ActiveView = code;
+    if (view->window == nullptr) {
+        QWidget* widget = view->make();
+        view->window = AddOutputWindow(widget, view->windowName, code);
+        if (view->prepare) {
+            view->prepare(widget);
+        }
+    } else if (view->showAgain) {
+        view->showAgain(view->window->widget());
+    }
+    view->window->show();
+    view->window->raise();
+    workspace_->setActiveSubWindow(view->window);
     // The keys go to the view shown, its access keys too.
-    if (!summaryWindow_->widget()->isAncestorOf(QApplication::focusWidget())) {
-        summaryWindow_->widget()->setFocus();
+    QWidget* shown = view->window->widget();
+    if ((code == ViewSummary || code == ViewSizing) &&
+        !shown->isAncestorOf(QApplication::focusWidget())) {
+        shown->setFocus();
     }
-}
-
-void MainWindow::ShowCurveView() {
-    state_.view.CurvePlotOpen = true;
-    state_.view.ActiveView = ViewPerformanceCurve;
-    if (curveWindow_ == nullptr) {
-        // The curve is computed once, here; the view draws it on its resize.
-        curveWindow_ = AddOutputWindow(new CurvePlotView(state_, platform_, twips_),
-                                       "PerfPlotWindow", ViewPerformanceCurve);
-    }
-    curveWindow_->show();
-    curveWindow_->raise();
-    workspace_->setActiveSubWindow(curveWindow_);
 }
 
 QWidget* MainWindow::ActiveOutputView() const {
@@ -791,15 +857,13 @@ void MainWindow::CopyCurrentView() {
                 QString::fromLatin1(ResultsClipboardHtml(state_.project, state_.results).c_str()));
             break;
         case ViewProfilePlot:
-            if (profileWindow_ != nullptr) {
-                platform_.SetClipboardImage(
-                    static_cast<ResPlotView*>(profileWindow_->widget())->Picture()->Image());
+            if (auto* view = qobject_cast<ResPlotView*>(OpenView(ViewProfilePlot))) {
+                platform_.SetClipboardImage(view->Picture()->Image());
             }
             break;
         case ViewRatingCurve:
-            if (ratingWindow_ != nullptr) {
-                platform_.SetClipboardImage(
-                    static_cast<RatPlotView*>(ratingWindow_->widget())->Picture()->Image());
+            if (auto* view = qobject_cast<RatPlotView*>(OpenView(ViewRatingCurve))) {
+                platform_.SetClipboardImage(view->Picture()->Image());
             }
             break;
         case ViewSummary: {
@@ -812,6 +876,13 @@ void MainWindow::CopyCurrentView() {
         case ViewPerformanceCurve:
             if (CurvePlotView* view = CurveOutput()) {
                 platform_.SetClipboardImage(view->Picture()->Image());
+            }
+            break;
+        case ViewSizing:
+            if (const SizeView* view = SizeOutput(); view != nullptr && view->HasResult()) {
+                platform_.SetClipboardText(
+                    QString::fromStdString(SizingClipboardText(view->Result())),
+                    QString::fromStdString(SizingClipboardHtml(view->Result())));
             }
             break;
         default:
@@ -843,13 +914,19 @@ void MainWindow::PrintCurrentView() {
 void MainWindow::PrintActiveViewOn(PrintDevice& device) {
     const QDate today = QDate::currentDate();
     const BusyPointer busy(platform_);
+    const std::string date = ReportDateText(today.year(), today.month(), today.day());
+    if (state_.view.ActiveView == ViewSizing) {
+        if (const SizeView* view = SizeOutput(); view != nullptr && view->HasResult()) {
+            PrintSizingPages(device, state_.project, view->Result(), view->Criteria(), date);
+        }
+        return;
+    }
     ShownCurve shownCurve;
     if (const CurvePlotView* curve = CurveOutput()) {
         shownCurve = {&curve->Curve(), curve->Allowable(), curve->Overtopping()};
     }
-    brookpass::PrintCurrentView(
-        device, state_.project, state_.results, state_.view.ActiveView, state_.view.RatYType,
-        ReportDateText(today.year(), today.month(), today.day()), shownCurve);
+    brookpass::PrintCurrentView(device, state_.project, state_.results, state_.view.ActiveView,
+                                state_.view.RatYType, date, shownCurve);
 }
 
 bool MainWindow::WritePdf(const QString& path) {
@@ -891,15 +968,18 @@ void MainWindow::SavePictureAs() {
 }
 
 void MainWindow::ExportCsv() {
-    if (!state_.view.OutputMode) {
+    const SizeView* sizing = state_.view.ActiveView == ViewSizing ? SizeOutput() : nullptr;
+    if (!state_.view.OutputMode || (sizing != nullptr && !sizing->HasResult())) {
         return;
     }
     const QString path = platform_.AskExportFileName(this, ExportKind::Csv);
     if (path.isEmpty()) {
         return;
     }
-    const SaveOutcome written = SaveFileWhole(WithSuffix(path, CsvSuffix).toStdString(),
-                                              ResultsCsvText(state_.project, state_.results));
+    // The Size window exports its candidates, every other view the results.
+    const std::string text = sizing != nullptr ? SizingCsv(sizing->Result())
+                                               : ResultsCsvText(state_.project, state_.results);
+    const SaveOutcome written = SaveFileWhole(WithSuffix(path, CsvSuffix).toStdString(), text);
     if (!written) {
         ShowWriteFailure(platform_, this, written);
     }
@@ -911,22 +991,14 @@ void MainWindow::LayoutOutputViews() {
         return;
     }
     const QRect client(QPoint(0, 0), workspace_->viewport()->size());
-    if (state_.view.ResTabOpen && resultsWindow_ != nullptr) {
-        resultsWindow_->setGeometry(client);
-        ResultsView()->LayoutResTab();
-    }
     // The plot views lay themselves out and redraw on their resize.
-    if (state_.view.ProfPlotOpen && profileWindow_ != nullptr) {
-        profileWindow_->setGeometry(client);
-    }
-    if (state_.view.RatPlotOpen && ratingWindow_ != nullptr) {
-        ratingWindow_->setGeometry(client);
-    }
-    if (state_.view.SummaryOpen && summaryWindow_ != nullptr) {
-        summaryWindow_->setGeometry(client);
-    }
-    if (state_.view.CurvePlotOpen && curveWindow_ != nullptr) {
-        curveWindow_->setGeometry(client);
+    for (OutputView& view : views_) {
+        if (state_.view.*view.open && view.window != nullptr) {
+            view.window->setGeometry(client);
+            if (view.layOut) {
+                view.layOut(view.window->widget());
+            }
+        }
     }
 }
 
@@ -987,9 +1059,9 @@ void MainWindow::closeEvent(QCloseEvent* event) {
         }
         return;
     }
-    CloseChild(resultsWindow_);
-    CloseChild(profileWindow_);
-    CloseChild(ratingWindow_);
+    for (const ActiveViews code : {ViewResultsTable, ViewProfilePlot, ViewRatingCurve}) {
+        CloseChild(Registered(code)->window);
+    }
     if (platform_.AskYesNo(this, msg::QuitTitle, msg::QuitText)) {
         event->accept();
         EndProgram();

@@ -7,6 +7,8 @@
 #include <QMainWindow>
 #include <QPointer>
 #include <array>
+#include <functional>
+#include <vector>
 
 #include "app/AppState.h"
 #include "app/FileMenu.h"
@@ -29,6 +31,7 @@ class PrintDevice;
 class RatPlotView;
 class ResPlotView;
 class ResTabView;
+class SizeView;
 class SummaryView;
 
 // Toolbar button indexes; 3, 4 and 6 are not used.
@@ -64,11 +67,11 @@ class MainWindow : public QMainWindow {
     void CalculateResults();
     void BackToInput();
     void CalcBackButton();
-    void ShowResultsView();
-    void ShowProfileView();
-    void ShowRatingView();
-    void ShowSummaryView();
-    void ShowCurveView();
+    // Opens the output view `view` of the registry, or brings it to the
+    // front as it shows it again, and makes it the active view.
+    void ShowView(ActiveViews view);
+    // Go > Size: from input mode the run first, then the Size window.
+    void SizeFromInput();
     // Copy, Print and the exports act on the output view chosen last.
     void CopyCurrentView();
     void PrintCurrentView();
@@ -108,6 +111,7 @@ class MainWindow : public QMainWindow {
     ResTabView* ResultsView() const;
     SummaryView* SummaryOutput() const;
     CurvePlotView* CurveOutput() const;
+    SizeView* SizeOutput() const;
     QMdiArea* Workspace() const { return workspace_; }
     QLabel* CapPanel() const { return capPanel_; }
     PictureButton* Button(int index) const { return buttons_[index]; }
@@ -137,6 +141,27 @@ class MainWindow : public QMainWindow {
     // A frameless child window that fills the client area, holding the view
     // that ActiveView `code` names.
     QMdiSubWindow* AddOutputWindow(QWidget* view, const char* name, int code);
+    // One output view of the registry: its code, its window's name, the flag
+    // of ViewState that says it is open, how it is made, what it does once
+    // its window fills the client area, when shown again while open and when
+    // the client area changes size (each of these three may be empty), and
+    // its window while it is open.
+    struct OutputView {
+        ActiveViews code = ViewNone;
+        const char* windowName = "";
+        bool ViewState::*open = nullptr;
+        std::function<QWidget*()> make;
+        std::function<void(QWidget*)> prepare;
+        std::function<void(QWidget*)> showAgain;
+        std::function<void(QWidget*)> layOut;
+        QPointer<QMdiSubWindow> window;
+    };
+    void RegisterViews();
+    OutputView* Registered(ActiveViews code);
+    // The view `code` while its window is open, or nothing.
+    QWidget* OpenView(ActiveViews code) const;
+    // Closes the view's window and marks it closed.
+    void CloseView(OutputView& view);
     // Yes to the quit question, or unsaved changes settled by the question
     // that stands in for it.
     bool AgreeToQuit();
@@ -173,12 +198,10 @@ class MainWindow : public QMainWindow {
     QAction* copy_ = nullptr;
     QAction* calculate_ = nullptr;
     QAction* backToInput_ = nullptr;
+    QAction* sizeFromInput_ = nullptr;
     QPointer<QMdiSubWindow> culvertWindow_;
-    QPointer<QMdiSubWindow> resultsWindow_;
-    QPointer<QMdiSubWindow> profileWindow_;
-    QPointer<QMdiSubWindow> ratingWindow_;
-    QPointer<QMdiSubWindow> summaryWindow_;
-    QPointer<QMdiSubWindow> curveWindow_;
+    // The output views, in the order of the View menu.
+    std::vector<OutputView> views_;
     HelpViewer* help_ = nullptr;
     FileMenu* files_ = nullptr;
     // Set once the user has agreed to quit: closing the window then asks

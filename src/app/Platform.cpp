@@ -70,9 +70,9 @@ std::unique_ptr<QFileDialog> MakeFileDialog(QWidget* parent, FileDialogUse use,
     // of brackets, which the dialog hides: the names shown keep "(*.bpf)" and
     // the "(*.*)" users know, while the second pattern lists every file.
     dialog->setOption(QFileDialog::HideNameFilterDetails);
-    // A CSV file proposed (the performance curve's) puts CSV files first.
-    const bool csv =
-        !open && QFileInfo(proposed).suffix().compare(CsvSuffix, Qt::CaseInsensitive) == 0;
+    // A CSV file proposed (the performance curve's to save, a catalogue of
+    // standard sizes to open) puts CSV files first.
+    const bool csv = QFileInfo(proposed).suffix().compare(CsvSuffix, Qt::CaseInsensitive) == 0;
     const char* firstSuffix = csv ? CsvSuffix : ProjectSuffix;
     const QString projects =
         csv ? QString(msg::CsvFilter) + " (*.csv)" : QString(msg::ProjectFilesFilter) + " (*.bpf)";

@@ -17,6 +17,7 @@ struct ViewState {
     bool RatPlotOpen = false;
     bool SummaryOpen = false;
     bool CurvePlotOpen = false;
+    bool SizeOpen = false;
     // The section the user-defined section form edits.
     UserDataTargets UserDataTarget = TargetCulvert;
     bool OutputMode = false;  // output mode, else input mode
@@ -38,6 +39,7 @@ inline void ResetViewState(ViewState& view) {
     view.RatPlotOpen = false;
     view.SummaryOpen = false;
     view.CurvePlotOpen = false;
+    view.SizeOpen = false;
     view.RatYType = Quantity::HWEl;
     view.ProfPlotQ = 1;
     view.AllowableHWText.clear();

@@ -49,8 +49,10 @@ const std::vector<OptionGroup>& OptionGroups() {
           {"", "--max-barrels", "N",
            "with --size: try 1 to N barrels side by side (1 to 9; default 1)"},
           {"", "--max-velocity", "V", "with --size: the outlet velocity at most V (m/s)"},
-          {"", "--max-hw-over-d", "R",
-           "with --size: the headwater depth over the rise at most R"}}},
+          {"", "--max-hw-over-d", "R", "with --size: the headwater depth over the rise at most R"},
+          {"", "--no-overtopping", "",
+           "with --size: no flow over the project's road at any discharge (where its road "
+           "can be overtopped)"}}},
         {"Batch:",
          {{"-j", "--jobs", "N",
            "solve on N threads (1 to 1024); the default is every core the process may "

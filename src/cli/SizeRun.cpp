@@ -2,38 +2,15 @@
 
 #include "cli/Batch.h"
 #include "files/CatalogueFile.h"
-#include "forms/Validate.h"
+#include "model/Messages.h"
 #include "output/SizingTable.h"
+#include "run/SizingRun.h"
 
 namespace brookpass {
 namespace {
 
 void Complain(OutputSink& err, const std::string& text) {
     err.Write(ErrorMessage(TerminalText(text, true)));
-}
-
-// The sizes of the project's shape that make a barrel the project's rules
-// accept (an Arch's rise above half its span, an Ellipse's top radius
-// between half the span and half the rise); each other one is named and
-// left out, as the run would refuse it.
-std::vector<CatalogueSize> AcceptedSizes(const Project& project, const Catalogue& catalogue,
-                                         const std::string& name, OutputSink& err) {
-    std::vector<CatalogueSize> accepted;
-    for (const CatalogueSize& size : catalogue.sizes) {
-        if (size.shapeCode != project.ShapeCode) {
-            continue;
-        }
-        Project sized = project;
-        static_cast<Culvert&>(sized) = BarrelOfSize(project, size);
-        const CommandOutcome valid = ValidateInput(sized);
-        if (!valid.ok()) {
-            Complain(err, name + ": line " + std::to_string(size.line) + ": " + size.label + ": " +
-                              valid.message + "; the size is left out");
-            continue;
-        }
-        accepted.push_back(size);
-    }
-    return accepted;
 }
 
 }  // namespace
@@ -61,9 +38,13 @@ bool RunSizing(const std::string& projectPath, const SizeSettings& settings, Out
         Complain(err, projectPath + ": " + run.error);
         return false;
     }
-    const SizingResult result =
-        SizeCulvert(run.project, AcceptedSizes(run.project, catalogue, settings.catalogue, err),
-                    settings.criteria);
+    std::vector<std::string> leftOut;
+    const std::vector<CatalogueSize> accepted =
+        AcceptedSizes(run.project, catalogue.sizes, leftOut);
+    for (const std::string& size : leftOut) {
+        Complain(err, settings.catalogue + ": " + size + "; the size is left out");
+    }
+    const SizingResult result = SizeCulvert(run.project, accepted, settings.criteria);
     if (!result.error.empty()) {
         Complain(err, projectPath + ": " + result.error);
         return false;
@@ -77,10 +58,7 @@ bool RunSizing(const std::string& projectPath, const SizeSettings& settings, Out
         return false;
     }
     if (!catalogue.skipped.empty()) {
-        const std::size_t n = catalogue.skipped.size();
-        Complain(err, settings.catalogue + ": " +
-                          (n == 1 ? std::string("a row") : std::to_string(n) + " rows") +
-                          " could not be read: a smaller size may be missing");
+        Complain(err, settings.catalogue + ": " + msg::SizeRowsMissing(catalogue.skipped.size()));
         return false;
     }
     return true;

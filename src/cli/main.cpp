@@ -236,6 +236,10 @@ int main(int argc, char** argv) {
                        "With --size: the headwater depth over the rise at most R")
             ->type_name("R")
             ->needs(sizeOption);
+    bool noOvertopping = false;
+    app.add_flag("--no-overtopping", noOvertopping,
+                 "With --size: no flow over the project's road at any discharge")
+        ->needs(sizeOption);
     app.add_flag("--example", example, "Solve the built-in example culvert");
     auto* strictFlag =
         app.add_flag("--strict", strict,
@@ -335,6 +339,7 @@ int main(int argc, char** argv) {
         sizing.catalogue = sizeCatalogue;
         sizing.criteria.allowableHwEl = *allowableHw;
         sizing.criteria.maxBarrels = maxBarrels;
+        sizing.criteria.noOvertopping = noOvertopping;
         const std::pair<CLI::Option*, std::string*> limits[] = {
             {maxVelocityOption, &maxVelocityText}, {maxHwOverDOption, &maxHwOverDText}};
         for (const auto& [option, text] : limits) {

@@ -295,4 +295,9 @@ std::string FileReadErrorBecause(const std::string& path, const std::string& rea
     return std::string(FileReadError) + "\n" + path + "\n" + reason;
 }
 
+std::string SizeRowsMissing(std::size_t rows) {
+    return (rows == 1 ? std::string("a row") : std::to_string(rows) + " rows") +
+           " could not be read: a smaller size may be missing";
+}
+
 }  // namespace brookpass::msg

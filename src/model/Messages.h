@@ -509,6 +509,23 @@ std::string OvertoppingNotReached(const std::string& crest, const std::string& q
 // "Computing the curve: 40 of 200 discharges"
 std::string CurveProgressText(int done, int total);
 
+// ---- Sizing ----
+
+inline constexpr const char* SizingNoRoad =
+    "no flow over the road is asked for, but the project's road is never overtopped";
+inline constexpr const char* SizingStopped = "the search was stopped";
+inline constexpr const char* SizingRecommended = "Recommended: ";
+inline constexpr const char* SizingNonePasses = "No size passes.";
+inline constexpr const char* SizingPageTitle = "SIZING :";
+// The criteria's line: "Allowable HW El. 102.300 m; HW/D at most 1.20; ..."
+inline constexpr const char* SizingCriteriaAllowable = "Allowable HW El. ";
+inline constexpr const char* SizingCriteriaHwOverD = "HW/D at most ";
+inline constexpr const char* SizingCriteriaVelocity = "outlet velocity at most ";
+inline constexpr const char* SizingCriteriaBarrel = "1 barrel";
+inline constexpr const char* SizingCriteriaBarrels = " barrels";
+inline constexpr const char* SizingCriteriaUpTo = "up to ";
+inline constexpr const char* SizingCriteriaNoRoadFlow = "no flow over the road";
+
 // ---- Printed pages ----
 
 // Every page's header: the title, the project description, the date.
@@ -689,11 +706,38 @@ inline constexpr const char* HintPrintProfiles = "Print All Profile Plots";
 inline constexpr const char* HintPrintRating = "Print Rating Curve Plot";
 inline constexpr const char* MenuSummary = "&Summary";
 inline constexpr const char* MenuPerformanceCurve = "Performance &Curve";
+inline constexpr const char* MenuSize = "Si&ze...";
+inline constexpr const char* HintSize =
+    "Size the culvert - the smallest standard size and number of barrels that pass";
+// The Size window.
+inline constexpr const char* SizeCaption = "Size";
+inline constexpr const char* CapSizeButton = "Si&ze...";
+inline constexpr const char* CapCatalogue = "&Catalogue";
+inline constexpr const char* CapCatalogueOther = "Other file...";
+inline constexpr const char* CapSizeAllowable = "&Allowable HW El. (m)";
+inline constexpr const char* CapSizeHwOverD = "Max HW/&D";
+inline constexpr const char* CapSizeVelocity = "Max outlet &velocity (m/s)";
+inline constexpr const char* CapSizeBarrels = "Max &barrels";
+inline constexpr const char* CapSizeNoRoadFlow = "No flow over the &road";
+inline constexpr const char* CapSizeSearch = "&Search";
+inline constexpr const char* CapSizeStop = "S&top";
+inline constexpr const char* CapUseSize = "&Use this size";
+inline constexpr const char* SizeCatalogueName = "catalogue.csv";
+inline constexpr const char* SizeErrorTitle = "Size Error";
+inline constexpr const char* SizeNoCatalogue = "No catalogue of standard sizes was found.";
+inline constexpr const char* SizeAllowableMissing =
+    "The allowable headwater elevation must be a number.";
+inline constexpr const char* SizeLimitNotPositive =
+    "The maximum HW/D and outlet velocity must be blank or numbers above 0.";
+inline constexpr const char* SizeSearching = "Searching...";
+// "a row could not be read: a smaller size may be missing", "3 rows ...".
+std::string SizeRowsMissing(std::size_t rows);
 inline constexpr const char* HintSummary = "View Summary - what governs and what to watch";
 inline constexpr const char* HintPerformanceCurve =
     "View Performance Curve - HW Elev vs. Q over the whole range";
 inline constexpr const char* HintPrintSummary = "Print Summary";
 inline constexpr const char* HintPrintCurve = "Print Performance Curve Plot";
+inline constexpr const char* HintPrintSizing = "Print Size Candidates";
 
 // ---- Desktop program: culvert geometry form ----
 

@@ -72,7 +72,9 @@ enum ActiveViews : Int16 {
     ViewProfilePlot = 2,
     ViewRatingCurve = 3,
     ViewSummary = 4,
-    ViewPerformanceCurve = 5
+    ViewPerformanceCurve = 5,
+    // The Size window: its pages are the sizing's own (output/SizingPages).
+    ViewSizing = 6
 };
 
 // Prints the active output view: the two report pages for the results

@@ -11,9 +11,7 @@
 namespace brookpass {
 namespace {
 
-constexpr std::size_t ColumnCount = 8;
-constexpr std::array<const char*, ColumnCount> TextHeadings = {
-    "Size", "Barrels", "Area (m2)", "HW El. (m)", "HW/D", "Control", "V out (m/s)", "Result"};
+constexpr std::size_t ColumnCount = SizingColumnCount;
 
 // The failed criterion and where: "headwater at Q 4.500".
 std::string FailureText(const SizingCandidate& c) {
@@ -28,18 +26,6 @@ std::string FailureText(const SizingCandidate& c) {
     return text;
 }
 
-std::array<std::string, ColumnCount> TextCells(const SizingCandidate& c) {
-    const bool solved = c.largestSolved;
-    return {c.size.label,
-            std::to_string(c.barrels),
-            ThreeDecimals(c.area),
-            solved ? ThreeDecimals(c.hwEl) : "",
-            solved ? TwoDecimals(c.hwOverD) : "",
-            solved ? ControlText(c.control) : "",
-            solved ? TwoDecimals(c.outletVelocity) : "",
-            FailureText(c)};
-}
-
 std::string CsvRow(const SizingCandidate& c, const char* result) {
     // A candidate not solved at the largest discharge has no values there:
     // its fields stay empty rather than show a number never computed.
@@ -47,8 +33,9 @@ std::string CsvRow(const SizingCandidate& c, const char* result) {
     std::string row = CsvField(c.size.label) + "," + std::to_string(c.barrels) + "," +
                       FullPrecisionText(c.area) + ",";
     row += solved ? FullPrecisionText(c.hwEl) + "," + FullPrecisionText(c.hwOverD) + "," +
-                        ControlText(c.control) + "," + FullPrecisionText(c.outletVelocity)
-                  : std::string(",,,");
+                        ControlText(c.control) + "," + FullPrecisionText(c.outletVelocity) + "," +
+                        FullPrecisionText(c.roadQ)
+                  : std::string(",,,,");
     row += std::string(",") + result + ",";
     if (!c.passes()) {
         row += CsvField(SizingCheckText(c.check)) + "," + FullPrecisionText(c.failedQ);
@@ -60,6 +47,30 @@ std::string CsvRow(const SizingCandidate& c, const char* result) {
 
 }  // namespace
 
+const SizingCells& SizingHeadings() {
+    static const SizingCells headings = {"Size",        "Barrels",      "Area (m2)",
+                                         "HW El. (m)",  "HW/D",         "Control",
+                                         "V out (m/s)", "Road Q (cms)", "Result"};
+    return headings;
+}
+
+SizingCells SizingRowCells(const SizingCandidate& c) {
+    const bool solved = c.largestSolved;
+    return {c.size.label,
+            std::to_string(c.barrels),
+            ThreeDecimals(c.area),
+            solved ? ThreeDecimals(c.hwEl) : "",
+            solved ? TwoDecimals(c.hwOverD) : "",
+            solved ? ControlText(c.control) : "",
+            solved ? TwoDecimals(c.outletVelocity) : "",
+            solved ? ThreeDecimals(c.roadQ) : "",
+            FailureText(c)};
+}
+
+bool SizingColumnLeft(std::size_t column) {
+    return column == 0 || column == 5 || column == ColumnCount - 1;
+}
+
 std::string CandidateName(const SizingCandidate& candidate) {
     return candidate.size.label + ", " + std::to_string(candidate.barrels) +
            (candidate.barrels == 1 ? " barrel" : " barrels");
@@ -67,7 +78,8 @@ std::string CandidateName(const SizingCandidate& candidate) {
 
 std::string SizingCsv(const SizingResult& result) {
     std::string text =
-        "label,barrels,area,hw_el,hw_over_d,control,outlet_velocity,result,failed,failed_q\n";
+        "label,barrels,area,hw_el,hw_over_d,control,outlet_velocity,road_q,result,failed,"
+        "failed_q\n";
     for (const SizingCandidate& c : result.candidates) {
         text += CsvRow(c, c.passes() ? "pass" : "fail");
     }
@@ -78,12 +90,10 @@ std::string SizingCsv(const SizingResult& result) {
 }
 
 std::string SizingText(const SizingResult& result) {
-    std::vector<std::array<std::string, ColumnCount>> rows;
-    std::array<std::string, ColumnCount> headings;
-    std::copy(TextHeadings.begin(), TextHeadings.end(), headings.begin());
-    rows.push_back(headings);
+    std::vector<SizingCells> rows;
+    rows.push_back(SizingHeadings());
     for (const SizingCandidate& c : result.candidates) {
-        rows.push_back(TextCells(c));
+        rows.push_back(SizingRowCells(c));
     }
     std::array<std::size_t, ColumnCount> widths{};
     for (const auto& row : rows) {
@@ -97,7 +107,7 @@ std::string SizingText(const SizingResult& result) {
         for (std::size_t i = 0; i < ColumnCount; ++i) {
             std::string cell = row[i];
             // The label and the result read from the left, the numbers from the right.
-            if (i == 0 || i == ColumnCount - 1 || i == 5) {
+            if (SizingColumnLeft(i)) {
                 cell.resize(widths[i], ' ');
             } else {
                 cell.insert(0, widths[i] - cell.size(), ' ');

@@ -5,9 +5,11 @@
 
 #include <gtest/gtest.h>
 
+#include "analysis/Crossing.h"
 #include "files/CatalogueFile.h"
 #include "hydraulics/Engine.h"
 #include "hydraulics/InletCheck.h"
+#include "model/Messages.h"
 #include "support/TestProjects.h"
 
 namespace brookpass {
@@ -149,6 +151,92 @@ TEST(SizingTest, NothingPassesBelowAnAllowableUnderTheInvert) {
     for (const SizingCandidate& row : result.candidates) {
         EXPECT_EQ(row.check, SizingCheck::Headwater);
     }
+}
+
+// Under a road that can be overtopped every candidate is the crossing,
+// balanced between its barrels and the road at each discharge: the row holds
+// the road's flow at the largest one, and with no flow over the road asked
+// for the recommendation is the first candidate whose road stays dry at every
+// discharge. Each candidate is checked by solving the crossing directly.
+TEST(SizingTest, UnderARoadEachCandidateIsTheBalancedCrossing) {
+    Project project = testing::BoxProject();
+    project.Road.Overtopping = true;
+    project.Road.TopWidth = 12;
+    project.Road.Crest = {{0, 102.4}, {30, 101.9}, {60, 102.4}};
+    Catalogue catalogue =
+        ReadCatalogueFile(std::string(BROOKPASS_SOURCE_DIR) + "/data/catalogues/box-mm.csv");
+    ASSERT_EQ(catalogue.error, "");
+    // The smaller sizes, where the road's relief decides.
+    catalogue.sizes.resize(30);
+    constexpr double Allowable = 102.2;
+    double recommendedArea[2] = {0, 0};
+    for (const bool dry : {false, true}) {
+        SCOPED_TRACE(dry);
+        const SizingCriteria criteria{Allowable, 2, std::nullopt, std::nullopt, dry};
+        const SizingResult result = SizeCulvert(project, catalogue.sizes, criteria);
+        ASSERT_EQ(result.error, "");
+        ASSERT_TRUE(result.recommended.has_value());
+        bool passesOverTheRoad = false;
+        for (std::size_t k = 0; k < result.candidates.size(); ++k) {
+            const SizingCandidate& row = result.candidates[k];
+            SCOPED_TRACE(row.size.label + " x" + std::to_string(row.barrels));
+            const Culvert barrel = BarrelOfSize(project, row.size);
+            bool meets = true;
+            for (int i = 1; i <= project.NumQ; ++i) {
+                const CrossingSolution c =
+                    SolveCrossing(barrel, row.barrels, project.Road, project.Discharge[i],
+                                  *SizingTailwater(project, i));
+                if (!c.ok) {
+                    meets = false;
+                    continue;
+                }
+                meets = meets && c.hwEl <= Allowable && !(dry && c.road.q > 0);
+                if (i == 3) {  // the largest discharge, 7 cms
+                    EXPECT_EQ(row.hwEl, c.hwEl);
+                    EXPECT_EQ(row.roadQ, c.road.q);
+                }
+            }
+            EXPECT_EQ(row.passes(), meets);
+            if (k < *result.recommended) {
+                EXPECT_FALSE(meets);
+            }
+            passesOverTheRoad = passesOverTheRoad || (row.passes() && row.roadQ > 0);
+        }
+        // Only where the road may carry water does a candidate pass with water on it.
+        EXPECT_EQ(passesOverTheRoad, !dry);
+        recommendedArea[dry ? 1 : 0] = result.candidates[*result.recommended].area;
+    }
+    // The road relieves the barrels: keeping it dry takes a larger opening.
+    EXPECT_LT(recommendedArea[0], recommendedArea[1]);
+
+    project.Road.Overtopping = false;
+    const SizingResult noRoad =
+        SizeCulvert(project, catalogue.sizes, {Allowable, 2, std::nullopt, std::nullopt, true});
+    EXPECT_EQ(noRoad.error, msg::SizingNoRoad);
+    EXPECT_TRUE(noRoad.candidates.empty());
+}
+
+// The progress is told after each candidate, and a search stopped by it
+// ends with no candidates and says so.
+TEST(SizingTest, ProgressIsToldAndCanStopTheSearch) {
+    const Catalogue catalogue = ReadCatalogueText(
+        "shape,rise,span,unit\nBox,900,1200,mm\nBox,1200,1200,mm\nBox,1500,1800,mm\n");
+    const SizingCriteria criteria{102.2, 2, std::nullopt, std::nullopt};
+    std::vector<std::size_t> told;
+    const SizingResult whole = SizeCulvert(testing::BoxProject(), catalogue.sizes, criteria,
+                                           [&](std::size_t done, std::size_t total) {
+                                               EXPECT_EQ(total, 6u);
+                                               told.push_back(done);
+                                               return true;
+                                           });
+    EXPECT_EQ(whole.candidates.size(), 6u);
+    EXPECT_EQ(told, (std::vector<std::size_t>{1, 2, 3, 4, 5, 6}));
+    const SizingResult stopped =
+        SizeCulvert(testing::BoxProject(), catalogue.sizes, criteria,
+                    [](std::size_t done, std::size_t) { return done < 2; });
+    EXPECT_EQ(stopped.error, msg::SizingStopped);
+    EXPECT_TRUE(stopped.candidates.empty());
+    EXPECT_FALSE(stopped.recommended.has_value());
 }
 
 }  // namespace

@@ -269,14 +269,14 @@ class CurvePlotViewTest : public QObject {
                                              "inlet_check_hw_el,governing_hw_el,governing,"
                                              "tw_extrapolated\n"));
 
-        main.ShowCurveView();
+        main.ShowView(ViewPerformanceCurve);
         main.ClickButton(ButtonPrint);
         QVERIFY(program.platform.printed.back()->FindText(msg::LegendInletCheck) != nullptr);
 
-        main.ShowSummaryView();
+        main.ShowView(ViewSummary);
         choose("");
         QCOMPARE(curve->Picture()->Image(), without);
-        main.ShowCurveView();
+        main.ShowView(ViewPerformanceCurve);
         main.ClickButton(ButtonPrint);
         QVERIFY(program.platform.printed.back()->FindText(msg::LegendInletCheck) == nullptr);
     }

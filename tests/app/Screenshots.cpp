@@ -2,7 +2,8 @@
 // the main window with each form and dialog, the cross-section properties
 // table, the file dialogs and the File menu's recent files, the menus with
 // their keys in both modes, the save-changes question, the picture dialog,
-// the results table, the plots, the summary and the performance curve, the
+// the results table, the plots, the summary, the performance curve and the
+// Size window, the
 // About box, the help viewer and the message boxes. Run under a virtual X
 // server by scripts/screenshots, with the folder for the pictures as its
 // argument.
@@ -13,9 +14,11 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QSpinBox>
 #include <QTemporaryDir>
 #include <QTest>
 #include <deque>
@@ -30,6 +33,7 @@
 #include "app/Platform.h"
 #include "app/PlotViews.h"
 #include "app/Printing.h"
+#include "app/SizeView.h"
 #include "app/Splash.h"
 #include "app/SummaryView.h"
 #include "app/Twips.h"
@@ -389,6 +393,17 @@ void Pictures(MainWindow& main, PicturingPlatform& platform) {
         view->ResetZoom();
     }
     main.PrintCurrentView();  // the performance curve with the allowable headwater
+    // The Size window: the box sections with up to two barrels, the
+    // recommendation highlighted, and its printed table.
+    Trigger(&main, "mnuSize");
+    if (SizeView* view = main.SizeOutput()) {
+        view->Allowable()->setText("102.2");
+        view->MaxBarrels()->setValue(2);
+        view->StartSearch();
+        QTRY_VERIFY_WITH_TIMEOUT(!view->Searching(), 60000);
+    }
+    Save(&main, "43-size-window");
+    main.PrintCurrentView();  // the candidates
 
     WithModal([&] { Trigger(&main, "mnuAbout"); },
               [&](QWidget* about) {

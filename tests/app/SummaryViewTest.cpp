@@ -67,7 +67,7 @@ class SummaryViewTest : public QObject {
                     .size() == 1);
 
         // The results table and the summary: the one shown last is in front.
-        main.ShowResultsView();
+        main.ShowView(ViewResultsTable);
         QCOMPARE(program.state.view.ActiveView, ViewResultsTable);
         Trigger(&main, "mnuSummary");
         QCOMPARE(main.Workspace()->activeSubWindow()->widget(), view);

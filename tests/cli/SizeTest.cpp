@@ -11,6 +11,7 @@
 #include "cli/Batch.h"
 #include "cli/CalcProcess.h"
 #include "files/CatalogueFile.h"
+#include "model/Messages.h"
 #include "output/SizingTable.h"
 
 namespace brookpass {
@@ -54,6 +55,13 @@ TEST(SizeTest, NoPassingSizeAndWrongInputFail) {
                             " meets the criteria with up to 1 barrel\n");
     EXPECT_EQ(none.out.find("recommended"), std::string::npos);
 
+    // No flow over the road cannot be judged where the road is never overtopped.
+    const CalcRun noRoad =
+        RunCalc("--size '" + BoxMm + "' --allowable-hw 103 --no-overtopping '" + Example + "'");
+    EXPECT_EQ(noRoad.status, 1);
+    EXPECT_EQ(noRoad.err, "brookpass-calc: " + Example + ": " + msg::SizingNoRoad + "\n");
+    EXPECT_EQ(noRoad.out, "");
+
     const std::filesystem::path damaged =
         std::filesystem::temp_directory_path() /
         ("brookpass-size-test-" + std::to_string(getpid()) + ".csv");
@@ -78,6 +86,7 @@ TEST(SizeTest, NoPassingSizeAndWrongInputFail) {
         "--size '" + BoxMm + "' --allowable-hw 103 --json '" + Example + "'",
         "--size '" + BoxMm + "' --allowable-hw 103 '" + Example + "' '" + Example + "'",
         "--max-barrels 2 '" + Example + "'",
+        "--no-overtopping '" + Example + "'",
     };
     for (const std::string& args : usage) {
         EXPECT_EQ(RunCalc(args).status, 2) << args;

@@ -29,23 +29,25 @@ TEST(SizingTableTest, CandidatesThenTheRecommendation) {
     unsolved.failure = "no normal depth";
     SizingCandidate high = Candidate("8 x 6 ft, \"precast\"", 2, 0.5, SizingCheck::Headwater);
     high.failedQ = 2;
+    high.roadQ = 0.75;
     result.candidates = {unsolved, high, Candidate("1200 mm", 1, 1.125, SizingCheck::Pass)};
     result.recommended = 2;
     EXPECT_EQ(SizingCsv(result),
-              "label,barrels,area,hw_el,hw_over_d,control,outlet_velocity,result,failed,failed_q\n"
-              "600 mm,1,0.25,,,,,fail,not solved,4.5\n"
-              "\"8 x 6 ft, \"\"precast\"\"\",2,0.5,102.25,1.5,inlet,3.125,fail,headwater,2\n"
-              "1200 mm,1,1.125,102.25,1.5,inlet,3.125,pass,,\n"
-              "1200 mm,1,1.125,102.25,1.5,inlet,3.125,recommended,,\n");
+              "label,barrels,area,hw_el,hw_over_d,control,outlet_velocity,road_q,result,failed,"
+              "failed_q\n"
+              "600 mm,1,0.25,,,,,,fail,not solved,4.5\n"
+              "\"8 x 6 ft, \"\"precast\"\"\",2,0.5,102.25,1.5,inlet,3.125,0.75,fail,headwater,2\n"
+              "1200 mm,1,1.125,102.25,1.5,inlet,3.125,0,pass,,\n"
+              "1200 mm,1,1.125,102.25,1.5,inlet,3.125,0,recommended,,\n");
     EXPECT_EQ(SizingText(result),
               "Size                 Barrels  Area (m2)  HW El. (m)  HW/D  Control  V out (m/s)  "
-              "Result\n"
+              "Road Q (cms)  Result\n"
               "600 mm                     1      0.250                                          "
-              "fail: not solved at Q 4.500 (no normal depth)\n"
+              "              fail: not solved at Q 4.500 (no normal depth)\n"
               "8 x 6 ft, \"precast\"        2      0.500     102.250  1.50  inlet           3.13  "
-              "fail: headwater at Q 2.000\n"
+              "       0.750  fail: headwater at Q 2.000\n"
               "1200 mm                    1      1.125     102.250  1.50  inlet           3.13  "
-              "pass\n"
+              "       0.000  pass\n"
               "\n"
               "Recommended: 1200 mm, 1 barrel\n");
     result.candidates.pop_back();

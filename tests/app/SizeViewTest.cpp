@@ -1,0 +1,238 @@
+// The Size window: opened from input mode (after the run) and among the
+// output views, the search on its own thread with its progress, the table as
+// the sizing orders it with the recommendation highlighted and selected, a
+// wrong criterion refused, "Use this size" as one step of Undo, and Copy,
+// Print and Export CSV acting on the table.
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFile>
+#include <QFileInfo>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QTableWidget>
+#include <QTemporaryDir>
+#include <cmath>
+
+#include "GuiTestSupport.h"
+#include "app/CulvGeometry.h"
+#include "app/PictureButton.h"
+#include "app/SizeView.h"
+#include "files/CatalogueFile.h"
+#include "model/Messages.h"
+#include "output/SizingPages.h"
+#include "output/SizingTable.h"
+#include "support/TestProjects.h"
+
+namespace brookpass {
+
+namespace {
+
+const std::string BoxMm = std::string(BROOKPASS_SOURCE_DIR) + "/data/catalogues/box-mm.csv";
+
+// Starts the search with these criteria and waits for it to end.
+void Search(SizeView* view, const QString& allowable, int barrels) {
+    view->Allowable()->setText(allowable);
+    view->MaxBarrels()->setValue(barrels);
+    QTest::mouseClick(view->SearchButton(), Qt::LeftButton);
+    QTRY_VERIFY_WITH_TIMEOUT(!view->Searching(), 60000);
+}
+
+}  // namespace
+
+class SizeViewTest : public QObject {
+    Q_OBJECT
+
+  private slots:
+    void searchesAndShowsTheCandidatesAsTheSizingOrdersThem() {
+        Program program;
+        program.Start();
+        MainWindow& main = *program.main;
+        program.state.project = testing::BoxProject();
+        main.CulvertForm()->FillCulvertForm();
+        // From the culvert form: the run first, then the window.
+        Trigger(&main, "mnuSizeCulvert");
+        QCOMPARE(program.state.view.OutputMode, true);
+        SizeView* view = main.SizeOutput();
+        QVERIFY(view != nullptr);
+        QCOMPARE(program.state.view.ActiveView, ViewSizing);
+        QCOMPARE(main.Workspace()->activeSubWindow()->widget(), view);
+        QVERIFY(!view->NoRoadFlow()->isEnabled());
+        const int box = view->Catalogues()->findText("box-mm.csv");
+        QVERIFY(box >= 0);
+        QCOMPARE(view->Catalogues()->currentIndex(), box);
+        QCOMPARE(QFileInfo(view->Catalogues()->currentData().toString()).canonicalFilePath(),
+                 QFileInfo(QString::fromStdString(BoxMm)).canonicalFilePath());
+
+        Search(view, "102.2", 2);
+        SizingCriteria criteria;
+        criteria.allowableHwEl = 102.2;
+        criteria.maxBarrels = 2;
+        const SizingResult expected =
+            SizeCulvert(program.state.project, ReadCatalogueFile(BoxMm).sizes, criteria);
+        QVERIFY(expected.recommended.has_value());
+        QCOMPARE(SizingCsv(view->Result()), SizingCsv(expected));
+        QTableWidget* table = view->Table();
+        QCOMPARE(table->rowCount(), int(expected.candidates.size()));
+        for (int row = 0; row < table->rowCount(); ++row) {
+            const SizingCells cells = SizingRowCells(expected.candidates[std::size_t(row)]);
+            for (int col = 0; col < table->columnCount(); ++col) {
+                QCOMPARE(table->item(row, col)->text().toStdString(), cells[std::size_t(col)]);
+            }
+        }
+        const int recommended = int(*expected.recommended);
+        QVERIFY(table->item(recommended, 0)->font().bold());
+        QVERIFY(!table->item(recommended - 1, 0)->font().bold());
+        QCOMPARE(view->SelectedCandidate(), &view->Result().candidates[*expected.recommended]);
+        QCOMPARE(view->Recommendation()->text().toStdString(), RecommendationText(expected));
+        QCOMPARE(view->Progress()->value(), view->Progress()->maximum());
+        QVERIFY(view->UseButton()->isEnabled());
+
+        // Shown again from the View menu after another view: the same table.
+        main.ShowView(ViewResultsTable);
+        Trigger(&main, "mnuSize");
+        QCOMPARE(main.SizeOutput(), view);
+        QCOMPARE(table->rowCount(), int(expected.candidates.size()));
+    }
+
+    void aWrongCriterionIsRefusedAndNothingIsSearched() {
+        Program program;
+        program.Start();
+        CalculateProject(program, testing::BoxProject());
+        MainWindow& main = *program.main;
+        main.ShowView(ViewSizing);
+        SizeView* view = main.SizeOutput();
+        const std::pair<const char*, const char*> wrong[] = {{"", msg::SizeAllowableMissing},
+                                                             {"abc", msg::SizeAllowableMissing}};
+        for (const auto& [typed, message] : wrong) {
+            view->Allowable()->setText(typed);
+            view->StartSearch();
+            QVERIFY(!view->Searching());
+            QCOMPARE(program.platform.stops.back().text, QString(message));
+        }
+        view->Allowable()->setText("102.2");
+        view->MaxVelocity()->setText("0");
+        view->StartSearch();
+        QVERIFY(!view->Searching());
+        QCOMPARE(program.platform.stops.back().text, QString(msg::SizeLimitNotPositive));
+        QCOMPARE(view->Table()->rowCount(), 0);
+        // Nothing to copy or print before a search.
+        program.platform.clipboardText.clear();
+        main.ClickButton(ButtonCopy);
+        QVERIFY(program.platform.clipboardText.isEmpty());
+        main.ClickButton(ButtonPrint);
+        QVERIFY(program.platform.printed.empty());
+    }
+
+    // A catalogue of the user's with a damaged row: the row is named, the
+    // rest searched.
+    void aCatalogueOfTheUsersNamesItsDamagedRows() {
+        Program program;
+        program.Start();
+        CalculateProject(program, testing::BoxProject());
+        MainWindow& main = *program.main;
+        main.ShowView(ViewSizing);
+        SizeView* view = main.SizeOutput();
+        QTemporaryDir folder;
+        const QString path = folder.filePath("mine.csv");
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("shape,rise,span,unit\nBox,1200,2400,mm\nBox,nine,3000,mm\nBox,1800,3000,mm\n");
+        file.close();
+        program.platform.fileAnswers = {path};
+        Choose(view->Catalogues(), view->Catalogues()->findText(msg::CapCatalogueOther));
+        QCOMPARE(program.platform.fileDialogs.back().proposed, QString(msg::SizeCatalogueName));
+        QCOMPARE(view->Catalogues()->currentText(), QString("mine.csv"));
+        Search(view, "102.5", 1);
+        QCOMPARE(view->Table()->rowCount(), 2);
+        QVERIFY(view->Notes()->isVisibleTo(view));
+        QCOMPARE(view->Notes()->item(0)->text(),
+                 QString("mine.csv: line 3: rise \"nine\" is not a number above 0; the row is "
+                         "skipped"));
+        QCOMPARE(view->Notes()->item(1)->text().toStdString(),
+                 "mine.csv: " + msg::SizeRowsMissing(1));
+    }
+
+    // The size used is one step of Undo in input mode, and unsaved.
+    void useThisSizeWritesTheSizeIntoTheProject() {
+        Program program;
+        program.Start();
+        CalculateProject(program, testing::BoxProject());
+        MainWindow& main = *program.main;
+        main.ShowView(ViewSizing);
+        SizeView* view = main.SizeOutput();
+        Search(view, "102.2", 3);
+        const SizingCandidate chosen = *view->SelectedCandidate();
+        QVERIFY(chosen.barrels > 1 || chosen.size.rise != 1.5 || chosen.size.span != 2.4);
+        QTest::mouseClick(view->UseButton(), Qt::LeftButton);
+        QCOMPARE(program.state.view.OutputMode, false);
+        QVERIFY(main.SizeOutput() == nullptr);
+        QCOMPARE(program.state.project.Rise, chosen.size.rise);
+        QCOMPARE(program.state.project.Span, chosen.size.span);
+        QCOMPARE(program.state.project.Barrels, chosen.barrels);
+        QVERIFY(std::abs(Control<QLineEdit>(main.CulvertForm(), "TextRise")->text().toDouble() -
+                         chosen.size.rise) < 1e-9);
+        QVERIFY(main.windowTitle().startsWith('*'));
+        Trigger(&main, "mnuUndo");
+        QCOMPARE(program.state.project.Rise, 1.5);
+        QCOMPARE(program.state.project.Span, 2.4);
+        QCOMPARE(program.state.project.Barrels, 1);
+    }
+
+    void copyPrintAndExportActOnTheTable() {
+        Program program;
+        program.Start();
+        CalculateProject(program, testing::BoxProject());
+        MainWindow& main = *program.main;
+        main.ShowView(ViewSizing);
+        SizeView* view = main.SizeOutput();
+        Search(view, "102.2", 2);
+        emit main.Button(ButtonPrint)->hovered();
+        QCOMPARE(main.CapPanel()->text(), QString(msg::HintPrintSizing));
+
+        main.ClickButton(ButtonCopy);
+        QCOMPARE(program.platform.clipboardText.toStdString(), SizingClipboardText(view->Result()));
+        QCOMPARE(program.platform.clipboardHtml.toStdString(), SizingClipboardHtml(view->Result()));
+
+        main.ClickButton(ButtonPrint);
+        QVERIFY(!program.platform.printed.empty());
+        QVERIFY(program.platform.printed[0]->FindText(msg::SizingPageTitle) != nullptr);
+        QVERIFY(program.platform.printed.back()->FindText(RecommendationText(view->Result())) !=
+                nullptr);
+
+        QTemporaryDir folder;
+        program.platform.exportPath = folder.filePath("sizes.csv");
+        Trigger(&main, "mnuExportCsv");
+        QFile file(program.platform.exportPath);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll().toStdString(), SizingCsv(view->Result()));
+    }
+
+    // Closing the output views while a search runs stops it and waits.
+    void backToInputWhileSearchingStopsTheSearch() {
+        Program program;
+        program.Start();
+        CalculateProject(program, testing::BoxProject());
+        MainWindow& main = *program.main;
+        main.ShowView(ViewSizing);
+        SizeView* view = main.SizeOutput();
+        view->Allowable()->setText("102.2");
+        view->MaxBarrels()->setValue(9);
+        view->StartSearch();
+        QVERIFY(view->Searching());
+        QCOMPARE(view->SearchButton()->text(), QString(msg::CapSizeStop));
+        Trigger(&main, "mnuBackToInput");
+        QVERIFY(main.SizeOutput() == nullptr);
+        QCOMPARE(program.state.view.SizeOpen, false);
+    }
+};
+
+}  // namespace brookpass
+
+QTEST_MAIN(brookpass::SizeViewTest)
+#include "SizeViewTest.moc"
