@@ -5,7 +5,7 @@
 // with 1 to 3 barrels at 5 discharges (900 barrel solves, the aim being
 // within 100 ms on one core); and the batch runner's work over 1,000 project files
 // in one process, on one thread and on two, and over the same culverts as a
-// table.
+// table; and the JSON and CSV writers alone on those files.
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
 #include <unistd.h>
@@ -17,8 +17,10 @@
 #include <string>
 #include <vector>
 
+#include "analysis/DischargeSummary.h"
 #include "analysis/PerformanceCurve.h"
 #include "analysis/Sizing.h"
+#include "cli/Batch.h"
 #include "cli/BatchRun.h"
 #include "cli/Example.h"
 #include "cli/Table.h"
@@ -245,6 +247,54 @@ void BM_FilesCsv(benchmark::State& state) {
     SolveBatchFiles(state, settings);
 }
 BENCHMARK(BM_FilesCsv)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// The writers alone: the seeded batch's files read, solved and summarised
+// once, then each file's JSON entry or CSV rows written, once per iteration.
+// Against BM_BatchJson/threads:1 and BM_FilesCsv (the same files read,
+// solved, summarised and written), the writer's share of a file's time.
+// For instructions rather than time, run BM_BatchJson/threads:1 with
+// --benchmark_min_time=0.001 under valgrind --tool=callgrind, and read
+// SolveFiles's inclusive count against JsonEntry's less SummarizeRun's
+// (callgrind_annotate --inclusive=yes).
+struct SolvedFile {
+    FileRun run;
+    std::vector<DischargeSummary> summary;
+};
+
+template <std::string (*Write)(const FileRun&, const std::vector<DischargeSummary>&)>
+void WriteSolvedFiles(benchmark::State& state) {
+    BatchFolder batch;
+    std::vector<SolvedFile> solved;
+    for (const std::string& file : batch.files()) {
+        FileRun run = RunProjectFile(file);
+        if (!run.ok()) {
+            state.SkipWithError(("a random project did not solve: " + run.error).c_str());
+            return;
+        }
+        std::vector<DischargeSummary> summary = SummarizeRun(run.project, run.results);
+        solved.push_back({std::move(run), std::move(summary)});
+    }
+    std::size_t bytes = 0;
+    for (auto _ : state) {
+        for (const SolvedFile& file : solved) {
+            const std::string text = Write(file.run, file.summary);
+            bytes += text.size();
+            benchmark::DoNotOptimize(text.data());
+        }
+    }
+    state.SetItemsProcessed(state.iterations() * BatchFiles);
+    state.SetBytesProcessed(static_cast<std::int64_t>(bytes));
+}
+
+void BM_WriteJson(benchmark::State& state) {
+    WriteSolvedFiles<JsonEntry>(state);
+}
+BENCHMARK(BM_WriteJson)->Unit(benchmark::kMillisecond);
+
+void BM_WriteCsv(benchmark::State& state) {
+    WriteSolvedFiles<CsvRows>(state);
+}
+BENCHMARK(BM_WriteCsv)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
