@@ -23,6 +23,7 @@ struct RunDischarge {
     const Project& p;
     const RunResults& r;
     int q;
+    const GoverningHeadwater& governing;  // of the discharge at the method's headwater
     std::string name() const { return msg::DischargeName(q, p.Discharge[q]); }
 };
 
@@ -114,7 +115,7 @@ void HeadwaterAboveSoffit(const RunDischarge& d, std::vector<std::string>& warni
 // inlet check) above the method's own.
 void GoverningAbove(const RunDischarge& d, std::vector<std::string>& warnings) {
     const double hw = d.r[d.q].hwEl;
-    const GoverningHeadwater g = GoverningHeadwaterAt(d.p, d.p.Discharge[d.q], hw);
+    const GoverningHeadwater& g = d.governing;
     if (g.hwEl - hw > GoverningWarnMargin) {
         warnings.push_back(msg::WarnGoverningAbove(d.name(), PatternText(g.hwEl, LengthDecimals),
                                                    HeadwaterSourceText(g.source),
@@ -206,7 +207,7 @@ std::vector<DischargeSummary> SummarizeRun(const Project& p, const RunResults& r
         if (s.inletCheckHWEl) {
             s.inletCheckDiff = *s.inletCheckHWEl - r[q].hwEl;
         }
-        const RunDischarge discharge{p, r, q};
+        const RunDischarge discharge{p, r, q, s.governing};
         for (WarningRule rule : WarningRules) {
             rule(discharge, s.warnings);
         }
