@@ -15,6 +15,7 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <system_error>
 #include <vector>
 
 #include "analysis/DischargeSummary.h"
@@ -150,8 +151,16 @@ constexpr std::uint64_t BatchSeed = 2;
 // culvert table, in a temporary folder for the whole run.
 class BatchFolder {
   public:
-    BatchFolder() : folder_(std::filesystem::temp_directory_path() / "brookpass-bench-batch") {
-        std::filesystem::create_directories(folder_);
+    BatchFolder() {
+        // A folder of its own (mkdtemp), so that two benchmarks run at once
+        // never write, read or remove each other's files.
+        std::string name =
+            (std::filesystem::temp_directory_path() / "brookpass-bench-batch-XXXXXX").string();
+        if (mkdtemp(name.data()) == nullptr) {
+            ok_ = false;
+            return;
+        }
+        folder_ = name;
         std::string table = CulvertTableHeader();
         for (int i = 1; i <= BatchFiles; ++i) {
             const Project project = RandomProject(BatchSeed, i);
@@ -161,7 +170,12 @@ class BatchFolder {
         }
         std::ofstream(TablePath(), std::ios::binary) << table;
     }
-    ~BatchFolder() { std::filesystem::remove_all(folder_); }
+    ~BatchFolder() {
+        std::error_code ignored;
+        if (!folder_.empty()) {
+            std::filesystem::remove_all(folder_, ignored);
+        }
+    }
 
     bool ok() const { return ok_; }
     const std::vector<std::string>& files() const { return files_; }
@@ -228,6 +242,10 @@ BENCHMARK(BM_BatchJson)
 // files with CSV output on one thread.
 void BM_TableCsv(benchmark::State& state) {
     BatchFolder batch;
+    if (!batch.ok()) {
+        state.SkipWithError("cannot write the project files");
+        return;
+    }
     BatchSettings settings;
     settings.format = OutputFormat::Csv;
     NullOutput devNull;
@@ -264,6 +282,10 @@ struct SolvedFile {
 template <std::string (*Write)(const FileRun&, const std::vector<DischargeSummary>&)>
 void WriteSolvedFiles(benchmark::State& state) {
     BatchFolder batch;
+    if (!batch.ok()) {
+        state.SkipWithError("cannot write the project files");
+        return;
+    }
     std::vector<SolvedFile> solved;
     for (const std::string& file : batch.files()) {
         FileRun run = RunProjectFile(file);
