@@ -50,7 +50,7 @@ class JsonText {
         std::uint8_t length = 0;  // 0: no number yet
         char text[31];
     };
-    static constexpr int WrittenNumberBits = 8;
+    static constexpr int WrittenNumberBits = 6;
     std::array<WrittenNumber, std::size_t{1} << WrittenNumberBits> written_{};
 };
 
