@@ -5,7 +5,7 @@
 // with 1 to 3 barrels at 5 discharges (900 barrel solves, the aim being
 // within 100 ms on one core); and the batch runner's work over 1,000 project files
 // in one process, on one thread and on two, and over the same culverts as a
-// table.
+// table; and the JSON and CSV writers alone on those files.
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
 #include <unistd.h>
@@ -15,10 +15,13 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <system_error>
 #include <vector>
 
+#include "analysis/DischargeSummary.h"
 #include "analysis/PerformanceCurve.h"
 #include "analysis/Sizing.h"
+#include "cli/Batch.h"
 #include "cli/BatchRun.h"
 #include "cli/Example.h"
 #include "cli/Table.h"
@@ -162,8 +165,16 @@ constexpr std::uint64_t BatchSeed = 2;
 // culvert table, in a temporary folder for the whole run.
 class BatchFolder {
   public:
-    BatchFolder() : folder_(std::filesystem::temp_directory_path() / "brookpass-bench-batch") {
-        std::filesystem::create_directories(folder_);
+    BatchFolder() {
+        // A folder of its own (mkdtemp), so that two benchmarks run at once
+        // never write, read or remove each other's files.
+        std::string name =
+            (std::filesystem::temp_directory_path() / "brookpass-bench-batch-XXXXXX").string();
+        if (mkdtemp(name.data()) == nullptr) {
+            ok_ = false;
+            return;
+        }
+        folder_ = name;
         std::string table = CulvertTableHeader();
         for (int i = 1; i <= BatchFiles; ++i) {
             const Project project = RandomProject(BatchSeed, i);
@@ -173,7 +184,12 @@ class BatchFolder {
         }
         std::ofstream(TablePath(), std::ios::binary) << table;
     }
-    ~BatchFolder() { std::filesystem::remove_all(folder_); }
+    ~BatchFolder() {
+        std::error_code ignored;
+        if (!folder_.empty()) {
+            std::filesystem::remove_all(folder_, ignored);
+        }
+    }
 
     bool ok() const { return ok_; }
     const std::vector<std::string>& files() const { return files_; }
@@ -240,6 +256,10 @@ BENCHMARK(BM_BatchJson)
 // files with CSV output on one thread.
 void BM_TableCsv(benchmark::State& state) {
     BatchFolder batch;
+    if (!batch.ok()) {
+        state.SkipWithError("cannot write the project files");
+        return;
+    }
     BatchSettings settings;
     settings.format = OutputFormat::Csv;
     NullOutput devNull;
@@ -259,6 +279,58 @@ void BM_FilesCsv(benchmark::State& state) {
     SolveBatchFiles(state, settings);
 }
 BENCHMARK(BM_FilesCsv)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// The writers alone: the seeded batch's files read, solved and summarised
+// once, then each file's JSON entry or CSV rows written, once per iteration.
+// Against BM_BatchJson/threads:1 and BM_FilesCsv (the same files read,
+// solved, summarised and written), the writer's share of a file's time.
+// For instructions rather than time, run BM_BatchJson/threads:1 with
+// --benchmark_min_time=0.001 under valgrind --tool=callgrind, and read
+// SolveFiles's inclusive count against JsonEntry's less SummarizeRun's
+// (callgrind_annotate --inclusive=yes).
+struct SolvedFile {
+    FileRun run;
+    std::vector<DischargeSummary> summary;
+};
+
+template <std::string (*Write)(const FileRun&, const std::vector<DischargeSummary>&)>
+void WriteSolvedFiles(benchmark::State& state) {
+    BatchFolder batch;
+    if (!batch.ok()) {
+        state.SkipWithError("cannot write the project files");
+        return;
+    }
+    std::vector<SolvedFile> solved;
+    for (const std::string& file : batch.files()) {
+        FileRun run = RunProjectFile(file);
+        if (!run.ok()) {
+            state.SkipWithError(("a random project did not solve: " + run.error).c_str());
+            return;
+        }
+        std::vector<DischargeSummary> summary = SummarizeRun(run.project, run.results);
+        solved.push_back({std::move(run), std::move(summary)});
+    }
+    std::size_t bytes = 0;
+    for (auto _ : state) {
+        for (const SolvedFile& file : solved) {
+            const std::string text = Write(file.run, file.summary);
+            bytes += text.size();
+            benchmark::DoNotOptimize(text.data());
+        }
+    }
+    state.SetItemsProcessed(state.iterations() * BatchFiles);
+    state.SetBytesProcessed(static_cast<std::int64_t>(bytes));
+}
+
+void BM_WriteJson(benchmark::State& state) {
+    WriteSolvedFiles<JsonEntry>(state);
+}
+BENCHMARK(BM_WriteJson)->Unit(benchmark::kMillisecond);
+
+void BM_WriteCsv(benchmark::State& state) {
+    WriteSolvedFiles<CsvRows>(state);
+}
+BENCHMARK(BM_WriteCsv)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -28,9 +28,9 @@ struct RunDischarge {
     const Project& p;
     const RunResults& r;
     int q;
+    // Of the barrel's discharge at the method's headwater.
+    const GoverningHeadwater& governing;
     std::string name() const { return msg::DischargeName(q, p.Discharge[q]); }
-    // The discharge of one barrel: at a crossing its share, else the whole.
-    double barrelQ() const { return BarrelDischarge(p, r, q); }
 };
 
 using WarningRule = void (*)(const RunDischarge&, std::vector<std::string>& warnings);
@@ -121,8 +121,7 @@ void HeadwaterAboveSoffit(const RunDischarge& d, std::vector<std::string>& warni
 // inlet check) above the method's own.
 void GoverningAbove(const RunDischarge& d, std::vector<std::string>& warnings) {
     const double hw = d.r[d.q].hwEl;
-    // The barrel's own discharge: at a crossing, its share.
-    const GoverningHeadwater g = GoverningHeadwaterAt(d.p, d.barrelQ(), hw);
+    const GoverningHeadwater& g = d.governing;
     if (g.hwEl - hw > GoverningWarnMargin) {
         warnings.push_back(msg::WarnGoverningAbove(d.name(), PatternText(g.hwEl, LengthDecimals),
                                                    HeadwaterSourceText(g.source),
@@ -232,7 +231,7 @@ std::vector<DischargeSummary> SummarizeRun(const Project& p, const RunResults& r
         if (s.inletCheckHWEl) {
             s.inletCheckDiff = *s.inletCheckHWEl - r[q].hwEl;
         }
-        const RunDischarge discharge{p, r, q};
+        const RunDischarge discharge{p, r, q, s.governing};
         for (WarningRule rule : WarningRules) {
             rule(discharge, s.warnings);
         }

@@ -51,6 +51,19 @@ constexpr const char* SummaryKeys[] = {"control",      "hw_depth",        "hw_ov
                                        "warnings"};
 constexpr const char* WarningSeparator = "; ";
 
+// A discharge's warnings in one field, WarningSeparator between them.
+void WriteWarningsField(CsvWriter& csv, const std::vector<std::string>& warnings) {
+    if (warnings.size() == 1) {
+        csv.Text(warnings.front());
+        return;
+    }
+    std::string joined;
+    for (const std::string& warning : warnings) {
+        joined += (joined.empty() ? "" : WarningSeparator) + warning;
+    }
+    csv.Text(joined);
+}
+
 // The key of the file's inlet configuration; empty without one that fits.
 std::string InletConfigKey(const Project& project) {
     return HasInletCheck(project) ? project.InletConfig : std::string();
@@ -290,11 +303,20 @@ std::vector<DischargeMember> CrossingMembers() {
 }  // namespace
 
 std::string JsonEntry(const FileRun& run) {
+    return JsonEntry(
+        run, run.ok() ? SummarizeRun(run.project, run.results) : std::vector<DischargeSummary>());
+}
+
+std::string JsonEntry(const FileRun& run, const std::vector<DischargeSummary>& summary) {
     static const std::vector<DischargeMember> plainMembers = DischargeMembers();
     static const std::vector<DischargeMember> crossingMembers = CrossingMembers();
     const std::vector<DischargeMember>& members =
         IsCrossing(run.project) ? crossingMembers : plainMembers;
+    // An entry of a few discharges takes some kilobytes: room for it at once
+    // rather than a string that doubles its way there.
+    constexpr std::size_t EntryRoom = 8192;
     std::string text;
+    text.reserve(EntryRoom);
     JsonText json(text);
     // The members in the order of their keys, as a JSON document keeps them.
     json.BeginObject();
@@ -302,9 +324,7 @@ std::string JsonEntry(const FileRun& run) {
         json.Key("description");
         json.String(run.project.ProjectDesc);
     }
-    std::vector<DischargeSummary> summary;
     if (run.ok()) {
-        summary = SummarizeRun(run.project, run.results);
         json.Key("discharges");
         json.BeginArray();
         for (int q = 1; q <= run.project.NumQ; ++q) {
@@ -373,40 +393,52 @@ std::string CsvHeader(bool tableRows, bool crossing) {
 }
 
 std::string CsvRows(const FileRun& run) {
-    if (!run.ok()) {
-        return {};
-    }
-    const std::string source =
-        run.tableRow() ? std::to_string(run.row) + "," + CsvField(run.project.ProjectDesc)
-                       : CsvField(run.file);
-    const std::vector<DischargeSummary> summary = SummarizeRun(run.project, run.results);
+    return run.ok() ? CsvRows(run, SummarizeRun(run.project, run.results)) : std::string();
+}
+
+std::string CsvRows(const FileRun& run, const std::vector<DischargeSummary>& summary) {
     std::string text;
+    if (!run.ok()) {
+        return text;
+    }
+    const std::string inletKey = InletConfigKey(run.project);
+    CsvWriter csv(text);
+    // The file (or the row and its description) is written once and copied
+    // to the start of every later row.
+    std::size_t sourceEnd = 0;
     for (int q = 1; q <= run.project.NumQ; ++q) {
         const DischargeSummary& s = summary[static_cast<std::size_t>(q - 1)];
-        text += source + "," + DischargeCsvFields(run.project, run.results, q);
-        text += std::string(",") + ControlText(s.control);
+        if (q == 1) {
+            if (run.tableRow()) {
+                csv.Integer(run.row);
+                csv.Text(run.project.ProjectDesc);
+            } else {
+                csv.Text(run.file);
+            }
+            sourceEnd = csv.Position();
+        } else {
+            csv.Repeat(0, sourceEnd);
+        }
+        WriteDischargeCsvFields(csv, run.project, run.results, q);
+        csv.Word(ControlText(s.control));
         for (double value : {s.hwDepth, s.hwOverD, s.outletDepth, s.outletVelocity}) {
-            text += "," + FullPrecisionText(value);
+            csv.Number(value);
         }
-        text += "," + (s.outletFroude ? FullPrecisionText(*s.outletFroude) : std::string());
-        std::string warnings;
-        for (const std::string& warning : s.warnings) {
-            warnings += (warnings.empty() ? "" : WarningSeparator) + warning;
-        }
-        text += "," + CsvField(warnings) + "," + CsvField(InletConfigKey(run.project)) + ",";
-        if (s.inletCheckHWEl) {
-            text += FullPrecisionText(*s.inletCheckHWEl);
-        }
-        text += "," + FullPrecisionText(s.governing.inletRatingHWEl) + "," +
-                FullPrecisionText(s.governing.hwEl) + "," + HeadwaterSourceKey(s.governing.source);
+        csv.OptionalNumber(s.outletFroude);
+        WriteWarningsField(csv, s.warnings);
+        csv.Text(inletKey);
+        csv.OptionalNumber(s.inletCheckHWEl);
+        csv.Number(s.governing.inletRatingHWEl);
+        csv.Number(s.governing.hwEl);
+        csv.Word(HeadwaterSourceKey(s.governing.source));
         if (IsCrossing(run.project)) {
             const CrossingFlow& c = run.results.crossings[q];
-            text += "," + std::to_string(c.barrels);
+            csv.Integer(c.barrels);
             for (double value : {c.culvertQ, c.barrelQ, c.roadQ, c.roadDepth, c.roadLength}) {
-                text += "," + FullPrecisionText(value);
+                csv.Number(value);
             }
         }
-        text += "\n";
+        csv.EndRow();
     }
     return text;
 }

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "analysis/DischargeSummary.h"
 #include "model/Project.h"
 #include "model/Solution.h"
 
@@ -57,6 +58,8 @@ void RunReadProject(FileRun& run);
 std::string ResultsText(const FileRun& run);
 // One entry of the JSON document's list, every number at full precision.
 std::string JsonEntry(const FileRun& run);
+// The same with the run's summary (SummarizeRun) given: the writing alone.
+std::string JsonEntry(const FileRun& run, const std::vector<DischargeSummary>& summary);
 // The JSON document is {"files":[entry,...]} for project files and
 // {"rows":[entry,...]} for table rows.
 std::string JsonOpening(bool tableRows);
@@ -71,6 +74,8 @@ inline constexpr std::array<const char*, 6> CrossingKeys = {"barrels", "culvert_
 std::string CsvHeader(bool tableRows, bool crossing = false);
 // One CSV row per discharge of a solved run; nothing for a failed one.
 std::string CsvRows(const FileRun& run);
+// The same with the run's summary (SummarizeRun) given: the writing alone.
+std::string CsvRows(const FileRun& run, const std::vector<DischargeSummary>& summary);
 // "brookpass-calc: FILE: message" or "brookpass-calc: TABLE: row N:
 // message", one terminal line so started for each line of the message box;
 // control characters in the name and message are shown escaped

@@ -1,5 +1,6 @@
 #include "cli/JsonText.h"
 
+#include <bit>
 #include <charconv>
 #include <cmath>
 #include <nlohmann/json.hpp>
@@ -72,11 +73,21 @@ void JsonText::Number(double value) {
         out_ += "null";
         return;
     }
-    // The serializer's own conversion (Grisu2 and its layout), so that the
-    // bytes are those of a dumped document.
-    char buffer[64];
-    const char* end = nlohmann::detail::to_chars(buffer, buffer + sizeof buffer, value);
-    out_.append(buffer, static_cast<std::size_t>(end - buffer));
+    const std::uint64_t bits = std::bit_cast<std::uint64_t>(value);
+    // Fibonacci hashing: the top bits of the product spread numbers that
+    // differ in their low bits.
+    WrittenNumber& slot = written_[static_cast<std::size_t>((bits * 0x9E3779B97F4A7C15ULL) >>
+                                                            (64 - WrittenNumberBits))];
+    if (slot.length == 0 || slot.bits != bits) {
+        // The serializer's own conversion (Grisu2 and its layout), so that the
+        // bytes are those of a dumped document; its longest text, as
+        // "-1.7976931348623157e+308", is 24 characters.
+        const char* end =
+            nlohmann::detail::to_chars(slot.text, slot.text + sizeof slot.text, value);
+        slot.bits = bits;
+        slot.length = static_cast<std::uint8_t>(end - slot.text);
+    }
+    out_.append(slot.text, slot.length);
 }
 
 void JsonText::Integer(long long value) {

@@ -4,6 +4,8 @@
 // with the replacement character), without building a document first.
 #pragma once
 
+#include <array>
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -38,6 +40,18 @@ class JsonText {
     std::string& out_;
     std::vector<bool> first_;  // per open array or object: nothing written in it yet
     bool afterKey_ = false;
+
+    // The texts of numbers written lately, by the number's bits: a file's
+    // results repeat many numbers (every discharge's stations, an outlet
+    // depth that is also the profile's first), and a number's text depends
+    // on its bits alone, so a number met again is copied, not converted.
+    struct WrittenNumber {
+        std::uint64_t bits = 0;
+        std::uint8_t length = 0;  // 0: no number yet
+        char text[31];
+    };
+    static constexpr int WrittenNumberBits = 6;
+    std::array<WrittenNumber, std::size_t{1} << WrittenNumberBits> written_{};
 };
 
 }  // namespace brookpass

@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <system_error>
 
@@ -39,11 +40,18 @@ WholeFile ReadWholeDescriptor(int fd, std::uintmax_t maxBytes) {
     if (S_ISREG(status.st_mode) && static_cast<std::uintmax_t>(status.st_size) > maxBytes) {
         return Refused(msg::FileTooLarge);
     }
+    // Each piece is cleared before it is read into: a file on a disk is read
+    // in pieces one byte longer than the size it says, not of ReadPiece, so
+    // that a small file does not pay for clearing a large piece.
+    const std::size_t piece = S_ISREG(status.st_mode) && status.st_size > 0
+                                  ? static_cast<std::size_t>(std::min<std::uintmax_t>(
+                                        static_cast<std::uintmax_t>(status.st_size) + 1, ReadPiece))
+                                  : ReadPiece;
     WholeFile file;
     for (;;) {
         const std::size_t had = file.bytes.size();
-        file.bytes.resize(had + ReadPiece);
-        const ssize_t n = ::read(fd, file.bytes.data() + had, ReadPiece);
+        file.bytes.resize(had + piece);
+        const ssize_t n = ::read(fd, file.bytes.data() + had, piece);
         file.bytes.resize(had + static_cast<std::size_t>(n > 0 ? n : 0));
         if (n < 0) {
             if (errno == EINTR) {

@@ -1,8 +1,6 @@
 #include "output/Report.h"
 
 #include <algorithm>
-#include <cmath>
-#include <cstdio>
 
 #include "model/Messages.h"
 #include "model/NumberText.h"
@@ -13,28 +11,7 @@
 
 namespace brookpass {
 
-void HorizontalLine(DrawSurface& page, double width, double y, double x1, double x2) {
-    page.SetLineWidth(width);
-    page.Line(x1, y, x2, y);
-}
-
-void VerticalLine(DrawSurface& page, double width, double x, double y1, double y2) {
-    page.SetLineWidth(width);
-    page.Line(x, y1, x, y2);
-}
-
-void ReportHeader(DrawSurface& page, const Project& p, const std::string& date, const char* title,
-                  const char* pageTitle) {
-    page.SetLineStyle(LineStyle::Solid);
-    PrintPageHeader(page, title, p.ProjectDesc, date, 50);
-    page.SetFont(ReportBoldFont);
-    page.Text(50, 80, pageTitle);
-}
-
 namespace {
-
-// The room a heading leaves before the rule on its right, page units.
-constexpr double HeadingMargin = 5;
 
 // A printed discharge shows every digit it was entered with.
 std::string DischargeText(double q) {
@@ -61,12 +38,6 @@ RoughnessLine RoughnessLineOf(Int16 kind, double value, const char* manning, con
     }
 }
 
-void LabelledValue(DrawSurface& page, double top, double labelLeft, const char* label,
-                   double valueLeft, const std::string& value) {
-    page.Text(labelLeft, top, label);
-    page.Text(valueLeft, top, value);
-}
-
 const char* ChannelHeading(Int16 chnShape) {
     switch (chnShape) {
         case ChnRectangular:
@@ -82,29 +53,6 @@ const char* ChannelHeading(Int16 chnShape) {
 
 std::string DischargeHeading(double q) {
     return msg::DischargeLabel(DischargeText(q));
-}
-
-void FittedHeading(DrawSurface& page, const FontSpec& font, double left, double top, double right,
-                   const std::string& text) {
-    // Half a point at a time, down to the smallest type that still reads
-    // on paper.
-    constexpr double SmallestPoints = 6, PointStep = 0.5;
-    page.SetFont(font);
-    const double fullHeight = page.TextHeight(text);
-    FontSpec fitted = font;
-    while (page.TextWidth(text) > right - left && fitted.points - PointStep >= SmallestPoints) {
-        fitted.points -= PointStep;
-        page.SetFont(fitted);
-    }
-    // Smaller type stands on the middle of the line the full size would take.
-    page.Text(left, top + (fullHeight - page.TextHeight(text)) / 2, text);
-    page.SetFont(font);
-}
-
-std::string ReportDateText(int year, int month, int day) {
-    char text[16];
-    std::snprintf(text, sizeof text, "%04d-%02d-%02d", year % 10000, month % 100, day % 100);
-    return text;
 }
 
 void PrintInputReport(DrawSurface& page, const Project& p, const std::string& date) {
@@ -203,13 +151,13 @@ void PrintResultsReport(DrawSurface& page, const Project& p, const RunResults& r
     const std::string pageTitle = PerBarrelCaption(msg::RptResultsPageTitle, RunBarrels(r));
     ReportHeader(page, p, date, msg::PrintHeaderTitle, pageTitle.c_str());
 
-    const double resultsRight = 265 + 140 * n;
-    HorizontalLine(page, ThickLine, 100, 40, resultsRight);
+    // A title column, then a column for each discharge.
+    const PageTable results{40, 265, 140, n};
+    TableRule(page, results, ThickLine, 100);
     for (int i = 1; i <= n; ++i) {
-        FittedHeading(page, ReportBoldFont, 275 + 140 * (i - 1), 105, 265 + 140 * i - HeadingMargin,
-                      DischargeHeading(p.Discharge[i]));
+        ColumnHeading(page, results, i, 105, DischargeHeading(p.Discharge[i]));
     }
-    HorizontalLine(page, ThickLine, 125, 40, resultsRight);
+    TableRule(page, results, ThickLine, 125);
     page.SetFont(ReportFont);
     for (const Quantity quantity : Quantities) {
         const int k = QuantityNumber(quantity) - 1;
@@ -218,23 +166,17 @@ void PrintResultsReport(DrawSurface& page, const Project& p, const RunResults& r
         for (int i = 1; i <= n; ++i) {
             page.Text(300 + 140 * (i - 1), top, ThreeDecimals(QuantityValue(p, r, quantity, i)));
         }
-        HorizontalLine(page, quantity == Quantities.back() ? ThickLine : ThinLine, top + 20, 40,
-                       resultsRight);
+        TableRule(page, results, quantity == Quantities.back() ? ThickLine : ThinLine, top + 20);
     }
-    VerticalLine(page, ThickLine, 40, 100, 325);
-    VerticalLine(page, ThickLine, 265, 100, 325);
-    for (int i = 2; i <= n; ++i) {
-        VerticalLine(page, ThinLine, 265 + 140 * (i - 1), 100, 325);
-    }
-    VerticalLine(page, ThickLine, resultsRight, 100, 325);
+    ColumnRules(page, results, 100, 325);
 
     page.SetFont(ReportBoldFont);
     page.Text(50, 375, msg::RptProfiles);
-    const double profilesRight = 215 + 150 * n;
-    HorizontalLine(page, ThickLine, 395, 40, profilesRight);
+    // The stations' column, then a depth and a velocity for each discharge.
+    const PageTable profiles{40, 215, 150, n};
+    TableRule(page, profiles, ThickLine, 395);
     for (int i = 1; i <= n; ++i) {
-        FittedHeading(page, ReportBoldFont, 225 + 150 * (i - 1), 400, 215 + 150 * i - HeadingMargin,
-                      DischargeHeading(p.Discharge[i]));
+        ColumnHeading(page, profiles, i, 400, DischargeHeading(p.Discharge[i]));
     }
     page.SetFont(ReportFont);
     page.Text(50, 420, msg::RptDistanceHead);
@@ -242,7 +184,7 @@ void PrintResultsReport(DrawSurface& page, const Project& p, const RunResults& r
         page.Text(225 + 150 * (i - 1), 420, msg::ClipDepthHeader);
         page.Text(300 + 150 * (i - 1), 420, msg::ClipVelocityHeader);
     }
-    HorizontalLine(page, ThickLine, 445, 40, profilesRight);
+    TableRule(page, profiles, ThickLine, 445);
     const int rowCount = r.Stations().count;
     for (int j = 1; j <= rowCount; ++j) {
         const double top = 440 + 20 * j;
@@ -252,18 +194,12 @@ void PrintResultsReport(DrawSurface& page, const Project& p, const RunResults& r
             page.Text(300 + 150 * (i - 1), top, ThreeDecimals(r[i].profile.v[j]));
         }
         if (j == rowCount) {
-            HorizontalLine(page, ThickLine, 462 + 20 * j, 40, profilesRight);
+            TableRule(page, profiles, ThickLine, 462 + 20 * j);
         } else {
-            HorizontalLine(page, ThinLine, 457 + 20 * j, 40, profilesRight);
+            TableRule(page, profiles, ThinLine, 457 + 20 * j);
         }
     }
-    const double bottom = 462 + 20 * rowCount;
-    VerticalLine(page, ThickLine, 40, 395, bottom);
-    VerticalLine(page, ThickLine, 215, 395, bottom);
-    for (int i = 2; i <= n; ++i) {
-        VerticalLine(page, ThinLine, 215 + 150 * (i - 1), 395, bottom);
-    }
-    VerticalLine(page, ThickLine, profilesRight, 395, bottom);
+    ColumnRules(page, profiles, 395, 462 + 20 * rowCount);
 }
 
 void PrintCurrentView(PrintDevice& printer, const Project& p, const RunResults& r,

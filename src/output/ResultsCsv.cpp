@@ -12,26 +12,34 @@ std::string DischargeCsvHeader() {
     return header + ",flow_desc";
 }
 
-std::string DischargeCsvFields(const Project& p, const RunResults& r, int q) {
-    std::string fields = FullPrecisionText(p.Discharge[q]);
+void WriteDischargeCsvFields(CsvWriter& csv, const Project& p, const RunResults& r, int q) {
+    csv.Number(p.Discharge[q]);
     for (const Quantity quantity : WrittenQuantities) {
-        fields += "," + FullPrecisionText(QuantityValue(p, r, quantity, q));
+        csv.Number(QuantityValue(p, r, quantity, q));
     }
-    return fields + "," + CsvField(r[q].flowDescription());
+    csv.Text(r[q].flowDescription());
 }
 
 // Each profile point follows its discharge's results: the point's distance
-// upstream of the outlet, depth and velocity.
+// upstream of the outlet, depth and velocity. The results are written out
+// for the first point and copied for the others.
 std::string ResultsCsvText(const Project& p, const RunResults& r) {
     std::string text = DischargeCsvHeader() + ",x,y,v\n";
+    CsvWriter csv(text);
     for (int q = 1; q <= p.NumQ; ++q) {
-        const std::string results = DischargeCsvFields(p, r, q);
+        std::size_t resultsBegin = 0, resultsEnd = 0;
         for (int j = 1; j <= r[q].profile.count; ++j) {
-            text += results;
-            for (double value : {r[q].profile.x[j], r[q].profile.y[j], r[q].profile.v[j]}) {
-                text += "," + FullPrecisionText(value);
+            if (j == 1) {
+                resultsBegin = csv.Position();
+                WriteDischargeCsvFields(csv, p, r, q);
+                resultsEnd = csv.Position();
+            } else {
+                csv.Repeat(resultsBegin, resultsEnd);
             }
-            text += "\n";
+            csv.Number(r[q].profile.x[j]);
+            csv.Number(r[q].profile.y[j]);
+            csv.Number(r[q].profile.v[j]);
+            csv.EndRow();
         }
     }
     return text;

@@ -156,33 +156,6 @@ std::vector<const SummaryRow*> GridRows(const std::vector<DischargeSummary>& sum
     return rows;
 }
 
-// The words of a text in lines no wider than `width`; a word wider than
-// that stands alone on its line.
-std::vector<std::string> WrapText(DrawSurface& page, const std::string& text, double width) {
-    std::vector<std::string> lines;
-    std::string line;
-    std::size_t start = 0;
-    while (start < text.size()) {
-        std::size_t end = text.find(' ', start);
-        if (end == std::string::npos) {
-            end = text.size();
-        }
-        const std::string word = text.substr(start, end - start);
-        const std::string longer = line.empty() ? word : line + " " + word;
-        if (!line.empty() && page.TextWidth(longer) > width) {
-            lines.push_back(line);
-            line = word;
-        } else {
-            line = longer;
-        }
-        start = end + 1;
-    }
-    if (!line.empty() || lines.empty()) {
-        lines.push_back(line);
-    }
-    return lines;
-}
-
 }  // namespace
 
 TextTable SummaryGridTexts(const std::vector<DischargeSummary>& summary) {
@@ -296,21 +269,19 @@ void PrintSummaryReport(PrintDevice& printer, const Project& p,
                         const std::vector<DischargeSummary>& summary, const std::string& date) {
     // The grid as on the results page: a title column 225 wide, then a
     // column 140 wide for each discharge; rows of 20 units a line of text.
-    constexpr double Left = 40, TitleRight = 265, ColumnWidth = 140, LineHeight = 20, RowGap = 5,
-                     PageBottom = 970, TextRight = 950;
+    constexpr double LineHeight = 20, RowGap = 5, PageBottom = 970, TextRight = 950;
     const int n = static_cast<int>(summary.size());
-    const double right = TitleRight + ColumnWidth * n;
+    const PageTable table{40, 265, 140, n};
     const TextTable grid = SummaryGridTexts(summary);
     DrawSurface* page = &printer.BeginPage(1000);
     ReportHeader(*page, p, date, msg::PrintHeaderTitle, msg::SumPageTitle);
 
     constexpr double HeaderTop = 100, FirstRowTop = 130;
-    HorizontalLine(*page, ThickLine, HeaderTop, Left, right);
+    TableRule(*page, table, ThickLine, HeaderTop);
     for (int i = 1; i <= n; ++i) {
-        FittedHeading(*page, ReportBoldFont, TitleRight + 10 + ColumnWidth * (i - 1), 105,
-                      TitleRight + ColumnWidth * i - 5, DischargeHeading(summary[i - 1].q));
+        ColumnHeading(*page, table, i, 105, DischargeHeading(summary[i - 1].q));
     }
-    HorizontalLine(*page, ThickLine, 125, Left, right);
+    TableRule(*page, table, ThickLine, 125);
     page->SetFont(ReportFont);
     double top = FirstRowTop;
     const int rowCount = grid.rows - 1;
@@ -320,26 +291,20 @@ void PrintSummaryReport(PrintDevice& printer, const Project& p,
         for (int i = 1; i <= n; ++i) {
             // Words in the column's width; numbers as on the results page.
             const bool words = WordRow(grid.At(row, 0));
-            const double left = TitleRight + (words ? 10 : 35) + ColumnWidth * (i - 1);
+            const double left = table.ColumnLeft(i) + (words ? 10 : 35);
             const std::vector<std::string> cell =
-                WrapText(*page, grid.At(row, i), ColumnWidth - 15);
+                WrapText(*page, grid.At(row, i), table.columnWidth - 15);
             for (std::size_t k = 0; k < cell.size(); ++k) {
                 page->Text(left, top + LineHeight * static_cast<double>(k), cell[k]);
             }
             lines = std::max(lines, cell.size());
         }
         const double under = top + LineHeight * static_cast<double>(lines);
-        HorizontalLine(*page, row == rowCount ? ThickLine : ThinLine, under, Left, right);
+        TableRule(*page, table, row == rowCount ? ThickLine : ThinLine, under);
         top = under + RowGap;
     }
     const double bottom = top - RowGap;
-    VerticalLine(*page, ThickLine, Left, HeaderTop, bottom);
-    VerticalLine(*page, ThickLine, TitleRight, HeaderTop, bottom);
-    for (int i = 2; i <= n; ++i) {
-        const double x = TitleRight + ColumnWidth * (i - 1);
-        VerticalLine(*page, ThinLine, x, HeaderTop, bottom);
-    }
-    VerticalLine(*page, ThickLine, right, HeaderTop, bottom);
+    ColumnRules(*page, table, HeaderTop, bottom);
 
     page->SetFont(ReportBoldFont);
     top = bottom + 50;

@@ -93,5 +93,23 @@ TEST(JsonTextTest, NestedObjectsAndArraysTakeTheirCommasAndColons) {
     EXPECT_EQ(text, Dumped(expected));
 }
 
+// Numbers met again are copied from an earlier text: many numbers, each
+// written several times among others that share its slot, a zero of either
+// sign among them, still give the serializer's bytes.
+TEST(JsonTextTest, NumbersWrittenAgainKeepTheirText) {
+    std::vector<double> numbers;
+    for (int i = 0; i < 3000; ++i) {
+        numbers.push_back(i % 7 == 0 ? (i % 2 ? 0.0 : -0.0) : 100.0 + (i % 900) * 0.001);
+    }
+    std::string text;
+    JsonText out(text);
+    out.BeginArray();
+    for (const double number : numbers) {
+        out.Number(number);
+    }
+    out.EndArray();
+    EXPECT_EQ(text, Dumped(json(numbers)));
+}
+
 }  // namespace
 }  // namespace brookpass

@@ -2,10 +2,11 @@
 // random culverts (reaching every flow description and every fallback of the
 // engine, a share of them with an inlet configuration) solved by
 // brookpass-calc, every number of the JSON compared bit for bit with
-// tests/data/golden/, and the examples' summary and performance curve, and
-// the random culverts' curve with the inlet check, byte for byte. Keys the
-// program has gained since the results were stored are allowed; a stored key
-// that is missing or differs is not. scripts/regenerate-golden stores them
+// tests/data/golden/, every field of the random culverts' CSV and the
+// examples' summary and performance curve, and the random culverts' curve
+// with the inlet check, byte for byte. Keys and CSV columns the program has
+// gained since the results were stored are allowed; a stored one that is
+// missing or differs is not. scripts/regenerate-golden stores them
 // anew after a reviewed change, with the options used here.
 #include <gtest/gtest.h>
 #include <sys/wait.h>
@@ -151,6 +152,65 @@ void ExpectGoldenText(const std::string& options, const std::string& folder,
     }
 }
 
+// The records of a CSV text, each a list of its fields' texts as written
+// (quotes and all), so that a field compares byte for byte.
+std::vector<std::vector<std::string>> CsvRecords(const std::string& text) {
+    std::vector<std::vector<std::string>> records;
+    std::vector<std::string> record;
+    std::string field;
+    bool quoted = false;
+    for (const char c : text) {
+        if (c == '"') {
+            quoted = !quoted;  // a doubled quote inside a field closes and opens again
+        }
+        if (!quoted && (c == ',' || c == '\n')) {
+            record.push_back(field);
+            field.clear();
+            if (c == '\n') {
+                records.push_back(record);
+                record.clear();
+            }
+            continue;
+        }
+        field += c;
+    }
+    if (!field.empty() || !record.empty()) {
+        record.push_back(field);
+        records.push_back(record);
+    }
+    return records;
+}
+
+// A CSV output whose every stored column is found under its name with the
+// same fields byte for byte, row by row; columns the program has gained
+// since are allowed.
+void ExpectGoldenCsv(const std::string& options, const std::string& folder,
+                     const std::string& stored) {
+    const auto expected = CsvRecords(StoredText(stored));
+    ASSERT_FALSE(expected.empty()) << stored;
+    const auto actual = CsvRecords(SolvedOutput(options, FilesIn(folder)));
+    ASSERT_EQ(actual.size(), expected.size()) << stored << ": rows";
+    const std::vector<std::string>& header = actual.front();
+    std::vector<std::size_t> columns;
+    for (const std::string& name : expected.front()) {
+        const auto at = std::find(header.begin(), header.end(), name);
+        ASSERT_NE(at, header.end()) << stored << ": the column " << name << " is missing";
+        columns.push_back(static_cast<std::size_t>(at - header.begin()));
+    }
+    int differences = 0;
+    for (std::size_t row = 1; row < expected.size(); ++row) {
+        ASSERT_EQ(actual[row].size(), header.size()) << stored << ", row " << row;
+        ASSERT_EQ(expected[row].size(), columns.size()) << stored << ", row " << row;
+        for (std::size_t k = 0; k < columns.size(); ++k) {
+            if (actual[row][columns[k]] != expected[row][k] && ++differences <= 50) {
+                ADD_FAILURE() << stored << ", row " << row << ", " << expected.front()[k] << ": "
+                              << expected[row][k] << " became " << actual[row][columns[k]];
+            }
+        }
+    }
+    EXPECT_EQ(differences, 0) << stored;
+}
+
 TEST(GoldenRunTest, ExampleProjectsGiveTheStoredResults) {
     ExpectGolden("examples", "examples.json");
 }
@@ -167,6 +227,11 @@ TEST(GoldenRunTest, ExampleSummariesAndCurvesGiveTheStoredTexts) {
     ExpectGoldenText("--summary", "examples", "examples-summary.txt");
     ExpectGoldenText("--curve 20 --allowable-hw 30", "examples",
                      "examples-curve-20-allowable-30.csv");
+}
+
+// The CSV of the random culverts, the text of every field as stored.
+TEST(GoldenRunTest, RandomCulvertsGiveTheStoredCsv) {
+    ExpectGoldenCsv("--csv", "tests/data/golden/random", "random.csv");
 }
 
 TEST(GoldenRunTest, RandomCulvertsCurvesWithTheInletCheckGiveTheStoredText) {
