@@ -3,6 +3,7 @@
 #include "cli/Batch.h"
 #include "files/CatalogueFile.h"
 #include "forms/Validate.h"
+#include "model/Messages.h"
 #include "output/SizingTable.h"
 
 namespace brookpass {
@@ -27,8 +28,7 @@ std::vector<CatalogueSize> AcceptedSizes(const Project& project, const Catalogue
         static_cast<Culvert&>(sized) = BarrelOfSize(project, size);
         const CommandOutcome valid = ValidateInput(sized);
         if (!valid.ok()) {
-            Complain(err, name + ": line " + std::to_string(size.line) + ": " + size.label + ": " +
-                              valid.message + "; the size is left out");
+            Complain(err, name + ": " + msg::CalcSizeLeftOut(size.line, size.label, valid.message));
             continue;
         }
         accepted.push_back(size);
@@ -46,7 +46,7 @@ bool RunSizing(const std::string& projectPath, const SizeSettings& settings, Out
         return false;
     }
     for (const std::string& skipped : catalogue.skipped) {
-        Complain(err, settings.catalogue + ": " + skipped + "; the row is skipped");
+        Complain(err, settings.catalogue + ": " + msg::CalcRowSkipped(skipped));
     }
     const FileRun run = RunProjectFile(projectPath, settings.inletConfig, settings.strict);
     for (const std::string& warning : run.warnings) {
@@ -70,17 +70,12 @@ bool RunSizing(const std::string& projectPath, const SizeSettings& settings, Out
     }
     out.Write(settings.text ? SizingText(result) : SizingCsv(result));
     if (!result.recommended) {
-        Complain(err, projectPath + ": no size of " + settings.catalogue +
-                          " meets the criteria with up to " +
-                          std::to_string(settings.criteria.maxBarrels) +
-                          (settings.criteria.maxBarrels == 1 ? " barrel" : " barrels"));
+        Complain(err, projectPath + ": " +
+                          msg::CalcNoSizeMeets(settings.catalogue, settings.criteria.maxBarrels));
         return false;
     }
     if (!catalogue.skipped.empty()) {
-        const std::size_t n = catalogue.skipped.size();
-        Complain(err, settings.catalogue + ": " +
-                          (n == 1 ? std::string("a row") : std::to_string(n) + " rows") +
-                          " could not be read: a smaller size may be missing");
+        Complain(err, settings.catalogue + ": " + msg::CalcRowsUnread(catalogue.skipped.size()));
         return false;
     }
     return true;
