@@ -1,6 +1,6 @@
 #include "analysis/GoverningHeadwater.h"
 
-#include "hydraulics/EngineSteps.h"
+#include "hydraulics/Engine.h"
 #include "hydraulics/InletCheck.h"
 #include "model/Messages.h"
 
@@ -9,7 +9,7 @@ namespace brookpass {
 GoverningHeadwater GoverningHeadwaterAt(const Culvert& culvert, double q, double methodHWEl) {
     GoverningHeadwater g;
     g.profileHWEl = methodHWEl;
-    g.inletRatingHWEl = culvert.UsInvertEl + InletControlHead(culvert, q).head;
+    g.inletRatingHWEl = culvert.UsInvertEl + InletRatingHead(culvert, q);
     g.inletCheckHWEl = InletCheckHWElAt(culvert, q);
     g.hwEl = methodHWEl;
     // Equal to the method's where the method applied the rating itself.

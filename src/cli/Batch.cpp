@@ -15,6 +15,7 @@
 #include "files/SafeSave.h"
 #include "files/WholeFile.h"
 #include "hydraulics/InletCheck.h"
+#include "model/Fields.h"
 #include "model/Messages.h"
 #include "model/Quantity.h"
 #include "output/ClipboardText.h"
@@ -34,11 +35,11 @@ constexpr std::size_t ShapeColumnWidth = 9;
 const char* FailureKind(FileFailure failure) {
     switch (failure) {
         case FileFailure::File:
-            return "file";
+            return msg::CalcFailureFile;
         case FileFailure::Input:
-            return "input";
+            return msg::CalcFailureInput;
         case FileFailure::Calculation:
-            return "calculation";
+            return msg::CalcFailureCalculation;
         default:
             return "";
     }
@@ -321,7 +322,7 @@ std::string JsonEntry(const FileRun& run, const std::vector<DischargeSummary>& s
     // The members in the order of their keys, as a JSON document keeps them.
     json.BeginObject();
     if (run.tableRow()) {
-        json.Key("description");
+        json.Key(FieldRowOf(InputField::Description).jsonKey);
         json.String(run.project.ProjectDesc);
     }
     if (run.ok()) {
@@ -379,7 +380,10 @@ std::string JsonOpening(bool tableRows) {
 }
 
 std::string CsvHeader(bool tableRows, bool crossing) {
-    std::string text = std::string(tableRows ? "row,description," : "file,") + DischargeCsvHeader();
+    std::string text =
+        (tableRows ? "row," + std::string(FieldRowOf(InputField::Description).jsonKey) + ","
+                   : std::string("file,")) +
+        DischargeCsvHeader();
     for (const char* key : SummaryKeys) {
         text += std::string(",") + key;
     }
@@ -446,7 +450,7 @@ std::string CsvRows(const FileRun& run, const std::vector<DischargeSummary>& sum
 std::string FailureLine(const FileRun& run) {
     std::string source = TerminalText(run.file) + ": ";
     if (run.tableRow()) {
-        source += "row " + std::to_string(run.row) + ": ";
+        source += msg::CalcRowSource(run.row);
     }
     std::string text;
     const std::string error = TerminalText(WithLineFeeds(run.error), true);

@@ -44,7 +44,7 @@ OutputPiece PieceOf(const FileRun& run, const BatchSettings& settings, bool head
     // JSON lists it in the entry, and strict it is already the failure.
     if (settings.format != OutputFormat::Json && !settings.strict) {
         for (const std::string& warning : run.warnings) {
-            note("warning: " + warning);
+            note(msg::CalcFileWarning(warning));
         }
     }
     if (!run.leftoverNote.empty()) {
@@ -54,7 +54,7 @@ OutputPiece PieceOf(const FileRun& run, const BatchSettings& settings, bool head
         note(run.inletNote);
     }
     const auto block = [&](const std::string& text) {
-        return headed ? "==> " + file + " <==\n" + text : text;
+        return headed ? msg::CalcFileHeading(file) + text : text;
     };
     switch (settings.format) {
         case OutputFormat::Json:

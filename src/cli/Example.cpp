@@ -1,13 +1,14 @@
 #include "cli/Example.h"
 
 #include "forms/FormReaders.h"
+#include "model/Messages.h"
 
 namespace brookpass {
 
 Project ExampleProject(Int16 shapeCode) {
     Project p;
     ResetProject(p);
-    p.ProjectDesc = "Example road culvert";
+    p.ProjectDesc = msg::ExampleDescription;
     p.UsInvertEl = 100.5;
     p.DsInvertEl = 100.0;
     p.CulvLength = 50;

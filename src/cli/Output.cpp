@@ -99,8 +99,7 @@ std::string ErrorMessage(std::string_view text) {
 }
 
 std::string UsageMessage(std::string_view text, std::string_view details) {
-    return ErrorMessage(text) + std::string(details) + "Try '" + ProgramName +
-           " --help' for more information.\n";
+    return ErrorMessage(text) + std::string(details) + msg::CalcTryHelp();
 }
 
 std::string TerminalText(std::string_view text, bool keepLineFeeds) {

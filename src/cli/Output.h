@@ -5,6 +5,8 @@
 #include <string>
 #include <string_view>
 
+#include "model/Messages.h"
+
 namespace brookpass {
 
 class OutputSink {
@@ -60,7 +62,7 @@ class StringSink : public OutputSink {
 std::string SystemErrorText(int error);
 
 // The name that starts every message on standard error.
-inline constexpr const char* ProgramName = "brookpass-calc";
+inline constexpr const char* ProgramName = msg::CalcProgramName;
 
 // A message for standard error: "brookpass-calc: culvert.bpf: Permission
 // denied", each line of the text so started, ending in a line feed.

@@ -23,7 +23,7 @@ bool RunSizing(const std::string& projectPath, const SizeSettings& settings, Out
         return false;
     }
     for (const std::string& skipped : catalogue.skipped) {
-        Complain(err, settings.catalogue + ": " + skipped + "; the row is skipped");
+        Complain(err, settings.catalogue + ": " + msg::CalcRowSkipped(skipped));
     }
     const FileRun run = RunProjectFile(projectPath, settings.inletConfig, settings.strict);
     for (const std::string& warning : run.warnings) {
@@ -51,10 +51,8 @@ bool RunSizing(const std::string& projectPath, const SizeSettings& settings, Out
     }
     out.Write(settings.text ? SizingText(result) : SizingCsv(result));
     if (!result.recommended) {
-        Complain(err, projectPath + ": no size of " + settings.catalogue +
-                          " meets the criteria with up to " +
-                          std::to_string(settings.criteria.maxBarrels) +
-                          (settings.criteria.maxBarrels == 1 ? " barrel" : " barrels"));
+        Complain(err, projectPath + ": " +
+                          msg::CalcNoSizeMeets(settings.catalogue, settings.criteria.maxBarrels));
         return false;
     }
     if (!catalogue.skipped.empty()) {

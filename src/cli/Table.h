@@ -8,59 +8,28 @@
 #include <deque>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "cli/Batch.h"
+#include "model/Fields.h"
 
 struct csv_parser;
 
 namespace brookpass {
 
-// The table's columns, in the order the README lists them.
-enum class TableColumn {
-    Description,
-    Shape,
-    UsInvertEl,
-    DsInvertEl,
-    Length,
-    Roughness,
-    RoughnessKind,
-    EntranceLoss,
-    ExitLoss,
-    Rise,
-    Span,
-    TopRadius,
-    CulvertPairs,
-    TwMethod,
-    Q1,
-    Q2,
-    Q3,
-    Q4,
-    Q5,
-    Tw1,
-    Tw2,
-    Tw3,
-    Tw4,
-    Tw5,
-    ChannelShape,
-    ChannelBedEl,
-    ChannelSlope,
-    ChannelRoughness,
-    ChannelRoughnessKind,
-    ChannelBedWidth,
-    ChannelSideSlope,
-    ChannelPairs,
-    // A crossing: its barrels and the road (no surface, no road).
-    Barrels,
-    RoadSurface,
-    RoadWidth,
-    RoadCd,
-    RoadProfile,
-};
-constexpr int TableColumnCount = static_cast<int>(TableColumn::RoadProfile) + 1;
+// The table's columns are the project's inputs, in the order the README
+// lists them; the field table (model/Fields.h) names each one's column.
+using TableColumn = InputField;
+constexpr int TableColumnCount = InputFieldCount;
 
 // The name of a column in the header ("us_invert_el").
 const char* TableColumnName(TableColumn column);
+
+// A field's text as the table's reader compares it: blanks and tabs at its
+// ends dropped, letters lowered.
+std::string_view TrimmedField(std::string_view text);
+std::string LoweredField(std::string_view text);
 
 // Where each column stands in the rows, as the header gives it.
 class TableColumns {
@@ -138,6 +107,8 @@ class CulvertTable {
     std::string error_;
 };
 
+// TableRow.cpp: a row into a project, and its run.
+
 // Reads the row into a project, writes it as a project file into the folder
 // (unless the folder is empty) and runs it. A row that cannot be read fails
 // with the message the desktop program shows for the same entry. A file of
@@ -146,6 +117,8 @@ class CulvertTable {
 // path and the system's reason.
 FileRun RunTableRow(const TableColumns& columns, const std::string& table, const TableRow& row,
                     const std::string& projectFolder, bool overwrite = false);
+
+// ProjectFileName.cpp: the name of a row's project file.
 
 // "000012-Main-Street-crossing.bpf": the row number and as much of the
 // description as makes a safe file name (no path separator, no leading dot,

@@ -29,6 +29,8 @@
 #include "forms/NumberReading.h"
 #include "hydraulics/InletCheck.h"
 #include "model/Messages.h"
+#include "model/Quantity.h"
+#include "model/Solution.h"
 #include "run/Calculate.h"
 
 namespace {
@@ -62,26 +64,48 @@ std::string Printed(const char* format, ...) {
     return text;
 }
 
+// "headwater 101.234 m": a quantity of discharge q as the example shows it.
+std::string ExampleQuantityText(const Project& project, const RunResults& results,
+                                Quantity quantity, int q) {
+    const QuantityDescriptor& d = DescriptorOf(quantity);
+    return Printed("%s %.3f %s", d.exampleName, QuantityValue(project, results, quantity, q),
+                   d.unit);
+}
+
+// The discharge's line: the tailwater the run starts from, which comes
+// first in the written order, then the flow description, then the rest of
+// the quantities the example shows, in the same order.
+std::string ExampleDischargeLine(const Project& project, const RunResults& results, int q) {
+    std::string line = "  " + msg::ExampleDischarge(project.Discharge[q]) + ", ";
+    const char* separator = "";
+    for (Quantity quantity : WrittenQuantities) {
+        if (DescriptorOf(quantity).exampleName == nullptr) {
+            continue;
+        }
+        line += separator + ExampleQuantityText(project, results, quantity, q);
+        if (quantity == WrittenQuantities.front()) {
+            line += ": " + results[q].flowDescription() + "; ";
+        } else {
+            separator = ", ";
+        }
+    }
+    return line + "\n";
+}
+
 int PrintExample(Int16 shapeCode, OutputSink& out) {
     Project project = ExampleProject(shapeCode);
     RunResults results;
-    out.Write(
-        Printed("%s culvert: rise %.3f m, span %.3f m, length %.3f m, invert %.3f to %.3f m\n",
-                project.ShapeName.c_str(), project.Rise, project.Span, project.CulvLength,
-                project.UsInvertEl, project.DsInvertEl));
+    out.Write(msg::ExampleHeading(project.ShapeName, project.Rise, project.Span, project.CulvLength,
+                                  project.UsInvertEl, project.DsInvertEl));
     const CommandOutcome outcome = RunProject(project, results);
     if (!outcome.ok()) {
         out.Write("  " + outcome.message + "\n\n");
         return 1;
     }
     for (int q = 1; q <= project.NumQ; ++q) {
-        out.Write(
-            Printed("  Q %.3f cms, TW %.3f m: %s; headwater %.3f m, freeboard %.3f m, "
-                    "head loss %.3f m, yn %.3f m, yc %.3f m\n",
-                    project.Discharge[q], project.TWHeadEl[q], results[q].flowDescription().c_str(),
-                    results[q].hwEl, results[q].freeboard, results[q].headLoss,
-                    results[q].normalDepth, results[q].criticalDepth));
-        out.Write(Printed("    %10s %10s %10s\n", "x (m)", "depth (m)", "V (m/s)"));
+        out.Write(ExampleDischargeLine(project, results, q));
+        out.Write(Printed("    %10s %10s %10s\n", msg::ExampleStationHead, msg::ExampleDepthHead,
+                          msg::ExampleVelocityHead));
         for (int i = 1; i <= results[q].profile.count; ++i) {
             out.Write(Printed("    %10.3f %10.3f %10.3f\n", results[q].profile.x[i],
                               results[q].profile.y[i], results[q].profile.v[i]));
@@ -116,7 +140,7 @@ int UsageError(OutputSink& err, const std::string& text, const std::string& deta
 // a reader that has gone away (a pipe into head), which ends the run quietly.
 int OutputFailed(OutputSink& err, int error) {
     if (error != EPIPE) {
-        Report(err, "cannot write the results: " + SystemErrorText(error));
+        Report(err, msg::CalcCannotWrite(SystemErrorText(error)));
     }
     return ExitFailed;
 }
@@ -179,7 +203,7 @@ int main(int argc, char** argv) {
 
     // Called without anything to do, the program says how it is called.
     if (argc <= 1) {
-        return UsageError(err, "no project file given", UsageLines());
+        return UsageError(err, msg::CalcNoProjectFile, UsageLines());
     }
     // CLI11 reads the arguments; the help users see is HelpText (Help.cpp),
     // which the man page is checked against, so an option added here is
@@ -300,20 +324,19 @@ int main(int argc, char** argv) {
         return Finish(true, true, out, err);
     }
     if (!inlet.empty() && FindInletConfig(inlet) == nullptr) {
-        return UsageError(
-            err, "--inlet: no inlet configuration \"" + inlet + "\"; --list-inlets lists them");
+        return UsageError(err, msg::CalcUnknownInlet(inlet));
     }
     const bool curve = curvePoints > 0;
     if (example && (json || csv || summary || curve || strict || !files.empty() ||
                     !listPath.empty() || !tablePath.empty())) {
-        return UsageError(err, "--example takes no project files and prints no table");
+        return UsageError(err, msg::CalcExampleAlone);
     }
     std::optional<double> maxOutletVelocity;
     if (maxOutletVelocityOption->count() > 0) {
         maxOutletVelocity = ReadNumberText(maxOutletVelocityText);
         if (!maxOutletVelocity || !(*maxOutletVelocity > 0)) {
-            return UsageError(err, "--max-outlet-velocity: " + maxOutletVelocityText +
-                                       " is not a number above 0");
+            return UsageError(err, msg::CalcNotAboveZero(maxOutletVelocityOption->get_name(),
+                                                         maxOutletVelocityText));
         }
     }
     std::optional<double> allowableHw;
@@ -321,19 +344,19 @@ int main(int argc, char** argv) {
         allowableHw = ReadNumberText(allowableText);
         if (!allowableHw) {
             return UsageError(err, allowableText.empty()
-                                       ? std::string("--allowable-hw: no level given")
-                                       : "--allowable-hw: " + allowableText + " is not a number");
+                                       ? std::string(msg::CalcNoAllowableLevel)
+                                       : msg::CalcAllowableNotANumber(allowableText));
         }
     }
     if (allowableHw && curvePoints == 0 && sizeOption->count() == 0) {
-        return UsageError(err, "--allowable-hw requires --curve or --size");
+        return UsageError(err, msg::CalcAllowableAlone);
     }
     if (sizeOption->count() > 0) {
         if (!allowableHw) {
-            return UsageError(err, "--size requires --allowable-hw");
+            return UsageError(err, msg::CalcSizeNeedsAllowable);
         }
         if (example || !listPath.empty() || !tablePath.empty() || files.size() != 1) {
-            return UsageError(err, "--size sizes one project file");
+            return UsageError(err, msg::CalcSizeOneFile);
         }
         SizeSettings sizing;
         sizing.catalogue = sizeCatalogue;
@@ -348,8 +371,7 @@ int main(int argc, char** argv) {
             }
             const std::optional<double> limit = ReadNumberText(*text);
             if (!limit || !(*limit > 0)) {
-                return UsageError(err,
-                                  option->get_name() + ": " + *text + " is not a number above 0");
+                return UsageError(err, msg::CalcNotAboveZero(option->get_name(), *text));
             }
             (option == maxVelocityOption ? sizing.criteria.maxVelocity
                                          : sizing.criteria.maxHwOverD) = *limit;
@@ -362,16 +384,16 @@ int main(int argc, char** argv) {
         return Finish(sized, true, out, err);
     }
     if (!tablePath.empty() && !files.empty()) {
-        return UsageError(err, "--table takes no project files");
+        return UsageError(err, msg::CalcTableNoFiles);
     }
     if (files.empty() && listPath.empty() && tablePath.empty() && !example) {
-        return UsageError(err, "no project file given");
+        return UsageError(err, msg::CalcNoProjectFile);
     }
     // Standard input holds one thing: a project, a list or a table.
     const long fromInput = std::count(files.begin(), files.end(), StandardInputName) +
                            (listPath == StandardInputName) + (tablePath == StandardInputName);
     if (fromInput > 1) {
-        return UsageError(err, "standard input (-) can be read only once");
+        return UsageError(err, msg::CalcInputOnce);
     }
 
     DescriptorSink out(STDOUT_FILENO);

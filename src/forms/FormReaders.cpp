@@ -32,6 +32,22 @@ std::string NumberedField(const char* field, int number) {
     return field + PaddedNumberText(number);
 }
 
+// The input's name in its message: "Culvert Length", "Discharge no.  2".
+std::string EntryNameOf(const FieldRow& row) {
+    return row.entryNumber > 0 ? NumberedField(row.entryName, row.entryNumber) : row.entryName;
+}
+
+// Reads one input into its member, or records its message and fails.
+bool ReadField(InputField field, const FieldTexts& texts, Project& project, Reading& reading) {
+    const FieldRow& row = FieldRowOf(field);
+    const std::optional<double> value = ReadNumberText(texts(field));
+    if (!value) {
+        return reading.Fail(msg::NotANumber(EntryNameOf(row)));
+    }
+    row.member.number(project) = *value;
+    return true;
+}
+
 // Reads one box into its field, or records the box's message and fails.
 bool ReadBox(const std::string& text, double& field, const std::string& name, Reading& reading) {
     const std::optional<double> value = ReadNumberText(text);
@@ -40,6 +56,18 @@ bool ReadBox(const std::string& text, double& field, const std::string& name, Re
     }
     field = *value;
     return true;
+}
+
+FieldTexts TextsOf(const CulvertFormText& form) {
+    return [&form](InputField field) -> const std::string& {
+        return BoxText(FieldRowOf(field), form);
+    };
+}
+
+FieldTexts TextsOf(const BoundaryFormText& form) {
+    return [&form](InputField field) -> const std::string& {
+        return BoxText(FieldRowOf(field), form);
+    };
 }
 
 bool IsBlankText(const std::string& text) {
@@ -56,8 +84,8 @@ bool ReadRoughKind(int listIndex, Int16& kind, Reading& reading) {
 }
 
 // Steps 8 to 11 of the culvert form: shape, then the sizes it uses.
-bool ReadShapeSteps(const CulvertFormText& form, Project& project, Reading& reading) {
-    const int code = form.Shape + 1;
+bool ReadShapeSteps(const FieldTexts& texts, int shapeIndex, Project& project, Reading& reading) {
+    const int code = shapeIndex + 1;
     if (code < ShapeRound || code > ShapeUser) {
         return reading.Fail(msg::ShapeSelectError);
     }
@@ -71,14 +99,13 @@ bool ReadShapeSteps(const CulvertFormText& form, Project& project, Reading& read
         }
         return true;
     }
-    if (!ReadBox(form.RiseText, project.Rise, msg::FieldRise, reading)) {
+    if (!ReadField(InputField::Rise, texts, project, reading)) {
         return false;
     }
-    if (code != ShapeRound && !ReadBox(form.SpanText, project.Span, msg::FieldSpan, reading)) {
+    if (code != ShapeRound && !ReadField(InputField::Span, texts, project, reading)) {
         return false;
     }
-    return code != ShapeEllipse ||
-           ReadBox(form.TopRadiusText, project.TopRadius, msg::FieldTopRadius, reading);
+    return code != ShapeEllipse || ReadField(InputField::TopRadius, texts, project, reading);
 }
 
 // The Barrels box: blank is one barrel, else a whole number 1..MaxBarrels.
@@ -108,72 +135,83 @@ CulvertFormText CulvertFormTextOf(const Project& p, bool storedZerosShown) {
     // The boxes whose rules accept 0 show a stored 0 once the project holds
     // the user's values, so that it can be read again as it is; the top
     // radius is the project's only for the Ellipse.
-    const bool zeros = storedZerosShown;
     CulvertFormText form;
-    form.DescriptionText = p.ProjectDesc;
-    form.UsInvertText = BoxNumberText(p.UsInvertEl, zeros);
-    form.DsInvertText = BoxNumberText(p.DsInvertEl, zeros);
-    form.LengthText = BoxNumberText(p.CulvLength);
-    form.RoughnessText = BoxNumberText(p.CulvRough);
-    form.EntranceLossText = BoxNumberText(p.EntLossCoeff, zeros);
-    form.ExitLossText = BoxNumberText(p.ExitLossCoeff, zeros);
+    Project& project = const_cast<Project&>(p);  // read only, through the members
+    for (const FieldRow& row : FieldRows()) {
+        if (row.box.culvert == nullptr) {
+            continue;
+        }
+        std::string& box = row.box.culvert(form);
+        if (row.kind == FieldKind::Text) {
+            box = row.member.text(project);
+            continue;
+        }
+        if (row.kind == FieldKind::Count) {
+            box = std::to_string(row.member.count(project));
+            continue;
+        }
+        const bool zeros = storedZerosShown && row.zeroIsValue &&
+                           (row.field != InputField::TopRadius || p.ShapeCode == ShapeEllipse);
+        box = BoxNumberText(row.member.number(project), zeros);
+    }
     form.Shape = p.ShapeCode >= ShapeRound && p.ShapeCode <= ShapeUser ? p.ShapeCode - 1 : -1;
-    form.RiseText = BoxNumberText(p.Rise);
-    form.SpanText = BoxNumberText(p.Span);
-    form.TopRadiusText = BoxNumberText(p.TopRadius, zeros && p.ShapeCode == ShapeEllipse);
     form.RoughKindIndex = p.CulvRoughType >= RoughManning && p.CulvRoughType <= RoughHeight
                               ? p.CulvRoughType - 1
                               : -1;
-    form.BarrelsText = std::to_string(p.Barrels);
     return form;
 }
 
-CommandOutcome ReadCulvertForm(const CulvertFormText& form, Project& project) {
+CommandOutcome ReadCulvertFields(const FieldTexts& texts, int shapeIndex, int roughKindIndex,
+                                 Project& project) {
     Reading reading;
-    project.ProjectDesc = form.DescriptionText;
-    const bool read =
-        ReadBox(form.UsInvertText, project.UsInvertEl, msg::FieldUsInvertEl, reading) &&
-        ReadBox(form.DsInvertText, project.DsInvertEl, msg::FieldDsInvertEl, reading) &&
-        ReadBox(form.LengthText, project.CulvLength, msg::FieldCulvLength, reading) &&
-        ReadBox(form.RoughnessText, project.CulvRough, msg::FieldCulvRough, reading) &&
-        ReadBox(form.EntranceLossText, project.EntLossCoeff, msg::FieldEntLoss, reading) &&
-        ReadBox(form.ExitLossText, project.ExitLossCoeff, msg::FieldExitLoss, reading) &&
-        ReadShapeSteps(form, project, reading);
-    if (read && ReadRoughKind(form.RoughKindIndex, project.CulvRoughType, reading)) {
-        ReadBarrels(form.BarrelsText, project.Barrels, reading);
+    project.ProjectDesc = texts(InputField::Description);
+    const bool read = ReadField(InputField::UsInvertEl, texts, project, reading) &&
+                      ReadField(InputField::DsInvertEl, texts, project, reading) &&
+                      ReadField(InputField::Length, texts, project, reading) &&
+                      ReadField(InputField::Roughness, texts, project, reading) &&
+                      ReadField(InputField::EntranceLoss, texts, project, reading) &&
+                      ReadField(InputField::ExitLoss, texts, project, reading) &&
+                      ReadShapeSteps(texts, shapeIndex, project, reading);
+    if (read && ReadRoughKind(roughKindIndex, project.CulvRoughType, reading)) {
+        ReadBarrels(texts(InputField::Barrels), project.Barrels, reading);
     }
     return reading.Outcome();
 }
 
+CommandOutcome ReadCulvertForm(const CulvertFormText& form, Project& project) {
+    return ReadCulvertFields(TextsOf(form), form.Shape, form.RoughKindIndex, project);
+}
+
 CommandOutcome ReadShapeFields(const CulvertFormText& form, Project& project) {
     Reading reading;
-    ReadShapeSteps(form, project, reading);
+    ReadShapeSteps(TextsOf(form), form.Shape, project, reading);
     return reading.Outcome();
 }
 
-CommandOutcome ReadSpecifiedHeads(const BoundaryFormText& form, Project& project) {
+CommandOutcome ReadSpecifiedHeadFields(const FieldTexts& texts, Project& project) {
     Reading reading;
     project.NumQ = 0;
     project.Discharge.fill(0);
     project.TWHeadEl.fill(0);
     for (int i = 1; i <= MaxDischarges; ++i) {
-        const std::string& text = form.DischargeTexts[i - 1];
-        if (IsBlankText(text)) {
+        if (IsBlankText(texts(DischargeField(i)))) {
             break;
         }
-        if (!ReadBox(text, project.Discharge[i], NumberedField(msg::FieldDischargeNo, i),
-                     reading)) {
+        if (!ReadField(DischargeField(i), texts, project, reading)) {
             return reading.Outcome();
         }
         ++project.NumQ;
     }
     for (int i = 1; i <= project.NumQ; ++i) {
-        if (!ReadBox(form.TailwaterTexts[i - 1], project.TWHeadEl[i],
-                     NumberedField(msg::FieldTailwaterNo, i), reading)) {
+        if (!ReadField(TailwaterField(i), texts, project, reading)) {
             return reading.Outcome();
         }
     }
     return reading.Outcome();
+}
+
+CommandOutcome ReadSpecifiedHeads(const BoundaryFormText& form, Project& project) {
+    return ReadSpecifiedHeadFields(TextsOf(form), project);
 }
 
 CommandOutcome ReadUserSection(const UserSectionFormText& form, UserDataTargets target,
@@ -206,44 +244,51 @@ CommandOutcome ReadUserSection(const UserSectionFormText& form, UserDataTargets 
     return reading.Outcome();
 }
 
-CommandOutcome ReadChannelFields(const BoundaryFormText& form, Project& project) {
+CommandOutcome ReadChannelFieldTexts(const FieldTexts& texts, ChnShapes shape, int roughKindIndex,
+                                     Project& project) {
     Reading reading;
     project.Discharge.fill(0);
     project.NumQ = 0;
     for (int i = 1; i <= MaxDischarges; ++i) {
         // Only a box that is exactly empty ends the list here; one holding
         // blanks is read, and is not a number.
-        const std::string& text = form.DischargeTexts[i - 1];
-        if (text.empty()) {
+        if (texts(DischargeField(i)).empty()) {
             break;
         }
-        if (!ReadBox(text, project.Discharge[i], NumberedField(msg::FieldDischargeNo, i),
-                     reading)) {
+        if (!ReadField(DischargeField(i), texts, project, reading)) {
             return reading.Outcome();
         }
         ++project.NumQ;
     }
-    if (form.UserDefined) {
+    if (shape == ChnUser) {
         project.ChnShape = ChnUser;
     } else {
+        // The shape is trapezoidal only once its bed width has been read.
         project.ChnShape = ChnRectangular;
-        if (!ReadBox(form.BedWidthText, project.ChnBedWidth, msg::FieldBedWidth, reading)) {
+        if (!ReadField(InputField::ChannelBedWidth, texts, project, reading)) {
             return reading.Outcome();
         }
-        if (form.Trapezoidal) {
+        if (shape == ChnTrapezoidal) {
             project.ChnShape = ChnTrapezoidal;
-            if (!ReadBox(form.SideSlopeText, project.ChnSideSlope, msg::FieldSideSlope, reading)) {
+            if (!ReadField(InputField::ChannelSideSlope, texts, project, reading)) {
                 return reading.Outcome();
             }
         }
     }
-    if (!ReadBox(form.ChannelSlopeText, project.ChnSlope, msg::FieldChnSlope, reading) ||
-        !ReadBox(form.ChannelRoughnessText, project.ChnRough, msg::FieldChnRough, reading) ||
-        !ReadRoughKind(form.ChannelRoughKindIndex, project.ChnRoughType, reading)) {
+    if (!ReadField(InputField::ChannelSlope, texts, project, reading) ||
+        !ReadField(InputField::ChannelRoughness, texts, project, reading) ||
+        !ReadRoughKind(roughKindIndex, project.ChnRoughType, reading)) {
         return reading.Outcome();
     }
-    ReadBox(form.BedElText, project.ChnBedEl, msg::FieldBedEl, reading);
+    ReadField(InputField::ChannelBedEl, texts, project, reading);
     return reading.Outcome();
+}
+
+CommandOutcome ReadChannelFields(const BoundaryFormText& form, Project& project) {
+    const ChnShapes shape = form.UserDefined   ? ChnUser
+                            : form.Trapezoidal ? ChnTrapezoidal
+                                               : ChnRectangular;
+    return ReadChannelFieldTexts(TextsOf(form), shape, form.ChannelRoughKindIndex, project);
 }
 
 }  // namespace brookpass

@@ -5,39 +5,15 @@
 #pragma once
 
 #include <array>
+#include <functional>
 #include <string>
 
+#include "model/Fields.h"
+#include "model/FormText.h"
 #include "model/Outcome.h"
 #include "model/Project.h"
 
 namespace brookpass {
-
-// The culvert geometry form.
-struct CulvertFormText {
-    std::string DescriptionText;
-    std::string UsInvertText, DsInvertText, LengthText, RoughnessText, EntranceLossText,
-        ExitLossText;
-    int Shape = 0;  // index of the selected shape option, 0 Round .. 4 User Defined
-    std::string RiseText, SpanText, TopRadiusText;
-    int RoughKindIndex = 0;  // index of the chosen roughness kind, 0 n, 1 f, 2 k
-    // Identical barrels, a whole number 1..99; a blank box is one barrel.
-    std::string BarrelsText;
-    bool operator==(const CulvertFormText&) const = default;
-};
-
-// The boundary conditions form; row k holds discharge k + 1.
-struct BoundaryFormText {
-    std::array<std::string, MaxDischarges> DischargeTexts, TailwaterTexts;
-    bool Trapezoidal = false;  // the channel shape options; neither means rectangular
-    bool UserDefined = false;
-    std::string BedWidthText, SideSlopeText, ChannelSlopeText, ChannelRoughnessText, BedElText;
-    int ChannelRoughKindIndex = 0;  // index of the chosen roughness kind, 0 n, 1 f, 2 k
-};
-
-// The user-defined section form, rows 1..20 (element 0 unused).
-struct UserSectionFormText {
-    std::array<std::string, MaxPairs + 1> Depth, TopWidthTexts;
-};
 
 enum UserDataTargets : Int16 { TargetCulvert = 0, TargetChannel = 1 };
 
@@ -62,6 +38,21 @@ CommandOutcome ReadUserSection(const UserSectionFormText& form, UserDataTargets 
 // The discharges (up to the first box that is exactly empty) and the channel
 // fields, as the Calc TW command reads them.
 CommandOutcome ReadChannelFields(const BoundaryFormText& form, Project& project);
+
+// The text of each input where its reader finds it: a form's box, a column
+// of a culvert table's row.
+using FieldTexts = std::function<const std::string&(InputField)>;
+
+// The culvert form's reading from any source of texts, with the shape option
+// (0 Round .. 4 User Defined) and the roughness kind (0 n, 1 f, 2 k) chosen.
+CommandOutcome ReadCulvertFields(const FieldTexts& texts, int shapeIndex, int roughKindIndex,
+                                 Project& project);
+// ReadSpecifiedHeads from any source of texts.
+CommandOutcome ReadSpecifiedHeadFields(const FieldTexts& texts, Project& project);
+// ReadChannelFields from any source of texts, with the channel's shape and
+// roughness kind (0 n, 1 f, 2 k) chosen.
+CommandOutcome ReadChannelFieldTexts(const FieldTexts& texts, ChnShapes shape, int roughKindIndex,
+                                     Project& project);
 
 // The shape name that goes with a shape code, empty for a code outside 1..5.
 const char* ShapeNameOf(Int16 shapeCode);

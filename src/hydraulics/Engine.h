@@ -14,4 +14,9 @@ namespace brookpass {
 // the solution's failure names what went wrong.
 DischargeSolution SolveBarrel(const Culvert& culvert, double q, double tailwaterHeadEl);
 
+// The head above the U/S invert, m, that the method's inlet rating (the
+// entrance as a weir, then as an orifice) needs to pass q, on any slope: what
+// the method itself uses where the inlet controls.
+double InletRatingHead(const Culvert& culvert, double q);
+
 }  // namespace brookpass

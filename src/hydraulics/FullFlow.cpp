@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "hydraulics/Constants.h"
+#include "hydraulics/Engine.h"
 #include "hydraulics/EngineSteps.h"
 #include "hydraulics/Friction.h"
 #include "model/Messages.h"
@@ -101,6 +102,10 @@ InletHead InletControlHead(const Culvert& culvert, double q) {
                  rating.head[i - 1];
     inlet.orificeUsed = i == top;
     return inlet;
+}
+
+double InletRatingHead(const Culvert& culvert, double q) {
+    return InletControlHead(culvert, q).head;
 }
 
 // The entrance governs when it needs a higher headwater than the profile.

@@ -1,10 +1,23 @@
 #include "model/Messages.h"
 
+#include <cstdio>
 #include <string_view>
 
 #include "model/NumberText.h"
 
 namespace brookpass::msg {
+namespace {
+
+// "%.3f" in the C locale, the command line's locale: the example's numbers.
+std::string ThreeDecimals(double value) {
+    const int length = std::snprintf(nullptr, 0, "%.3f", value);
+    std::string text(static_cast<std::size_t>(length > 0 ? length : 0) + 1, '\0');
+    std::snprintf(text.data(), text.size(), "%.3f", value);
+    text.pop_back();
+    return text;
+}
+
+}  // namespace
 
 std::string DischargeFailure(int index, double q, const char* what) {
     return "Discharge" + PaddedNumberText(index) + " (" + PlainNumberText(q) +
@@ -295,9 +308,61 @@ std::string FileReadErrorBecause(const std::string& path, const std::string& rea
     return std::string(FileReadError) + "\n" + path + "\n" + reason;
 }
 
+std::string CalcTryHelp() {
+    return std::string("Try '") + CalcProgramName + " --help' for more information.\n";
+}
+
+std::string CalcUnknownInlet(const std::string& key) {
+    return "--inlet: no inlet configuration \"" + key + "\"; --list-inlets lists them";
+}
+
+std::string CalcNotAboveZero(const std::string& option, const std::string& text) {
+    return option + ": " + text + " is not a number above 0";
+}
+
+std::string CalcAllowableNotANumber(const std::string& text) {
+    return "--allowable-hw: " + text + " is not a number";
+}
+
+std::string CalcCannotWrite(const std::string& reason) {
+    return "cannot write the results: " + reason;
+}
+
+std::string CalcFileWarning(const std::string& warning) {
+    return "warning: " + warning;
+}
+
+std::string CalcFileHeading(const std::string& file) {
+    return "==> " + file + " <==\n";
+}
+
+std::string CalcRowSource(std::int64_t row) {
+    return "row " + std::to_string(row) + ": ";
+}
+
+std::string CalcRowSkipped(const std::string& reason) {
+    return reason + "; the row is skipped";
+}
+
+std::string CalcNoSizeMeets(const std::string& catalogue, int maxBarrels) {
+    return "no size of " + catalogue + " meets the criteria with up to " +
+           std::to_string(maxBarrels) + (maxBarrels == 1 ? " barrel" : " barrels");
+}
+
 std::string SizeRowsMissing(std::size_t rows) {
     return (rows == 1 ? std::string("a row") : std::to_string(rows) + " rows") +
            " could not be read: a smaller size may be missing";
+}
+
+std::string ExampleHeading(const std::string& shapeName, double rise, double span, double length,
+                           double usInvert, double dsInvert) {
+    return shapeName + " culvert: rise " + ThreeDecimals(rise) + " m, span " + ThreeDecimals(span) +
+           " m, length " + ThreeDecimals(length) + " m, invert " + ThreeDecimals(usInvert) +
+           " to " + ThreeDecimals(dsInvert) + " m\n";
+}
+
+std::string ExampleDischarge(double q) {
+    return "Q " + ThreeDecimals(q) + " cms";
 }
 
 }  // namespace brookpass::msg

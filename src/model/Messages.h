@@ -638,6 +638,69 @@ std::string TableColumnTwice(const std::string& name);
 // "the column asset_id is not one of the table's and is not read".
 std::string TableColumnUnused(const std::string& name);
 
+// ---- The command-line runner's own texts ----
+
+// brookpass-calc's name, first on every message it writes to standard error.
+inline constexpr const char* CalcProgramName = "brookpass-calc";
+// After a usage error: "Try 'brookpass-calc --help' for more information."
+std::string CalcTryHelp();
+// Usage errors.
+inline constexpr const char* CalcNoProjectFile = "no project file given";
+// "--inlet: no inlet configuration "box-x"; --list-inlets lists them".
+std::string CalcUnknownInlet(const std::string& key);
+inline constexpr const char* CalcExampleAlone =
+    "--example takes no project files and prints no table";
+// "--max-velocity: -2 is not a number above 0".
+std::string CalcNotAboveZero(const std::string& option, const std::string& text);
+inline constexpr const char* CalcNoAllowableLevel = "--allowable-hw: no level given";
+// "--allowable-hw: high is not a number".
+std::string CalcAllowableNotANumber(const std::string& text);
+inline constexpr const char* CalcAllowableAlone = "--allowable-hw requires --curve or --size";
+inline constexpr const char* CalcSizeNeedsAllowable = "--size requires --allowable-hw";
+inline constexpr const char* CalcSizeOneFile = "--size sizes one project file";
+inline constexpr const char* CalcTableNoFiles = "--table takes no project files";
+inline constexpr const char* CalcInputOnce = "standard input (-) can be read only once";
+// "cannot write the results: No space left on device".
+std::string CalcCannotWrite(const std::string& reason);
+// A file's repair on standard error: "warning: line 7: ...".
+std::string CalcFileWarning(const std::string& warning);
+// The heading of a file's block when several are printed: "==> a.bpf <==".
+std::string CalcFileHeading(const std::string& file);
+// Where a failure of a table's row comes from, after the table's name: "row 7: ".
+std::string CalcRowSource(std::int64_t row);
+// The kind of a failed file or row, as the JSON and CSV outputs name it.
+inline constexpr const char* CalcFailureFile = "file";
+inline constexpr const char* CalcFailureInput = "input";
+inline constexpr const char* CalcFailureCalculation = "calculation";
+// --size: a catalogue's size that breaks a rule, "sizes.csv: line 4:
+// 600 x 300: <rule>; the size is left out"; a row that could not be read,
+// "...; the row is skipped"; no size that meets the criteria, "no size of
+// sizes.csv meets the criteria with up to 2 barrels"; the rows that could
+// not be read, "3 rows could not be read: a smaller size may be missing".
+std::string CalcRowSkipped(const std::string& reason);
+std::string CalcNoSizeMeets(const std::string& catalogue, int maxBarrels);
+// --example: the description of the built-in example culvert, its heading
+// line ("Box culvert: rise 1.500 m, span 2.000 m, length 50.000 m, invert
+// 100.500 to 100.000 m"), the start of each discharge's line ("Q 0.500
+// cms, TW 100.300 m: "), and the profile's column heads.
+inline constexpr const char* ExampleDescription = "Example road culvert";
+std::string ExampleHeading(const std::string& shapeName, double rise, double span, double length,
+                           double usInvert, double dsInvert);
+std::string ExampleDischarge(double q);
+// The names of the quantities on a discharge's line of the example, each
+// followed by its value and unit: "headwater 101.234 m".
+inline constexpr const char* ExampleTailwater = "TW";
+inline constexpr const char* ExampleHeadwater = "headwater";
+inline constexpr const char* ExampleFreeboard = "freeboard";
+inline constexpr const char* ExampleHeadLoss = "head loss";
+inline constexpr const char* ExampleNormalDepth = "yn";
+inline constexpr const char* ExampleCriticalDepth = "yc";
+inline constexpr const char* UnitMetres = "m";
+inline constexpr const char* UnitMetresPerSecond = "m/s";
+inline constexpr const char* ExampleStationHead = "x (m)";
+inline constexpr const char* ExampleDepthHead = "depth (m)";
+inline constexpr const char* ExampleVelocityHead = "V (m/s)";
+
 // ---- Both programs' --version: the lines after the name and version ----
 
 inline constexpr const char* VersionNotice =

@@ -8,17 +8,22 @@ namespace brookpass {
 namespace {
 
 constexpr QuantityDescriptor Descriptors[] = {
-    {msg::ResRowHW, msg::ClipHeadwater, msg::RatingNames[1], msg::UnitLineMetres, "hw_el"},
-    {msg::ResRowTW, msg::ClipTailwater, msg::RatingNames[2], msg::UnitLineMetres, "tw_head_el"},
+    {msg::ResRowHW, msg::ClipHeadwater, msg::RatingNames[1], msg::UnitLineMetres, "hw_el",
+     msg::UnitMetres, msg::ExampleHeadwater},
+    {msg::ResRowTW, msg::ClipTailwater, msg::RatingNames[2], msg::UnitLineMetres, "tw_head_el",
+     msg::UnitMetres, msg::ExampleTailwater},
     {msg::ResRowFreeboard, msg::ClipFreeboard, msg::RatingNames[3], msg::UnitLineMetres,
-     "freeboard"},
-    {msg::ResRowHeadLoss, msg::ClipHeadLoss, msg::RatingNames[4], msg::UnitLineMetres, "head_loss"},
-    {msg::ResRowVelUs, msg::ClipVelocityUs, msg::RatingNames[5], msg::UnitLineVelocity, "vel_us"},
-    {msg::ResRowVelDs, msg::ClipVelocityDs, msg::RatingNames[6], msg::UnitLineVelocity, "vel_ds"},
+     "freeboard", msg::UnitMetres, msg::ExampleFreeboard},
+    {msg::ResRowHeadLoss, msg::ClipHeadLoss, msg::RatingNames[4], msg::UnitLineMetres, "head_loss",
+     msg::UnitMetres, msg::ExampleHeadLoss},
+    {msg::ResRowVelUs, msg::ClipVelocityUs, msg::RatingNames[5], msg::UnitLineVelocity, "vel_us",
+     msg::UnitMetresPerSecond, nullptr},
+    {msg::ResRowVelDs, msg::ClipVelocityDs, msg::RatingNames[6], msg::UnitLineVelocity, "vel_ds",
+     msg::UnitMetresPerSecond, nullptr},
     {msg::ResRowNormDepth, msg::ClipNormalDepth, msg::RatingNames[7], msg::UnitLineMetres,
-     "normal_depth"},
+     "normal_depth", msg::UnitMetres, msg::ExampleNormalDepth},
     {msg::ResRowCritDepth, msg::ClipCriticalDepth, msg::RatingNames[8], msg::UnitLineMetres,
-     "critical_depth"},
+     "critical_depth", msg::UnitMetres, msg::ExampleCriticalDepth},
 };
 
 }  // namespace

@@ -34,13 +34,15 @@ constexpr int QuantityNumber(Quantity quantity) {
 
 // A quantity described once for every view and writer: the results table,
 // the clipboard text and the report, the rating curve, and brookpass-calc's
-// JSON and CSV.
+// JSON, CSV and example printout.
 struct QuantityDescriptor {
-    const char* gridTitle;   // the results table's row
-    const char* label;       // the clipboard text's and the report's row
-    const char* ratingName;  // the rating curve's list, as a new project names it
-    const char* unitLine;    // under the rating curve's axis title
-    const char* key;         // the JSON key and the CSV column
+    const char* gridTitle;    // the results table's row
+    const char* label;        // the clipboard text's and the report's row
+    const char* ratingName;   // the rating curve's list, as a new project names it
+    const char* unitLine;     // under the rating curve's axis title
+    const char* key;          // the JSON key and the CSV column
+    const char* unit;         // after a value: "m", "m/s"
+    const char* exampleName;  // on brookpass-calc --example's lines; nullptr: not shown
 };
 const QuantityDescriptor& DescriptorOf(Quantity quantity);
 

@@ -171,6 +171,18 @@ TEST(CalcCommandLineTest, UsageErrors) {
          "brookpass-calc: --max-outlet-velocity: 0 is not a number above 0\n"},
         {"--max-outlet-velocity fast '" + file + "'",
          "brookpass-calc: --max-outlet-velocity: fast is not a number above 0\n"},
+        {"--curve 5 --allowable-hw '' '" + file + "'",
+         "brookpass-calc: --allowable-hw: no level given\n"},
+        {"--allowable-hw 101 '" + file + "'",
+         "brookpass-calc: --allowable-hw requires --curve or --size\n"},
+        {"--size sizes.csv '" + file + "'", "brookpass-calc: --size requires --allowable-hw\n"},
+        {"--size sizes.csv --allowable-hw 101 '" + file + "' '" + file + "'",
+         "brookpass-calc: --size sizes one project file\n"},
+        {"--size sizes.csv --allowable-hw 101 --max-velocity 0 '" + file + "'",
+         "brookpass-calc: --max-velocity: 0 is not a number above 0\n"},
+        {"--size sizes.csv --allowable-hw 101 --max-hw-over-d high '" + file + "'",
+         "brookpass-calc: --max-hw-over-d: high is not a number above 0\n"},
+        {"--table - '" + file + "'", "brookpass-calc: --table takes no project files\n"},
     };
     for (const auto& [args, start] : cases) {
         SCOPED_TRACE(args);
@@ -181,6 +193,16 @@ TEST(CalcCommandLineTest, UsageErrors) {
         EXPECT_TRUE(run.err.ends_with(TryHelp)) << run.err;
         EXPECT_EQ(run.err.find("INT"), std::string::npos) << run.err;
     }
+}
+
+// The built-in example, every shape, as printed since the printout was
+// first pinned: each discharge's line and profile, byte for byte.
+TEST(CalcCommandLineTest, TheExamplePrintout) {
+    const CalcRun run = RunCalc("--example");
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(run.err, "");
+    EXPECT_EQ(run.out,
+              FileText(std::string(BROOKPASS_SOURCE_DIR) + "/tests/data/cli/example-printout.txt"));
 }
 
 // The allowable outlet velocity of the option is taken where the file stores
