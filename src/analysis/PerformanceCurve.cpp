@@ -100,10 +100,6 @@ bool HasRoad(const Project& project) {
     return project.Road.Overtopping && !project.Road.Crest.empty();
 }
 
-bool IsCrossing(const Project& project) {
-    return project.Barrels != 1 || HasRoad(project);
-}
-
 std::optional<double> CurveTailwater(const Project& project, double q) {
     if (project.TWMethod != TWCalculated) {
         return SpecifiedTailwater(project, q);

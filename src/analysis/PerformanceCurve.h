@@ -55,9 +55,9 @@ struct PerformanceCurve {
     std::optional<double> lowestCrestEl;  // m
 };
 
-// A crossing: more barrels than one, or a road that can be overtopped. A
-// project that is neither has the one barrel's curve, as it always had.
-bool IsCrossing(const Project& project);
+// A road that can be overtopped (a crossing, IsCrossing, may also be more
+// barrels than one under a road that never is). A project that is no
+// crossing has the one barrel's curve, as it always had.
 bool HasRoad(const Project& project);
 
 // Told after each point with the points done and the points in all; false

@@ -115,10 +115,10 @@ struct ProjectDocument {
 // is cleared with Rise and Span, so a new project never shows an old top
 // radius.
 void ResetProject(Project& project);
+// The same, and the document becomes a new one: no file, blank zeros.
+void ResetProject(Project& project, ProjectDocument& document);
 // Whether the project is a crossing: more than one barrel, or a road that
 // may be overtopped. Otherwise every output is that of one barrel.
 bool IsCrossing(const Project& project);
-// The same, and the document becomes a new one: no file, blank zeros.
-void ResetProject(Project& project, ProjectDocument& document);
 
 }  // namespace brookpass
