@@ -168,7 +168,11 @@ void SummaryView::LayoutSummary() {
         maxOutletVelocity_->fontMetrics().horizontalAdvance(QString(VelocityBoxCharacters, '0'));
     const int boxHeight = maxOutletVelocity_->sizeHint().height();
     const int velocityLabelWidth = velocityLabel_->sizeHint().width();
-    const int boxLeft = std::max(listLeft, layout.lowerGrid.left + velocityLabelWidth + InletGap);
+    // Its label starts after the Warnings label's text, never over it.
+    const int warningsRight = warningsLabel_->x() + warningsLabel_->fontMetrics().horizontalAdvance(
+                                                        warningsLabel_->text());
+    const int boxLeft = std::max({listLeft, layout.lowerGrid.left + velocityLabelWidth + InletGap,
+                                  warningsRight + 2 * InletGap + velocityLabelWidth + InletGap});
     const int lowerMiddle = layout.lowerLabel.top + warningsLabel_->height() / 2;
     velocityLabel_->setGeometry(boxLeft - InletGap - velocityLabelWidth,
                                 lowerMiddle - boxHeight / 2, velocityLabelWidth, boxHeight);

@@ -131,6 +131,11 @@ class SummaryViewTest : public QObject {
         SummaryView* view = main.SummaryOutput();
         QLineEdit* box = view->MaxOutletVelocity();
         QCOMPARE(box, Control<QLineEdit>(view, "MaxOutletVelocityBox"));
+        // The box's label stands clear of the Warnings label's text.
+        const QLabel* warningsLabel = Control<QLabel>(view, "WarningsLabel");
+        QVERIFY(Control<QLabel>(view, "MaxOutletVelocityLabel")->x() >
+                warningsLabel->x() +
+                    warningsLabel->fontMetrics().horizontalAdvance(warningsLabel->text()));
         QCOMPARE(box->text(), QString());
         QTest::keyClick(main.windowHandle(), Qt::Key_O, Qt::AltModifier);
         QCOMPARE(QApplication::focusWidget(), box);
