@@ -322,13 +322,22 @@ void WriteSolvedFiles(benchmark::State& state) {
     state.SetBytesProcessed(static_cast<std::int64_t>(bytes));
 }
 
+// The writers as the command line calls them on an SI project.
+std::string SiJsonEntry(const FileRun& run, const std::vector<DischargeSummary>& summary) {
+    return JsonEntry(run, summary);
+}
+
+std::string SiCsvRows(const FileRun& run, const std::vector<DischargeSummary>& summary) {
+    return CsvRows(run, summary);
+}
+
 void BM_WriteJson(benchmark::State& state) {
-    WriteSolvedFiles<JsonEntry>(state);
+    WriteSolvedFiles<SiJsonEntry>(state);
 }
 BENCHMARK(BM_WriteJson)->Unit(benchmark::kMillisecond);
 
 void BM_WriteCsv(benchmark::State& state) {
-    WriteSolvedFiles<CsvRows>(state);
+    WriteSolvedFiles<SiCsvRows>(state);
 }
 BENCHMARK(BM_WriteCsv)->Unit(benchmark::kMillisecond);
 

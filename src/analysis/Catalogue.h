@@ -8,11 +8,12 @@
 #include <vector>
 
 #include "model/Project.h"
+#include "model/Units.h"
 
 namespace brookpass {
 
-// Exact by definition (international yard and pound agreement, 1959).
-constexpr double MetresPerFoot = 0.3048;
+// Exact by definition (international yard and pound agreement, 1959);
+// MetresPerFoot is model/Units.h's.
 constexpr double MetresPerInch = 0.0254;
 
 // One standard size, in SI.

@@ -23,14 +23,24 @@ double BarrelDischarge(const Project& p, const RunResults& r, int q) {
     return c.barrels > 1 || c.road ? c.barrelQ : p.Discharge[q];
 }
 
-// Discharge q of the run and the project around it, for the warning rules.
+// Discharge q of the run and the project around it, for the warning rules,
+// and the units their sentences name the numbers in.
 struct RunDischarge {
     const Project& p;
     const RunResults& r;
     int q;
     // Of the barrel's discharge at the method's headwater.
     const GoverningHeadwater& governing;
-    std::string name() const { return msg::DischargeName(q, p.Discharge[q]); }
+    UnitSystem units;
+    std::string name() const {
+        return msg::DischargeName(q, FromSI(p.Discharge[q], UnitKind::Discharge, units),
+                                  UnitText(UnitKind::Discharge, units));
+    }
+    // An SI length or elevation as the sentence shows it, and its unit.
+    std::string length(double si) const {
+        return PatternText(FromSI(si, UnitKind::Length, units), LengthDecimals);
+    }
+    const char* lengthUnit() const { return UnitText(UnitKind::Length, units); }
 };
 
 using WarningRule = void (*)(const RunDischarge&, std::vector<std::string>& warnings);
@@ -63,9 +73,10 @@ void FallingHeadwater(const RunDischarge& d, std::vector<std::string>& warnings)
     }
     if (highest != 0) {
         warnings.push_back(msg::WarnFallingHeadwater(
-            d.name(), d.r[d.q].flowDescription(),
-            PatternText(d.r[highest].hwEl - hw, LengthDecimals),
-            PlainNumberText(d.p.Discharge[highest]), d.r[highest].flowDescription()));
+            d.name(), d.r[d.q].flowDescription(), d.length(d.r[highest].hwEl - hw),
+            PlainNumberText(FromSI(d.p.Discharge[highest], UnitKind::Discharge, d.units)),
+            d.r[highest].flowDescription(), d.lengthUnit(),
+            UnitText(UnitKind::Discharge, d.units)));
     }
 }
 
@@ -95,12 +106,11 @@ void TailwaterOutsideBarrel(const RunDischarge& d, std::vector<std::string>& war
     const double tw = d.p.TWHeadEl[d.q];
     const double soffit = d.p.UsInvertEl + d.p.Rise;
     if (tw < d.p.DsInvertEl) {
-        warnings.push_back(
-            msg::WarnTailwaterBelowOutlet(d.name(), PatternText(tw, LengthDecimals),
-                                          PatternText(d.p.DsInvertEl, LengthDecimals)));
+        warnings.push_back(msg::WarnTailwaterBelowOutlet(d.name(), d.length(tw),
+                                                         d.length(d.p.DsInvertEl), d.lengthUnit()));
     } else if (tw > soffit) {
-        warnings.push_back(msg::WarnTailwaterAboveSoffit(d.name(), PatternText(tw, LengthDecimals),
-                                                         PatternText(soffit, LengthDecimals)));
+        warnings.push_back(msg::WarnTailwaterAboveSoffit(d.name(), d.length(tw), d.length(soffit),
+                                                         d.lengthUnit()));
     }
 }
 
@@ -108,12 +118,13 @@ void TailwaterOutsideBarrel(const RunDischarge& d, std::vector<std::string>& war
 void HeadwaterAboveSoffit(const RunDischarge& d, std::vector<std::string>& warnings) {
     const double freeboard = d.r[d.q].freeboard;
     const double ratio = (d.r[d.q].hwEl - d.p.UsInvertEl) / d.p.Rise;
-    const std::string above = PatternText(-freeboard, LengthDecimals);
+    const std::string above = d.length(-freeboard);
     if (ratio > HighHeadwaterRatio) {
         warnings.push_back(msg::WarnHighHeadwaterRatio(d.name(), PatternText(ratio, RatioDecimals),
-                                                       PlainNumberText(HighHeadwaterRatio), above));
+                                                       PlainNumberText(HighHeadwaterRatio), above,
+                                                       d.lengthUnit()));
     } else if (freeboard < 0) {
-        warnings.push_back(msg::WarnAboveSoffit(d.name(), above));
+        warnings.push_back(msg::WarnAboveSoffit(d.name(), above, d.lengthUnit()));
     }
 }
 
@@ -123,9 +134,9 @@ void GoverningAbove(const RunDischarge& d, std::vector<std::string>& warnings) {
     const double hw = d.r[d.q].hwEl;
     const GoverningHeadwater& g = d.governing;
     if (g.hwEl - hw > GoverningWarnMargin) {
-        warnings.push_back(msg::WarnGoverningAbove(d.name(), PatternText(g.hwEl, LengthDecimals),
+        warnings.push_back(msg::WarnGoverningAbove(d.name(), d.length(g.hwEl),
                                                    HeadwaterSourceText(g.source),
-                                                   PatternText(g.hwEl - hw, LengthDecimals)));
+                                                   d.length(g.hwEl - hw), d.lengthUnit()));
     }
 }
 
@@ -134,9 +145,8 @@ void GoverningAbove(const RunDischarge& d, std::vector<std::string>& warnings) {
 void JumpOutletSupercritical(const RunDischarge& d, std::vector<std::string>& warnings) {
     const DischargeSolution& s = d.r[d.q];
     if (s.regime == FlowRegime::S1JumpS2 && s.outletDepth() < s.criticalDepth) {
-        warnings.push_back(
-            msg::WarnJumpOutletSupercritical(d.name(), PatternText(s.outletDepth(), LengthDecimals),
-                                             PatternText(s.criticalDepth, LengthDecimals)));
+        warnings.push_back(msg::WarnJumpOutletSupercritical(
+            d.name(), d.length(s.outletDepth()), d.length(s.criticalDepth), d.lengthUnit()));
     }
 }
 
@@ -148,9 +158,12 @@ void OutletVelocityAbove(const RunDischarge& d, std::vector<std::string>& warnin
     }
     const double velocity = QuantityValue(d.p, d.r, Quantity::VelocityDs, d.q);
     if (velocity > *d.p.MaxOutletVelocity) {
-        warnings.push_back(
-            msg::WarnOutletVelocityAbove(d.name(), PatternText(velocity, LengthDecimals),
-                                         PatternText(*d.p.MaxOutletVelocity, LengthDecimals)));
+        const auto shown = [&](double si) {
+            return PatternText(FromSI(si, UnitKind::Velocity, d.units), LengthDecimals);
+        };
+        warnings.push_back(msg::WarnOutletVelocityAbove(d.name(), shown(velocity),
+                                                        shown(*d.p.MaxOutletVelocity),
+                                                        UnitText(UnitKind::Velocity, d.units)));
     }
 }
 
@@ -159,9 +172,8 @@ void OutletVelocityAbove(const RunDischarge& d, std::vector<std::string>& warnin
 void RoadOvertopped(const RunDischarge& d, std::vector<std::string>& warnings) {
     const CrossingFlow& c = d.r.crossings[d.q];
     if (c.roadQ > 0) {
-        warnings.push_back(msg::WarnRoadOvertopped(d.name(),
-                                                   PatternText(c.roadDepth, LengthDecimals),
-                                                   PatternText(c.roadLength, LengthDecimals)));
+        warnings.push_back(msg::WarnRoadOvertopped(d.name(), d.length(c.roadDepth),
+                                                   d.length(c.roadLength), d.lengthUnit()));
     }
     if (c.submerged) {
         warnings.push_back(msg::WarnRoadSubmerged(d.name()));
@@ -208,7 +220,8 @@ std::optional<double> FroudeNumberAt(const Project& project, double depth, doubl
     return std::isfinite(froude) ? std::optional<double>(froude) : std::nullopt;
 }
 
-std::vector<DischargeSummary> SummarizeRun(const Project& p, const RunResults& r) {
+std::vector<DischargeSummary> SummarizeRun(const Project& p, const RunResults& r,
+                                           UnitSystem warningUnits) {
     const int numQ = std::clamp<int>(p.NumQ, 0, MaxDischarges);
     std::vector<DischargeSummary> summary(static_cast<std::size_t>(numQ));
     for (int q = 1; q <= numQ; ++q) {
@@ -231,7 +244,7 @@ std::vector<DischargeSummary> SummarizeRun(const Project& p, const RunResults& r
         if (s.inletCheckHWEl) {
             s.inletCheckDiff = *s.inletCheckHWEl - r[q].hwEl;
         }
-        const RunDischarge discharge{p, r, q, s.governing};
+        const RunDischarge discharge{p, r, q, s.governing, warningUnits};
         for (WarningRule rule : WarningRules) {
             rule(discharge, s.warnings);
         }

@@ -55,8 +55,10 @@ std::optional<double> FroudeNumberAt(const Project& project, double depth, doubl
 // HW/D above this is warned of.
 constexpr double HighHeadwaterRatio = 1.5;
 
-// One record for each discharge 1..NumQ, in the order entered.
-std::vector<DischargeSummary> SummarizeRun(const Project& project, const RunResults& results);
+// One record for each discharge 1..NumQ, in the order entered; its numbers
+// are SI, its warnings' sentences name theirs in `warningUnits`.
+std::vector<DischargeSummary> SummarizeRun(const Project& project, const RunResults& results,
+                                           UnitSystem warningUnits = UnitSystem::SI);
 
 // Every warning of the run, discharge by discharge.
 std::vector<std::string> RunWarnings(const std::vector<DischargeSummary>& summary);

@@ -22,6 +22,7 @@
 #include "output/CsvText.h"
 #include "output/PerformancePlot.h"
 #include "output/ResultsCsv.h"
+#include "output/ShownUnits.h"
 #include "output/Summary.h"
 #include "run/Calculate.h"
 
@@ -162,8 +163,8 @@ std::string InletCatalogueText() {
     return text;
 }
 
-std::string ResultsText(const FileRun& run) {
-    return WithLineFeeds(ResultsClipboardText(run.project, run.results));
+std::string ResultsText(const FileRun& run, UnitSystem units) {
+    return WithLineFeeds(ResultsClipboardText(run.project, run.results, units));
 }
 
 namespace {
@@ -301,14 +302,40 @@ std::vector<DischargeMember> CrossingMembers() {
     return members;
 }
 
-}  // namespace
+// The run as a writer shows it in a system other than SI: the project, the
+// results and the summary with their numbers in its units.
+struct ShownRun {
+    FileRun run;
+    std::vector<DischargeSummary> summary;
+};
 
-std::string JsonEntry(const FileRun& run) {
-    return JsonEntry(
-        run, run.ok() ? SummarizeRun(run.project, run.results) : std::vector<DischargeSummary>());
+ShownRun ShowRun(const FileRun& run, const std::vector<DischargeSummary>& summary,
+                 UnitSystem units) {
+    ShownRun shown{run, ShownSummary(summary, units)};
+    shown.run.project = ShownProject(run.project, units);
+    shown.run.results = ShownResults(run.results, units);
+    return shown;
 }
 
-std::string JsonEntry(const FileRun& run, const std::vector<DischargeSummary>& summary) {
+}  // namespace
+
+std::string JsonEntry(const FileRun& run, UnitSystem units, bool nameUnits) {
+    return JsonEntry(
+        run,
+        run.ok() ? SummarizeRun(run.project, run.results, units) : std::vector<DischargeSummary>(),
+        units, nameUnits);
+}
+
+std::string JsonEntry(const FileRun& siRun, const std::vector<DischargeSummary>& siSummary,
+                      UnitSystem units, bool nameUnits) {
+    // SI is written as the run holds it; another system from a copy in its
+    // units.
+    std::optional<ShownRun> shown;
+    if (units != UnitSystem::SI && siRun.ok()) {
+        shown = ShowRun(siRun, siSummary, units);
+    }
+    const FileRun& run = shown ? shown->run : siRun;
+    const std::vector<DischargeSummary>& summary = shown ? shown->summary : siSummary;
     static const std::vector<DischargeMember> plainMembers = DischargeMembers();
     static const std::vector<DischargeMember> crossingMembers = CrossingMembers();
     const std::vector<DischargeMember>& members =
@@ -367,7 +394,12 @@ std::string JsonEntry(const FileRun& run, const std::vector<DischargeSummary>& s
         }
         json.Key("row");
         json.Integer(run.row);
-    } else {
+    }
+    if (nameUnits) {
+        json.Key("units");
+        json.String(UnitSystemKey(units));
+    }
+    if (!run.tableRow()) {
         json.Key("warnings");
         json.Strings(run.warnings);
     }
@@ -396,15 +428,23 @@ std::string CsvHeader(bool tableRows, bool crossing) {
     return text + "\n";
 }
 
-std::string CsvRows(const FileRun& run) {
-    return run.ok() ? CsvRows(run, SummarizeRun(run.project, run.results)) : std::string();
+std::string CsvRows(const FileRun& run, UnitSystem units) {
+    return run.ok() ? CsvRows(run, SummarizeRun(run.project, run.results, units), units)
+                    : std::string();
 }
 
-std::string CsvRows(const FileRun& run, const std::vector<DischargeSummary>& summary) {
+std::string CsvRows(const FileRun& siRun, const std::vector<DischargeSummary>& siSummary,
+                    UnitSystem units) {
     std::string text;
-    if (!run.ok()) {
+    if (!siRun.ok()) {
         return text;
     }
+    std::optional<ShownRun> shown;
+    if (units != UnitSystem::SI) {
+        shown = ShowRun(siRun, siSummary, units);
+    }
+    const FileRun& run = shown ? shown->run : siRun;
+    const std::vector<DischargeSummary>& summary = shown ? shown->summary : siSummary;
     const std::string inletKey = InletConfigKey(run.project);
     CsvWriter csv(text);
     // The file (or the row and its description) is written once and copied
@@ -462,8 +502,9 @@ std::string FailureLine(const FileRun& run) {
     return text;
 }
 
-std::string SummaryText(const FileRun& run) {
-    return WithLineFeeds(SummaryClipboardText(SummarizeRun(run.project, run.results)));
+std::string SummaryText(const FileRun& run, UnitSystem units) {
+    return WithLineFeeds(
+        SummaryClipboardText(SummarizeRun(run.project, run.results, units), units));
 }
 
 std::string CurveCsvHeader(bool withCapacity, bool withInletCheck, bool withRoad) {
@@ -475,23 +516,27 @@ std::string CurveCsvHeader(bool withCapacity, bool withInletCheck, bool withRoad
 }
 
 CurveRows CurveCsvRows(const FileRun& run, int points, std::optional<double> allowableHw,
-                       bool withInletCheck) {
+                       bool withInletCheck, UnitSystem units) {
     CurveRows rows;
     const PerformanceCurve curve = ComputePerformanceCurve(run.project, points);
     std::string capacityFields;
     if (allowableHw) {
-        const AllowableLevel allowable = AllowableAt(run.project, curve, *allowableHw);
-        capacityFields = "," + FullPrecisionText(allowable.hwEl) + ",";
+        const AllowableLevel siAllowable =
+            AllowableAt(run.project, curve, ToSI(*allowableHw, UnitKind::Elevation, units));
+        const AllowableLevel allowable = ShownAllowable(siAllowable, units);
+        // The level as it was given, not as it comes back from SI.
+        capacityFields = "," + FullPrecisionText(*allowableHw) + ",";
         if (allowable.capacity.kind == CapacityKind::Reached) {
             capacityFields += FullPrecisionText(allowable.capacity.q);
-            if (allowable.capacity.twExtrapolated) {
-                rows.note = CapacityText(allowable);
-            }
-        } else {
-            rows.note = CapacityText(allowable);
+        }
+        // The note's sentence names metres and cms: it is made from the SI
+        // values whatever the units of the rows.
+        if (allowable.capacity.kind != CapacityKind::Reached || allowable.capacity.twExtrapolated) {
+            rows.note = CapacityText(siAllowable);
         }
     }
-    for (const CurvePoint& point : curve.points) {
+    for (const CurvePoint& siPoint : curve.points) {
+        const CurvePoint point = ShownCurvePoint(siPoint, units);
         const std::size_t lineStart = rows.csv.size();
         rows.csv += CsvField(run.file) + "," + CurveCsvFields(point) + capacityFields;
         if (withInletCheck) {

@@ -54,12 +54,19 @@ std::string InletCatalogueText();
 // Runs the project read into `run`, recording a failure.
 void RunReadProject(FileRun& run);
 
+// The writers below take the run in SI and write its numbers in the units
+// given; the text forms' labels name them.
+
 // The clipboard text with a line feed in place of each carriage return.
-std::string ResultsText(const FileRun& run);
-// One entry of the JSON document's list, every number at full precision.
-std::string JsonEntry(const FileRun& run);
-// The same with the run's summary (SummarizeRun) given: the writing alone.
-std::string JsonEntry(const FileRun& run, const std::vector<DischargeSummary>& summary);
+std::string ResultsText(const FileRun& run, UnitSystem units = UnitSystem::SI);
+// One entry of the JSON document's list, every number at full precision;
+// with `nameUnits`, the entry's "units" says which system its numbers are in.
+std::string JsonEntry(const FileRun& run, UnitSystem units = UnitSystem::SI,
+                      bool nameUnits = false);
+// The same with the run's summary (SummarizeRun, its warnings in `units`)
+// given: the writing alone.
+std::string JsonEntry(const FileRun& run, const std::vector<DischargeSummary>& summary,
+                      UnitSystem units = UnitSystem::SI, bool nameUnits = false);
 // The JSON document is {"files":[entry,...]} for project files and
 // {"rows":[entry,...]} for table rows.
 std::string JsonOpening(bool tableRows);
@@ -73,9 +80,11 @@ inline constexpr std::array<const char*, 6> CrossingKeys = {"barrels", "culvert_
 // `crossing`, naming the crossing's columns too.
 std::string CsvHeader(bool tableRows, bool crossing = false);
 // One CSV row per discharge of a solved run; nothing for a failed one.
-std::string CsvRows(const FileRun& run);
-// The same with the run's summary (SummarizeRun) given: the writing alone.
-std::string CsvRows(const FileRun& run, const std::vector<DischargeSummary>& summary);
+std::string CsvRows(const FileRun& run, UnitSystem units = UnitSystem::SI);
+// The same with the run's summary (SummarizeRun, its warnings in `units`)
+// given: the writing alone.
+std::string CsvRows(const FileRun& run, const std::vector<DischargeSummary>& summary,
+                    UnitSystem units = UnitSystem::SI);
 // "brookpass-calc: FILE: message" or "brookpass-calc: TABLE: row N:
 // message", one terminal line so started for each line of the message box;
 // control characters in the name and message are shown escaped
@@ -84,14 +93,15 @@ std::string FailureLine(const FileRun& run);
 
 // The summary of a solved file: its clipboard text with a line feed in
 // place of each carriage return.
-std::string SummaryText(const FileRun& run);
+std::string SummaryText(const FileRun& run, UnitSystem units = UnitSystem::SI);
 
 // The performance curve of a solved file as CSV rows, each starting with the
 // file's name; with an allowable headwater, its level and the discharge that
 // reaches it on every row. Where the curve does not reach the level between
 // two of its points, the discharge is left empty and the note says why.
 // With the inlet check (asked for by --inlet), its headwater in a last
-// column, empty for a file without a configuration that fits.
+// column, empty for a file without a configuration that fits. The
+// allowable headwater is given, and every number written, in `units`.
 struct CurveRows {
     std::string csv;
     std::string note;
@@ -102,7 +112,7 @@ struct CurveRows {
 };
 std::string CurveCsvHeader(bool withCapacity, bool withInletCheck, bool withRoad = false);
 CurveRows CurveCsvRows(const FileRun& run, int points, std::optional<double> allowableHw,
-                       bool withInletCheck);
+                       bool withInletCheck, UnitSystem units = UnitSystem::SI);
 
 // {"files":[...]} for project files, every number at full precision.
 std::string ResultsJson(const std::vector<FileRun>& runs);

@@ -56,28 +56,35 @@ OutputPiece PieceOf(const FileRun& run, const BatchSettings& settings, bool head
     const auto block = [&](const std::string& text) {
         return headed ? msg::CalcFileHeading(file) + text : text;
     };
+    // The text forms follow each project's own units, the machine forms are
+    // SI, so that a batch of mixed projects has one meaning per column;
+    // --units chooses for both.
+    const UnitSystem textUnits = settings.units.value_or(run.project.Units);
+    const UnitSystem machineUnits = settings.units.value_or(UnitSystem::SI);
     switch (settings.format) {
         case OutputFormat::Json:
-            piece.out = JsonEntry(run);
+            // An SI project's entry without --units is as it always was.
+            piece.out =
+                JsonEntry(run, machineUnits, settings.units || run.project.Units != UnitSystem::SI);
             return piece;  // a failure is told in the entry
         case OutputFormat::Csv:
-            piece.out = CsvRows(run);
+            piece.out = CsvRows(run, machineUnits);
             piece.crossing = run.ok() && IsCrossing(run.project);
             break;
         case OutputFormat::Text:
             if (run.ok()) {
-                piece.out = block(ResultsText(run));
+                piece.out = block(ResultsText(run, textUnits));
             }
             break;
         case OutputFormat::Summary:
             if (run.ok()) {
-                piece.out = block(SummaryText(run));
+                piece.out = block(SummaryText(run, textUnits));
             }
             break;
         case OutputFormat::Curve:
             if (run.ok()) {
                 CurveRows rows = CurveCsvRows(run, settings.curvePoints, settings.allowableHw,
-                                              !settings.inletConfig.empty());
+                                              !settings.inletConfig.empty(), machineUnits);
                 piece.out = std::move(rows.csv);
                 piece.outWithRoad = std::move(rows.csvWithRoad);
                 piece.road = rows.road;
@@ -363,9 +370,9 @@ BatchOutcome SolveTable(CulvertTable& table, const std::string& projectFolder,
     return WriteInOrder<TableRow>(
         rows.jobs, table.InputMayWait(), document, [&] { return table.Next(); },
         [&](TableRow& row) {
-            return PieceOf(
-                RunTableRow(table.columns(), table.path(), row, projectFolder, settings.overwrite),
-                rows, false);
+            return PieceOf(RunTableRow(table.columns(), table.path(), row, projectFolder,
+                                       settings.overwrite, settings.units.value_or(UnitSystem::SI)),
+                           rows, false);
         });
 }
 

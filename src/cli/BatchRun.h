@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "cli/Output.h"
+#include "model/Units.h"
 
 namespace brookpass {
 
@@ -33,6 +34,11 @@ struct BatchSettings {
     // Whether the project files a table's rows are written to replace files
     // already there.
     bool overwrite = false;
+    // The units of every output (--units), and of the table's columns, the
+    // allowable headwater and the allowable outlet velocity given. None: the
+    // text forms in each project's units, the machine forms in SI, and the
+    // values given in SI.
+    std::optional<UnitSystem> units;
 };
 
 // What a batch ended with.

@@ -39,7 +39,14 @@ const std::vector<OptionGroup>& OptionGroups() {
            "CSV"},
           {"", "--allowable-hw", "EL",
            "with --curve: add the first discharge at which the headwater reaches the "
-           "elevation EL (m); with --size: the highest headwater allowed"}}},
+           "elevation EL (m, or ft with --units us); with --size: the highest headwater "
+           "allowed (m)"}}},
+        {"Units:",
+         {{"", "--units", "SYSTEM",
+           "si or us: every output in SI (m, cms, m/s) or US customary units (ft, cfs, "
+           "ft/s), and the table's columns and the values given read in them; without it "
+           "the results as text and --summary are in each project's own units, and JSON, "
+           "CSV and --curve in SI; not with --size or --example"}}},
         {"Sizing (prints the candidates as CSV, or as text with --summary):",
          {{"", "--size", "CATALOGUE",
            "try every size of the project's shape in the CSV catalogue of standard sizes "
@@ -72,8 +79,8 @@ const std::vector<OptionGroup>& OptionGroups() {
            "number, items off their lines, a cut-off last line, text after the end"}}},
         {"Warnings:",
          {{"", "--max-outlet-velocity", "V",
-           "warn where a discharge's outlet velocity exceeds V (m/s), in files that store "
-           "none"}}},
+           "warn where a discharge's outlet velocity exceeds V (m/s, or ft/s with --units "
+           "us), in files that store none"}}},
         {"Inlet check:",
          {{"", "--inlet", "KEY",
            "check inlet control with this inlet configuration in files that name none"},

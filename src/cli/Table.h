@@ -114,9 +114,11 @@ class CulvertTable {
 // with the message the desktop program shows for the same entry. A file of
 // the project's name is replaced only with `overwrite`; a link there is
 // never followed. A project that cannot be written fails the row, with the
-// path and the system's reason.
+// path and the system's reason. The row's numbers are in `units`: a US row
+// is a US project, and is written as one.
 FileRun RunTableRow(const TableColumns& columns, const std::string& table, const TableRow& row,
-                    const std::string& projectFolder, bool overwrite = false);
+                    const std::string& projectFolder, bool overwrite = false,
+                    UnitSystem units = UnitSystem::SI);
 
 // ProjectFileName.cpp: the name of a row's project file.
 

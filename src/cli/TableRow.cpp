@@ -12,6 +12,7 @@
 #include "forms/FormReaders.h"
 #include "forms/RoadwayForm.h"
 #include "model/Messages.h"
+#include "model/Units.h"
 
 namespace brookpass {
 namespace {
@@ -167,7 +168,7 @@ CommandOutcome ReadTableRow(const TableColumns& columns, const std::vector<std::
 }  // namespace
 
 FileRun RunTableRow(const TableColumns& columns, const std::string& table, const TableRow& row,
-                    const std::string& projectFolder, bool overwrite) {
+                    const std::string& projectFolder, bool overwrite, UnitSystem units) {
     FileRun run;
     run.file = table;
     run.row = row.number;
@@ -184,6 +185,9 @@ FileRun RunTableRow(const TableColumns& columns, const std::string& table, const
         run.error = read.message;
         return run;
     }
+    // The form readers read numbers as they stand; the project holds SI.
+    run.project.Units = units;
+    ProjectToSI(run.project, units);
     if (!projectFolder.empty()) {
         const fs::path path =
             fs::path(projectFolder) / ProjectFileNameOf(row.number, run.project.ProjectDesc);

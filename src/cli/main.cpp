@@ -265,6 +265,13 @@ int main(int argc, char** argv) {
                  "With --size: no flow over the project's road at any discharge")
         ->needs(sizeOption);
     app.add_flag("--example", example, "Solve the built-in example culvert");
+    std::string unitsText;
+    auto* unitsOption =
+        app.add_option("--units", unitsText,
+                       "Write every output, and read the table and the values given, in SI or "
+                       "US customary units")
+            ->type_name("SYSTEM")
+            ->excludes(sizeOption);
     auto* strictFlag =
         app.add_flag("--strict", strict,
                      "Fail to read a file that had to be repaired: a number item that is not a "
@@ -331,6 +338,18 @@ int main(int argc, char** argv) {
                     !listPath.empty() || !tablePath.empty())) {
         return UsageError(err, msg::CalcExampleAlone);
     }
+    std::optional<UnitSystem> units;
+    if (unitsOption->count() > 0) {
+        units = UnitSystemFromKey(unitsText);
+        if (!units) {
+            return UsageError(err, "--units: " + unitsText + " is neither si nor us");
+        }
+        if (example) {
+            return UsageError(err, "--example prints SI units only");
+        }
+    }
+    // Values given on the command line are in the units of --units.
+    const UnitSystem givenUnits = units.value_or(UnitSystem::SI);
     std::optional<double> maxOutletVelocity;
     if (maxOutletVelocityOption->count() > 0) {
         maxOutletVelocity = ReadNumberText(maxOutletVelocityText);
@@ -338,6 +357,7 @@ int main(int argc, char** argv) {
             return UsageError(err, msg::CalcNotAboveZero(maxOutletVelocityOption->get_name(),
                                                          maxOutletVelocityText));
         }
+        maxOutletVelocity = ToSI(*maxOutletVelocity, UnitKind::Velocity, givenUnits);
     }
     std::optional<double> allowableHw;
     if (allowableOption->count() > 0) {
@@ -410,6 +430,7 @@ int main(int argc, char** argv) {
     settings.maxOutletVelocity = maxOutletVelocity;
     settings.strict = strict;
     settings.overwrite = overwrite;
+    settings.units = units;
 
     if (!tablePath.empty()) {
         if (!projectFolder.empty()) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <charconv>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
@@ -30,6 +31,12 @@ constexpr double Int16Max = 32767;
 
 class LineWriter {
   public:
+    // Precise, every real is written with as many digits as it takes to read
+    // back as the same double: a US file's numbers are converted from SI, and
+    // the SI values must come back whole. Otherwise 15 significant digits, as
+    // the file has always held.
+    explicit LineWriter(bool precise = false) : precise_(precise) {}
+
     // A double quote cannot stand inside the quoted item: it becomes the
     // right double quotation mark, which keeps 36" meaning inches. A line
     // break becomes a blank, keeping the line structure intact.
@@ -47,7 +54,9 @@ class LineWriter {
         return Item("\"" + DescriptionFileBytes(stored) + "\"");
     }
     LineWriter& Integer(Int16 value) { return Item(std::to_string(value)); }
-    LineWriter& Real(double value) { return Item(CompactNumberText(value)); }
+    LineWriter& Real(double value) {
+        return Item(precise_ ? PreciseNumberText(value) : CompactNumberText(value));
+    }
     void EndLine() {
         text_ += LineEnd;
         first_ = true;
@@ -64,8 +73,26 @@ class LineWriter {
         return *this;
     }
 
+    // The compact text where its 15 digits hold the double, else the
+    // shortest that does, in the same form (no zero before the point).
+    static std::string PreciseNumberText(double value) {
+        std::string text = CompactNumberText(value);
+        if (!std::isfinite(value) || ReadNumberText(text) == value) {
+            return text;
+        }
+        char buffer[40];
+        text.assign(buffer, std::to_chars(buffer, buffer + sizeof buffer, value).ptr);
+        for (const std::string_view zero : {"0.", "-0."}) {
+            if (text.starts_with(zero)) {
+                text.erase(zero.size() - 2, 1);
+            }
+        }
+        return text;
+    }
+
     std::string text_;
     bool first_ = true;
+    bool precise_ = false;
 };
 
 // Pairs 1..count, one line each; a count beyond the arrays writes only them.
@@ -469,6 +496,21 @@ void ReadMaxOutletVelocityLine(FieldReader& r, Project& p) {
     }
 }
 
+// The units line: the word and "US" (or "SI"). Anything else leaves the
+// numbers read as SI and is reported.
+void ReadUnitsLine(FieldReader& r, Project& p) {
+    std::string item;
+    if (!r.Word(item)) {
+        r.Warn(r.LastLine(), msg::FileWarnMissingItems);
+        return;
+    }
+    if (const std::optional<UnitSystem> units = UnitSystemFromKey(item)) {
+        p.Units = *units;
+    } else {
+        r.Warn(r.LastLine(), msg::FileWarnUnits(QuotedItem(item)));
+    }
+}
+
 // The barrels line: the word and the number of identical barrels, a whole
 // number 1..MaxBarrels; anything else is one barrel, reported.
 void ReadBarrelsLine(FieldReader& r, Project& p) {
@@ -555,6 +597,7 @@ void ReadKeyedLines(FieldReader& r, Project& p) {
         bool once;
     };
     static constexpr KeyedLine Keyed[] = {
+        {msg::UnitsLineWord, ReadUnitsLine, false},
         {msg::BarrelsLineWord, ReadBarrelsLine, true},
         {msg::RoadwayLineWord, ReadRoadwayBlock, true},
         {msg::InletLineWord, ReadInletLine, false},
@@ -629,10 +672,9 @@ std::optional<std::string> FileBytes(const std::string& path) {
     return bytes;
 }
 
-}  // namespace
-
-std::string ProjectFileText(const Project& p) {
-    LineWriter w;
+// The file's lines of the project, every number as it stands.
+std::string ProjectLines(const Project& p, bool precise) {
+    LineWriter w(precise);
     w.Text(p.ProjectDesc).Integer(p.ShapeCode).EndLine();
     w.Real(p.UsInvertEl).Real(p.DsInvertEl).Real(p.CulvLength).Real(p.CulvRough);
     w.Real(p.EntLossCoeff).Real(p.ExitLossCoeff).EndLine();
@@ -681,6 +723,10 @@ std::string ProjectFileText(const Project& p) {
         }
     }
     w.Integer(p.CulvRoughType).Integer(p.ChnRoughType).EndLine();
+    // An SI project's file is exactly what it was before the line existed.
+    if (p.Units != UnitSystem::SI) {
+        w.Text(msg::UnitsLineWord).Text(UnitSystemKey(p.Units)).EndLine();
+    }
     // A crossing's blocks, each only where it is set, so that a project of
     // one barrel and no road keeps the file it always had.
     if (p.Barrels > 1) {
@@ -708,6 +754,21 @@ std::string ProjectFileText(const Project& p) {
     return w.Result();
 }
 
+}  // namespace
+
+// A US project's numbers are stored in its own units: a value typed in feet
+// is held in metres, and the shortest decimal in feet that gives the same
+// metres (ProjectFromSI) is the one typed; a value converted from SI is
+// written with the digits it needs to read back as the same metres.
+std::string ProjectFileText(const Project& p) {
+    if (p.Units == UnitSystem::SI) {
+        return ProjectLines(p, false);
+    }
+    Project stored = p;
+    ProjectFromSI(stored, p.Units);
+    return ProjectLines(stored, true);
+}
+
 std::string FileWarningText(const FileWarning& warning) {
     return msg::FileWarningLine(warning.line, warning.text);
 }
@@ -724,7 +785,11 @@ bool ReadProjectText(std::string_view text, Project& p, FileWarnings& warnings) 
         warnings.push_back({1, msg::FileWarnByteOrderMark});
     }
     FieldReader r(text, warnings);
+    // A file without the units line is SI, as every file before the line.
+    p.Units = UnitSystem::SI;
     const bool ok = ReadLines(r, p);
+    // The numbers of a US file are in its units; the project holds SI.
+    ProjectToSI(p, p.Units);
     if (const int line = UnendedLastLine(text)) {
         warnings.push_back({line, msg::FileWarnNoLineEnd});
     }

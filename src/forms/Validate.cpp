@@ -15,6 +15,14 @@ constexpr double MaxChnRough = 0.40;
 constexpr double MinRoadCd = 1.0;
 constexpr double MaxRoadCd = 2.0;
 constexpr double MaxRise = 50;  // m: a larger rise was most likely typed in another unit
+// The same limits as a US customary project states and applies them: 50 m
+// and the roughness heights of 5, 200 and 400 mm in feet (1 ft = 0.3048 m),
+// rounded as the messages show them, so that the value a message names is
+// the value the rule accepts.
+constexpr double MaxRiseFeet = 164.04;
+constexpr double MinRoughHeightFeet = 0.0164;
+constexpr double MaxCulvRoughHeightFeet = 0.6562;
+constexpr double MaxChnRoughHeightFeet = 1.3123;
 
 class RuleCheck {
   public:
@@ -71,6 +79,36 @@ bool NoArea(const RealArray<MaxPairs>& widths, int count) {
     return true;
 }
 
+bool OutsideRange(double value, double lo, double hi) {
+    return value < lo || value > hi;
+}
+
+// The range of a roughness value and the messages that state it.
+struct RoughRule {
+    double minSI;
+    double maxSI;
+    double maxFeet;
+    const char* message;
+    const char* feetMessage;
+};
+constexpr RoughRule CulvRoughRule = {MinCulvRough, MaxCulvRough, MaxCulvRoughHeightFeet,
+                                     msg::RuleCulvRough, msg::RuleCulvRoughHeightFeet};
+constexpr RoughRule ChnRoughRule = {MinChnRough, MaxChnRough, MaxChnRoughHeightFeet,
+                                    msg::RuleChnRough, msg::RuleChnRoughHeightFeet};
+
+// A roughness value against its range: n and f, and a roughness height in
+// metres, by the SI limits; a roughness height of a US project by the same
+// limits in feet.
+void CheckRoughness(const Project& p, double rough, int roughType, const RoughRule& rule,
+                    RuleCheck& check) {
+    if (p.Units == UnitSystem::US && roughType == RoughHeight) {
+        const double feet = FromSI(rough, UnitKind::RoughnessHeight, UnitSystem::US);
+        check.Fails(OutsideRange(feet, MinRoughHeightFeet, rule.maxFeet), rule.feetMessage);
+    } else {
+        check.Fails(OutsideRange(rough, rule.minSI, rule.maxSI), rule.message);
+    }
+}
+
 void CheckEllipse(Project& p, RuleCheck& check) {
     check.Fails(p.Span <= 0, msg::RuleSpanPositive);
     const double halfSpan = p.Span / 2;
@@ -122,11 +160,16 @@ CommandOutcome ValidateInput(Project& p) {
     RuleCheck check;
     check.Fails(p.UsInvertEl <= p.DsInvertEl, msg::RuleInverts);
     check.Fails(p.CulvLength <= 0, msg::RuleLength);
-    check.Fails(p.CulvRough < MinCulvRough || p.CulvRough > MaxCulvRough, msg::RuleCulvRough);
+    CheckRoughness(p, p.CulvRough, p.CulvRoughType, CulvRoughRule, check);
     check.Fails(p.EntLossCoeff < 0 || p.EntLossCoeff > 1, msg::RuleEntLoss);
     check.Fails(p.ExitLossCoeff < 0 || p.ExitLossCoeff > 1, msg::RuleExitLoss);
     check.Fails(p.Rise <= 0, msg::RuleRisePositive);
-    check.Fails(p.Rise > MaxRise, msg::RuleRiseMetres);
+    if (p.Units == UnitSystem::US) {
+        check.Fails(FromSI(p.Rise, UnitKind::Length, UnitSystem::US) > MaxRiseFeet,
+                    msg::RuleRiseFeet);
+    } else {
+        check.Fails(p.Rise > MaxRise, msg::RuleRiseMetres);
+    }
     switch (p.ShapeCode) {
         case ShapeEllipse:
             CheckEllipse(p, check);
@@ -155,7 +198,7 @@ CommandOutcome ValidateInput(Project& p) {
     if (p.TWMethod == TWCalculated) {
         check.Fails(p.ChnBedEl <= 0, msg::RuleBedEl);
         check.Fails(p.ChnSlope <= 0 || p.ChnSlope >= 1, msg::RuleChnSlope);
-        check.Fails(p.ChnRough < MinChnRough || p.ChnRough > MaxChnRough, msg::RuleChnRough);
+        CheckRoughness(p, p.ChnRough, p.ChnRoughType, ChnRoughRule, check);
         if (p.ChnShape == ChnRectangular || p.ChnShape == ChnTrapezoidal) {
             check.Fails(p.ChnBedWidth <= 0, msg::RuleBedWidth);
         }

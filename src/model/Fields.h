@@ -14,22 +14,11 @@
 
 #include "model/FormText.h"
 #include "model/Project.h"
+#include "model/Units.h"
 
 namespace brookpass {
 
-// What a number is measured in, so that a unit system can be applied row by
-// row. Every input is SI in the project.
-enum class UnitKind : std::uint8_t {
-    None,             // a coefficient, a ratio, a slope (m/m), a text or a choice
-    Elevation,        // m above the datum
-    Length,           // m along the barrel
-    DepthWidth,       // m up or across a section
-    Discharge,        // cms
-    Velocity,         // m/s
-    RoughnessHeight,  // m where the roughness kind is k; n and f have no unit
-    RoadCoefficient,  // m^0.5/s, a road's weir coefficient of the user's
-};
-
+// How an input is read.
 enum class FieldKind : std::uint8_t {
     Text,    // stored as typed
     Number,  // read by the number rules

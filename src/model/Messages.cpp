@@ -108,8 +108,9 @@ std::string ClipDischargeHeading(const std::string& q) {
     return "Q = " + q;
 }
 
-std::string DischargeName(int index, double q) {
-    return "Discharge" + PaddedNumberText(index) + " (" + PlainNumberText(q) + " cms)";
+std::string DischargeName(int index, double q, const char* dischargeUnit) {
+    return "Discharge" + PaddedNumberText(index) + " (" + PlainNumberText(q) + " " + dischargeUnit +
+           ")";
 }
 
 std::string WarnAboveCapacity(const std::string& discharge) {
@@ -125,9 +126,11 @@ std::string WarnOrificeCoeffOne(const std::string& discharge, const std::string&
 
 std::string WarnFallingHeadwater(const std::string& discharge, const std::string& desc,
                                  const std::string& drop, const std::string& smallerQ,
-                                 const std::string& smallerDesc) {
-    return discharge + ": the headwater (" + desc + ") is " + drop +
-           " m lower than at the smaller discharge of " + smallerQ + " cms (" + smallerDesc + ").";
+                                 const std::string& smallerDesc, const char* lengthUnit,
+                                 const char* dischargeUnit) {
+    return discharge + ": the headwater (" + desc + ") is " + drop + " " + lengthUnit +
+           " lower than at the smaller discharge of " + smallerQ + " " + dischargeUnit + " (" +
+           smallerDesc + ").";
 }
 
 std::string WarnFreeOutfallTaken(const std::string& discharge) {
@@ -155,43 +158,48 @@ std::string WarnStepStopped(const std::string& discharge) {
 }
 
 std::string WarnTailwaterBelowOutlet(const std::string& discharge, const std::string& tailwater,
-                                     const std::string& invert) {
-    return discharge + ": the tailwater, " + tailwater + " m, lies below the outlet invert, " +
-           invert + " m (free outfall).";
+                                     const std::string& invert, const char* unit) {
+    return discharge + ": the tailwater, " + tailwater + " " + unit +
+           ", lies below the outlet invert, " + invert + " " + unit + " (free outfall).";
 }
 
 std::string WarnTailwaterAboveSoffit(const std::string& discharge, const std::string& tailwater,
-                                     const std::string& soffit) {
-    return discharge + ": the tailwater, " + tailwater + " m, lies above the inlet soffit, " +
-           soffit + " m.";
+                                     const std::string& soffit, const char* unit) {
+    return discharge + ": the tailwater, " + tailwater + " " + unit +
+           ", lies above the inlet soffit, " + soffit + " " + unit + ".";
 }
 
 std::string WarnHighHeadwaterRatio(const std::string& discharge, const std::string& ratio,
-                                   const std::string& limit, const std::string& above) {
+                                   const std::string& limit, const std::string& above,
+                                   const char* unit) {
     return discharge + ": HW/D is " + ratio + ", above " + limit + "; the headwater stands " +
-           above + " m above the inlet soffit.";
+           above + " " + unit + " above the inlet soffit.";
 }
 
-std::string WarnAboveSoffit(const std::string& discharge, const std::string& above) {
-    return discharge + ": the headwater stands " + above + " m above the inlet soffit.";
+std::string WarnAboveSoffit(const std::string& discharge, const std::string& above,
+                            const char* unit) {
+    return discharge + ": the headwater stands " + above + " " + unit + " above the inlet soffit.";
 }
 
 std::string WarnJumpOutletSupercritical(const std::string& discharge, const std::string& outlet,
-                                        const std::string& critical) {
-    return discharge + ": the outlet depth, " + outlet + " m, lies below the critical depth, " +
-           critical + " m: the flow leaves the barrel supercritical and no jump forms inside it.";
+                                        const std::string& critical, const char* unit) {
+    return discharge + ": the outlet depth, " + outlet + " " + unit +
+           ", lies below the critical depth, " + critical + " " + unit +
+           ": the flow leaves the barrel supercritical and no jump forms inside it.";
 }
 
 std::string WarnGoverningAbove(const std::string& discharge, const std::string& hw,
-                               const std::string& source, const std::string& above) {
-    return discharge + ": the governing headwater, " + hw + " m by the " + source + ", lies " +
-           above + " m above the method's headwater.";
+                               const std::string& source, const std::string& above,
+                               const char* unit) {
+    return discharge + ": the governing headwater, " + hw + " " + unit + " by the " + source +
+           ", lies " + above + " " + unit + " above the method's headwater.";
 }
 
 std::string WarnOutletVelocityAbove(const std::string& discharge, const std::string& velocity,
-                                    const std::string& allowable) {
-    return discharge + ": the outlet velocity, " + velocity + " m/s, exceeds the allowable " +
-           allowable + " m/s: scour protection or an energy dissipator is needed at the outlet.";
+                                    const std::string& allowable, const char* unit) {
+    return discharge + ": the outlet velocity, " + velocity + " " + unit +
+           ", exceeds the allowable " + allowable + " " + unit +
+           ": scour protection or an energy dissipator is needed at the outlet.";
 }
 
 std::string FileWarnMaxOutletVelocity(const std::string& item) {
@@ -217,9 +225,9 @@ std::string FileWarnCrestCount(const std::string& item) {
 }
 
 std::string WarnRoadOvertopped(const std::string& discharge, const std::string& depth,
-                               const std::string& length) {
-    return discharge + ": the road is overtopped, " + depth + " m deep at most over " + length +
-           " m of its crest.";
+                               const std::string& length, const char* unit) {
+    return discharge + ": the road is overtopped, " + depth + " " + unit + " deep at most over " +
+           length + " " + unit + " of its crest.";
 }
 
 std::string WarnRoadSubmerged(const std::string& discharge) {
@@ -234,6 +242,10 @@ std::string WarnLowerBalance(const std::string& discharge) {
 
 std::string PerBarrelTitle(int barrels) {
     return " per barrel (" + std::to_string(barrels) + " barrels)";
+}
+
+std::string FileWarnUnits(const std::string& item) {
+    return "the units \"" + item + "\" are neither SI nor US; the numbers are read as SI";
 }
 
 std::string CapacityReached(const std::string& level, const std::string& q) {

@@ -179,6 +179,14 @@ inline constexpr const char* RuleRoadCd =
     "Road weir coefficient must be in the range 1.0 to 2.0 m^0.5/s";
 inline constexpr const char* RuleCrestAboveInvert =
     "At least one road crest point must lie above the U/S Invert Elev.";
+// The rules above whose limits have a unit, as a US customary project
+// states them.
+inline constexpr const char* RuleRiseFeet =
+    "Culvert rise should be entered in feet!\rThe maximum rise currently allowed is 164.04 ft.";
+inline constexpr const char* RuleCulvRoughHeightFeet =
+    "Roughness height must be in the range 0.0164 to 0.6562 ft";
+inline constexpr const char* RuleChnRoughHeightFeet =
+    "Roughness height must be in the range 0.0164 to 1.3123 ft";
 
 // ---- Project files and the settings store ----
 
@@ -253,6 +261,11 @@ std::string FileWarnBarrels(const std::string& item);
 std::string FileWarnRoadSurface(const std::string& item);
 // "the road crest has \"1\" points, not 2 to 20; the road is not read".
 std::string FileWarnCrestCount(const std::string& item);
+// The line naming the units of every number in the file, "US"; a file
+// without it is SI.
+inline constexpr const char* UnitsLineWord = "units";
+// The units line names neither system: the numbers are read as SI.
+std::string FileWarnUnits(const std::string& item);
 // An inlet configuration that cannot be used, from a file or the command
 // line: "unknown inlet configuration "box-x"; the inlet check is off",
 // "inlet configuration "box-wingwall-0" does not fit a Round culvert; the
@@ -368,7 +381,8 @@ inline constexpr const char* SumWarningsTitle = "WARNINGS :";
 
 // The discharge a warning concerns: "Discharge 2 (3.9 cms)". Each warning
 // below is that name followed by its sentence; numbers come written.
-std::string DischargeName(int index, double q);
+// The unit texts of the sentences below are the SI ones unless given.
+std::string DischargeName(int index, double q, const char* dischargeUnit = "cms");
 // "...: the discharge exceeds the barrel's full-flow capacity, so the normal
 // depth is held at the rise."
 std::string WarnAboveCapacity(const std::string& discharge);
@@ -378,7 +392,8 @@ std::string WarnOrificeCoeffOne(const std::string& discharge, const std::string&
 // discharge of 3.8 cms (S2 Inlet Control)."
 std::string WarnFallingHeadwater(const std::string& discharge, const std::string& desc,
                                  const std::string& drop, const std::string& smallerQ,
-                                 const std::string& smallerDesc);
+                                 const std::string& smallerDesc, const char* lengthUnit = "m",
+                                 const char* dischargeUnit = "cms");
 // "...: no outlet depth balances the tailwater, so a free outfall is taken."
 std::string WarnFreeOutfallTaken(const std::string& discharge);
 // "...: Newton's method found no normal depth; it was found by bisection."
@@ -393,30 +408,33 @@ std::string WarnNearCriticalSteep(const std::string& discharge, const std::strin
 std::string WarnStepStopped(const std::string& discharge);
 // "...: the tailwater, 99.000 m, lies below the outlet invert, 100.000 m (free outfall)."
 std::string WarnTailwaterBelowOutlet(const std::string& discharge, const std::string& tailwater,
-                                     const std::string& invert);
+                                     const std::string& invert, const char* unit = "m");
 // "...: the tailwater, 102.500 m, lies above the inlet soffit, 102.000 m."
 std::string WarnTailwaterAboveSoffit(const std::string& discharge, const std::string& tailwater,
-                                     const std::string& soffit);
+                                     const std::string& soffit, const char* unit = "m");
 // "...: HW/D is 1.67, above 1.5; the headwater stands 1.000 m above the inlet soffit."
 std::string WarnHighHeadwaterRatio(const std::string& discharge, const std::string& ratio,
-                                   const std::string& limit, const std::string& above);
+                                   const std::string& limit, const std::string& above,
+                                   const char* unit = "m");
 // "...: the headwater stands 0.250 m above the inlet soffit."
-std::string WarnAboveSoffit(const std::string& discharge, const std::string& above);
+std::string WarnAboveSoffit(const std::string& discharge, const std::string& above,
+                            const char* unit = "m");
 // "...: the outlet depth, 0.360 m, lies below the critical depth, 0.442 m:
 // the flow leaves the barrel supercritical and no jump forms inside it."
 std::string WarnJumpOutletSupercritical(const std::string& discharge, const std::string& outlet,
-                                        const std::string& critical);
+                                        const std::string& critical, const char* unit = "m");
 // "...: the governing headwater, 33.960 m by the inlet check, lies 0.220 m
 // above the method's headwater."
 std::string WarnGoverningAbove(const std::string& discharge, const std::string& hw,
-                               const std::string& source, const std::string& above);
+                               const std::string& source, const std::string& above,
+                               const char* unit = "m");
 // "...: the outlet velocity, 4.210 m/s, exceeds the allowable 3.000 m/s:
 // scour protection or an energy dissipator is needed at the outlet."
 std::string WarnOutletVelocityAbove(const std::string& discharge, const std::string& velocity,
-                                    const std::string& allowable);
+                                    const std::string& allowable, const char* unit = "m/s");
 // "...: the road is overtopped, 0.215 m deep at most over 84.300 m of its crest."
 std::string WarnRoadOvertopped(const std::string& discharge, const std::string& depth,
-                               const std::string& length);
+                               const std::string& length, const char* unit = "m");
 // "...: the tailwater submerges the road (ht / h above 0.8), reducing its flow."
 std::string WarnRoadSubmerged(const std::string& discharge);
 // "...: another balance of the barrels and the road exists with a lower

@@ -39,6 +39,7 @@ void ResetProject(Project& project) {
     project.MaxOutletVelocity.reset();
     project.Barrels = 1;
     project.Road = {};
+    project.Units = UnitSystem::SI;
 }
 
 void ResetProject(Project& project, ProjectDocument& document) {

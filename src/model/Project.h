@@ -9,6 +9,7 @@
 
 #include "model/Quantity.h"
 #include "model/Roadway.h"
+#include "model/Units.h"
 
 namespace brookpass {
 
@@ -95,6 +96,9 @@ struct Project : Culvert {
     // The road over the crossing; its overtopping off, the barrels carry
     // every discharge.
     Roadway Road;
+    // The units the project is shown, typed and stored in; every number
+    // above is SI all the same, converted where it comes in and goes out.
+    UnitSystem Units = UnitSystem::SI;
 
     bool operator==(const Project&) const = default;
 };

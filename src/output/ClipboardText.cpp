@@ -4,10 +4,17 @@
 #include "model/NumberText.h"
 #include "model/Quantity.h"
 #include "output/ResultTables.h"
+#include "output/ShownUnits.h"
 
 namespace brookpass {
 
-std::string ResultsClipboardText(const Project& p, const RunResults& r) {
+// The project's and the run's numbers in the units given, the labels naming
+// them; SI as the run gives them.
+std::string ResultsClipboardText(const Project& project, const RunResults& results,
+                                 UnitSystem units) {
+    const Project p = ShownProject(project, units);
+    const RunResults r = ShownResults(results, units);
+    const auto label = [units](const char* text) { return LabelInUnits(text, units); };
     const int n = p.NumQ;
     std::string text;
     const auto cell = [&](const std::string& value) {
@@ -30,7 +37,7 @@ std::string ResultsClipboardText(const Project& p, const RunResults& r) {
     }
     for (const Quantity quantity : Quantities) {
         newLine();
-        cell(DescriptorOf(quantity).label);
+        cell(label(DescriptorOf(quantity).label));
         for (int i = 1; i <= n; ++i) {
             cell(ThreeDecimals(QuantityValue(p, r, quantity, i)));
         }
@@ -38,15 +45,15 @@ std::string ResultsClipboardText(const Project& p, const RunResults& r) {
 
     newLine();  // the empty line between the two tables
     newLine();
-    cell(msg::ClipDischargeHeader);
+    cell(label(msg::ClipDischargeHeader));
     for (int i = 1; i <= n; ++i) {
         cell(OneDecimal(p.Discharge[i]));
     }
     newLine();
-    cell(msg::ClipStationHeader);
+    cell(label(msg::ClipStationHeader));
     for (int i = 1; i <= n; ++i) {
-        cell(msg::ClipDepthHeader);
-        cell(msg::ClipVelocityHeader);
+        cell(label(msg::ClipDepthHeader));
+        cell(label(msg::ClipVelocityHeader));
     }
     for (int j = 1; j <= r.Stations().count; ++j) {
         newLine();

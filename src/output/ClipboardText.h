@@ -9,7 +9,8 @@
 
 namespace brookpass {
 
-std::string ResultsClipboardText(const Project& project, const RunResults& results);
+std::string ResultsClipboardText(const Project& project, const RunResults& results,
+                                 UnitSystem units = UnitSystem::SI);
 
 // The same results as an HTML fragment of two tables, put on the clipboard
 // beside the text so that a paste into a spreadsheet or a word processor

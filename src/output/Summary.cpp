@@ -6,6 +6,7 @@
 #include "model/Messages.h"
 #include "model/NumberText.h"
 #include "model/Quantity.h"
+#include "output/ShownUnits.h"
 
 namespace brookpass {
 namespace {
@@ -158,14 +159,15 @@ std::vector<const SummaryRow*> GridRows(const std::vector<DischargeSummary>& sum
 
 }  // namespace
 
-TextTable SummaryGridTexts(const std::vector<DischargeSummary>& summary) {
+TextTable SummaryGridTexts(const std::vector<DischargeSummary>& siSummary, UnitSystem units) {
+    const std::vector<DischargeSummary> summary = ShownSummary(siSummary, units);
     const int numQ = static_cast<int>(summary.size());
     const std::vector<const SummaryRow*> rows = GridRows(summary);
     const int rowCount = static_cast<int>(rows.size());
     TextTable grid(rowCount + 1, numQ + 1);
-    grid.At(0, 0) = msg::SumRowQ;
+    grid.At(0, 0) = LabelInUnits(msg::SumRowQ, units);
     for (int row = 1; row <= rowCount; ++row) {
-        grid.At(row, 0) = rows[row - 1]->title;
+        grid.At(row, 0) = LabelInUnits(rows[row - 1]->title, units);
     }
     for (int q = 1; q <= numQ; ++q) {
         const DischargeSummary& s = summary[static_cast<std::size_t>(q - 1)];
@@ -193,9 +195,9 @@ std::vector<int> SummaryGridColumnWidths(const TextTable& grid, const TextWidthF
     return widths;
 }
 
-std::string SummaryClipboardText(const std::vector<DischargeSummary>& summary) {
+std::string SummaryClipboardText(const std::vector<DischargeSummary>& summary, UnitSystem units) {
     std::string text;
-    const TextTable grid = SummaryGridTexts(summary);
+    const TextTable grid = SummaryGridTexts(summary, units);
     for (int row = 0; row < grid.rows; ++row) {
         if (row > 0) {
             text += '\r';

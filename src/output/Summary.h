@@ -18,14 +18,18 @@ namespace brookpass {
 // discharges. The method's and the inlet rating's headwater follow the
 // others, then the inlet check's two rows only where a discharge has the
 // check, then the governing headwater, its control, HW/D and freeboard.
-TextTable SummaryGridTexts(const std::vector<DischargeSummary>& summary);
+// The summary's numbers (SI) are shown in the units given, the titles
+// naming them.
+TextTable SummaryGridTexts(const std::vector<DischargeSummary>& summary,
+                           UnitSystem units = UnitSystem::SI);
 // The title column fits the longest title, every data column the widest
 // cell and at least a six-digit number.
 std::vector<int> SummaryGridColumnWidths(const TextTable& grid, const TextWidthFn& textWidth);
 
 // The grid and the warnings as the clipboard takes them: cells each followed
 // by a tab, lines separated by a carriage return, and the text ending in one.
-std::string SummaryClipboardText(const std::vector<DischargeSummary>& summary);
+std::string SummaryClipboardText(const std::vector<DischargeSummary>& summary,
+                                 UnitSystem units = UnitSystem::SI);
 // The same as an HTML fragment, put on the clipboard beside the text as the
 // results' copy is: the grid as a table, then the warnings as a table of
 // one column.

@@ -322,5 +322,68 @@ TEST(ValidateTest, RuleSevenSpansTwoLinesWithACarriageReturnAlone) {
                  "The maximum rise currently allowed is 50 m.");
 }
 
+// A US customary project states the limits that have a unit in feet and
+// applies them as stated: the value a message names is accepted, the next
+// one refused. n and f keep their ranges.
+TEST(ValidateTest, AUsProjectStatesAndAppliesItsLimitsInFeet) {
+    const auto feet = [](double ft) { return ToSI(ft, UnitKind::Length, UnitSystem::US); };
+    const RuleCase cases[] = {
+        {"RiseAtLimit", [&](Project& p) { p.Rise = feet(164.04); }, 0, nullptr},
+        {"RiseAbove", [&](Project& p) { p.Rise = feet(164.05); }, 1, msg::RuleRiseFeet},
+        {"HeightAtLowest",
+         [&](Project& p) {
+             p.CulvRoughType = RoughHeight;
+             p.CulvRough = feet(0.0164);
+         },
+         0, nullptr},
+        {"HeightBelow",
+         [&](Project& p) {
+             p.CulvRoughType = RoughHeight;
+             p.CulvRough = feet(0.0163);
+         },
+         1, msg::RuleCulvRoughHeightFeet},
+        {"HeightAtHighest",
+         [&](Project& p) {
+             p.CulvRoughType = RoughHeight;
+             p.CulvRough = feet(0.6562);
+         },
+         0, nullptr},
+        {"HeightAbove",
+         [&](Project& p) {
+             p.CulvRoughType = RoughHeight;
+             p.CulvRough = feet(0.6563);
+         },
+         1, msg::RuleCulvRoughHeightFeet},
+        {"ChannelHeightAbove",
+         [&](Project& p) {
+             p.ChnRoughType = RoughHeight;
+             p.ChnRough = feet(1.3124);
+         },
+         1, msg::RuleChnRoughHeightFeet},
+        {"ChannelHeightAtHighest",
+         [&](Project& p) {
+             p.ChnRoughType = RoughHeight;
+             p.ChnRough = feet(1.3123);
+         },
+         0, nullptr},
+        {"ManningKeepsItsRange", [&](Project& p) { p.CulvRough = 0.21; }, 1, msg::RuleCulvRough},
+    };
+    for (const RuleCase& c : cases) {
+        Project p = ValidProject();
+        p.Units = UnitSystem::US;
+        c.change(p);
+        const CommandOutcome outcome = ValidateInput(p);
+        EXPECT_EQ(outcome.brokenRules, c.count) << c.name;
+        EXPECT_EQ(outcome.message, c.message ? c.message : "") << c.name;
+    }
+    // The same rise in an SI project is refused with the metres' message.
+    Project si = ValidProject();
+    si.Rise = 50.001;
+    EXPECT_EQ(ValidateInput(si).message, msg::RuleRiseMetres);
+    EXPECT_STREQ(msg::RuleRiseFeet,
+                 "Culvert rise should be entered in feet!\r"
+                 "The maximum rise currently allowed is 164.04 ft.");
+}
+
 }  // namespace
 }  // namespace brookpass

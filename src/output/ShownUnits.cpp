@@ -1,0 +1,83 @@
+#include "output/ShownUnits.h"
+
+namespace brookpass {
+namespace {
+
+void Show(double& value, UnitKind kind, UnitSystem units) {
+    value = FromSI(value, kind, units);
+}
+
+void Show(std::optional<double>& value, UnitKind kind, UnitSystem units) {
+    if (value) {
+        Show(*value, kind, units);
+    }
+}
+
+}  // namespace
+
+Project ShownProject(const Project& project, UnitSystem units) {
+    Project shown = project;
+    ProjectFromSI(shown, units);
+    return shown;
+}
+
+RunResults ShownResults(const RunResults& results, UnitSystem units) {
+    RunResults shown = results;
+    for (DischargeSolution& solution : shown.discharges) {
+        solution = SolutionFromSI(solution, units);
+    }
+    for (CrossingFlow& c : shown.crossings) {
+        for (double* discharge : {&c.q, &c.culvertQ, &c.barrelQ, &c.roadQ}) {
+            Show(*discharge, UnitKind::Discharge, units);
+        }
+        Show(c.roadDepth, UnitKind::Length, units);
+        Show(c.roadLength, UnitKind::Length, units);
+    }
+    return shown;
+}
+
+std::vector<DischargeSummary> ShownSummary(const std::vector<DischargeSummary>& summary,
+                                           UnitSystem units) {
+    std::vector<DischargeSummary> shown = summary;
+    if (units == UnitSystem::SI) {
+        return shown;
+    }
+    for (DischargeSummary& s : shown) {
+        Show(s.q, UnitKind::Discharge, units);
+        for (double* length : {&s.hwDepth, &s.outletDepth, &s.freeboard, &s.governingFreeboard}) {
+            Show(*length, UnitKind::Length, units);
+        }
+        for (double* elevation : {&s.governing.profileHWEl, &s.governing.inletRatingHWEl,
+                                  &s.governing.hwEl, &s.twHeadEl, &s.twLevelEl}) {
+            Show(*elevation, UnitKind::Elevation, units);
+        }
+        Show(s.outletVelocity, UnitKind::Velocity, units);
+        Show(s.channelVelocity, UnitKind::Velocity, units);
+        Show(s.inletCheckHWEl, UnitKind::Elevation, units);
+        Show(s.inletCheckDiff, UnitKind::Length, units);
+        Show(s.governing.inletCheckHWEl, UnitKind::Elevation, units);
+    }
+    return shown;
+}
+
+CurvePoint ShownCurvePoint(const CurvePoint& point, UnitSystem units) {
+    CurvePoint shown = point;
+    Show(shown.q, UnitKind::Discharge, units);
+    Show(shown.twHeadEl, UnitKind::Elevation, units);
+    Show(shown.hwEl, UnitKind::Elevation, units);
+    Show(shown.inletCheckHWEl, UnitKind::Elevation, units);
+    Show(shown.governingHWEl, UnitKind::Elevation, units);
+    Show(shown.culvertQ, UnitKind::Discharge, units);
+    Show(shown.roadQ, UnitKind::Discharge, units);
+    return shown;
+}
+
+AllowableLevel ShownAllowable(const AllowableLevel& allowable, UnitSystem units) {
+    AllowableLevel shown = allowable;
+    Show(shown.hwEl, UnitKind::Elevation, units);
+    Show(shown.capacity.q, UnitKind::Discharge, units);
+    Show(shown.capacity.hwEl, UnitKind::Elevation, units);
+    return shown;
+}
+
+}  // namespace brookpass
