@@ -8,7 +8,7 @@ namespace brookpass {
 namespace {
 
 // Depth step of the table: finer for low culverts, about a 25th of the rise
-// for high ones.
+// for high ones; the rise and the step in the same unit, whichever it is.
 double XSStepFor(double rise) {
     if (rise < 2.001)
         return 0.1;
@@ -21,14 +21,17 @@ double XSStepFor(double rise) {
 
 }  // namespace
 
-bool ComputeXSTable(const Culvert& culvert, XSTable& table) {
+bool ComputeXSTable(const Culvert& culvert, XSTable& table, UnitSystem shownIn) {
     XSTable rows;
     const double rise = culvert.Rise;
-    rows.XSStep = XSStepFor(rise);
+    const double shownStep = XSStepFor(FromSI(rise, UnitKind::DepthWidth, shownIn));
+    rows.XSStep = ToSI(shownStep, UnitKind::DepthWidth, shownIn);
     int i = 1;
     // The step rule gives at most 26 rows; the bound only guards the arrays.
     for (; i < XSMaxRows; ++i) {
-        double y = (i - 1) * rows.XSStep;
+        // Each depth from its whole number of shown steps, so that no
+        // rounding of the step adds up down the table.
+        double y = ToSI((i - 1) * shownStep, UnitKind::DepthWidth, shownIn);
         if (y >= rise) {
             break;
         }

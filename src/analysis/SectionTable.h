@@ -4,6 +4,7 @@
 #pragma once
 
 #include "model/Project.h"
+#include "model/Units.h"
 
 namespace brookpass {
 
@@ -20,7 +21,9 @@ struct XSTable {
 
 // Rows at 0, XSStep, 2 XSStep ... below the rise, then the full section at
 // the rise. Returns false when a property is not a finite number (a shape
-// whose geometry is undefined), leaving the table as it was.
-bool ComputeXSTable(const Culvert& culvert, XSTable& table);
+// whose geometry is undefined), leaving the table as it was. The table is
+// SI; its step is a round depth in the units it is shown in (0.1 ft, not
+// 0.1 m shown as 0.328 ft).
+bool ComputeXSTable(const Culvert& culvert, XSTable& table, UnitSystem shownIn = UnitSystem::SI);
 
 }  // namespace brookpass

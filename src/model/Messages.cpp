@@ -248,21 +248,28 @@ std::string FileWarnUnits(const std::string& item) {
     return "the units \"" + item + "\" are neither SI nor US; the numbers are read as SI";
 }
 
-std::string CapacityReached(const std::string& level, const std::string& q) {
-    return "The headwater reaches " + level + " m at Q = " + q + " cms.";
+std::string CapacityReached(const std::string& level, const std::string& q, const char* lengthUnit,
+                            const char* dischargeUnit) {
+    return "The headwater reaches " + level + " " + lengthUnit + " at Q = " + q + " " +
+           dischargeUnit + ".";
 }
 
-std::string OvertoppingReached(const std::string& crest, const std::string& q) {
-    return "The road is overtopped from Q = " + q + " cms (lowest crest " + crest + " m).";
+std::string OvertoppingReached(const std::string& crest, const std::string& q,
+                               const char* lengthUnit, const char* dischargeUnit) {
+    return "The road is overtopped from Q = " + q + " " + dischargeUnit + " (lowest crest " +
+           crest + " " + lengthUnit + ").";
 }
 
-std::string OvertoppingAtFirstPoint(const std::string& crest, const std::string& q) {
-    return "The road is overtopped already at the curve's first discharge, Q = " + q +
-           " cms (lowest crest " + crest + " m).";
+std::string OvertoppingAtFirstPoint(const std::string& crest, const std::string& q,
+                                    const char* lengthUnit, const char* dischargeUnit) {
+    return "The road is overtopped already at the curve's first discharge, Q = " + q + " " +
+           dischargeUnit + " (lowest crest " + crest + " " + lengthUnit + ").";
 }
 
-std::string OvertoppingNotReached(const std::string& crest, const std::string& q) {
-    return "The road stays dry up to Q = " + q + " cms (lowest crest " + crest + " m).";
+std::string OvertoppingNotReached(const std::string& crest, const std::string& q,
+                                  const char* lengthUnit, const char* dischargeUnit) {
+    return "The road stays dry up to Q = " + q + " " + dischargeUnit + " (lowest crest " + crest +
+           " " + lengthUnit + ").";
 }
 
 std::string CurveProgressText(int done, int total) {
@@ -270,34 +277,40 @@ std::string CurveProgressText(int done, int total) {
            " discharges";
 }
 
-std::string CapacityAtFirstPoint(const std::string& level, const std::string& q) {
-    return "The headwater reaches " + level +
-           " m already at the curve's first discharge, Q = " + q + " cms.";
+std::string CapacityAtFirstPoint(const std::string& level, const std::string& q,
+                                 const char* lengthUnit, const char* dischargeUnit) {
+    return "The headwater reaches " + level + " " + lengthUnit +
+           " already at the curve's first discharge, Q = " + q + " " + dischargeUnit + ".";
 }
 
-std::string CapacityNotReached(const std::string& level, const std::string& q) {
-    return "The headwater stays below " + level + " m up to Q = " + q + " cms.";
+std::string CapacityNotReached(const std::string& level, const std::string& q,
+                               const char* lengthUnit, const char* dischargeUnit) {
+    return "The headwater stays below " + level + " " + lengthUnit + " up to Q = " + q + " " +
+           dischargeUnit + ".";
 }
 
 std::string PointReadout(const std::string& q, const std::string& name, const std::string& value,
-                         const std::string& unit) {
-    return "Q = " + q + " cms   " + name + " = " + value + " " + unit;
+                         const std::string& unit, const char* dischargeUnit) {
+    return "Q = " + q + " " + dischargeUnit + "   " + name + " = " + value + " " + unit;
 }
 
-std::string ProfileReadout(const std::string& distance, const std::string& elevation) {
-    return "Distance U/S = " + distance + " m   Elevation = " + elevation + " m";
+std::string ProfileReadout(const std::string& distance, const std::string& elevation,
+                           const char* lengthUnit) {
+    return "Distance U/S = " + distance + " " + lengthUnit + "   Elevation = " + elevation + " " +
+           lengthUnit;
 }
 
-std::string DischargeLabel(const std::string& q) {
-    return "Q = " + q + " cms";
+std::string DischargeLabel(const std::string& q, const char* dischargeUnit) {
+    return "Q = " + q + " " + dischargeUnit;
 }
 
 std::string FlowDescriptionLine(const std::string& flowDesc) {
     return "Flow Description : " + flowDesc;
 }
 
-std::string PrintFlowDescriptionLine(const std::string& q, const std::string& flowDesc) {
-    return "Flow Description for Q = " + q + " (cms) : " + flowDesc;
+std::string PrintFlowDescriptionLine(const std::string& q, const std::string& flowDesc,
+                                     const char* dischargeUnit) {
+    return "Flow Description for Q = " + q + " (" + dischargeUnit + ") : " + flowDesc;
 }
 
 std::string DateLine(const std::string& date) {
@@ -308,8 +321,10 @@ std::string XSCaptionRound(const std::string& rise) {
     return " XS Properties for " + rise + " Diameter Round Culvert";
 }
 
-std::string XSCaptionSized(const std::string& rise, const std::string& span, const char* kind) {
-    return " XS Properties for " + rise + " m high by " + span + " m wide " + kind + " Culvert";
+std::string XSCaptionSized(const std::string& rise, const std::string& span, const char* kind,
+                           const char* lengthUnit) {
+    return " XS Properties for " + rise + " " + lengthUnit + " high by " + span + " " + lengthUnit +
+           " wide " + kind + " Culvert";
 }
 
 std::string MainCaption(const std::string& path) {

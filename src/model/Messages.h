@@ -452,16 +452,18 @@ inline constexpr const char* ResPlotLabel = "Profile";
 inline constexpr const char* RatPlotCaption = "Rating Curve";
 inline constexpr const char* RatPlotLabel = "Curve";
 // The discharge of a profile plot and of a report column: "Q =  2.5 cms".
-std::string DischargeLabel(const std::string& q);
+std::string DischargeLabel(const std::string& q, const char* dischargeUnit = "cms");
 // What a plot reads under the cursor: "Q = 3.8 cms   U/S Head Elev. = 101.234 m",
 // and on the profile "Distance U/S = 12.35 m   Elevation = 101.234 m".
 std::string PointReadout(const std::string& q, const std::string& name, const std::string& value,
-                         const std::string& unit);
-std::string ProfileReadout(const std::string& distance, const std::string& elevation);
+                         const std::string& unit, const char* dischargeUnit = "cms");
+std::string ProfileReadout(const std::string& distance, const std::string& elevation,
+                           const char* lengthUnit = "m");
 // "Flow Description : M1 - Normal" on the screen's profile plot.
 std::string FlowDescriptionLine(const std::string& flowDesc);
 // "Flow Description for Q = 2.5 (cms) : M1 - Normal" on a printed one.
-std::string PrintFlowDescriptionLine(const std::string& q, const std::string& flowDesc);
+std::string PrintFlowDescriptionLine(const std::string& q, const std::string& flowDesc,
+                                     const char* dischargeUnit = "cms");
 inline constexpr const char* LegendNormal = "Normal";
 inline constexpr const char* LegendCritical = "Critical";
 inline constexpr const char* DischargeAxisTitle = "Discharge (cms)";
@@ -495,16 +497,19 @@ inline constexpr const char* AllowableNotNumber = "Allowable HW is not a number"
 inline constexpr const char* CurveCsvSuffix = "-curve.csv";
 inline constexpr const char* CurveCsvDefaultName = "curve.csv";
 // "The headwater reaches 102.450 m at Q = 3.724 cms."
-std::string CapacityReached(const std::string& level, const std::string& q);
+std::string CapacityReached(const std::string& level, const std::string& q,
+                            const char* lengthUnit = "m", const char* dischargeUnit = "cms");
 // Follows a capacity found where the specified tailwater is extrapolated.
 inline constexpr const char* CapacityTwExtrapolated =
     " (tailwater extrapolated beyond the largest discharge)";
 // The curve CSV's column marking those points.
 inline constexpr const char* CurveCsvTwExtrapolatedColumn = "tw_extrapolated";
 // "The headwater reaches 100.000 m already at the curve's first discharge, Q = 0.024 cms."
-std::string CapacityAtFirstPoint(const std::string& level, const std::string& q);
+std::string CapacityAtFirstPoint(const std::string& level, const std::string& q,
+                                 const char* lengthUnit = "m", const char* dischargeUnit = "cms");
 // "The headwater stays below 105.000 m up to Q = 4.875 cms."
-std::string CapacityNotReached(const std::string& level, const std::string& q);
+std::string CapacityNotReached(const std::string& level, const std::string& q,
+                               const char* lengthUnit = "m", const char* dischargeUnit = "cms");
 inline constexpr const char* CapacityNoCurve = "No discharge of the curve could be solved.";
 // A crossing's curve: the headwater against the total discharge, the
 // barrels' share as a second line, the road's lowest crest as a level.
@@ -518,12 +523,16 @@ inline constexpr const char* CurveRoadColumnsMissing =
     "the project has a road, but the curve's CSV was begun without the columns culvert_q,road_q "
     "by a project without one: run it first or on its own";
 // "The road is overtopped from Q = 12.345 cms (lowest crest 103.000 m)."
-std::string OvertoppingReached(const std::string& crest, const std::string& q);
+std::string OvertoppingReached(const std::string& crest, const std::string& q,
+                               const char* lengthUnit = "m", const char* dischargeUnit = "cms");
 // "The road is overtopped already at the curve's first discharge, Q = 0.062 cms
 // (lowest crest 100.200 m)."
-std::string OvertoppingAtFirstPoint(const std::string& crest, const std::string& q);
+std::string OvertoppingAtFirstPoint(const std::string& crest, const std::string& q,
+                                    const char* lengthUnit = "m",
+                                    const char* dischargeUnit = "cms");
 // "The road stays dry up to Q = 14.000 cms (lowest crest 108.000 m)."
-std::string OvertoppingNotReached(const std::string& crest, const std::string& q);
+std::string OvertoppingNotReached(const std::string& crest, const std::string& q,
+                                  const char* lengthUnit = "m", const char* dischargeUnit = "cms");
 // "Computing the curve: 40 of 200 discharges"
 std::string CurveProgressText(int done, int total);
 
@@ -617,13 +626,15 @@ inline constexpr const char* XSWindowCaption = "XS Properties Table";
 std::string XSCaptionRound(const std::string& rise);
 // " XS Properties for 2.000 m high by 3.000 m wide Box Culvert", the kind
 // one of the three below.
-std::string XSCaptionSized(const std::string& rise, const std::string& span, const char* kind);
+std::string XSCaptionSized(const std::string& rise, const std::string& span, const char* kind,
+                           const char* lengthUnit = "m");
 inline constexpr const char* XSKindEllipse = "Elliptical";
 inline constexpr const char* XSKindArch = "Arch";
 inline constexpr const char* XSKindBox = "Box";
 inline constexpr const char* XSCaptionUser = " XS Properties for User Defined Culvert";
 inline constexpr const char* XSHeadDepth = "Y (m)";
 inline constexpr const char* XSHeadArea = "A (sq.m)";
+inline constexpr const char* XSHeadAreaFeet = "A (sq.ft)";
 inline constexpr const char* XSHeadPerim = "P (m)";
 inline constexpr const char* XSHeadRadius = "R (m)";
 inline constexpr const char* XSHeadTopWidth = "T (m)";

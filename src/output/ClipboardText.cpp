@@ -67,7 +67,11 @@ std::string ResultsClipboardText(const Project& project, const RunResults& resul
     return text;
 }
 
-std::string ResultsClipboardHtml(const Project& p, const RunResults& r) {
+std::string ResultsClipboardHtml(const Project& project, const RunResults& results,
+                                 UnitSystem units) {
+    const Project p = ShownProject(project, units);
+    const RunResults r = ShownResults(results, units);
+    const auto label = [units](const char* text) { return LabelInUnits(text, units); };
     const int n = p.NumQ;
     std::string html = "<html><body>\n<table border=\"1\">\n<tr>";
     const auto cell = [&](const char* tag, const std::string& text, int span = 1) {
@@ -85,7 +89,7 @@ std::string ResultsClipboardHtml(const Project& p, const RunResults& r) {
     html += "</tr>\n";
     for (const Quantity quantity : Quantities) {
         html += "<tr>";
-        cell("th", DescriptorOf(quantity).label);
+        cell("th", label(DescriptorOf(quantity).label));
         for (int i = 1; i <= n; ++i) {
             cell("td", PatternText(QuantityValue(p, r, quantity, i), 3));
         }
@@ -93,15 +97,15 @@ std::string ResultsClipboardHtml(const Project& p, const RunResults& r) {
     }
     html += "</table>\n<br>\n<table border=\"1\">\n<tr>";
 
-    cell("th", msg::ClipDischargeHeader);
+    cell("th", label(msg::ClipDischargeHeader));
     for (int i = 1; i <= n; ++i) {
         cell("th", PatternText(p.Discharge[i], 1), 2);
     }
     html += "</tr>\n<tr>";
-    cell("th", msg::ClipStationHeader);
+    cell("th", label(msg::ClipStationHeader));
     for (int i = 1; i <= n; ++i) {
-        cell("th", msg::ClipDepthHeader);
-        cell("th", msg::ClipVelocityHeader);
+        cell("th", label(msg::ClipDepthHeader));
+        cell("th", label(msg::ClipVelocityHeader));
     }
     html += "</tr>\n";
     for (int j = 1; j <= r.Stations().count; ++j) {

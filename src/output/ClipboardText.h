@@ -6,6 +6,7 @@
 
 #include "model/Project.h"
 #include "model/Solution.h"
+#include "model/Units.h"
 
 namespace brookpass {
 
@@ -17,6 +18,7 @@ std::string ResultsClipboardText(const Project& project, const RunResults& resul
 // lands as tables: the results with each discharge over its column, then the
 // profiles with each discharge over its two columns of depth and velocity.
 // The cells hold the same texts as the tab-separated text.
-std::string ResultsClipboardHtml(const Project& project, const RunResults& results);
+std::string ResultsClipboardHtml(const Project& project, const RunResults& results,
+                                 UnitSystem units = UnitSystem::SI);
 
 }  // namespace brookpass

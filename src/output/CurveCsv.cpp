@@ -1,10 +1,13 @@
 #include "output/CurveCsv.h"
 
+#include <algorithm>
 #include <filesystem>
+#include <string_view>
 
 #include "model/Messages.h"
 #include "model/NumberText.h"
 #include "output/CsvText.h"
+#include "output/ShownUnits.h"
 #include "output/Summary.h"
 
 namespace brookpass {
@@ -47,19 +50,51 @@ std::string CurveRoadFields(const CurvePoint& point) {
     return FullPrecisionText(point.culvertQ) + "," + FullPrecisionText(point.roadQ);
 }
 
-std::string PerformanceCurveCsv(const PerformanceCurve& curve) {
-    const bool check = curve.inletCheck;
-    std::string text = msg::CurveCsvHeader;
+namespace {
+
+// The kind of a curve column's numbers, by its name; words and marks have none.
+UnitKind ColumnKind(std::string_view name) {
+    for (const std::string_view discharge : {"q", "culvert_q", "road_q"}) {
+        if (name == discharge) {
+            return UnitKind::Discharge;
+        }
+    }
+    return name.ends_with("_el") ? UnitKind::Elevation : UnitKind::None;
+}
+
+// The header of the columns the curve has, as the message table names them;
+// in US customary units each number's column with its unit.
+std::string CurveCsvHeaderLine(bool check, bool road, UnitSystem units) {
+    std::string names = msg::CurveCsvHeader;
     if (check) {
-        text += std::string(",") + msg::CurveCsvInletCheckColumn;
+        names += std::string(",") + msg::CurveCsvInletCheckColumn;
     }
-    text +=
+    names +=
         std::string(",") + msg::CurveCsvGoverningColumns + "," + msg::CurveCsvTwExtrapolatedColumn;
-    const bool road = curve.lowestCrestEl.has_value();
     if (road) {
-        text += std::string(",") + msg::CurveCsvRoadColumns;
+        names += std::string(",") + msg::CurveCsvRoadColumns;
     }
-    text += "\n";
+    if (units == UnitSystem::SI) {
+        return names;
+    }
+    std::string text;
+    std::size_t begin = 0;
+    while (begin <= names.size()) {
+        const std::size_t end = std::min(names.find(',', begin), names.size());
+        const std::string name = names.substr(begin, end - begin);
+        text += (begin == 0 ? "" : ",") + CsvColumnName(name.c_str(), ColumnKind(name), units);
+        begin = end + 1;
+    }
+    return text;
+}
+
+}  // namespace
+
+std::string PerformanceCurveCsv(const PerformanceCurve& siCurve, UnitSystem units) {
+    const PerformanceCurve curve = ShownPerformanceCurve(siCurve, units);
+    const bool check = curve.inletCheck;
+    const bool road = curve.lowestCrestEl.has_value();
+    std::string text = CurveCsvHeaderLine(check, road, units) + "\n";
     for (const CurvePoint& point : curve.points) {
         text += CurveCsvFields(point);
         if (check) {

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "analysis/PerformanceCurve.h"
+#include "model/Units.h"
 
 namespace brookpass {
 
@@ -12,8 +13,10 @@ namespace brookpass {
 // headwater, description and control empty. With an inlet configuration,
 // the check's headwater in a further column; the governing headwater's
 // next, then the tailwater's mark; with a road, the discharges through the
-// barrels and over the road last.
-std::string PerformanceCurveCsv(const PerformanceCurve& curve);
+// barrels and over the road last. The curve (SI, as the analysis gives it)
+// is written in the units given, the header naming each column's unit in
+// US customary units.
+std::string PerformanceCurveCsv(const PerformanceCurve& curve, UnitSystem units = UnitSystem::SI);
 // The fields of one point, without the line end.
 std::string CurveCsvFields(const CurvePoint& point);
 // The inlet check's headwater at the point as a CSV field; empty without

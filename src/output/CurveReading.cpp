@@ -7,6 +7,7 @@
 #include "model/NumberText.h"
 #include "model/Quantity.h"
 #include "output/Plots.h"
+#include "output/ShownUnits.h"
 
 namespace brookpass {
 namespace {
@@ -19,43 +20,49 @@ double Level(const std::optional<AllowableLevel>& allowable) {
 
 }  // namespace
 
-std::string CapacityText(const AllowableLevel& allowable) {
+std::string CapacityText(const AllowableLevel& siAllowable, UnitSystem units) {
+    const AllowableLevel allowable = ShownAllowable(siAllowable, units);
     const CurveCapacity& c = allowable.capacity;
     const std::string level = PatternText(allowable.hwEl, LengthDecimals);
     const std::string q = PatternText(c.q, LengthDecimals);
+    const char* length = UnitText(UnitKind::Elevation, units);
+    const char* discharge = UnitText(UnitKind::Discharge, units);
     switch (c.kind) {
         case CapacityKind::Reached: {
-            std::string text = msg::CapacityReached(level, q);
+            std::string text = msg::CapacityReached(level, q, length, discharge);
             if (c.twExtrapolated && text.ends_with('.')) {
                 text.insert(text.size() - 1, msg::CapacityTwExtrapolated);
             }
             return text;
         }
         case CapacityKind::AtFirstPoint:
-            return msg::CapacityAtFirstPoint(level, q);
+            return msg::CapacityAtFirstPoint(level, q, length, discharge);
         case CapacityKind::NotReached:
-            return msg::CapacityNotReached(level, q);
+            return msg::CapacityNotReached(level, q, length, discharge);
         default:
             return msg::CapacityNoCurve;
     }
 }
 
-std::string OvertoppingText(const AllowableLevel& overtopping) {
+std::string OvertoppingText(const AllowableLevel& siOvertopping, UnitSystem units) {
+    const AllowableLevel overtopping = ShownAllowable(siOvertopping, units);
     const CurveCapacity& c = overtopping.capacity;
     const std::string crest = PatternText(overtopping.hwEl, LengthDecimals);
     const std::string q = PatternText(c.q, LengthDecimals);
+    const char* length = UnitText(UnitKind::Elevation, units);
+    const char* discharge = UnitText(UnitKind::Discharge, units);
     switch (c.kind) {
         case CapacityKind::Reached: {
-            std::string text = msg::OvertoppingReached(crest, q);
+            std::string text = msg::OvertoppingReached(crest, q, length, discharge);
             if (c.twExtrapolated && text.ends_with('.')) {
                 text.insert(text.size() - 1, msg::CapacityTwExtrapolated);
             }
             return text;
         }
         case CapacityKind::AtFirstPoint:
-            return msg::OvertoppingAtFirstPoint(crest, q);
+            return msg::OvertoppingAtFirstPoint(crest, q, length, discharge);
         case CapacityKind::NotReached:
-            return msg::OvertoppingNotReached(crest, q);
+            return msg::OvertoppingNotReached(crest, q, length, discharge);
         default:
             return msg::CapacityNoCurve;
     }
@@ -105,6 +112,15 @@ RatAxes ScalePerformanceCurve(const Project& p, const RunResults& r,
     return axes;
 }
 
+RatAxes PerformanceCurveAxes(const Project& project, const RunResults& results,
+                             const PerformanceCurve& curve,
+                             const std::optional<AllowableLevel>& allowable, UnitSystem units) {
+    const PerformanceCurve shown = ShownPerformanceCurve(curve, units);
+    return ScalePerformanceCurve(ShownProject(project, units), ShownResults(results, units),
+                                 PerformanceCurveSeries(shown), ShownAllowable(allowable, units),
+                                 shown.lowestCrestEl);
+}
+
 std::optional<RatAxes> ZoomCurveAxes(const RatAxes& shown, double x1, double y1, double x2,
                                      double y2) {
     constexpr double Smallest = 10;  // plot units either way
@@ -134,13 +150,16 @@ std::optional<RatAxes> ZoomCurveAxes(const RatAxes& shown, double x1, double y1,
     return zoomed;
 }
 
-std::optional<std::string> CurveReadout(const Project& p, const RunResults& r,
-                                        const PerformanceCurve& curve,
+std::optional<std::string> CurveReadout(const Project& siProject, const RunResults& siResults,
+                                        const PerformanceCurve& siCurve,
                                         const std::optional<AllowableLevel>& allowable, double x,
-                                        double y, const std::optional<RatAxes>& zoom) {
-    const RatAxes a = zoom ? *zoom
-                           : ScalePerformanceCurve(p, r, PerformanceCurveSeries(curve), allowable,
-                                                   curve.lowestCrestEl);
+                                        double y, const std::optional<RatAxes>& zoom,
+                                        UnitSystem units) {
+    const RatAxes a =
+        zoom ? *zoom : PerformanceCurveAxes(siProject, siResults, siCurve, allowable, units);
+    const Project p = ShownProject(siProject, units);
+    const RunResults r = ShownResults(siResults, units);
+    const PerformanceCurve curve = ShownPerformanceCurve(siCurve, units);
     if (!OnRatingFrame(a, x, y)) {
         return std::nullopt;
     }
@@ -172,7 +191,7 @@ std::optional<std::string> CurveReadout(const Project& p, const RunResults& r,
     }
     return msg::PointReadout(PatternText(nearest->q, LengthDecimals),
                              DescriptorOf(Quantity::HWEl).ratingName, ThreeDecimals(nearest->hwEl),
-                             UnitOf(Quantity::HWEl)) +
+                             UnitOf(Quantity::HWEl, units), UnitText(UnitKind::Discharge, units)) +
            "   " + nearest->flowDesc;
 }
 

@@ -9,6 +9,7 @@
 #include "analysis/PerformanceCurve.h"
 #include "model/Project.h"
 #include "model/Solution.h"
+#include "model/Units.h"
 #include "output/CurveSeries.h"
 #include "output/PlotScaling.h"
 
@@ -17,8 +18,8 @@ namespace brookpass {
 // Decimals of the discharges and levels the curve's texts show.
 constexpr int CurveLengthDecimals = 3;
 
-// The sentence that reports the capacity.
-std::string CapacityText(const AllowableLevel& allowable);
+// The sentence that reports the capacity found in SI, in the units given.
+std::string CapacityText(const AllowableLevel& allowable, UnitSystem units = UnitSystem::SI);
 
 // Both axes reach past every point, the soffit, the allowable level and a
 // road's lowest crest.
@@ -26,20 +27,27 @@ RatAxes ScalePerformanceCurve(const Project& project, const RunResults& results,
                               const std::vector<CurveSeries>& series,
                               const std::optional<AllowableLevel>& allowable,
                               const std::optional<double>& lowestCrestEl = std::nullopt);
+// The same axes for the curve, the run and the level as the analysis gives
+// them (SI), scaled on their numbers in the units given: the axes the view
+// shows, whose labels fall on round numbers of those units.
+RatAxes PerformanceCurveAxes(const Project& project, const RunResults& results,
+                             const PerformanceCurve& curve,
+                             const std::optional<AllowableLevel>& allowable, UnitSystem units);
 
-// The sentence that reports the overtopping discharge.
-std::string OvertoppingText(const AllowableLevel& overtopping);
+// The sentence that reports the overtopping discharge, in the units given.
+std::string OvertoppingText(const AllowableLevel& overtopping, UnitSystem units = UnitSystem::SI);
 
 // What the cursor at (x, y), in plot units, reads on the curve: the
 // discharge, headwater and flow description of the computed point nearest
 // to it, a point of the curve or one of the run's discharges; nothing off
 // the axes.
-// On a zoomed curve, its own axes.
+// On a zoomed curve, its own axes, which are in the units given as the
+// curve's are shown.
 std::optional<std::string> CurveReadout(const Project& project, const RunResults& results,
                                         const PerformanceCurve& curve,
                                         const std::optional<AllowableLevel>& allowable, double x,
-                                        double y,
-                                        const std::optional<RatAxes>& zoom = std::nullopt);
+                                        double y, const std::optional<RatAxes>& zoom = std::nullopt,
+                                        UnitSystem units = UnitSystem::SI);
 
 // The axes of the curve zoomed to the rectangle from (x1, y1) to (x2, y2),
 // in plot units on the axes shown: round steps, each axis reaching the

@@ -8,6 +8,7 @@
 #include "model/NumberText.h"
 #include "model/Quantity.h"
 #include "output/Plots.h"
+#include "output/ShownUnits.h"
 #include "output/Summary.h"
 
 namespace brookpass {
@@ -181,10 +182,17 @@ void DrawCurveContent(DrawSurface& s, const Project& p, const RunResults& r, con
     DrawLegend(s, a, lines, series, runPoints, legend);
 }
 
-void DrawCurvePlot(DrawSurface& s, const Project& p, const RunResults& r,
-                   const PerformanceCurve& curve, const std::optional<AllowableLevel>& allowable,
-                   LabelText yLabel, LabelText qLabel, const PlotLines& lines,
+// The curve and everything with it in the units given, from the SI of the
+// analysis.
+void DrawCurvePlot(DrawSurface& s, const Project& siProject, const RunResults& siResults,
+                   const PerformanceCurve& siCurve,
+                   const std::optional<AllowableLevel>& siAllowable, LabelText yLabel,
+                   LabelText qLabel, const PlotLines& lines, UnitSystem units,
                    const std::optional<RatAxes>& zoom = std::nullopt) {
+    const Project p = ShownProject(siProject, units);
+    const RunResults r = ShownResults(siResults, units);
+    const PerformanceCurve curve = ShownPerformanceCurve(siCurve, units);
+    const std::optional<AllowableLevel> allowable = ShownAllowable(siAllowable, units);
     const std::vector<CurveSeries> series = PerformanceCurveSeries(curve);
     const RatAxes axes =
         zoom ? *zoom : ScalePerformanceCurve(p, r, series, allowable, curve.lowestCrestEl);
@@ -197,7 +205,7 @@ void DrawCurvePlot(DrawSurface& s, const Project& p, const RunResults& r,
     DrawCurveContent(s, p, r, axes, lines, series, allowable, curve.lowestCrestEl);
     s.Unclip();
     DrawRatingTitles(s, DescriptorOf(Quantity::HWEl).ratingName,
-                     DescriptorOf(Quantity::HWEl).unitLine);
+                     LabelInUnits(DescriptorOf(Quantity::HWEl).unitLine, units), units);
 }
 
 }  // namespace
@@ -205,31 +213,31 @@ void DrawCurvePlot(DrawSurface& s, const Project& p, const RunResults& r,
 void DrawPerformanceCurve(DrawSurface& s, const Project& p, const RunResults& r,
                           const PerformanceCurve& curve,
                           const std::optional<AllowableLevel>& allowable,
-                          const std::optional<RatAxes>& zoom) {
+                          const std::optional<RatAxes>& zoom, UnitSystem units) {
     s.Clear();
     s.SetFont(PlotScreenFont);
     DrawCurvePlot(
         s, p, r, curve, allowable, [](double v, double step) { return AxisLabelText(v, step, 3); },
-        [](double q, double step) { return AxisLabelText(q, step, 2); }, ScreenLines, zoom);
+        [](double q, double step) { return AxisLabelText(q, step, 2); }, ScreenLines, units, zoom);
 }
 
 void PrintPerformanceCurve(DrawSurface& page, const Project& p, const RunResults& r,
                            const PerformanceCurve& curve,
                            const std::optional<AllowableLevel>& allowable, const std::string& date,
-                           const std::optional<AllowableLevel>& overtopping) {
+                           const std::optional<AllowableLevel>& overtopping, UnitSystem units) {
     page.SetFont(PrintPlotFont);
     DrawCurvePlot(
         page, p, r, curve, allowable, [](double v, double) { return PaddedNumberText(v); },
-        [](double q, double) { return PaddedNumberText(q); }, PaperLines);
+        [](double q, double) { return PaddedNumberText(q); }, PaperLines, units);
     if (allowable) {
         page.SetColour(colours::Black);
-        page.Text(100, 1000, CapacityText(*allowable));
+        page.Text(100, 1000, CapacityText(*allowable, units));
     }
     if (overtopping) {
         // Under the capacity, a line further down.
         constexpr double Below = 40;
         page.SetColour(colours::Black);
-        page.Text(100, 1000 + Below, OvertoppingText(*overtopping));
+        page.Text(100, 1000 + Below, OvertoppingText(*overtopping, units));
     }
     PrintPageHeader(page, msg::PrintHeaderTitle, p.ProjectDesc, date, 50);
 }

@@ -5,6 +5,7 @@
 
 #include "model/Messages.h"
 #include "model/NumberText.h"
+#include "output/ShownUnits.h"
 
 namespace brookpass {
 namespace {
@@ -135,7 +136,8 @@ RatingMarkers DrawRatingMarkers(DrawSurface& s, const RatingSeries& c, Colour co
 
 // Axes, labels, curve and titles of a rating curve.
 void DrawRatingFrame(DrawSurface& s, const RatingSeries& c, const std::string& title, Quantity k,
-                     LabelText yLabel, LabelText qLabel, Colour curve, const PlotLines& lines) {
+                     LabelText yLabel, LabelText qLabel, Colour curve, const PlotLines& lines,
+                     UnitSystem units) {
     const RatAxes& a = c.axes;
     DrawRatingAxes(s, a, yLabel, qLabel, lines);
     s.SetLineWidth(lines.ratingCurve);
@@ -144,7 +146,7 @@ void DrawRatingFrame(DrawSurface& s, const RatingSeries& c, const std::string& t
         s.Line(RatMapX(a, c.q[i - 1]), RatMapY(a, c.v[i - 1]), RatMapX(a, c.q[i]),
                RatMapY(a, c.v[i]));
     }
-    DrawRatingTitles(s, title, DescriptorOf(k).unitLine);
+    DrawRatingTitles(s, title, LabelInUnits(DescriptorOf(k).unitLine, units), units);
 }
 
 // Where the grid of a profile plot puts its labels and titles.
@@ -164,7 +166,7 @@ struct GridPlaces {
 // each step, with "0.00" labels (more decimals where the step has them) left
 // of and below it, and the two axis titles.
 std::vector<TextBox> DrawProfGrid(DrawSurface& s, const ProfAxes& a, double offset,
-                                  const GridPlaces& places) {
+                                  const GridPlaces& places, UnitSystem units) {
     s.SetLineWidth(places.lineWidth);
     s.SetLineStyle(LineStyle::Solid);
     s.SetColour(colours::Black);
@@ -192,11 +194,11 @@ std::vector<TextBox> DrawProfGrid(DrawSurface& s, const ProfAxes& a, double offs
     }
 
     s.SetFont(places.titleFont);
-    const std::string elevation = msg::ElevationAxisTitle;
+    const std::string elevation = LabelInUnits(msg::ElevationAxisTitle, units);
     const double elevationTop = top - 10 - places.elevationTitleGap - s.TextHeight(elevation);
     s.Text(places.elevationLabelLeft(elevationSteps), elevationTop, elevation);
     column.push_back(BoxOf(s, places.elevationLabelLeft(elevationSteps), elevationTop, elevation));
-    const std::string distance = msg::DistanceAxisTitle;
+    const std::string distance = LabelInUnits(msg::DistanceAxisTitle, units);
     s.Text((left + right) / 2 - s.TextWidth(distance) / 2, offset + places.distanceTitleTop,
            distance);
     return column;
@@ -216,21 +218,24 @@ double LegendTop(const ProfAxes& axes, double tailwater) {
 // On screen the elevation title stands above the highest place the
 // headwater value can take (45 units above the top of the axis), so the two
 // never meet.
-std::vector<TextBox> DrawProfAxes(DrawSurface& s, const ProfAxes& a) {
+std::vector<TextBox> DrawProfAxes(DrawSurface& s, const ProfAxes& a, UnitSystem units) {
     const GridPlaces screen{
         // every elevation label in one line, the lowest too
         [](int) { return 30.0; }, 900, 45, 940 - 10, PlotScreenFont, PlotScreenFont,
         ScreenLines.grid,
     };
-    return DrawProfGrid(s, a, 0, screen);
+    return DrawProfGrid(s, a, 0, screen, units);
 }
 
-void DrawProfile(DrawSurface& s, const Project& p, const RunResults& r, int q) {
+void DrawProfile(DrawSurface& s, const Project& siProject, const RunResults& siResults, int q,
+                 UnitSystem units) {
+    const Project p = ShownProject(siProject, units);
+    const RunResults r = ShownResults(siResults, units);
     s.Clear();
     s.SetFont(PlotScreenFont);
     const ProfileFrame f{ScaleProfile(p, r, q), ScreenLines};
     const double legendTop = LegendTop(f.axes, p.TWHeadEl[q]);
-    const std::vector<TextBox> elevationColumn = DrawProfAxes(s, f.axes);
+    const std::vector<TextBox> elevationColumn = DrawProfAxes(s, f.axes, units);
     s.SetFont(PlotScreenFont);
     DrawBarrel(s, f, p);
     DrawDepthLines(s, f, p, r, q, legendTop);
@@ -288,11 +293,12 @@ void DrawRatingAxes(DrawSurface& s, const RatAxes& a, LabelText yLabel, LabelTex
     }
 }
 
-void DrawRatingTitles(DrawSurface& s, const std::string& title, const std::string& unit) {
+void DrawRatingTitles(DrawSurface& s, const std::string& title, const std::string& unit,
+                      UnitSystem units) {
     s.SetColour(colours::Black);
     s.Text(100 - s.TextWidth(title) / 2, 450 - s.TextHeight(title) / 2, title);
     s.Text(100 - s.TextWidth(unit) / 2, 450 + s.TextHeight(unit), unit);
-    const std::string qTitle = msg::DischargeAxisTitle;
+    const std::string qTitle = LabelInUnits(msg::DischargeAxisTitle, units);
     s.Text(500 - s.TextWidth(qTitle) / 2, 940 - s.TextHeight(qTitle) / 2, qTitle);
 }
 
@@ -300,21 +306,22 @@ double RatingValue(const Project& p, const RunResults& r, Quantity k, int q) {
     return ThreeDecimalsValue(QuantityValue(p, r, k, q));
 }
 
-RatingMarkers DrawRatingCurve(DrawSurface& s, const Project& p, const RunResults& r, Quantity k) {
-    const RatingSeries c = RatingPoints(p, r, k);
+RatingMarkers DrawRatingCurve(DrawSurface& s, const Project& p, const RunResults& r, Quantity k,
+                              UnitSystem units) {
+    const RatingSeries c = RatingPoints(ShownProject(p, units), ShownResults(r, units), k);
     s.Clear();
     s.SetFont(PlotScreenFont);
     DrawRatingFrame(
         s, c, DescriptorOf(k).ratingName, k,
         [](double v, double step) { return AxisLabelText(v, step, 3); },
         [](double q, double step) { return AxisLabelText(q, step, 2); }, colours::BrightGreen,
-        ScreenLines);
+        ScreenLines, units);
     return DrawRatingMarkers(s, c, colours::PureBlue, ScreenLines);
 }
 
 std::optional<std::string> ProfileReadout(const Project& p, const RunResults& r, int q, double x,
-                                          double y) {
-    const ProfAxes a = ScaleProfile(p, r, q);
+                                          double y, UnitSystem units) {
+    const ProfAxes a = ScaleProfile(ShownProject(p, units), ShownResults(r, units), q);
     const double left = ProfMapX(a, a.ProfAxisXMax), right = ProfMapX(a, 0);
     const double top = ProfMapY(a, a.ProfAxisYMax), bottom = ProfMapY(a, a.ProfAxisYMin);
     if (x < left || x > right || y < top || y > bottom) {
@@ -323,11 +330,12 @@ std::optional<std::string> ProfileReadout(const Project& p, const RunResults& r,
     const double d = (right - x) / (right - left) * a.ProfAxisXMax;
     const double z =
         a.ProfAxisYMin + (bottom - y) / (bottom - top) * (a.ProfAxisYMax - a.ProfAxisYMin);
-    return msg::ProfileReadout(PatternText(d, 2), ThreeDecimals(z));
+    return msg::ProfileReadout(PatternText(d, 2), ThreeDecimals(z),
+                               UnitText(UnitKind::Length, units));
 }
 
-std::string UnitOf(Quantity k) {
-    std::string unit = DescriptorOf(k).unitLine;  // "(m)"
+std::string UnitOf(Quantity k, UnitSystem units) {
+    std::string unit = LabelInUnits(DescriptorOf(k).unitLine, units);  // "(m)"
     return unit.size() > 2 ? unit.substr(1, unit.size() - 2) : unit;
 }
 
@@ -338,8 +346,8 @@ bool OnRatingFrame(const RatAxes& a, double x, double y) {
 }
 
 std::optional<std::string> RatingReadout(const Project& p, const RunResults& r, Quantity k,
-                                         double x, double y) {
-    const RatingSeries c = RatingPoints(p, r, k);
+                                         double x, double y, UnitSystem units) {
+    const RatingSeries c = RatingPoints(ShownProject(p, units), ShownResults(r, units), k);
     if (c.n < 1 || !OnRatingFrame(c.axes, x, y)) {
         return std::nullopt;
     }
@@ -353,7 +361,8 @@ std::optional<std::string> RatingReadout(const Project& p, const RunResults& r, 
         }
     }
     return msg::PointReadout(PlainNumberText(c.q[nearest]), msg::RatingNames[QuantityNumber(k)],
-                             ThreeDecimals(c.v[nearest]), UnitOf(k));
+                             ThreeDecimals(c.v[nearest]), UnitOf(k, units),
+                             UnitText(UnitKind::Discharge, units));
 }
 
 std::string TextCutToWidth(DrawSurface& s, const std::string& text, double width) {
@@ -390,29 +399,32 @@ void PrintPageHeader(DrawSurface& s, const std::string& title, const std::string
 }
 
 void PrintRatingCurve(DrawSurface& s, const Project& p, const RunResults& r, Quantity k,
-                      const std::string& date) {
-    const RatingSeries c = RatingPoints(p, r, k);
+                      const std::string& date, UnitSystem units) {
+    const RatingSeries c = RatingPoints(ShownProject(p, units), ShownResults(r, units), k);
     s.SetFont(PrintPlotFont);
     DrawRatingFrame(
         s, c, DescriptorOf(k).ratingName, k, [](double v, double) { return PaddedNumberText(v); },
-        [](double q, double) { return PaddedNumberText(q); }, colours::Black, PaperLines);
+        [](double q, double) { return PaddedNumberText(q); }, colours::Black, PaperLines, units);
     // The markers the screen shows, in the page's black.
     DrawRatingMarkers(s, c, colours::Black, PaperLines);
     PrintPageHeader(s, msg::PrintHeaderTitle, p.ProjectDesc, date, 50);
 }
 
-std::vector<TextBox> PrintProfAxes(DrawSurface& s, const ProfAxes& a, double pageOffset) {
+std::vector<TextBox> PrintProfAxes(DrawSurface& s, const ProfAxes& a, double pageOffset,
+                                   UnitSystem units) {
     const GridPlaces paper{
         [](int) { return 100.0; }, 860, 4, 900, PrintAxisFont, PrintPlotFont, PaperLines.grid,
     };
-    return DrawProfGrid(s, a, pageOffset, paper);
+    return DrawProfGrid(s, a, pageOffset, paper, units);
 }
 
-void PrintProfile(DrawSurface& s, const Project& p, const RunResults& r, int q, double pageOffset,
-                  const std::string& date) {
+void PrintProfile(DrawSurface& s, const Project& siProject, const RunResults& siResults, int q,
+                  double pageOffset, const std::string& date, UnitSystem units) {
+    const Project p = ShownProject(siProject, units);
+    const RunResults r = ShownResults(siResults, units);
     const ProfileFrame f{ScaleProfile(p, r, q), PaperLines, pageOffset};
     const double b = LegendTop(f.axes, p.TWHeadEl[q]) + pageOffset;
-    const std::vector<TextBox> elevationColumn = PrintProfAxes(s, f.axes, pageOffset);
+    const std::vector<TextBox> elevationColumn = PrintProfAxes(s, f.axes, pageOffset, units);
     DrawBarrel(s, f, p);
     DrawDepthLines(s, f, p, r, q, b);
     s.SetLineWidth(PaperLines.legendBox);
@@ -447,9 +459,9 @@ void PrintProfile(DrawSurface& s, const Project& p, const RunResults& r, int q, 
     DrawWaterSurface(s, f, p, r, q);
     // The discharge as entered: a pattern of one decimal keeps only the
     // digits it has room for.
-    s.Text(
-        100, pageOffset + 125,
-        msg::PrintFlowDescriptionLine(FullPatternText(p.Discharge[q], 1), r[q].flowDescription()));
+    s.Text(100, pageOffset + 125,
+           msg::PrintFlowDescriptionLine(FullPatternText(p.Discharge[q], 1), r[q].flowDescription(),
+                                         UnitText(UnitKind::Discharge, units)));
     if (pageOffset == 1000) {
         s.SetLineWidth(PaperLines.separator);
         s.Line(50, 1000, 950, 1000);

@@ -9,6 +9,7 @@
 
 #include "model/Project.h"
 #include "model/Solution.h"
+#include "model/Units.h"
 #include "output/DrawSurface.h"
 #include "output/PlotScaling.h"
 
@@ -29,13 +30,18 @@ struct TextBox {
 // stands in the upper half of the elevation axis, high otherwise.
 double LegendTop(const ProfAxes& axes, double tailwater);
 
-// The grid of the profile plot with its labels and axis titles. Returns the
-// places of the elevation labels and their title, which the plot's other
-// texts keep clear of.
-std::vector<TextBox> DrawProfAxes(DrawSurface& surface, const ProfAxes& axes);
+// The grid of the profile plot with its labels and axis titles, the axes
+// being in the units given. Returns the places of the elevation labels and
+// their title, which the plot's other texts keep clear of.
+std::vector<TextBox> DrawProfAxes(DrawSurface& surface, const ProfAxes& axes,
+                                  UnitSystem units = UnitSystem::SI);
 // Clears the surface and draws discharge q, so that drawing the same
-// discharge again gives the same picture.
-void DrawProfile(DrawSurface& surface, const Project& project, const RunResults& results, int q);
+// discharge again gives the same picture. Every drawing and reading below
+// takes the project and the run as the engine gives them (SI) and shows
+// them in the units given: the axes are scaled on the numbers shown, so
+// that their labels fall on round numbers of those units.
+void DrawProfile(DrawSurface& surface, const Project& project, const RunResults& results, int q,
+                 UnitSystem units = UnitSystem::SI);
 
 // The markers of the run's discharges, plot units across: small enough to
 // leave the curve around each point in view, drawn hollow over it.
@@ -75,25 +81,29 @@ using LabelText = std::string (*)(double value, double step);
 // each labelled at every step from one end to the other.
 void DrawRatingAxes(DrawSurface& surface, const RatAxes& axes, LabelText yLabel, LabelText qLabel,
                     const PlotLines& lines);
-// The value axis's title and unit line at its left, "Discharge (cms)" below.
-void DrawRatingTitles(DrawSurface& surface, const std::string& title, const std::string& unit);
+// The value axis's title and unit line at its left, "Discharge (cms)" below,
+// the discharge's unit the system's.
+void DrawRatingTitles(DrawSurface& surface, const std::string& title, const std::string& unit,
+                      UnitSystem units = UnitSystem::SI);
 
 // Clears the surface and draws quantity k against discharge, the blue
 // markers last so that they lie above the curve. Returns the markers.
 RatingMarkers DrawRatingCurve(DrawSurface& surface, const Project& project,
-                              const RunResults& results, Quantity k);
+                              const RunResults& results, Quantity k,
+                              UnitSystem units = UnitSystem::SI);
 
 // What the cursor at (x, y), in plot units, reads on the profile of
 // discharge q: the distance from the outlet and the elevation under it;
 // nothing outside the grid.
 std::optional<std::string> ProfileReadout(const Project& project, const RunResults& results, int q,
-                                          double x, double y);
+                                          double x, double y, UnitSystem units = UnitSystem::SI);
 // On the rating curve of quantity k: the discharge and the value of the
 // computed point nearest the cursor; nothing off the axes.
 std::optional<std::string> RatingReadout(const Project& project, const RunResults& results,
-                                         Quantity k, double x, double y);
-// The unit of a quantity as the readouts write it: "m", "m/s".
-std::string UnitOf(Quantity k);
+                                         Quantity k, double x, double y,
+                                         UnitSystem units = UnitSystem::SI);
+// The unit of a quantity as the readouts write it: "m", "m/s"; "ft", "ft/s".
+std::string UnitOf(Quantity k, UnitSystem units = UnitSystem::SI);
 // Whether (x, y) lies on the rating axes' frame, with a little room round it.
 bool OnRatingFrame(const RatAxes& axes, double x, double y);
 
@@ -109,9 +119,10 @@ void PrintPageHeader(DrawSurface& surface, const std::string& title, const std::
 
 // Printed versions on a page 1000 units across and 2000 down.
 void PrintRatingCurve(DrawSurface& surface, const Project& project, const RunResults& results,
-                      Quantity k, const std::string& date);
-std::vector<TextBox> PrintProfAxes(DrawSurface& surface, const ProfAxes& axes, double pageOffset);
+                      Quantity k, const std::string& date, UnitSystem units = UnitSystem::SI);
+std::vector<TextBox> PrintProfAxes(DrawSurface& surface, const ProfAxes& axes, double pageOffset,
+                                   UnitSystem units = UnitSystem::SI);
 void PrintProfile(DrawSurface& surface, const Project& project, const RunResults& results, int q,
-                  double pageOffset, const std::string& date);
+                  double pageOffset, const std::string& date, UnitSystem units = UnitSystem::SI);
 
 }  // namespace brookpass

@@ -7,6 +7,7 @@
 #include "model/Quantity.h"
 #include "output/PerformancePlot.h"
 #include "output/Plots.h"
+#include "output/ShownUnits.h"
 #include "output/Summary.h"
 
 namespace brookpass {
@@ -51,18 +52,21 @@ const char* ChannelHeading(Int16 chnShape) {
 
 }  // namespace
 
-std::string DischargeHeading(double q) {
-    return msg::DischargeLabel(DischargeText(q));
+std::string DischargeHeading(double q, UnitSystem units) {
+    return msg::DischargeLabel(DischargeText(q), UnitText(UnitKind::Discharge, units));
 }
 
-void PrintInputReport(DrawSurface& page, const Project& p, const std::string& date) {
+void PrintInputReport(DrawSurface& page, const Project& siProject, const std::string& date,
+                      UnitSystem units) {
+    const Project p = ShownProject(siProject, units);
+    const auto label = [units](std::string_view text) { return LabelInUnits(text, units); };
     ReportHeader(page, p, date, msg::RptInputTitle, msg::RptInputPageTitle);
-    page.Text(75, 120, msg::RptCulvertGeometry);
-    page.Text(525, 120, msg::RptBoundaryConditions);
+    page.Text(75, 120, label(msg::RptCulvertGeometry));
+    page.Text(525, 120, label(msg::RptBoundaryConditions));
 
     page.SetFont(ReportFont);
-    const auto left = [&](double top, const char* label, const std::string& value) {
-        LabelledValue(page, top, 75, label, 375, value);
+    const auto left = [&](double top, const std::string& text, const std::string& value) {
+        LabelledValue(page, top, 75, label(text), 375, value);
     };
     left(145, msg::RptUsInvert, ThreeDecimals(p.UsInvertEl));
     left(170, msg::RptDsInvert, ThreeDecimals(p.DsInvertEl));
@@ -88,9 +92,9 @@ void PrintInputReport(DrawSurface& page, const Project& p, const std::string& da
             endLeft = 370;
             break;
         case ShapeUser:
-            page.Text(75, 400, msg::RptUserShape);
-            page.Text(75, 425, msg::RptDepthHead);
-            page.Text(275, 425, msg::RptTopWidthHead);
+            page.Text(75, 400, label(msg::RptUserShape));
+            page.Text(75, 425, label(msg::RptDepthHead));
+            page.Text(275, 425, label(msg::RptTopWidthHead));
             for (int i = 1; i <= p.UserCulvCount; ++i) {
                 page.Text(90, 425 + 25 * i, ThreeDecimals(p.UserCulvDepth[i]));
                 page.Text(290, 425 + 25 * i, ThreeDecimals(p.UserCulvTopWidth[i]));
@@ -101,11 +105,11 @@ void PrintInputReport(DrawSurface& page, const Project& p, const std::string& da
             break;
     }
 
-    page.Text(550, 145, msg::RptBoundaryType);
+    page.Text(550, 145, label(msg::RptBoundaryType));
     page.Text(800, 145, p.TWMethod == TWCalculated ? msg::RptCalculated : msg::RptSpecified);
-    page.Text(550, 170, msg::RptNumberHead);
-    page.Text(625, 170, msg::RptDischargeHead);
-    page.Text(775, 170, msg::RptTailwaterHead);
+    page.Text(550, 170, label(msg::RptNumberHead));
+    page.Text(625, 170, label(msg::RptDischargeHead));
+    page.Text(775, 170, label(msg::RptTailwaterHead));
     for (int i = 1; i <= p.NumQ; ++i) {
         const double top = 170 + 25 * i;
         page.Text(550, top, " " + std::to_string(i));
@@ -116,24 +120,25 @@ void PrintInputReport(DrawSurface& page, const Project& p, const std::string& da
 
     if (p.TWMethod == TWCalculated) {
         page.Text(550, 400, ChannelHeading(p.ChnShape));
-        LabelledValue(page, 425, 550, msg::RptBedElevation, 775, ThreeDecimals(p.ChnBedEl));
-        LabelledValue(page, 450, 575, msg::RptChannelSlope, 775, FourDecimals(p.ChnSlope));
+        LabelledValue(page, 425, 550, label(msg::RptBedElevation), 775, ThreeDecimals(p.ChnBedEl));
+        LabelledValue(page, 450, 575, label(msg::RptChannelSlope), 775, FourDecimals(p.ChnSlope));
         const RoughnessLine channelRoughness =
             RoughnessLineOf(p.ChnRoughType, p.ChnRough, msg::RptChannelRoughness,
                             msg::RptChannelDarcy, msg::RptChannelHeight);
-        LabelledValue(page, 475, 550, channelRoughness.label, 775, channelRoughness.value);
+        LabelledValue(page, 475, 550, label(channelRoughness.label), 775, channelRoughness.value);
         if (p.ChnShape == ChnRectangular || p.ChnShape == ChnTrapezoidal) {
-            LabelledValue(page, 500, 550, msg::RptBedWidth, 775, OneDecimal(p.ChnBedWidth));
+            LabelledValue(page, 500, 550, label(msg::RptBedWidth), 775, OneDecimal(p.ChnBedWidth));
             endRight = 525;
         }
         if (p.ChnShape == ChnTrapezoidal) {
-            LabelledValue(page, 525, 550, msg::RptSideSlope, 775, OneDecimal(p.ChnSideSlope));
+            LabelledValue(page, 525, 550, label(msg::RptSideSlope), 775,
+                          OneDecimal(p.ChnSideSlope));
             endRight = 550;
         }
         if (p.ChnShape == ChnUser) {
             page.SetFont(ReportSmallFont);
-            page.Text(550, 500, msg::RptDepthHead);
-            page.Text(750, 500, msg::RptTopWidthHead);
+            page.Text(550, 500, label(msg::RptDepthHead));
+            page.Text(750, 500, label(msg::RptTopWidthHead));
             for (int i = 1; i <= p.UserChnCount; ++i) {
                 page.Text(550, 500 + 20 * i, ThreeDecimals(p.UserChnDepth[i]));
                 page.Text(775, 500 + 20 * i, ThreeDecimals(p.UserChnTopWidth[i]));
@@ -144,8 +149,11 @@ void PrintInputReport(DrawSurface& page, const Project& p, const std::string& da
     VerticalLine(page, ThickLine, 500, 120, std::max(endLeft, endRight));
 }
 
-void PrintResultsReport(DrawSurface& page, const Project& p, const RunResults& r,
-                        const std::string& date) {
+void PrintResultsReport(DrawSurface& page, const Project& siProject, const RunResults& siResults,
+                        const std::string& date, UnitSystem units) {
+    const Project p = ShownProject(siProject, units);
+    const RunResults r = ShownResults(siResults, units);
+    const auto label = [units](std::string_view text) { return LabelInUnits(text, units); };
     const int n = p.NumQ;
     // One barrel at its share where the run solved several.
     const std::string pageTitle = PerBarrelCaption(msg::RptResultsPageTitle, RunBarrels(r));
@@ -155,14 +163,14 @@ void PrintResultsReport(DrawSurface& page, const Project& p, const RunResults& r
     const PageTable results{40, 265, 140, n};
     TableRule(page, results, ThickLine, 100);
     for (int i = 1; i <= n; ++i) {
-        ColumnHeading(page, results, i, 105, DischargeHeading(p.Discharge[i]));
+        ColumnHeading(page, results, i, 105, DischargeHeading(p.Discharge[i], units));
     }
     TableRule(page, results, ThickLine, 125);
     page.SetFont(ReportFont);
     for (const Quantity quantity : Quantities) {
         const int k = QuantityNumber(quantity) - 1;
         const double top = 130 + 25 * k;
-        page.Text(50, top, DescriptorOf(quantity).label);
+        page.Text(50, top, label(DescriptorOf(quantity).label));
         for (int i = 1; i <= n; ++i) {
             page.Text(300 + 140 * (i - 1), top, ThreeDecimals(QuantityValue(p, r, quantity, i)));
         }
@@ -176,13 +184,13 @@ void PrintResultsReport(DrawSurface& page, const Project& p, const RunResults& r
     const PageTable profiles{40, 215, 150, n};
     TableRule(page, profiles, ThickLine, 395);
     for (int i = 1; i <= n; ++i) {
-        ColumnHeading(page, profiles, i, 400, DischargeHeading(p.Discharge[i]));
+        ColumnHeading(page, profiles, i, 400, DischargeHeading(p.Discharge[i], units));
     }
     page.SetFont(ReportFont);
-    page.Text(50, 420, msg::RptDistanceHead);
+    page.Text(50, 420, label(msg::RptDistanceHead));
     for (int i = 1; i <= n; ++i) {
-        page.Text(225 + 150 * (i - 1), 420, msg::ClipDepthHeader);
-        page.Text(300 + 150 * (i - 1), 420, msg::ClipVelocityHeader);
+        page.Text(225 + 150 * (i - 1), 420, label(msg::ClipDepthHeader));
+        page.Text(300 + 150 * (i - 1), 420, label(msg::ClipVelocityHeader));
     }
     TableRule(page, profiles, ThickLine, 445);
     const int rowCount = r.Stations().count;
@@ -204,12 +212,12 @@ void PrintResultsReport(DrawSurface& page, const Project& p, const RunResults& r
 
 void PrintCurrentView(PrintDevice& printer, const Project& p, const RunResults& r,
                       ActiveViews active, Quantity ratingQuantity, const std::string& date,
-                      const ShownCurve& shownCurve) {
+                      const ShownCurve& shownCurve, UnitSystem units) {
     switch (active) {
         case ViewResultsTable: {
-            PrintInputReport(printer.BeginPage(1000), p, date);
+            PrintInputReport(printer.BeginPage(1000), p, date, units);
             printer.EndPage();
-            PrintResultsReport(printer.BeginPage(1000), p, r, date);
+            PrintResultsReport(printer.BeginPage(1000), p, r, date, units);
             printer.EndPage();
             break;
         }
@@ -221,7 +229,7 @@ void PrintCurrentView(PrintDevice& printer, const Project& p, const RunResults& 
                 if (upper) {
                     page = &printer.BeginPage(2000);
                 }
-                PrintProfile(*page, p, r, q, upper ? 0 : 1000, date);
+                PrintProfile(*page, p, r, q, upper ? 0 : 1000, date, units);
                 if (!upper || q == p.NumQ) {
                     printer.EndPage();
                 }
@@ -229,16 +237,16 @@ void PrintCurrentView(PrintDevice& printer, const Project& p, const RunResults& 
             break;
         }
         case ViewRatingCurve:
-            PrintRatingCurve(printer.BeginPage(2000), p, r, ratingQuantity, date);
+            PrintRatingCurve(printer.BeginPage(2000), p, r, ratingQuantity, date, units);
             printer.EndPage();
             break;
         case ViewSummary:
-            PrintSummaryReport(printer, p, SummarizeRun(p, r), date);
+            PrintSummaryReport(printer, p, SummarizeRun(p, r, units), date, units);
             break;
         case ViewPerformanceCurve:
             if (shownCurve.curve != nullptr) {
                 PrintPerformanceCurve(printer.BeginPage(2000), p, r, *shownCurve.curve,
-                                      shownCurve.allowable, date, shownCurve.overtopping);
+                                      shownCurve.allowable, date, shownCurve.overtopping, units);
                 printer.EndPage();
             }
             break;

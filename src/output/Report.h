@@ -10,20 +10,25 @@
 #include "analysis/PerformanceCurve.h"
 #include "model/Project.h"
 #include "model/Solution.h"
+#include "model/Units.h"
 #include "output/ReportPage.h"
 
 namespace brookpass {
 
 // The heading of a discharge's column on a printed page, "Q = 1.25 cms",
-// with every digit the discharge was entered with.
-std::string DischargeHeading(double q);
+// with every digit the discharge was entered with; the discharge is in the
+// units given, and so is its unit.
+std::string DischargeHeading(double q, UnitSystem units = UnitSystem::SI);
 
-void PrintInputReport(DrawSurface& page, const Project& project, const std::string& date);
+// The pages take the project and the run as the engine gives them (SI) and
+// print them in the units given, the labels naming them.
+void PrintInputReport(DrawSurface& page, const Project& project, const std::string& date,
+                      UnitSystem units = UnitSystem::SI);
 void PrintResultsReport(DrawSurface& page, const Project& project, const RunResults& results,
-                        const std::string& date);
+                        const std::string& date, UnitSystem units = UnitSystem::SI);
 
 // The performance curve as its view shows it: the curve it computed and the
-// allowable headwater typed, if any.
+// allowable headwater typed, if any, in SI as the analysis gives them.
 struct ShownCurve {
     const PerformanceCurve* curve = nullptr;
     std::optional<AllowableLevel> allowable;
@@ -47,6 +52,6 @@ enum ActiveViews : Int16 {
 // the summary, or the performance curve shown (nothing without one).
 void PrintCurrentView(PrintDevice& printer, const Project& project, const RunResults& results,
                       ActiveViews active, Quantity ratingQuantity, const std::string& date,
-                      const ShownCurve& shownCurve = {});
+                      const ShownCurve& shownCurve = {}, UnitSystem units = UnitSystem::SI);
 
 }  // namespace brookpass

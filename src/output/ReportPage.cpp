@@ -50,7 +50,7 @@ void FittedHeading(DrawSurface& page, const FontSpec& font, double left, double 
     page.SetFont(font);
 }
 
-void LabelledValue(DrawSurface& page, double top, double labelLeft, const char* label,
+void LabelledValue(DrawSurface& page, double top, double labelLeft, const std::string& label,
                    double valueLeft, const std::string& value) {
     page.Text(labelLeft, top, label);
     page.Text(valueLeft, top, value);

@@ -47,7 +47,7 @@ void FittedHeading(DrawSurface& page, const FontSpec& font, double left, double 
                    const std::string& text);
 
 // A label and its value on one line, each at its own left edge.
-void LabelledValue(DrawSurface& page, double top, double labelLeft, const char* label,
+void LabelledValue(DrawSurface& page, double top, double labelLeft, const std::string& label,
                    double valueLeft, const std::string& value);
 
 // The words of a text in lines no wider than `width` in the page's present

@@ -6,6 +6,7 @@
 #include "model/Messages.h"
 #include "model/NumberText.h"
 #include "model/Quantity.h"
+#include "output/ShownUnits.h"
 
 namespace brookpass {
 
@@ -59,11 +60,13 @@ std::string PerBarrelCaption(const std::string& caption, int barrels) {
     return barrels > 1 ? caption + msg::PerBarrelTitle(barrels) : caption;
 }
 
-TextTable ResGridTexts(const Project& project, const RunResults& results) {
+TextTable ResGridTexts(const Project& siProject, const RunResults& siResults, UnitSystem units) {
+    const Project project = ShownProject(siProject, units);
+    const RunResults results = ShownResults(siResults, units);
     const int numQ = std::clamp<int>(project.NumQ, 0, MaxDischarges);
     const int barrelRows = RunBarrels(results) > 1 ? 1 : 0;
     TextTable grid(ResGridRows + barrelRows, numQ + 1);
-    grid.At(0, 0) = msg::ResRowQ;
+    grid.At(0, 0) = LabelInUnits(msg::ResRowQ, units);
     for (int q = 1; q <= numQ; ++q) {
         grid.At(0, q) = PlainNumberText(project.Discharge[q]);
     }
@@ -75,7 +78,7 @@ TextTable ResGridTexts(const Project& project, const RunResults& results) {
     }
     for (const Quantity quantity : Quantities) {
         const int row = QuantityNumber(quantity) + barrelRows;
-        grid.At(row, 0) = DescriptorOf(quantity).gridTitle;
+        grid.At(row, 0) = LabelInUnits(DescriptorOf(quantity).gridTitle, units);
         for (int q = 1; q <= numQ; ++q) {
             grid.At(row, q) = Cell(QuantityValue(project, results, quantity, q));
         }
@@ -83,12 +86,14 @@ TextTable ResGridTexts(const Project& project, const RunResults& results) {
     return grid;
 }
 
-TextTable ProfGridTexts(const Project& project, const RunResults& results) {
+TextTable ProfGridTexts(const Project& siProject, const RunResults& siResults, UnitSystem units) {
+    const Project project = ShownProject(siProject, units);
+    const RunResults results = ShownResults(siResults, units);
     const int numQ = std::clamp<int>(project.NumQ, 0, MaxDischarges);
     const int stations = std::clamp<int>(results.Stations().count, 0, MaxStations);
     TextTable grid(ProfGridHeaderRows + std::max(ProfGridStationRows, stations), 2 * numQ + 1);
-    grid.At(0, 0) = msg::ProfHeadQ;
-    grid.At(1, 0) = msg::ProfHeadX;
+    grid.At(0, 0) = LabelInUnits(msg::ProfHeadQ, units);
+    grid.At(1, 0) = LabelInUnits(msg::ProfHeadX, units);
     for (int i = 1; i <= stations; ++i) {
         grid.At(i + 1, 0) = PlainNumberText(results.Stations().x[i]);
     }
@@ -96,8 +101,8 @@ TextTable ProfGridTexts(const Project& project, const RunResults& results) {
         const int depthCol = 2 * q - 1;
         const int velocityCol = 2 * q;
         grid.At(0, depthCol) = PlainNumberText(project.Discharge[q]);
-        grid.At(1, depthCol) = msg::ProfHeadY;
-        grid.At(1, velocityCol) = msg::ProfHeadV;
+        grid.At(1, depthCol) = LabelInUnits(msg::ProfHeadY, units);
+        grid.At(1, velocityCol) = LabelInUnits(msg::ProfHeadV, units);
         const int points = std::min(stations, ProfilePoints(results, q));
         for (int i = 1; i <= points; ++i) {
             grid.At(i + 1, depthCol) = Cell(results[q].profile.y[i]);

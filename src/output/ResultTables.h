@@ -10,6 +10,7 @@
 
 #include "model/Project.h"
 #include "model/Solution.h"
+#include "model/Units.h"
 
 namespace brookpass {
 
@@ -32,8 +33,11 @@ constexpr int ProfGridStationRows = 20;
 
 // Results grid: the row titles in column 0, discharge q in column q. Where
 // the run solved more than one barrel, a row of the discharge per barrel
-// stands first, the quantities below being one barrel's at its share.
-TextTable ResGridTexts(const Project& project, const RunResults& results);
+// stands first, the quantities below being one barrel's at its share. The
+// project's and the run's numbers (SI) are shown in the units given, the
+// titles naming them.
+TextTable ResGridTexts(const Project& project, const RunResults& results,
+                       UnitSystem units = UnitSystem::SI);
 
 // The barrels the run solved where there are more than one, else 0.
 int RunBarrels(const RunResults& results);
@@ -42,8 +46,9 @@ int RunBarrels(const RunResults& results);
 std::string PerBarrelCaption(const std::string& caption, int barrels);
 
 // Profile grid: the stations in column 0, discharge q's depths in column
-// 2q - 1 and velocities in column 2q.
-TextTable ProfGridTexts(const Project& project, const RunResults& results);
+// 2q - 1 and velocities in column 2q, in the units given.
+TextTable ProfGridTexts(const Project& project, const RunResults& results,
+                        UnitSystem units = UnitSystem::SI);
 
 // The rendered width of a text in the view's font, in the toolkit's unit.
 using TextWidthFn = std::function<double(const std::string&)>;

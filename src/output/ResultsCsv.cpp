@@ -1,13 +1,24 @@
 #include "output/ResultsCsv.h"
 
 #include "model/Quantity.h"
+#include "output/ShownUnits.h"
 
 namespace brookpass {
 
-std::string DischargeCsvHeader() {
-    std::string header = "q";
+namespace {
+
+// The unit of a quantity's column: the lengths and levels, or the velocities.
+UnitKind KindOf(Quantity quantity) {
+    return quantity == Quantity::VelocityUs || quantity == Quantity::VelocityDs ? UnitKind::Velocity
+                                                                                : UnitKind::Length;
+}
+
+}  // namespace
+
+std::string DischargeCsvHeader(UnitSystem units) {
+    std::string header = CsvColumnName("q", UnitKind::Discharge, units);
     for (const Quantity quantity : WrittenQuantities) {
-        header += std::string(",") + DescriptorOf(quantity).key;
+        header += "," + CsvColumnName(DescriptorOf(quantity).key, KindOf(quantity), units);
     }
     return header + ",flow_desc";
 }
@@ -23,8 +34,14 @@ void WriteDischargeCsvFields(CsvWriter& csv, const Project& p, const RunResults&
 // Each profile point follows its discharge's results: the point's distance
 // upstream of the outlet, depth and velocity. The results are written out
 // for the first point and copied for the others.
-std::string ResultsCsvText(const Project& p, const RunResults& r) {
-    std::string text = DischargeCsvHeader() + ",x,y,v\n";
+std::string ResultsCsvText(const Project& siProject, const RunResults& siResults,
+                           UnitSystem units) {
+    const Project p = ShownProject(siProject, units);
+    const RunResults r = ShownResults(siResults, units);
+    std::string text = DischargeCsvHeader(units) + "," +
+                       CsvColumnName("x", UnitKind::Length, units) + "," +
+                       CsvColumnName("y", UnitKind::DepthWidth, units) + "," +
+                       CsvColumnName("v", UnitKind::Velocity, units) + "\n";
     CsvWriter csv(text);
     for (int q = 1; q <= p.NumQ; ++q) {
         std::size_t resultsBegin = 0, resultsEnd = 0;

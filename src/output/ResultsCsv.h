@@ -8,17 +8,21 @@
 
 #include "model/Project.h"
 #include "model/Solution.h"
+#include "model/Units.h"
 #include "output/CsvText.h"
 
 namespace brookpass {
 
 // The names of a discharge's result columns, "q,tw_head_el,...,flow_desc",
-// shared with brookpass-calc's CSV: the quantities' keys.
-std::string DischargeCsvHeader();
+// shared with brookpass-calc's CSV: the quantities' keys, each followed by
+// its unit in US customary units ("q_cfs,tw_head_el_ft,...").
+std::string DischargeCsvHeader(UnitSystem units = UnitSystem::SI);
 // Discharge q's results as the next fields of the row, those DischargeCsvHeader names.
 void WriteDischargeCsvFields(CsvWriter& csv, const Project& project, const RunResults& results,
                              int q);
 
-std::string ResultsCsvText(const Project& project, const RunResults& results);
+// The run in the units given (SI as the run gives it), the header naming them.
+std::string ResultsCsvText(const Project& project, const RunResults& results,
+                           UnitSystem units = UnitSystem::SI);
 
 }  // namespace brookpass

@@ -13,6 +13,14 @@ void Show(std::optional<double>& value, UnitKind kind, UnitSystem units) {
     }
 }
 
+void ShowCrossing(CrossingFlow& c, UnitSystem units) {
+    for (double* discharge : {&c.q, &c.culvertQ, &c.barrelQ, &c.roadQ}) {
+        Show(*discharge, UnitKind::Discharge, units);
+    }
+    Show(c.roadDepth, UnitKind::Length, units);
+    Show(c.roadLength, UnitKind::Length, units);
+}
+
 }  // namespace
 
 Project ShownProject(const Project& project, UnitSystem units) {
@@ -27,11 +35,7 @@ RunResults ShownResults(const RunResults& results, UnitSystem units) {
         solution = SolutionFromSI(solution, units);
     }
     for (CrossingFlow& c : shown.crossings) {
-        for (double* discharge : {&c.q, &c.culvertQ, &c.barrelQ, &c.roadQ}) {
-            Show(*discharge, UnitKind::Discharge, units);
-        }
-        Show(c.roadDepth, UnitKind::Length, units);
-        Show(c.roadLength, UnitKind::Length, units);
+        ShowCrossing(c, units);
     }
     return shown;
 }
@@ -56,6 +60,7 @@ std::vector<DischargeSummary> ShownSummary(const std::vector<DischargeSummary>& 
         Show(s.inletCheckHWEl, UnitKind::Elevation, units);
         Show(s.inletCheckDiff, UnitKind::Length, units);
         Show(s.governing.inletCheckHWEl, UnitKind::Elevation, units);
+        ShowCrossing(s.crossing, units);
     }
     return shown;
 }
@@ -78,6 +83,38 @@ AllowableLevel ShownAllowable(const AllowableLevel& allowable, UnitSystem units)
     Show(shown.capacity.q, UnitKind::Discharge, units);
     Show(shown.capacity.hwEl, UnitKind::Elevation, units);
     return shown;
+}
+
+std::optional<AllowableLevel> ShownAllowable(const std::optional<AllowableLevel>& allowable,
+                                             UnitSystem units) {
+    if (!allowable) {
+        return std::nullopt;
+    }
+    return ShownAllowable(*allowable, units);
+}
+
+PerformanceCurve ShownPerformanceCurve(const PerformanceCurve& curve, UnitSystem units) {
+    PerformanceCurve shown = curve;
+    if (units == UnitSystem::SI) {
+        return shown;
+    }
+    for (CurvePoint& point : shown.points) {
+        point = ShownCurvePoint(point, units);
+    }
+    Show(shown.lowestCrestEl, UnitKind::Elevation, units);
+    return shown;
+}
+
+std::string CsvColumnName(const char* key, UnitKind kind, UnitSystem units) {
+    std::string name = key;
+    if (units == UnitSystem::SI || kind == UnitKind::None) {
+        return name;
+    }
+    name += '_';
+    for (const char* c = UnitText(kind, units); *c != '\0'; ++c) {
+        name += *c == '/' ? std::string("_per_") : std::string(1, *c);
+    }
+    return name;
 }
 
 }  // namespace brookpass

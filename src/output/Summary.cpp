@@ -243,8 +243,8 @@ std::string HtmlText(const std::string& text) {
 
 }  // namespace
 
-std::string SummaryClipboardHtml(const std::vector<DischargeSummary>& summary) {
-    const TextTable grid = SummaryGridTexts(summary);
+std::string SummaryClipboardHtml(const std::vector<DischargeSummary>& summary, UnitSystem units) {
+    const TextTable grid = SummaryGridTexts(summary, units);
     std::string html = "<html><body>\n<table border=\"1\">\n";
     for (int row = 0; row < grid.rows; ++row) {
         html += "<tr>";
@@ -268,20 +268,23 @@ std::string SummaryClipboardHtml(const std::vector<DischargeSummary>& summary) {
 }
 
 void PrintSummaryReport(PrintDevice& printer, const Project& p,
-                        const std::vector<DischargeSummary>& summary, const std::string& date) {
+                        const std::vector<DischargeSummary>& summary, const std::string& date,
+                        UnitSystem units) {
     // The grid as on the results page: a title column 225 wide, then a
     // column 140 wide for each discharge; rows of 20 units a line of text.
     constexpr double LineHeight = 20, RowGap = 5, PageBottom = 970, TextRight = 950;
     const int n = static_cast<int>(summary.size());
     const PageTable table{40, 265, 140, n};
-    const TextTable grid = SummaryGridTexts(summary);
+    const TextTable grid = SummaryGridTexts(summary, units);
     DrawSurface* page = &printer.BeginPage(1000);
     ReportHeader(*page, p, date, msg::PrintHeaderTitle, msg::SumPageTitle);
 
     constexpr double HeaderTop = 100, FirstRowTop = 130;
     TableRule(*page, table, ThickLine, HeaderTop);
+    // Each discharge as the project shows it, every digit it was entered with.
+    const Project shown = ShownProject(p, units);
     for (int i = 1; i <= n; ++i) {
-        ColumnHeading(*page, table, i, 105, DischargeHeading(summary[i - 1].q));
+        ColumnHeading(*page, table, i, 105, DischargeHeading(shown.Discharge[i], units));
     }
     TableRule(*page, table, ThickLine, 125);
     page->SetFont(ReportFont);

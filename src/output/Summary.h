@@ -33,11 +33,15 @@ std::string SummaryClipboardText(const std::vector<DischargeSummary>& summary,
 // The same as an HTML fragment, put on the clipboard beside the text as the
 // results' copy is: the grid as a table, then the warnings as a table of
 // one column.
-std::string SummaryClipboardHtml(const std::vector<DischargeSummary>& summary);
+std::string SummaryClipboardHtml(const std::vector<DischargeSummary>& summary,
+                                 UnitSystem units = UnitSystem::SI);
 
 // The summary page in the style of the results page: the grid, then the
-// warnings. Warnings that do not fit go on to a further page.
+// warnings. Warnings that do not fit go on to a further page. The summary's
+// numbers (SI) are printed in the units given; its warnings as they were
+// written.
 void PrintSummaryReport(PrintDevice& printer, const Project& project,
-                        const std::vector<DischargeSummary>& summary, const std::string& date);
+                        const std::vector<DischargeSummary>& summary, const std::string& date,
+                        UnitSystem units = UnitSystem::SI);
 
 }  // namespace brookpass

@@ -10,7 +10,7 @@ CommandOutcome ShapePropertiesCommand(const CulvertFormText& form, Project& proj
     if (!read.ok()) {
         return read;
     }
-    if (!ComputeXSTable(project, table)) {
+    if (!ComputeXSTable(project, table, project.Units)) {
         return InputFailure(msg::XSCalcError);
     }
     return {};

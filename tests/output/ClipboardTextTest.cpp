@@ -4,19 +4,18 @@
 
 #include <clocale>
 
+#include "model/Units.h"
 #include "support/TestProjects.h"
 
 namespace brookpass {
 namespace {
 
-TEST(ClipboardTextTest, TwoDischargesByteForByte) {
-    std::setlocale(LC_ALL, "C");
-    Project p;
+// Two discharges of two stations, every number picked by hand.
+void TwoDischarges(Project& p, RunResults& r) {
     ResetProject(p);
     p.NumQ = 2;
     p.Discharge = {0, 1.5, 3};
     p.TWHeadEl = {0, 100.4567, 100.9};
-    RunResults r;
     for (DischargeSolution& d : r.discharges) {
         d.profile.count = 2;
         d.profile.x = {0, 0, 25};
@@ -34,6 +33,13 @@ TEST(ClipboardTextTest, TwoDischargesByteForByte) {
     r[2].profile.v[1] = 3.5;
     r[1].profile.v[2] = 2.0;
     r[2].profile.v[2] = 3.0;
+}
+
+TEST(ClipboardTextTest, TwoDischargesByteForByte) {
+    std::setlocale(LC_ALL, "C");
+    Project p;
+    RunResults r;
+    TwoDischarges(p, r);
     const std::string expected =
         "Q = 1.50\tQ = 3.00\t\r"
         "U/S Head Elevation (m)\t101.234\t101.900\t\r"
@@ -60,6 +66,29 @@ TEST(ClipboardTextTest, TwoDischargesByteForByte) {
     EXPECT_EQ(ResultsClipboardText(p, r), expected.substr(0, heading) +
                                               "Discharge per barrel\t0.750\t1.500\t\r" +
                                               expected.substr(heading));
+}
+
+// The same numbers read as feet, cfs and ft/s and held in SI, as a US
+// project's run holds them: the text and the HTML show them as written,
+// under labels naming the project's units.
+TEST(ClipboardTextTest, AUsProjectIsCopiedInItsUnits) {
+    std::setlocale(LC_ALL, "C");
+    Project p;
+    RunResults r;
+    TwoDischarges(p, r);
+    const std::string siText = ResultsClipboardText(p, r);
+    const std::string siHtml = ResultsClipboardHtml(p, r);
+    ProjectToSI(p, UnitSystem::US);
+    testing::ResultsToSI(r, UnitSystem::US);
+    const std::string usText = ResultsClipboardText(p, r, UnitSystem::US);
+    EXPECT_EQ(usText, LabelInUnits(siText, UnitSystem::US));
+    EXPECT_EQ(ResultsClipboardHtml(p, r, UnitSystem::US), LabelInUnits(siHtml, UnitSystem::US));
+    for (const char* line : {"\rU/S Head Elevation (ft)\t101.234\t101.900\t\r",
+                             "\rVelocity @ U/S End (ft/s)\t2.000\t3.000\t\r",
+                             "\rQ (cfs)\t1.5\t3.0\t\r", "\rX (ft)\tY (ft)\tV (ft/s)\t"}) {
+        EXPECT_NE(usText.find(line), std::string::npos) << line;
+    }
+    EXPECT_NE(ResultsClipboardText(p, r), siText) << "the same SI numbers shown in metres";
 }
 
 }  // namespace

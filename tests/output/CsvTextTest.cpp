@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <charconv>
+#include <cmath>
+#include <iterator>
 #include <limits>
 #include <string>
 #include <vector>
@@ -108,6 +110,61 @@ TEST(ResultsCsvTest, EachPointFollowsItsDischargesResults) {
         }
     }
     EXPECT_EQ(line, text.size());
+}
+
+// A line of the results' CSV split at its commas (the fields of these runs
+// hold none).
+std::vector<std::string> Fields(const std::string& line) {
+    std::vector<std::string> fields;
+    std::size_t begin = 0;
+    for (std::size_t end = line.find(','); end != std::string::npos; end = line.find(',', begin)) {
+        fields.push_back(line.substr(begin, end - begin));
+        begin = end + 1;
+    }
+    fields.push_back(line.substr(begin));
+    return fields;
+}
+
+std::vector<std::string> Lines(const std::string& text) {
+    std::vector<std::string> lines;
+    std::size_t begin = 0;
+    for (std::size_t end = text.find('\n'); end != std::string::npos;
+         end = text.find('\n', begin)) {
+        lines.push_back(text.substr(begin, end - begin));
+        begin = end + 1;
+    }
+    return lines;
+}
+
+// A US project's CSV: the header names each column's unit, and every number
+// is the SI one in that unit; a flow description stays as it is.
+TEST(ResultsCsvTest, AUsProjectIsWrittenInItsUnitsUnderAHeaderNamingThem) {
+    Project p = testing::BoxProject();
+    RunResults r;
+    ASSERT_TRUE(RunProject(p, r).ok());
+    const std::vector<std::string> si = Lines(ResultsCsvText(p, r));
+    const std::vector<std::string> us = Lines(ResultsCsvText(p, r, UnitSystem::US));
+    EXPECT_EQ(us[0],
+              "q_cfs,tw_head_el_ft,hw_el_ft,freeboard_ft,head_loss_ft,vel_us_ft_per_s,"
+              "vel_ds_ft_per_s,normal_depth_ft,critical_depth_ft,flow_desc,x_ft,y_ft,v_ft_per_s");
+    ASSERT_EQ(us.size(), si.size());
+    const double foot = 0.3048, cfs = 0.028316846592;
+    const double factors[] = {cfs,  foot, foot, foot, foot, foot, foot,
+                              foot, foot, 0,    foot, foot, foot};
+    for (std::size_t line = 1; line < si.size(); ++line) {
+        const std::vector<std::string> a = Fields(si[line]), b = Fields(us[line]);
+        ASSERT_EQ(b.size(), std::size(factors));
+        ASSERT_EQ(a.size(), b.size());
+        for (std::size_t col = 0; col < a.size(); ++col) {
+            if (factors[col] == 0) {
+                EXPECT_EQ(b[col], a[col]);
+                continue;
+            }
+            const double siValue = std::stod(a[col]);
+            EXPECT_NEAR(std::stod(b[col]) * factors[col], siValue, 1e-12 * std::abs(siValue))
+                << "line " << line << " column " << col;
+        }
+    }
 }
 
 }  // namespace

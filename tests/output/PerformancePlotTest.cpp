@@ -3,11 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <tuple>
+#include <utility>
 
 #include "model/Messages.h"
 #include "model/NumberText.h"
 #include "output/Plots.h"
 #include "output/RecordingSurface.h"
+#include "output/ShownUnits.h"
 #include "run/Calculate.h"
 #include "support/TestProjects.h"
 
@@ -380,6 +382,126 @@ TEST(PerformancePlotCsvTest, TheCapacitySentenceNamesTheLevelAndTheDischarge) {
     const PerformanceCurve curve = ComputePerformanceCurve(project, 20);
     EXPECT_EQ(CapacityText(AllowableAt(project, curve, 250)),
               "The headwater stays below 250.000 m up to Q = 8.750 cms.");
+}
+
+// A curve written in cfs and feet, held in SI as the analysis gives it.
+PerformanceCurve CurveInFeetToSI(PerformanceCurve curve) {
+    const auto si = [](double& value, UnitKind kind) { value = ToSI(value, kind, UnitSystem::US); };
+    for (CurvePoint& point : curve.points) {
+        si(point.q, UnitKind::Discharge);
+        si(point.culvertQ, UnitKind::Discharge);
+        si(point.roadQ, UnitKind::Discharge);
+        for (double* level : {&point.hwEl, &point.governingHWEl}) {
+            si(*level, UnitKind::Elevation);
+        }
+        for (std::optional<double>* level : {&point.twHeadEl, &point.inletCheckHWEl}) {
+            if (*level) {
+                si(**level, UnitKind::Elevation);
+            }
+        }
+    }
+    if (curve.lowestCrestEl) {
+        si(*curve.lowestCrestEl, UnitKind::Elevation);
+    }
+    return curve;
+}
+
+// A US project's curve is saved in cfs and feet, the header naming each
+// number's unit: the SI file of the numbers as written, renamed.
+TEST(PerformancePlotCsvTest, AUsProjectsCurveIsWrittenInItsUnits) {
+    PerformanceCurve curve;
+    curve.points = {Solved(0.5, 101.25, FlowRegime::S2, GoverningControl::Inlet), Gap(1),
+                    Solved(1.5, 102, FlowRegime::M1)};
+    curve.points[1].twHeadEl = 100.5;
+    curve.points[2].governingHWEl = 102.25;
+    curve.points[2].inletCheckHWEl = 102.125;
+    curve.points[2].culvertQ = 1.25;
+    curve.points[2].roadQ = 0.25;
+    curve.inletCheck = true;
+    curve.lowestCrestEl = 103;
+    const std::string si = PerformanceCurveCsv(curve);
+    const std::string us = PerformanceCurveCsv(CurveInFeetToSI(curve), UnitSystem::US);
+    const std::size_t header = si.find('\n');
+    EXPECT_EQ(us.substr(0, us.find('\n')),
+              "q_cfs,tw_head_el_ft,hw_el_ft,flow_desc,control,inlet_check_hw_el_ft,"
+              "governing_hw_el_ft,governing,tw_extrapolated,culvert_q_cfs,road_q_cfs");
+    EXPECT_EQ(us.substr(us.find('\n')), si.substr(header));
+}
+
+// The capacity and overtopping sentences of a US project name feet and cfs.
+TEST(PerformancePlotCsvTest, AUsProjectsSentencesNameItsUnits) {
+    const auto level = [](CapacityKind kind, double q) {
+        AllowableLevel level;
+        level.hwEl = ToSI(330, UnitKind::Elevation, UnitSystem::US);
+        level.capacity.kind = kind;
+        level.capacity.q = ToSI(q, UnitKind::Discharge, UnitSystem::US);
+        return level;
+    };
+    const struct {
+        AllowableLevel level;
+        bool overtopping;
+        const char* text;
+    } cases[] = {
+        {level(CapacityKind::Reached, 125), false,
+         "The headwater reaches 330.000 ft at Q = 125.000 cfs."},
+        {level(CapacityKind::AtFirstPoint, 2.5), false,
+         "The headwater reaches 330.000 ft already at the curve's first discharge, Q = 2.500 cfs."},
+        {level(CapacityKind::NotReached, 400), false,
+         "The headwater stays below 330.000 ft up to Q = 400.000 cfs."},
+        {level(CapacityKind::Reached, 125), true,
+         "The road is overtopped from Q = 125.000 cfs (lowest crest 330.000 ft)."},
+        {level(CapacityKind::AtFirstPoint, 2.5), true,
+         "The road is overtopped already at the curve's first discharge, Q = 2.500 cfs (lowest "
+         "crest 330.000 ft)."},
+        {level(CapacityKind::NotReached, 400), true,
+         "The road stays dry up to Q = 400.000 cfs (lowest crest 330.000 ft)."},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(c.overtopping ? OvertoppingText(c.level, UnitSystem::US)
+                                : CapacityText(c.level, UnitSystem::US),
+                  c.text);
+    }
+}
+
+// On the screen and on paper, a US project's curve is the curve of its
+// numbers in feet and cfs: drawn as the SI curve of those numbers would be,
+// on axes of round feet and cfs, its readout and capacity naming them.
+TEST_F(PerformancePlotDrawTest, AUsProjectsCurveIsDrawnInItsUnits) {
+    const UnitSystem us = UnitSystem::US;
+    const Project shownProject = ShownProject(project, us);
+    const RunResults shownResults = ShownResults(results, us);
+    const PerformanceCurve shownCurve = ShownPerformanceCurve(curve, us);
+    const std::optional<AllowableLevel> shownAllowable = ShownAllowable(allowable, us);
+    RecordingSurface si, drawn, siPage, page;
+    DrawPerformanceCurve(si, shownProject, shownResults, shownCurve, shownAllowable);
+    DrawPerformanceCurve(drawn, project, results, curve, allowable, std::nullopt, us);
+    PrintPerformanceCurve(siPage, shownProject, shownResults, shownCurve, shownAllowable,
+                          "26-12-13");
+    PrintPerformanceCurve(page, project, results, curve, allowable, "26-12-13", std::nullopt, us);
+    for (const auto& [a, b] : {std::pair{&si, &drawn}, std::pair{&siPage, &page}}) {
+        ASSERT_EQ(b->items.size(), a->items.size());
+        for (std::size_t i = 0; i < a->items.size(); ++i) {
+            const std::string text = a->items[i].text;
+            if (text.starts_with("The headwater")) {
+                EXPECT_EQ(b->items[i].text, CapacityText(*allowable, us));
+                continue;
+            }
+            EXPECT_EQ(b->items[i].text, LabelInUnits(text, us)) << i;
+            EXPECT_EQ(b->items[i].y1, a->items[i].y1) << i << " " << text;
+        }
+    }
+    EXPECT_NE(drawn.FindText("Discharge (cfs)"), nullptr);
+    EXPECT_NE(drawn.FindText("(ft)"), nullptr);
+    EXPECT_EQ(CapacityText(*allowable, us).rfind("The headwater reaches 336.122 ft at Q = ", 0),
+              0u);  // 102.45 m
+
+    const CurvePoint& last = shownCurve.points.back();
+    const RatAxes axes = PerformanceCurveAxes(project, results, curve, allowable, us);
+    EXPECT_EQ(CurveReadout(project, results, curve, allowable, RatMapX(axes, last.q) + 4,
+                           RatMapY(axes, last.governingHWEl), std::nullopt, us),
+              "Q = " + PatternText(last.q, 3) +
+                  " cfs   U/S Head Elev. = " + PatternText(last.governingHWEl, 3) + " ft   " +
+                  FlowDescription(last.regime, last.control));
 }
 
 }  // namespace

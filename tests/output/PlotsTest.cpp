@@ -8,6 +8,7 @@
 #include "hydraulics/Stations.h"
 #include "model/Messages.h"
 #include "model/NumberText.h"
+#include "model/Units.h"
 
 #include "support/TestProjects.h"
 
@@ -519,6 +520,71 @@ TEST_F(ProfilePlotTest, FineStepsLabelEachLineDistinctly) {
          {"9.975", "10.050", "10.125", "10.200", "10.275", "10.350", "10.425"}) {
         EXPECT_NE(surface.FindText(label), nullptr) << label;
     }
+}
+
+// What a plot of a US project draws against what the same plot of an SI
+// project draws from the same numbers: every item in its place (to a plot
+// unit, the conversion's last digit aside; a text to the width of its
+// longer unit), every text with its units named in feet.
+void ExpectSameDrawingInFeet(const RecordingSurface& si, const RecordingSurface& us) {
+    ASSERT_EQ(us.items.size(), si.items.size());
+    for (std::size_t i = 0; i < si.items.size(); ++i) {
+        const DrawnItem& a = si.items[i];
+        const DrawnItem& b = us.items[i];
+        EXPECT_EQ(b.kind, a.kind) << i;
+        EXPECT_EQ(b.text, LabelInUnits(a.text, UnitSystem::US)) << i;
+        const double room = a.kind == DrawnItem::Text ? 10 : 1;
+        EXPECT_NEAR(b.x1, a.x1, room) << i << " " << a.text;
+        EXPECT_NEAR(b.y1, a.y1, 1) << i << " " << a.text;
+        EXPECT_NEAR(b.x2, a.x2, room) << i;
+        EXPECT_NEAR(b.y2, a.y2, 1) << i;
+    }
+}
+
+// A US project holds SI; its plots show feet and cubic feet per second, on
+// axes scaled on those numbers: the fixture read as feet is drawn as the
+// SI fixture is, round labels and all.
+TEST_F(ProfilePlotTest, AUsProjectIsDrawnInFeetOnAxesOfRoundFeet) {
+    RecordingSurface si, siPaper;
+    DrawProfile(si, p, r, 1);
+    PrintProfile(siPaper, p, r, 1, 0, "26-12-13");
+    ProjectToSI(p, UnitSystem::US);
+    testing::ResultsToSI(r, UnitSystem::US);
+
+    DrawProfile(surface, p, r, 1, UnitSystem::US);
+    ExpectSameDrawingInFeet(si, surface);
+    for (const char* text : {"Elevation (ft)", "Distance from outlet (ft)", "102.00", "101.620"}) {
+        EXPECT_NE(surface.FindText(text), nullptr) << text;
+    }
+    RecordingSurface paper;
+    PrintProfile(paper, p, r, 1, 0, "26-12-13", UnitSystem::US);
+    ExpectSameDrawingInFeet(siPaper, paper);
+    EXPECT_NE(paper.FindText("Flow Description for Q = 2.5 (cfs) : M1 - Normal"), nullptr);
+
+    EXPECT_EQ(ProfileReadout(p, r, 1, 800, 750, UnitSystem::US),
+              "Distance U/S = 0.00 ft   Elevation = 99.250 ft");
+}
+
+TEST_F(RatingCurveTest, AUsProjectIsDrawnInFeetAndCubicFeetPerSecond) {
+    RecordingSurface si, siPaper;
+    DrawRatingCurve(si, p, r, Quantity::VelocityUs);
+    PrintRatingCurve(siPaper, p, r, Quantity::HWEl, "26-12-13");
+    ProjectToSI(p, UnitSystem::US);
+    testing::ResultsToSI(r, UnitSystem::US);
+
+    DrawRatingCurve(surface, p, r, Quantity::VelocityUs, UnitSystem::US);
+    ExpectSameDrawingInFeet(si, surface);
+    EXPECT_NE(surface.FindText("Discharge (cfs)"), nullptr);
+    EXPECT_NE(surface.FindText("(ft/s)"), nullptr);
+    RecordingSurface paper;
+    PrintRatingCurve(paper, p, r, Quantity::HWEl, "26-12-13", UnitSystem::US);
+    ExpectSameDrawingInFeet(siPaper, paper);
+    EXPECT_NE(paper.FindText("(ft)"), nullptr);
+
+    EXPECT_EQ(RatingReadout(p, r, Quantity::HWEl, 255, 720, UnitSystem::US),
+              "Q = 1 cfs   U/S Head Elev. = 1.235 ft");
+    EXPECT_EQ(RatingReadout(p, r, Quantity::VelocityUs, 880, 300, UnitSystem::US),
+              "Q = 12.95 cfs   U/S Velocity = 1.200 ft/s");
 }
 
 }  // namespace

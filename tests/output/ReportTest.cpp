@@ -4,11 +4,14 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <memory>
 #include <vector>
 
 #include "RecordingSurface.h"
 #include "model/Messages.h"
+#include "model/Units.h"
+#include "support/TestProjects.h"
 
 namespace brookpass {
 namespace {
@@ -310,6 +313,81 @@ TEST_F(ReportTest, PrintCommandSendsEachPageAsItsOwnJob) {
                 return l.y1 == 1000 && l.y2 == 1000 && l.x1 == 50;
             }));
         }
+    }
+}
+
+// The texts of a printed page in order.
+std::vector<std::string> PageTexts(const RecordingSurface& page) {
+    std::vector<std::string> texts;
+    for (const DrawnItem& item : page.OfKind(DrawnItem::Text)) {
+        texts.push_back(item.text);
+    }
+    return texts;
+}
+
+// A text of an SI page as a US project's page prints it: the units of its
+// labels and of its discharge headings in feet and cubic feet per second.
+std::string InFeet(const std::string& si) {
+    std::string text = LabelInUnits(si, UnitSystem::US);
+    if (text.ends_with(" cms")) {
+        text.replace(text.size() - 3, 3, "cfs");
+    }
+    return text;
+}
+
+// The fixture read as feet, cfs and a roughness height in feet, held in SI
+// as a US project holds it: every page of the results, the profiles and the
+// rating curve prints the numbers as written, every unit the project's.
+TEST_F(ReportTest, AUsProjectPrintsEveryPageInItsUnits) {
+    p.CulvRoughType = RoughHeight;
+    p.CulvRough = 0.005;
+    testing::SetEach(r, &DischargeSolution::hwEl, {101.25, 101.875});
+    testing::SetEach(r, &DischargeSolution::normalDepth, {0.6, 0.9});
+    for (int q = 1; q <= 2; ++q) {
+        for (int i = 1; i <= 3; ++i) {
+            r[q].profile.y[i] = 0.25 * q + 0.1 * i;
+            r[q].profile.v[i] = 2.5 * q - 0.5 * i;
+        }
+    }
+    const ActiveViews views[] = {ViewResultsTable, ViewProfilePlot, ViewRatingCurve};
+    std::vector<std::vector<std::vector<std::string>>> siPages;
+    for (const ActiveViews view : views) {
+        RecordingPrinter printer;
+        PrintCurrentView(printer, p, r, view, Quantity::VelocityDs, "26-12-13");
+        siPages.emplace_back();
+        for (const auto& printed : printer.pages) {
+            siPages.back().push_back(PageTexts(*printed.surface));
+        }
+    }
+    ProjectToSI(p, UnitSystem::US);
+    testing::ResultsToSI(r, UnitSystem::US);
+    for (std::size_t v = 0; v < std::size(views); ++v) {
+        RecordingPrinter printer;
+        PrintCurrentView(printer, p, r, views[v], Quantity::VelocityDs, "26-12-13", {},
+                         UnitSystem::US);
+        ASSERT_EQ(printer.pages.size(), siPages[v].size()) << views[v];
+        for (std::size_t page = 0; page < printer.pages.size(); ++page) {
+            std::vector<std::string> expected;
+            for (const std::string& text : siPages[v][page]) {
+                expected.push_back(InFeet(text));
+            }
+            EXPECT_EQ(PageTexts(*printer.pages[page].surface), expected)
+                << "view " << views[v] << " page " << page;
+        }
+    }
+    // What the translation above stands for, read off the pages themselves.
+    RecordingPrinter printer;
+    PrintCurrentView(printer, p, r, ViewResultsTable, Quantity::HWEl, "26-12-13", {},
+                     UnitSystem::US);
+    const RecordingSurface& input = *printer.pages[0].surface;
+    const RecordingSurface& results = *printer.pages[1].surface;
+    for (const char* text : {"U/S Invert Elevation (ft) :", "Roughness Height k (ft) :", "0.005",
+                             "Culvert Height (ft) :", "1.200", "Q (cfs)", "100.100"}) {
+        EXPECT_NE(input.FindText(text), nullptr) << text;
+    }
+    for (const char* text : {"Q = 1.50 cfs", "U/S Head Elevation (ft)", "101.875",
+                             "Velocity @ D/S End (ft/s)", "Distance U/S (ft)", "V (ft/s)"}) {
+        EXPECT_NE(results.FindText(text), nullptr) << text;
     }
 }
 

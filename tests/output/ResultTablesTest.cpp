@@ -4,7 +4,9 @@
 
 #include <limits>
 #include <string>
+#include <utility>
 
+#include "model/Units.h"
 #include "support/TestProjects.h"
 
 namespace brookpass {
@@ -180,6 +182,51 @@ TEST(TwoPaneLayout, ControlsStandAtFractionsOfTheView) {
     EXPECT_EQ(layout.upperLabel.left, 450);
     EXPECT_EQ(layout.upperLabel.top, 16);
     EXPECT_EQ(layout.lowerLabel.top, 400);
+}
+
+// The fixture read as feet, cfs and ft/s and held in SI, as a US project's
+// run holds it: both grids show the numbers as written, under titles that
+// name the project's units, the discharge per barrel of a crossing too.
+TEST_F(ResultTablesTest, AUsProjectShowsItsRunInFeetAndCubicFeetPerSecond) {
+    for (int q = 1; q <= 2; ++q) {
+        results.crossings[q].barrels = 2;
+        results.crossings[q].barrelQ = project.Discharge[q] / 2;
+    }
+    const TextTable siRes = ResGridTexts(project, results);
+    const TextTable siProf = ProfGridTexts(project, results);
+    ProjectToSI(project, UnitSystem::US);
+    testing::ResultsToSI(results, UnitSystem::US);
+    EXPECT_EQ(ResGridTexts(project, results).At(2, 1), "31.059") << "101.9 ft in metres";
+
+    const TextTable usRes = ResGridTexts(project, results, UnitSystem::US);
+    const TextTable usProf = ProfGridTexts(project, results, UnitSystem::US);
+    for (const auto& [si, us] : {std::pair{&siRes, &usRes}, std::pair{&siProf, &usProf}}) {
+        ASSERT_EQ(us->rows, si->rows);
+        ASSERT_EQ(us->cols, si->cols);
+        for (int row = 0; row < si->rows; ++row) {
+            for (int col = 0; col < si->cols; ++col) {
+                EXPECT_EQ(us->At(row, col), LabelInUnits(si->At(row, col), UnitSystem::US))
+                    << "row " << row << " col " << col;
+            }
+        }
+    }
+    const struct {
+        const TextTable& grid;
+        int row, col;
+        const char* text;
+    } titles[] = {
+        {usRes, 0, 0, "Q (cfs)"},
+        {usRes, 1, 0, "Discharge per barrel"},
+        {usRes, 2, 0, "U/S Head El. (ft)"},
+        {usRes, 6, 0, "Vel. @ U/S End (ft/s)"},
+        {usProf, 0, 0, "Q(cfs)"},
+        {usProf, 1, 0, "X(ft)"},
+        {usProf, 1, 1, "Y(ft)"},
+        {usProf, 1, 2, "V(ft/s)"},
+    };
+    for (const auto& title : titles) {
+        EXPECT_EQ(title.grid.At(title.row, title.col), title.text);
+    }
 }
 
 }  // namespace

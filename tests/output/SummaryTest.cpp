@@ -5,6 +5,7 @@
 #include <cmath>
 #include <string>
 #include <tuple>
+#include <utility>
 
 #include "analysis/InletCheckUse.h"
 #include "hydraulics/InletCheck.h"
@@ -240,6 +241,61 @@ TEST_F(SummaryTest, WithoutAFittingConfigurationNothingChanges) {
         EXPECT_EQ(SummaryGridTexts(SummarizeRun(project, results)).rows, 15) << key;
         EXPECT_EQ(SummaryClipboardText(SummarizeRun(project, results)), text) << key;
         EXPECT_EQ(pageTexts(), page) << key;
+    }
+}
+
+// A US project's summary: the SI summary's numbers in feet, cfs and ft/s
+// under titles naming them, a crossing's split among them; ratios and words
+// as they are; the printed headings the discharges as typed.
+TEST_F(SummaryTest, AUsProjectsSummaryIsInItsUnits) {
+    const auto cfs = [](double q) { return ToSI(q, UnitKind::Discharge, UnitSystem::US); };
+    const auto ft = [](double z) { return ToSI(z, UnitKind::Length, UnitSystem::US); };
+    for (int q = 1; q <= 3; ++q) {
+        project.Discharge[q] = cfs(25.0 * q);
+    }
+    std::vector<DischargeSummary> summary = SummarizeRun(project, results, UnitSystem::US);
+    CrossingFlow& crossing = summary[0].crossing;
+    crossing.barrels = 2;
+    crossing.road = true;
+    crossing.barrelQ = cfs(10);
+    crossing.roadQ = cfs(5);
+    crossing.roadDepth = ft(0.5);
+    crossing.roadLength = ft(80);
+    const TextTable grid = SummaryGridTexts(summary, UnitSystem::US);
+    const std::pair<const char*, const char*> firstColumn[] = {
+        {"Q (cfs)", "25"},
+        {"Barrels", "2"},
+        {"Discharge per barrel", "10.000"},
+        {"Road discharge", "5.000"},
+        {"Depth over road", "0.500"},
+        {"Overtopped length", "80.000"},
+        {"HW Depth (ft)", "2.625"},  // 0.8 m
+        {"HW/D", "0.53"},
+        {"Outlet Vel. (ft/s)", "6.562"},  // 2 m/s
+        {"Outlet Froude No.", "0.90"},
+        {"Freeboard (ft)", "2.297"},                // 0.7 m
+        {"Outlet/profile HW El. (ft)", "332.349"},  // 101.3 m
+    };
+    for (const auto& [title, value] : firstColumn) {
+        int row = 0;
+        while (row < grid.rows && grid.At(row, 0) != title) {
+            ++row;
+        }
+        ASSERT_LT(row, grid.rows) << title;
+        EXPECT_EQ(grid.At(row, 1), value) << title;
+    }
+    const std::string warning =
+        "Discharge 1 (25 cfs): the tailwater, 327.428 ft, lies below the outlet invert, 328.084 ft";
+    EXPECT_NE(SummaryClipboardText(summary, UnitSystem::US).find(warning), std::string::npos);
+    EXPECT_NE(SummaryClipboardHtml(summary, UnitSystem::US).find("<th>Q (cfs)</th>"),
+              std::string::npos);
+
+    RecordingPrinter printer;
+    PrintSummaryReport(printer, project, summary, "26-12-13", UnitSystem::US);
+    const RecordingSurface& page = printer.pages[0];
+    for (const char* text :
+         {"Q = 25.00 cfs", "Q = 75.00 cfs", "HW Depth (ft)", "2.625", "80.000"}) {
+        EXPECT_NE(page.FindText(text), nullptr) << text;
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "model/Units.h"
 #include "support/TestProjects.h"
 
 namespace brookpass {
@@ -51,6 +52,43 @@ TEST(XSTableTest, UserDefinedCaptionAndUndefinedGeometry) {
     const XSTable before = table;
     EXPECT_FALSE(ComputeXSTable(ellipse, table));
     EXPECT_EQ(table.XSCount, before.XSCount);
+}
+
+// A US project's table is computed on the SI culvert and shown in feet: its
+// depths step by round feet, its areas in square feet; the same box in feet
+// reads as the box in metres does, and a pipe of 4 ft is the circle's.
+TEST(XSTableTest, AUsProjectsTableIsInFeetAndSquareFeet) {
+    const double foot = MetresPerFoot;
+    using Row = std::array<std::string, 5>;
+    const struct {
+        Project culvert;
+        const char* caption;
+        std::size_t rows;
+        std::size_t row;
+        Row expected;
+    } cases[] = {
+        {BoxCulvert(2 * foot, 3 * foot),
+         " XS Properties for 2.000 ft high by 3.000 ft wide Box Culvert", 22, 2,
+         Row{"0.100", "0.300", "3.200", "0.094", "3.000"}},
+        {BoxCulvert(2 * foot, 3 * foot), nullptr, 22, 21,
+         Row{"2.000", "6.000", "10.000", "0.600", "3.000"}},
+        // pi 2^2 = 12.566 ft2 over its whole perimeter, R = D / 4
+        {RoundCulvert(4 * foot), " XS Properties for  4 Diameter Round Culvert", 22, 21,
+         Row{"4.000", "12.566", "12.566", "1.000", "0.000"}},
+        // half full: half the circle, the top width the diameter
+        {RoundCulvert(4 * foot), nullptr, 22, 11, Row{"2.000", "6.283", "6.283", "1.000", "4.000"}},
+    };
+    for (const auto& c : cases) {
+        XSTable table;
+        ASSERT_TRUE(ComputeXSTable(c.culvert, table, UnitSystem::US));
+        if (c.caption != nullptr) {
+            EXPECT_EQ(XSCaption(c.culvert, UnitSystem::US), c.caption);
+        }
+        const auto grid = FillXSGrid(table, UnitSystem::US);
+        ASSERT_EQ(grid.size(), c.rows);
+        EXPECT_EQ(grid[0], (Row{"Y (ft)", "A (sq.ft)", "P (ft)", "R (ft)", "T (ft)"}));
+        EXPECT_EQ(grid[c.row], c.expected) << c.caption;
+    }
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include "model/Messages.h"
 #include "model/Project.h"
 #include "model/Solution.h"
+#include "model/Units.h"
 
 namespace brookpass::testing {
 
@@ -22,6 +23,32 @@ inline void SetEach(RunResults& results, double DischargeSolution::*field,
     int q = 1;
     for (double value : values) {
         results[q++].*field = value;
+    }
+}
+
+// The run's numbers, written in the system's units (a fixture in feet),
+// converted to the SI every run holds: with ProjectToSI, the same culvert
+// as a US project's run gives it.
+inline void ResultsToSI(RunResults& results, UnitSystem from) {
+    const auto si = [from](double& value, UnitKind kind) { value = ToSI(value, kind, from); };
+    for (DischargeSolution& s : results.discharges) {
+        si(s.q, UnitKind::Discharge);
+        for (double* length :
+             {&s.twHeadEl, &s.normalDepth, &s.criticalDepth, &s.hwEl, &s.headLoss, &s.freeboard}) {
+            si(*length, UnitKind::Length);
+        }
+        for (int i = 1; i <= s.profile.count && i <= MaxStations; ++i) {
+            si(s.profile.x[i], UnitKind::Length);
+            si(s.profile.y[i], UnitKind::Length);
+            si(s.profile.v[i], UnitKind::Velocity);
+        }
+    }
+    for (CrossingFlow& c : results.crossings) {
+        for (double* discharge : {&c.q, &c.culvertQ, &c.barrelQ, &c.roadQ}) {
+            si(*discharge, UnitKind::Discharge);
+        }
+        si(c.roadDepth, UnitKind::Length);
+        si(c.roadLength, UnitKind::Length);
     }
 }
 
