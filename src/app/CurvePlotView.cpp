@@ -37,7 +37,8 @@ CurvePlotView::CurvePlotView(AppState& state, Platform& platform, const Twips& t
     label1_->setObjectName("Label1");
     label1_->setFont(SansFont(LabelPoints, true));
     label1_->setGeometry(twips.Rect(Label1Left, StripTop, Label1Width, StripHeight));
-    allowableLabel_ = new QLabel(msg::CapAllowableHW, this);
+    allowableLabel_ = new QLabel(
+        QString::fromStdString(LabelInUnits(msg::CapAllowableHW, state_.project.Units)), this);
     allowableLabel_->setObjectName("AllowableLabel");
     allowableLabel_->setGeometry(
         twips.Rect(AllowableLabelLeft, StripTop, AllowableLabelWidth, StripHeight));
@@ -54,7 +55,8 @@ CurvePlotView::CurvePlotView(AppState& state, Platform& platform, const Twips& t
     capacityLabel_->setGeometry(twips.Rect(CapacityLeft, StripTop, CapacityWidth, StripHeight));
     picture_ = new PlotPicture(this);
     picture_->SetReadout([this](double x, double y) {
-        return CurveReadout(state_.project, state_.results, curve_, allowable_, x, y, zoom_);
+        return CurveReadout(state_.project, state_.results, curve_, allowable_, x, y, zoom_,
+                            state_.project.Units);
     });
     // A rectangle dragged out zooms the plot to it; the button over the
     // picture's corner goes back to the whole curve.
@@ -64,9 +66,8 @@ CurvePlotView::CurvePlotView(AppState& state, Platform& platform, const Twips& t
     connect(resetZoom_, &QPushButton::clicked, this, &CurvePlotView::ResetZoom);
     picture_->SetAreaChoice([this](double x1, double y1, double x2, double y2) {
         const RatAxes shown = zoom_ ? *zoom_
-                                    : ScalePerformanceCurve(state_.project, state_.results,
-                                                            PerformanceCurveSeries(curve_),
-                                                            allowable_, curve_.lowestCrestEl);
+                                    : PerformanceCurveAxes(state_.project, state_.results, curve_,
+                                                           allowable_, state_.project.Units);
         if (const std::optional<RatAxes> zoomed = ZoomCurveAxes(shown, x1, y1, x2, y2)) {
             zoom_ = zoomed;
             resetZoom_->show();
@@ -171,14 +172,16 @@ void CurvePlotView::ReadAllowable(const QString& text) {
         // Read when the curve is there.
         return;
     }
+    // The level is typed in the project's units; the curve's search is in SI.
+    const UnitSystem units = state_.project.Units;
     const std::optional<double> level = ReadNumberText(state_.view.AllowableHWText);
     allowable_.reset();
     if (level) {
-        allowable_ = AllowableAt(state_.project, curve_, *level);
+        allowable_ = AllowableAt(state_.project, curve_, ToSI(*level, UnitKind::Elevation, units));
     }
     QString shown;
     if (allowable_) {
-        shown = QString::fromStdString(CapacityText(*allowable_));
+        shown = QString::fromStdString(CapacityText(*allowable_, units));
     } else if (!text.trimmed().isEmpty()) {
         shown = msg::AllowableNotNumber;
     }
@@ -187,7 +190,7 @@ void CurvePlotView::ReadAllowable(const QString& text) {
         if (!shown.isEmpty()) {
             shown += "   ";
         }
-        shown += QString::fromStdString(OvertoppingText(*overtopping_));
+        shown += QString::fromStdString(OvertoppingText(*overtopping_, units));
     }
     if (shown.isEmpty()) {
         capacityLabel_->clear();
@@ -230,7 +233,8 @@ void CurvePlotView::ShowInletCheck() {
 }
 
 void CurvePlotView::DrawPlot(DrawSurface& surface) const {
-    DrawPerformanceCurve(surface, state_.project, state_.results, curve_, allowable_, zoom_);
+    DrawPerformanceCurve(surface, state_.project, state_.results, curve_, allowable_, zoom_,
+                         state_.project.Units);
 }
 
 QSize CurvePlotView::ShownSize() const {
@@ -245,7 +249,8 @@ void CurvePlotView::SaveCurveCsv() {
         return;
     }
     // Written whole or not at all: a failed save leaves any old file as it was.
-    const SaveOutcome written = SaveFileWhole(path->toStdString(), PerformanceCurveCsv(curve_));
+    const SaveOutcome written =
+        SaveFileWhole(path->toStdString(), PerformanceCurveCsv(curve_, state_.project.Units));
     if (!written) {
         ShowWriteFailure(platform_, this, written);
     }

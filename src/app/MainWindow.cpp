@@ -853,8 +853,12 @@ void MainWindow::CopyCurrentView() {
     switch (state_.view.ActiveView) {
         case ViewResultsTable:
             platform_.SetClipboardText(
-                QString::fromLatin1(ResultsClipboardText(state_.project, state_.results).c_str()),
-                QString::fromLatin1(ResultsClipboardHtml(state_.project, state_.results).c_str()));
+                QString::fromLatin1(
+                    ResultsClipboardText(state_.project, state_.results, state_.project.Units)
+                        .c_str()),
+                QString::fromLatin1(
+                    ResultsClipboardHtml(state_.project, state_.results, state_.project.Units)
+                        .c_str()));
             break;
         case ViewProfilePlot:
             if (auto* view = qobject_cast<ResPlotView*>(OpenView(ViewProfilePlot))) {
@@ -867,10 +871,12 @@ void MainWindow::CopyCurrentView() {
             }
             break;
         case ViewSummary: {
+            const UnitSystem units = state_.project.Units;
             const std::vector<DischargeSummary> summary =
-                SummarizeRun(state_.project, state_.results);
-            platform_.SetClipboardText(QString::fromStdString(SummaryClipboardText(summary)),
-                                       QString::fromStdString(SummaryClipboardHtml(summary)));
+                SummarizeRun(state_.project, state_.results, units);
+            platform_.SetClipboardText(
+                QString::fromStdString(SummaryClipboardText(summary, units)),
+                QString::fromStdString(SummaryClipboardHtml(summary, units)));
             break;
         }
         case ViewPerformanceCurve:
@@ -926,7 +932,7 @@ void MainWindow::PrintActiveViewOn(PrintDevice& device) {
         shownCurve = {&curve->Curve(), curve->Allowable(), curve->Overtopping()};
     }
     brookpass::PrintCurrentView(device, state_.project, state_.results, state_.view.ActiveView,
-                                state_.view.RatYType, date, shownCurve);
+                                state_.view.RatYType, date, shownCurve, state_.project.Units);
 }
 
 bool MainWindow::WritePdf(const QString& path) {
@@ -977,8 +983,9 @@ void MainWindow::ExportCsv() {
         return;
     }
     // The Size window exports its candidates, every other view the results.
-    const std::string text = sizing != nullptr ? SizingCsv(sizing->Result())
-                                               : ResultsCsvText(state_.project, state_.results);
+    const std::string text =
+        sizing != nullptr ? SizingCsv(sizing->Result())
+                          : ResultsCsvText(state_.project, state_.results, state_.project.Units);
     const SaveOutcome written = SaveFileWhole(WithSuffix(path, CsvSuffix).toStdString(), text);
     if (!written) {
         ShowWriteFailure(platform_, this, written);

@@ -248,7 +248,8 @@ ResPlotView::ResPlotView(AppState& state, const Twips& twips, QWidget* parent)
     qLabel_->setGeometry(twips.Rect(QLabelLeft, StripTop, QLabelWidth, Label1Height));
     picture_ = new PlotPicture(this);
     picture_->SetReadout([this](double x, double y) {
-        return ProfileReadout(state_.project, state_.results, state_.view.ProfPlotQ, x, y);
+        return ProfileReadout(state_.project, state_.results, state_.view.ProfPlotQ, x, y,
+                              state_.project.Units);
     });
 
     for (int i = 0; i < state_.project.NumQ && i < MaxDischarges; ++i) {
@@ -260,14 +261,18 @@ ResPlotView::ResPlotView(AppState& state, const Twips& twips, QWidget* parent)
 }
 
 void ResPlotView::ShowDischargeLabel(int q) {
-    qLabel_->setText(
-        QString::fromStdString(msg::DischargeLabel(PaddedNumberText(state_.project.Discharge[q]))));
+    const UnitSystem units = state_.project.Units;
+    qLabel_->setText(QString::fromStdString(msg::DischargeLabel(
+        PaddedNumberText(FromSI(state_.project.Discharge[q], UnitKind::Discharge, units)),
+        UnitText(UnitKind::Discharge, units))));
 }
 
 void ResPlotView::DrawProfileOf(int q) {
     setWindowTitle(
         QString::fromStdString(PerBarrelCaption(msg::ResPlotCaption, RunBarrels(state_.results))));
-    picture_->Paint([&](DrawSurface& s) { DrawProfile(s, state_.project, state_.results, q); });
+    picture_->Paint([&](DrawSurface& s) {
+        DrawProfile(s, state_.project, state_.results, q, state_.project.Units);
+    });
 }
 
 void ResPlotView::LayoutResPlot() {
@@ -294,8 +299,11 @@ void ResPlotView::resizeEvent(QResizeEvent*) {
 // discharge it shows at its top right.
 void ResPlotView::DrawPlot(DrawSurface& surface) const {
     const int q = state_.view.ProfPlotQ;
-    DrawProfile(surface, state_.project, state_.results, q);
-    const std::string label = msg::DischargeLabel(PlainNumberText(state_.project.Discharge[q]));
+    const UnitSystem units = state_.project.Units;
+    DrawProfile(surface, state_.project, state_.results, q, units);
+    const std::string label = msg::DischargeLabel(
+        PlainNumberText(FromSI(state_.project.Discharge[q], UnitKind::Discharge, units)),
+        UnitText(UnitKind::Discharge, units));
     surface.SetColour(colours::Black);
     surface.Text(970 - surface.TextWidth(label), 30, label);
 }
@@ -322,7 +330,8 @@ RatPlotView::RatPlotView(AppState& state, const Twips& twips, QWidget* parent)
     }
     picture_ = new PlotPicture(this);
     picture_->SetReadout([this](double x, double y) {
-        return RatingReadout(state_.project, state_.results, state_.view.RatYType, x, y);
+        return RatingReadout(state_.project, state_.results, state_.view.RatYType, x, y,
+                             state_.project.Units);
     });
     yType_->setCurrentIndex(0);
     state_.view.RatYType = Quantities.front();
@@ -342,7 +351,9 @@ void RatPlotView::DrawRatingCurveOf(Quantity k) {
     setWindowTitle(
         QString::fromStdString(PerBarrelCaption(msg::RatPlotCaption, RunBarrels(state_.results))));
     picture_->Clear();
-    picture_->Paint([&](DrawSurface& s) { DrawRatingCurve(s, state_.project, state_.results, k); });
+    picture_->Paint([&](DrawSurface& s) {
+        DrawRatingCurve(s, state_.project, state_.results, k, state_.project.Units);
+    });
 }
 
 void RatPlotView::resizeEvent(QResizeEvent*) {
@@ -350,7 +361,8 @@ void RatPlotView::resizeEvent(QResizeEvent*) {
 }
 
 void RatPlotView::DrawPlot(DrawSurface& surface) const {
-    DrawRatingCurve(surface, state_.project, state_.results, state_.view.RatYType);
+    DrawRatingCurve(surface, state_.project, state_.results, state_.view.RatYType,
+                    state_.project.Units);
 }
 
 QSize RatPlotView::ShownSize() const {

@@ -57,7 +57,7 @@ void ResTabView::FillResGrid() {
     };
     setWindowTitle(
         QString::fromStdString(PerBarrelCaption(msg::ResTabCaption, RunBarrels(state_.results))));
-    resGrid_->SetTable(ResGridTexts(state_.project, state_.results));
+    resGrid_->SetTable(ResGridTexts(state_.project, state_.results, state_.project.Units));
     resGrid_->SetDataColumns(ResGridColumnWidths(resGrid_->ColumnCount() - 1, measure));
 }
 
@@ -66,7 +66,7 @@ void ResTabView::FillProfGrid() {
     const auto measure = [&](const std::string& text) {
         return metrics.horizontalAdvance(QString::fromStdString(text));
     };
-    profGrid_->SetTable(ProfGridTexts(state_.project, state_.results));
+    profGrid_->SetTable(ProfGridTexts(state_.project, state_.results, state_.project.Units));
     profGrid_->SetDataColumns(ProfGridColumnWidths((profGrid_->ColumnCount() - 1) / 2, measure));
 }
 

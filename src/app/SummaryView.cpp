@@ -82,13 +82,29 @@ SummaryView::SummaryView(AppState& state, const Twips& twips, QWidget* parent)
             &SummaryView::TakeMaxOutletVelocity);
 }
 
-void SummaryView::ShowMaxOutletVelocity() {
-    const std::optional<double>& v = state_.project.MaxOutletVelocity;
-    maxOutletVelocity_->setText(v ? QString::fromStdString(CompactNumberText(*v)) : QString());
+namespace {
+
+// The allowable outlet velocity (SI) as its box shows it, in the project's units.
+std::string VelocityBoxText(const Project& project) {
+    const std::optional<double>& v = project.MaxOutletVelocity;
+    return v ? CompactNumberText(FromSI(*v, UnitKind::Velocity, project.Units)) : std::string();
 }
 
+}  // namespace
+
+void SummaryView::ShowMaxOutletVelocity() {
+    velocityLabel_->setText(
+        QString::fromStdString(LabelInUnits(msg::CapMaxOutletVelocity, state_.project.Units)));
+    maxOutletVelocity_->setText(QString::fromStdString(VelocityBoxText(state_.project)));
+}
+
+// The box is typed in the project's units and the project holds SI. A text
+// left as shown is no change, whatever the last digit of its conversion.
 void SummaryView::TakeMaxOutletVelocity() {
     const std::string text = maxOutletVelocity_->text().trimmed().toStdString();
+    if (text == VelocityBoxText(state_.project)) {
+        return;
+    }
     std::optional<double> value;
     if (!text.empty()) {
         value = ReadNumberText(text);
@@ -96,6 +112,7 @@ void SummaryView::TakeMaxOutletVelocity() {
             ShowMaxOutletVelocity();
             return;
         }
+        value = ToSI(*value, UnitKind::Velocity, state_.project.Units);
     }
     if (value == state_.project.MaxOutletVelocity) {
         return;
@@ -180,8 +197,10 @@ void SummaryView::LayoutSummary() {
 }
 
 void SummaryView::FillSummary() {
-    const std::vector<DischargeSummary> summary = SummarizeRun(state_.project, state_.results);
-    const TextTable table = SummaryGridTexts(summary);
+    const UnitSystem units = state_.project.Units;
+    const std::vector<DischargeSummary> summary =
+        SummarizeRun(state_.project, state_.results, units);
+    const TextTable table = SummaryGridTexts(summary, units);
     grid_->SetTable(table);
     const QFontMetricsF metrics(font());
     const std::vector<int> widths = SummaryGridColumnWidths(table, [&](const std::string& text) {

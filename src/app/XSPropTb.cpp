@@ -85,14 +85,15 @@ bool XSPropTb::SizeXSForm() {
 }
 
 bool XSPropTb::FillXSGrid() {
-    label_->setText(QString::fromStdString(XSCaption(state_.project)));
+    label_->setText(QString::fromStdString(XSCaption(state_.project, state_.project.Units)));
     // The properties are one barrel's.
     const int barrels = state_.project.Barrels;
     setWindowTitle(QString::fromStdString(PerBarrelCaption(msg::XSWindowCaption, barrels)));
     if (table_.XSCount < 1 || table_.XSCount >= XSGridRows) {
         return false;
     }
-    const std::vector<std::array<std::string, XSGridCols>> rows = brookpass::FillXSGrid(table_);
+    const std::vector<std::array<std::string, XSGridCols>> rows =
+        brookpass::FillXSGrid(table_, state_.project.Units);
     TextTable cells(XSGridRows, XSGridCols);
     for (int row = 0; row < static_cast<int>(rows.size()); ++row) {
         for (int col = 0; col < XSGridCols; ++col) {

@@ -8,6 +8,8 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QFile>
+#include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMimeData>
 #include <QProcess>
@@ -22,9 +24,13 @@
 
 #include "GuiTestSupport.h"
 #include "app/CulvGeometry.h"
+#include "app/CurvePlotView.h"
 #include "app/PlotViews.h"
+#include "app/ResTab.h"
+#include "app/SummaryView.h"
 #include "model/Messages.h"
 #include "output/ClipboardText.h"
+#include "output/ResultTables.h"
 
 namespace brookpass {
 
@@ -253,6 +259,72 @@ class ExportsTest : public QObject {
             }
         }
         QCOMPARE(lines.size(), line);
+    }
+
+    // A US project's views, copies, pages and files are in its units: the
+    // same run shown in feet, cfs and ft/s, each label naming them.
+    void aUsProjectIsShownAndExportedInItsUnits() {
+        Program program;
+        program.Start();
+        program.state.project.Units = UnitSystem::US;
+        CalculateTwoDischarges(program);
+        MainWindow& main = *program.main;
+        const Project& p = program.state.project;
+        const RunResults& r = program.state.results;
+        QCOMPARE(p.Units, UnitSystem::US);
+
+        main.ClickButton(ButtonResults);
+        auto* results = main.findChild<ResTabView*>();
+        QVERIFY(results != nullptr);
+        const TextTable grid = ResGridTexts(p, r, UnitSystem::US);
+        QCOMPARE(results->ResGrid()->Text(0, 0), QString("Q (cfs)"));
+        QCOMPARE(results->ResGrid()->Text(1, 0), QString("U/S Head El. (ft)"));
+        QCOMPARE(results->ResGrid()->Text(1, 1).toStdString(), grid.At(1, 1));
+        QCOMPARE(results->ProfGrid()->Text(1, 2), QString("V(ft/s)"));
+        Trigger(&main, "mnuCopy");
+        QCOMPARE(program.platform.clipboardText,
+                 QString::fromLatin1(ResultsClipboardText(p, r, UnitSystem::US).c_str()));
+        QVERIFY(program.platform.clipboardHtml.contains("U/S Head Elevation (ft)"));
+
+        program.platform.exportPath = folder.filePath("us-results.csv");
+        Trigger(&main, "mnuExportCsv");
+        QFile file(folder.filePath("us-results.csv"));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QStringList lines = QString::fromUtf8(file.readAll()).split('\n', Qt::SkipEmptyParts);
+        QVERIFY(lines.value(0).startsWith("q_cfs,tw_head_el_ft,hw_el_ft,"));
+        const QStringList first = lines.value(1).split(',');
+        QCOMPARE(first.value(2).toDouble(), r[1].hwEl / MetresPerFoot);
+
+        program.platform.exportPath = folder.filePath("us-results");
+        Trigger(&main, "mnuExportPdf");
+        const QString pages =
+            ToolOutput("pdftotext", {"-layout", folder.filePath("us-results.pdf"), "-"});
+        for (const char* text :
+             {"U/S Invert Elevation (ft)", "Q (cfs)", "Head Loss (ft)", "Distance U/S (ft)"}) {
+            QVERIFY2(pages.contains(text), text);
+        }
+
+        main.ClickButton(ButtonProfile);
+        auto* profile = main.findChild<ResPlotView*>();
+        QVERIFY(profile != nullptr);
+        QVERIFY(profile->DischargeLabel()->text().endsWith(" cfs"));
+
+        Trigger(&main, "mnuSummary");
+        auto* summary = main.SummaryOutput();
+        QVERIFY(summary != nullptr);
+        QCOMPARE(summary->Grid()->Text(0, 0), QString("Q (cfs)"));
+        QCOMPARE(summary->findChild<QLabel*>("MaxOutletVelocityLabel")->text(),
+                 QString("Allowable &outlet velocity (ft/s)"));
+
+        main.ClickButton(ButtonCurve);
+        CurvePlotView* curve = main.CurveOutput();
+        QVERIFY(curve != nullptr);
+        QCOMPARE(curve->findChild<QLabel*>("AllowableLabel")->text(), QString("Allowable HW (ft)"));
+        curve->AllowableBox()->setText("330");
+        QVERIFY2(
+            curve->CapacityLabel()->text().startsWith("The headwater reaches 330.000 ft") ||
+                curve->CapacityLabel()->text().startsWith("The headwater stays below 330.000 ft"),
+            qPrintable(curve->CapacityLabel()->text()));
     }
 
     // Beside the text of the results, unchanged, an HTML table whose
