@@ -3,7 +3,7 @@
 // table, the file dialogs and the File menu's recent files, the menus with
 // their keys in both modes, the save-changes question, the picture dialog,
 // the results table, the plots, the summary, the performance curve and the
-// Size window, the
+// Size window, the output views of a project in US customary units, the
 // About box, the help viewer and the message boxes. Run under a virtual X
 // server by scripts/screenshots, with the folder for the pictures as its
 // argument.
@@ -258,6 +258,44 @@ void CrossingSession(MainWindow& main, PicturingPlatform& platform) {
     Trigger(&main, "mnuBackToInput");
 }
 
+// A project in US customary units: a box in feet under a calculated
+// tailwater, every output view in feet, cfs and ft/s.
+void UsCustomarySession(MainWindow& main, PicturingPlatform& platform) {
+    QTemporaryDir folder;
+    const QString path = folder.filePath("box-in-feet.bpf");
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    QVERIFY(file.write("\"Box culvert under the mill road, in feet\",4\r\n"
+                       "329.7,328.9,100,.013,.5,1\r\n5,8\r\n1,3\r\n70\r\n160\r\n250\r\n"
+                       "2,328,.002,.035\r\n10,2\r\n1,1\r\n\"units\",\"US\"\r\n") > 0);
+    file.close();
+    platform.saveAnswer = SaveChangesAnswer::No;
+    platform.fileAnswers = {path};
+    Trigger(&main, "mnuOpen");
+    SaveShapeProperties(main, "46-xs-properties-us");
+    Trigger(&main, "mnuCalculate");
+    Save(&main, "47-results-table-us");
+    main.ClickButton(ButtonProfile);
+    if (auto* view = main.findChild<ResPlotView*>()) {
+        PointAtMiddle(view->Picture());
+    }
+    Save(&main, "48-profile-plot-us");
+    main.ClickButton(ButtonRating);
+    Save(&main, "49-rating-curve-us");
+    main.ClickButton(ButtonSummary);
+    Save(&main, "50-summary-us");
+    main.PrintCurrentView();  // the summary page in feet
+    main.ClickButton(ButtonCurve);
+    if (CurvePlotView* view = main.CurveOutput()) {
+        Type(view, "AllowableHW", "334");
+    }
+    Save(&main, "51-performance-curve-us");
+    main.PrintCurrentView();  // the performance curve in feet
+    main.ClickButton(ButtonResults);
+    main.PrintCurrentView();  // the input and results pages in feet
+    Trigger(&main, "mnuBackToInput");
+}
+
 void Pictures(MainWindow& main, PicturingPlatform& platform) {
     Save(&main, "02-main-window-new-project");
     CulvGeometryForm* form = main.CulvertForm();
@@ -423,6 +461,7 @@ void Pictures(MainWindow& main, PicturingPlatform& platform) {
     Save(&main, "17-back-to-input");
     FallingHeadwaterSession(main, platform);
     CrossingSession(main, platform);
+    UsCustomarySession(main, platform);
     Trigger(&main, "mnuExit");
 }
 
