@@ -28,6 +28,7 @@
 #include "app/PlotViews.h"
 #include "app/ResTab.h"
 #include "app/SummaryView.h"
+#include "app/TextGrid.h"
 #include "model/Messages.h"
 #include "output/ClipboardText.h"
 #include "output/ResultTables.h"
