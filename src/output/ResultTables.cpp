@@ -94,8 +94,12 @@ TextTable ProfGridTexts(const Project& siProject, const RunResults& siResults, U
     TextTable grid(ProfGridHeaderRows + std::max(ProfGridStationRows, stations), 2 * numQ + 1);
     grid.At(0, 0) = LabelInUnits(msg::ProfHeadQ, units);
     grid.At(1, 0) = LabelInUnits(msg::ProfHeadX, units);
+    // The stations are laid in tidy steps of metres, which the grid shows
+    // whole. In feet no such step is tidy (2 m is 6.56167979002625 ft): the
+    // stations are shown to the thousandth of a foot, as the clipboard does.
     for (int i = 1; i <= stations; ++i) {
-        grid.At(i + 1, 0) = PlainNumberText(results.Stations().x[i]);
+        const double x = results.Stations().x[i];
+        grid.At(i + 1, 0) = PlainNumberText(units == UnitSystem::SI ? x : ThreeDecimalsValue(x));
     }
     for (int q = 1; q <= numQ; ++q) {
         const int depthCol = 2 * q - 1;

@@ -227,6 +227,15 @@ TEST_F(ResultTablesTest, AUsProjectShowsItsRunInFeetAndCubicFeetPerSecond) {
     for (const auto& title : titles) {
         EXPECT_EQ(title.grid.At(title.row, title.col), title.text);
     }
+
+    // Stations in tidy metres are no tidy feet: shown to the thousandth.
+    for (DischargeSolution& d : results.discharges) {
+        d.profile.x = {0, 0, 2, 50};
+    }
+    const TextTable stations = ProfGridTexts(project, results, UnitSystem::US);
+    EXPECT_EQ(stations.At(2, 0), "0");
+    EXPECT_EQ(stations.At(3, 0), "6.562");
+    EXPECT_EQ(stations.At(4, 0), "164.042");
 }
 
 }  // namespace
