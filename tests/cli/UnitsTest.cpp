@@ -6,6 +6,7 @@
 #include <cmath>
 #include <nlohmann/json.hpp>
 #include <string>
+#include <vector>
 
 #include "cli/CalcProcess.h"
 #include "model/Units.h"
@@ -141,6 +142,30 @@ TEST(CalcUnitsTest, TheCurveAndItsAllowableHeadwaterInFeet) {
     EXPECT_NEAR(field(usRow, 1), Cfs(field(siRow, 1)), 1e-9 * field(usRow, 1));
     EXPECT_NEAR(field(usRow, 3) * 0.3048, field(siRow, 3), 1e-9 * field(siRow, 3));
     EXPECT_NEAR(field(usRow, 7), Cfs(field(siRow, 7)), 1e-6 * field(usRow, 7));
+}
+
+// With --units us every CSV header names the unit of each column that has
+// one; an SI header is the one it always was.
+TEST(CalcUnitsTest, CsvHeadersInFeetNameTheirUnits) {
+    const auto header = [](const std::string& args) {
+        const CalcRun run = RunCalc(args, UsPipe);
+        EXPECT_EQ(run.status, 0) << run.err;
+        return run.out.substr(0, run.out.find('\n'));
+    };
+    const std::string us = header("--csv --units us -");
+    EXPECT_EQ(us.rfind("file,q (cfs),tw_head_el (ft),hw_el (ft),", 0), 0u) << us;
+    for (const char* column : {",vel_us (ft/s),", ",outlet_velocity (ft/s),", ",hw_over_d,",
+                               ",outlet_froude,", ",governing_hw_el (ft),", ",flow_desc,"}) {
+        EXPECT_NE(us.find(column), std::string::npos) << column << " in " << us;
+    }
+    for (const std::string args : {"--csv -", "--csv --units si -", "--curve 3 -"}) {
+        EXPECT_EQ(header(args).find('('), std::string::npos) << args;
+    }
+    EXPECT_EQ(header("--curve 3 --units us --allowable-hw 107 -")
+                  .rfind("file,q (cfs),tw_head_el (ft),hw_el (ft),flow_desc,control,"
+                         "allowable_hw (ft),capacity_q (cfs),",
+                         0),
+              0u);
 }
 
 using CalcUnitsFolderTest = FolderTest;
