@@ -23,10 +23,10 @@ struct Decimal {
 // A larger exponent than this is kept at it: the value is far outside a
 // double's range either way.
 constexpr long ExponentCap = 100000000;
-// 17 significant digits always suffice (the interval of decimals that round
-// to a double is wider than their spacing at 17 digits, whatever the factor);
-// the few more leave room for the long double estimate's error.
-constexpr int MaxSignificantDigits = 21;
+// 17 significant digits always suffice: the interval of decimals that round
+// to a normal double is at least 1.1e-16 of its value wide, wider than their
+// spacing at 17 digits (at most 1e-16 of it), whatever the factor.
+constexpr int MaxSignificantDigits = 17;
 
 bool IsDigit(char c) {
     return c >= '0' && c <= '9';
@@ -217,43 +217,62 @@ std::string StepLastDigit(std::string digits, int step) {
     return std::string();
 }
 
-// The shortest decimal whose exact product with the factor rounds to the SI
-// double. Each length of digits is tried on the quotient, estimated in long
-// double (which carries 64 bits), and its neighbours in the last digit: the
-// estimate may stand on the other side of a rounding boundary than the exact
-// quotient, and where the interval of decimals that round to the double is
-// lopsided (at a power of two) the nearest may lie outside it while its
-// neighbour lies inside; exact arithmetic then decides.
+// The decimal of so many significant digits whose exact product with the
+// factor rounds to the SI double, if one has. The candidates are the
+// quotient's nearest, estimated in long double (64 bits, some 19 digits),
+// and its neighbours in the last digit: the estimate may stand on the other
+// side of a rounding boundary than the exact quotient, and where the
+// interval of decimals that round to the double is lopsided (at a power of
+// two) the nearest may lie outside it while its neighbour lies inside;
+// exact arithmetic then decides.
+std::optional<Decimal> DecimalOfDigits(double si, long double quotient, int digits,
+                                       const ExactFactor& factor) {
+    char text[64];
+    const auto written = std::to_chars(text, text + sizeof text, quotient,
+                                       std::chars_format::scientific, digits - 1);
+    const std::string_view scientific(text, static_cast<std::size_t>(written.ptr - text));
+    const std::size_t e = scientific.find('e');
+    std::string nearest(scientific.substr(0, e));
+    nearest.erase(std::remove(nearest.begin(), nearest.end(), '.'), nearest.end());
+    long power = 0;
+    std::from_chars(scientific.data() + e + 1 + (scientific[e + 1] == '+'),
+                    scientific.data() + scientific.size(), power);
+    for (const std::string& candidate :
+         {nearest, StepLastDigit(nearest, +1), StepLastDigit(nearest, -1)}) {
+        if (candidate.empty()) {
+            continue;
+        }
+        Decimal d{si < 0, candidate, power - (digits - 1)};
+        Normalize(d);
+        if (const std::optional<double> back = ExactProduct(d, factor); back && *back == si) {
+            return d;
+        }
+    }
+    return std::nullopt;
+}
+
+// The shortest such decimal. A decimal of n digits is one of n + 1 digits
+// too, so whether one exists grows with the digits, and the fewest are found
+// by halving the range 1..17.
 std::optional<Decimal> ShortestExactDecimal(double si, const ExactFactor& factor) {
     long double quotient = std::fabs(static_cast<long double>(si));
     for (int i = 0; i < -factor.exponent; ++i) {
         quotient *= 10;
     }
     quotient /= static_cast<long double>(factor.digits);
-    char text[64];
-    for (int digits = 1; digits <= MaxSignificantDigits; ++digits) {
-        const auto written = std::to_chars(text, text + sizeof text, quotient,
-                                           std::chars_format::scientific, digits - 1);
-        const std::string_view scientific(text, static_cast<std::size_t>(written.ptr - text));
-        const std::size_t e = scientific.find('e');
-        std::string nearest(scientific.substr(0, e));
-        nearest.erase(std::remove(nearest.begin(), nearest.end(), '.'), nearest.end());
-        long power = 0;
-        std::from_chars(scientific.data() + e + 1 + (scientific[e + 1] == '+'),
-                        scientific.data() + scientific.size(), power);
-        for (const std::string& candidate :
-             {nearest, StepLastDigit(nearest, +1), StepLastDigit(nearest, -1)}) {
-            if (candidate.empty()) {
-                continue;
-            }
-            Decimal d{si < 0, candidate, power - (digits - 1)};
-            Normalize(d);
-            if (const std::optional<double> back = ExactProduct(d, factor); back && *back == si) {
-                return d;
-            }
+    int fewest = 1;
+    int most = MaxSignificantDigits;
+    std::optional<Decimal> shortest = DecimalOfDigits(si, quotient, most, factor);
+    while (shortest && fewest < most) {
+        const int digits = (fewest + most) / 2;
+        if (std::optional<Decimal> d = DecimalOfDigits(si, quotient, digits, factor)) {
+            shortest = std::move(d);
+            most = digits;
+        } else {
+            fewest = digits + 1;
         }
     }
-    return std::nullopt;
+    return shortest;
 }
 
 // The road's coefficient: the factor sqrt(0.3048) is irrational, so the

@@ -72,6 +72,11 @@ UnitKind KindOfKey(const std::string& key) {
         {"vel_ds", UnitKind::Velocity},
         {"velocities", UnitKind::Velocity},
         {"outlet_velocity", UnitKind::Velocity},
+        {"culvert_q", UnitKind::Discharge},
+        {"barrel_q", UnitKind::Discharge},
+        {"road_q", UnitKind::Discharge},
+        {"road_depth", UnitKind::Length},
+        {"road_length", UnitKind::Length},
     };
     const auto found = kinds.find(key);
     return found == kinds.end() ? UnitKind::None : found->second;
@@ -185,6 +190,14 @@ TEST_F(GoldenUnitsTest, ExampleProjectsInFeetGiveTheStoredResults) {
     const std::vector<std::string> files = UsFiles("examples");
     ExpectStored(files, "", UnitSystem::SI, "examples.json");
     ExpectStored(files, "--units us", UnitSystem::US, "examples.json");
+}
+
+// The crossing's split between the barrels and the road, and the flow over
+// the road, in cfs and feet.
+TEST_F(GoldenUnitsTest, CrossingsInFeetGiveTheStoredResults) {
+    const std::vector<std::string> files = UsFiles("examples/crossings");
+    ExpectStored(files, "", UnitSystem::SI, "crossings.json");
+    ExpectStored(files, "--units us", UnitSystem::US, "crossings.json");
 }
 
 TEST_F(GoldenUnitsTest, RandomCulvertsInFeetGiveTheStoredResults) {
