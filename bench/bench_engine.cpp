@@ -5,12 +5,15 @@
 // with 1 to 3 barrels at 5 discharges (900 barrel solves, the aim being
 // within 100 ms on one core); and the batch runner's work over 1,000 project files
 // in one process, on one thread and on two, and over the same culverts as a
-// table; and the JSON and CSV writers alone on those files.
+// table; and the JSON and CSV writers alone on those files; and the project
+// file of the random culverts in SI and in US customary units, written and
+// read again.
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -340,6 +343,52 @@ void BM_WriteCsv(benchmark::State& state) {
     WriteSolvedFiles<SiCsvRows>(state);
 }
 BENCHMARK(BM_WriteCsv)->Unit(benchmark::kMillisecond);
+
+// The project file of 1,000 random culverts, written and read: in SI, and
+// in US customary units, where each number is the shortest decimal in feet
+// that converts exactly to its SI double and is read by that exact product
+// (a US file is read twice: first for its units line).
+std::vector<Project> RandomProjectsIn(UnitSystem units) {
+    constexpr std::uint64_t Seed = 20261214;
+    std::vector<Project> projects;
+    for (int i = 0; i < BatchFiles; ++i) {
+        projects.push_back(RandomProject(Seed, static_cast<std::uint64_t>(i)));
+        projects.back().Units = units;
+    }
+    return projects;
+}
+
+UnitSystem UnitsArg(const benchmark::State& state) {
+    return state.range(0) == 0 ? UnitSystem::SI : UnitSystem::US;
+}
+
+void BM_ProjectFileWrite(benchmark::State& state) {
+    const std::vector<Project> projects = RandomProjectsIn(UnitsArg(state));
+    for (auto _ : state) {
+        for (const Project& project : projects) {
+            const std::string text = ProjectFileText(project);
+            benchmark::DoNotOptimize(text.data());
+        }
+    }
+    state.SetItemsProcessed(state.iterations() * BatchFiles);
+}
+BENCHMARK(BM_ProjectFileWrite)->ArgName("us")->DenseRange(0, 1)->Unit(benchmark::kMillisecond);
+
+void BM_ProjectFileRead(benchmark::State& state) {
+    std::vector<std::string> texts;
+    for (const Project& project : RandomProjectsIn(UnitsArg(state))) {
+        texts.push_back(ProjectFileText(project));
+    }
+    for (auto _ : state) {
+        for (const std::string& text : texts) {
+            Project project;
+            const bool read = ReadProjectText(text, project);
+            benchmark::DoNotOptimize(read);
+        }
+    }
+    state.SetItemsProcessed(state.iterations() * BatchFiles);
+}
+BENCHMARK(BM_ProjectFileRead)->ArgName("us")->DenseRange(0, 1)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -14,6 +14,7 @@
 #include "cli/Table.h"
 #include "files/SafeSave.h"
 #include "model/Messages.h"
+#include "output/ShownUnits.h"
 
 namespace brookpass {
 namespace {
@@ -164,7 +165,8 @@ class ResultsDocument {
     // in their six fields.
     void WriteCsvHeader(bool crossing) {
         if (format_ == OutputFormat::Csv && !csvHeaderWritten_) {
-            out_.Write(CsvHeader(tableRows_, crossing));
+            out_.Write(CsvHeaderInUnits(CsvHeader(tableRows_, crossing),
+                                        settings_.units.value_or(UnitSystem::SI)));
             csvHeaderWritten_ = true;
         }
     }
@@ -173,8 +175,9 @@ class ResultsDocument {
 
     void WriteCurveHeader(bool road) {
         curveRoad_ = road;
-        out_.Write(CurveCsvHeader(settings_.allowableHw.has_value(), !settings_.inletConfig.empty(),
-                                  road));
+        out_.Write(CsvHeaderInUnits(
+            CurveCsvHeader(settings_.allowableHw.has_value(), !settings_.inletConfig.empty(), road),
+            settings_.units.value_or(UnitSystem::SI)));
     }
 
     // The first file solved settles the curve's columns. Later, a project

@@ -46,7 +46,8 @@ const std::vector<OptionGroup>& OptionGroups() {
            "si or us: every output in SI (m, cms, m/s) or US customary units (ft, cfs, "
            "ft/s), and the table's columns and the values given read in them; without it "
            "the results as text and --summary are in each project's own units, and JSON, "
-           "CSV and --curve in SI; not with --size or --example"}}},
+           "CSV and --curve in SI; with us, CSV names each column's unit, \"q_cfs\"; not "
+           "with --size or --example"}}},
         {"Sizing (prints the candidates as CSV, or as text with --summary):",
          {{"", "--size", "CATALOGUE",
            "try every size of the project's shape in the CSV catalogue of standard sizes "

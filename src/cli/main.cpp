@@ -342,10 +342,10 @@ int main(int argc, char** argv) {
     if (unitsOption->count() > 0) {
         units = UnitSystemFromKey(unitsText);
         if (!units) {
-            return UsageError(err, "--units: " + unitsText + " is neither si nor us");
+            return UsageError(err, msg::CalcUnknownUnits(unitsText));
         }
         if (example) {
-            return UsageError(err, "--example prints SI units only");
+            return UsageError(err, msg::CalcExampleSIOnly);
         }
     }
     // Values given on the command line are in the units of --units.

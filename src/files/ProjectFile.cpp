@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <array>
-#include <charconv>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
@@ -31,11 +30,11 @@ constexpr double Int16Max = 32767;
 
 class LineWriter {
   public:
-    // Precise, every real is written with as many digits as it takes to read
-    // back as the same double: a US file's numbers are converted from SI, and
-    // the SI values must come back whole. Otherwise 15 significant digits, as
-    // the file has always held.
-    explicit LineWriter(bool precise = false) : precise_(precise) {}
+    // An SI file's reals have 15 significant digits, as the file has always
+    // held. A US file's are in feet and cfs: each the shortest decimal whose
+    // exact conversion is the project's SI double, so that the feet a user
+    // typed are stored as typed and every SI value reads back whole.
+    explicit LineWriter(UnitSystem units) : units_(units) {}
 
     // A double quote cannot stand inside the quoted item: it becomes the
     // right double quotation mark, which keeps 36" meaning inches. A line
@@ -54,8 +53,8 @@ class LineWriter {
         return Item("\"" + DescriptionFileBytes(stored) + "\"");
     }
     LineWriter& Integer(Int16 value) { return Item(std::to_string(value)); }
-    LineWriter& Real(double value) {
-        return Item(precise_ ? PreciseNumberText(value) : CompactNumberText(value));
+    LineWriter& Real(double si, UnitKind kind) {
+        return Item(units_ == UnitSystem::SI ? CompactNumberText(si) : UnitsNumberText(si, kind));
     }
     void EndLine() {
         text_ += LineEnd;
@@ -73,15 +72,21 @@ class LineWriter {
         return *this;
     }
 
-    // The compact text where its 15 digits hold the double, else the
-    // shortest that does, in the same form (no zero before the point).
-    static std::string PreciseNumberText(double value) {
-        std::string text = CompactNumberText(value);
-        if (!std::isfinite(value) || ReadNumberText(text) == value) {
-            return text;
+    // The value in the file's units in the file's form, CompactNumberText's
+    // where its 15 digits are the shortest decimal (every number typed),
+    // else the shortest decimal's digits with no zero before the point.
+    std::string UnitsNumberText(double si, UnitKind kind) const {
+        if (!std::isfinite(si)) {
+            return CompactNumberText(si);
         }
-        char buffer[40];
-        text.assign(buffer, std::to_chars(buffer, buffer + sizeof buffer, value).ptr);
+        std::string text = DecimalFromSI(si, kind, units_);
+        const std::optional<double> value = ReadNumberText(text);
+        if (value) {
+            std::string compact = CompactNumberText(*value);
+            if (DecimalToSI(compact, kind, units_) == si) {
+                return compact;
+            }
+        }
         for (const std::string_view zero : {"0.", "-0."}) {
             if (text.starts_with(zero)) {
                 text.erase(zero.size() - 2, 1);
@@ -92,14 +97,14 @@ class LineWriter {
 
     std::string text_;
     bool first_ = true;
-    bool precise_ = false;
+    UnitSystem units_;
 };
 
 // Pairs 1..count, one line each; a count beyond the arrays writes only them.
 void WritePairs(LineWriter& w, Int16 count, const RealArray<MaxPairs>& depths,
                 const RealArray<MaxPairs>& widths) {
     for (int i = 1; i <= count && i <= MaxPairs; ++i) {
-        w.Real(depths[i]).Real(widths[i]).EndLine();
+        w.Real(depths[i], UnitKind::DepthWidth).Real(widths[i], UnitKind::DepthWidth).EndLine();
     }
 }
 
@@ -263,13 +268,25 @@ std::string QuotedItem(std::string_view text) {
     return DescriptionFromFileBytes(text.substr(0, QuotedItemBytes)) + (cut ? "..." : "");
 }
 
+// The units a file's numbers stand in, known before they are read: the
+// units line follows the numbers, so a file that may hold one is read once
+// for it first. The kinds of the roughness values come from the same
+// reading, their line standing after them too.
+struct FileUnits {
+    UnitSystem system = UnitSystem::SI;
+    UnitKind culvertRough = UnitKind::None;
+    UnitKind channelRough = UnitKind::None;
+};
+
 // Reads the fields in the order the writer wrote them. NewLine marks where
 // the writer began a line: an item found elsewhere is read all the same, and
 // the departure is recorded.
 class FieldReader {
   public:
-    FieldReader(std::string_view text, FileWarnings& warnings)
-        : items_(text), warnings_(warnings) {}
+    FieldReader(std::string_view text, FileWarnings& warnings, FileUnits units = {})
+        : items_(text), warnings_(warnings), units_(units) {}
+
+    const FileUnits& Units() const { return units_; }
 
     // The next item begins a line of the layout; always true, to stand in a
     // chain of reads.
@@ -313,8 +330,24 @@ class FieldReader {
         return item && item->text == word;
     }
 
-    // A number item that is not wholly a finite number reads as 0.
-    bool Real(double& field) { return Number(field).has_value(); }
+    // A number item that is not wholly a finite number reads as 0; one in
+    // the file's units is converted to SI from its text.
+    bool Real(double& field, UnitKind kind) {
+        const std::optional<Item> item = Number(field);
+        if (item) {
+            field = InSI(item->text, field, kind);
+        }
+        return item.has_value();
+    }
+
+    // The value read from the text, in SI: converted from the decimal text
+    // itself, so that no rounding comes between the digits and the SI double.
+    double InSI(std::string_view text, double value, UnitKind kind) const {
+        if (units_.system == UnitSystem::SI || !std::isfinite(value)) {
+            return value;
+        }
+        return DecimalToSI(text, kind, units_.system).value_or(ToSI(value, kind, units_.system));
+    }
 
     // The number rounded half away from zero; it must fit 16 bits.
     bool Integer(Int16& field) {
@@ -346,7 +379,8 @@ class FieldReader {
             return false;
         }
         for (int i = 1; i <= count; ++i) {
-            if (!(NewLine() && Real(depths[i]) && Real(widths[i]))) {
+            if (!(NewLine() && Real(depths[i], UnitKind::DepthWidth) &&
+                  Real(widths[i], UnitKind::DepthWidth))) {
                 return false;
             }
         }
@@ -403,6 +437,7 @@ class FieldReader {
 
     ItemReader items_;
     FileWarnings& warnings_;
+    FileUnits units_;
     bool lineExpected_ = true;  // the first item begins the file's first line
     int lastLine_ = 0;
     int layoutWarnedLine_ = 0;
@@ -414,12 +449,13 @@ bool ReadShapeBlock(FieldReader& r, Project& p) {
     }
     switch (p.ShapeCode) {
         case ShapeRound:
-            return r.Real(p.Rise);
+            return r.Real(p.Rise, UnitKind::DepthWidth);
         case ShapeEllipse:
-            return r.Real(p.Rise) && r.Real(p.Span) && r.Real(p.TopRadius);
+            return r.Real(p.Rise, UnitKind::DepthWidth) && r.Real(p.Span, UnitKind::DepthWidth) &&
+                   r.Real(p.TopRadius, UnitKind::DepthWidth);
         case ShapeArch:
         case ShapeBox:
-            return r.Real(p.Rise) && r.Real(p.Span);
+            return r.Real(p.Rise, UnitKind::DepthWidth) && r.Real(p.Span, UnitKind::DepthWidth);
         default:
             // The rise of a User Defined culvert is the depth of its last pair.
             if (!r.Pairs(p.UserCulvCount, p.UserCulvDepth, p.UserCulvTopWidth) ||
@@ -438,26 +474,29 @@ bool ReadBoundaryBlock(FieldReader& r, Project& p) {
     }
     if (p.TWMethod == TWSpecified) {
         for (int i = 1; i <= p.NumQ; ++i) {
-            if (!(r.NewLine() && r.Real(p.Discharge[i]) && r.Real(p.TWHeadEl[i]))) {
+            if (!(r.NewLine() && r.Real(p.Discharge[i], UnitKind::Discharge) &&
+                  r.Real(p.TWHeadEl[i], UnitKind::Elevation))) {
                 return false;
             }
         }
         return true;
     }
     for (int i = 1; i <= p.NumQ; ++i) {
-        if (!(r.NewLine() && r.Real(p.Discharge[i]))) {
+        if (!(r.NewLine() && r.Real(p.Discharge[i], UnitKind::Discharge))) {
             return false;
         }
     }
-    if (!(r.NewLine() && r.Integer(p.ChnShape, ChnRectangular, ChnUser) && r.Real(p.ChnBedEl) &&
-          r.Real(p.ChnSlope) && r.Real(p.ChnRough) && r.NewLine())) {
+    if (!(r.NewLine() && r.Integer(p.ChnShape, ChnRectangular, ChnUser) &&
+          r.Real(p.ChnBedEl, UnitKind::Elevation) && r.Real(p.ChnSlope, UnitKind::None) &&
+          r.Real(p.ChnRough, r.Units().channelRough) && r.NewLine())) {
         return false;
     }
     switch (p.ChnShape) {
         case ChnRectangular:
-            return r.Real(p.ChnBedWidth);
+            return r.Real(p.ChnBedWidth, UnitKind::DepthWidth);
         case ChnTrapezoidal:
-            return r.Real(p.ChnBedWidth) && r.Real(p.ChnSideSlope);
+            return r.Real(p.ChnBedWidth, UnitKind::DepthWidth) &&
+                   r.Real(p.ChnSideSlope, UnitKind::None);
         default:
             return r.Pairs(p.UserChnCount, p.UserChnDepth, p.UserChnTopWidth);
     }
@@ -489,7 +528,7 @@ void ReadMaxOutletVelocityLine(FieldReader& r, Project& p) {
     }
     const std::optional<double> value = ReadNumberText(item);
     if (value && std::isfinite(*value) && *value > 0) {
-        p.MaxOutletVelocity = *value;
+        p.MaxOutletVelocity = r.InSI(item, *value, UnitKind::Velocity);
     } else {
         p.MaxOutletVelocity.reset();
         r.Warn(r.LastLine(), msg::FileWarnMaxOutletVelocity(QuotedItem(item)));
@@ -551,8 +590,8 @@ void ReadRoadwayBlock(FieldReader& r, Project& p) {
     Roadway road;
     road.Overtopping = true;
     Int16 count = 0;
-    if (!(r.Word(surfaceWord) && r.Real(road.TopWidth) && r.Real(road.UserCd) &&
-          r.Integer(count))) {
+    if (!(r.Word(surfaceWord) && r.Real(road.TopWidth, UnitKind::Length) &&
+          r.Real(road.UserCd, UnitKind::RoadCoefficient) && r.Integer(count))) {
         r.Warn(r.LastLine(), msg::FileWarnMissingItems);
         return;
     }
@@ -563,7 +602,8 @@ void ReadRoadwayBlock(FieldReader& r, Project& p) {
     }
     for (int i = 0; i < count; ++i) {
         CrestPoint point;
-        if (!(r.NewLine() && r.Real(point.Station) && r.Real(point.Elevation))) {
+        if (!(r.NewLine() && r.Real(point.Station, UnitKind::Length) &&
+              r.Real(point.Elevation, UnitKind::Elevation))) {
             r.Warn(r.LastLine(), msg::FileWarnMissingItems);
             return;
         }
@@ -631,8 +671,10 @@ bool ReadLines(FieldReader& r, Project& p) {
         return false;
     }
     p.ShapeName = ShapeNameOf(p.ShapeCode);
-    if (!(r.NewLine() && r.Real(p.UsInvertEl) && r.Real(p.DsInvertEl) && r.Real(p.CulvLength) &&
-          r.Real(p.CulvRough) && r.Real(p.EntLossCoeff) && r.Real(p.ExitLossCoeff)) ||
+    if (!(r.NewLine() && r.Real(p.UsInvertEl, UnitKind::Elevation) &&
+          r.Real(p.DsInvertEl, UnitKind::Elevation) && r.Real(p.CulvLength, UnitKind::Length) &&
+          r.Real(p.CulvRough, r.Units().culvertRough) && r.Real(p.EntLossCoeff, UnitKind::None) &&
+          r.Real(p.ExitLossCoeff, UnitKind::None)) ||
         !ReadShapeBlock(r, p) || !ReadBoundaryBlock(r, p)) {
         return false;
     }
@@ -672,22 +714,26 @@ std::optional<std::string> FileBytes(const std::string& path) {
     return bytes;
 }
 
-// The file's lines of the project, every number as it stands.
-std::string ProjectLines(const Project& p, bool precise) {
-    LineWriter w(precise);
+// The file's lines of the project, every number in the project's units.
+std::string ProjectLines(const Project& p) {
+    LineWriter w(p.Units);
+    const UnitKind culvRough = RoughnessKind(p.CulvRoughType);
+    const UnitKind chnRough = RoughnessKind(p.ChnRoughType);
     w.Text(p.ProjectDesc).Integer(p.ShapeCode).EndLine();
-    w.Real(p.UsInvertEl).Real(p.DsInvertEl).Real(p.CulvLength).Real(p.CulvRough);
-    w.Real(p.EntLossCoeff).Real(p.ExitLossCoeff).EndLine();
+    w.Real(p.UsInvertEl, UnitKind::Elevation).Real(p.DsInvertEl, UnitKind::Elevation);
+    w.Real(p.CulvLength, UnitKind::Length).Real(p.CulvRough, culvRough);
+    w.Real(p.EntLossCoeff, UnitKind::None).Real(p.ExitLossCoeff, UnitKind::None).EndLine();
     switch (p.ShapeCode) {
         case ShapeRound:
-            w.Real(p.Rise).EndLine();
+            w.Real(p.Rise, UnitKind::DepthWidth).EndLine();
             break;
         case ShapeEllipse:
-            w.Real(p.Rise).Real(p.Span).Real(p.TopRadius).EndLine();
+            w.Real(p.Rise, UnitKind::DepthWidth).Real(p.Span, UnitKind::DepthWidth);
+            w.Real(p.TopRadius, UnitKind::DepthWidth).EndLine();
             break;
         case ShapeArch:
         case ShapeBox:
-            w.Real(p.Rise).Real(p.Span).EndLine();
+            w.Real(p.Rise, UnitKind::DepthWidth).Real(p.Span, UnitKind::DepthWidth).EndLine();
             break;
         case ShapeUser:
             w.Integer(p.UserCulvCount).EndLine();
@@ -700,15 +746,17 @@ std::string ProjectLines(const Project& p, bool precise) {
     const int numQ = std::min<int>(p.NumQ, MaxDischarges);
     if (p.TWMethod == TWCalculated) {
         for (int i = 1; i <= numQ; ++i) {
-            w.Real(p.Discharge[i]).EndLine();
+            w.Real(p.Discharge[i], UnitKind::Discharge).EndLine();
         }
-        w.Integer(p.ChnShape).Real(p.ChnBedEl).Real(p.ChnSlope).Real(p.ChnRough).EndLine();
+        w.Integer(p.ChnShape).Real(p.ChnBedEl, UnitKind::Elevation);
+        w.Real(p.ChnSlope, UnitKind::None).Real(p.ChnRough, chnRough).EndLine();
         switch (p.ChnShape) {
             case ChnRectangular:
-                w.Real(p.ChnBedWidth).EndLine();
+                w.Real(p.ChnBedWidth, UnitKind::DepthWidth).EndLine();
                 break;
             case ChnTrapezoidal:
-                w.Real(p.ChnBedWidth).Real(p.ChnSideSlope).EndLine();
+                w.Real(p.ChnBedWidth, UnitKind::DepthWidth);
+                w.Real(p.ChnSideSlope, UnitKind::None).EndLine();
                 break;
             case ChnUser:
                 w.Integer(p.UserChnCount).EndLine();
@@ -719,7 +767,8 @@ std::string ProjectLines(const Project& p, bool precise) {
         }
     } else if (p.TWMethod == TWSpecified) {
         for (int i = 1; i <= numQ; ++i) {
-            w.Real(p.Discharge[i]).Real(p.TWHeadEl[i]).EndLine();
+            w.Real(p.Discharge[i], UnitKind::Discharge);
+            w.Real(p.TWHeadEl[i], UnitKind::Elevation).EndLine();
         }
     }
     w.Integer(p.CulvRoughType).Integer(p.ChnRoughType).EndLine();
@@ -736,11 +785,14 @@ std::string ProjectLines(const Project& p, bool precise) {
         const Roadway& road = p.Road;
         const auto count =
             static_cast<Int16>(std::min<std::size_t>(road.Crest.size(), MaxCrestPoints));
-        w.Text(msg::RoadwayLineWord).Text(RoadSurfaceWord(road.Surface)).Real(road.TopWidth);
-        w.Real(road.Surface == RoadSurface::User ? road.UserCd : 0).Integer(count).EndLine();
+        w.Text(msg::RoadwayLineWord).Text(RoadSurfaceWord(road.Surface));
+        w.Real(road.TopWidth, UnitKind::Length);
+        w.Real(road.Surface == RoadSurface::User ? road.UserCd : 0, UnitKind::RoadCoefficient);
+        w.Integer(count).EndLine();
         for (int i = 0; i < count; ++i) {
             const CrestPoint& point = road.Crest[static_cast<std::size_t>(i)];
-            w.Real(point.Station).Real(point.Elevation).EndLine();
+            w.Real(point.Station, UnitKind::Length);
+            w.Real(point.Elevation, UnitKind::Elevation).EndLine();
         }
     }
     // Only a configuration that fits the shape is kept; without one the file
@@ -749,24 +801,18 @@ std::string ProjectLines(const Project& p, bool precise) {
         w.Text(msg::InletLineWord).Text(p.InletConfig).EndLine();
     }
     if (p.MaxOutletVelocity) {
-        w.Text(msg::MaxOutletVelocityLineWord).Real(*p.MaxOutletVelocity).EndLine();
+        w.Text(msg::MaxOutletVelocityLineWord);
+        w.Real(*p.MaxOutletVelocity, UnitKind::Velocity).EndLine();
     }
     return w.Result();
 }
 
 }  // namespace
 
-// A US project's numbers are stored in its own units: a value typed in feet
-// is held in metres, and the shortest decimal in feet that gives the same
-// metres (ProjectFromSI) is the one typed; a value converted from SI is
-// written with the digits it needs to read back as the same metres.
+// A US project's numbers are stored in its own units, each converted from
+// the SI double exactly (LineWriter::Real).
 std::string ProjectFileText(const Project& p) {
-    if (p.Units == UnitSystem::SI) {
-        return ProjectLines(p, false);
-    }
-    Project stored = p;
-    ProjectFromSI(stored, p.Units);
-    return ProjectLines(stored, true);
+    return ProjectLines(p);
 }
 
 std::string FileWarningText(const FileWarning& warning) {
@@ -784,12 +830,20 @@ bool ReadProjectText(std::string_view text, Project& p, FileWarnings& warnings) 
         text.remove_prefix(Utf8ByteOrderMark.size());
         warnings.push_back({1, msg::FileWarnByteOrderMark});
     }
-    FieldReader r(text, warnings);
-    // A file without the units line is SI, as every file before the line.
+    // A file without the units line is SI, as every file before the line;
+    // only a text with the line's word in it is read for its units first.
+    FileUnits units;
+    if (text.find(msg::UnitsLineWord) != std::string_view::npos) {
+        Project scan = p;
+        scan.Units = UnitSystem::SI;
+        FileWarnings ignored;
+        FieldReader first(text, ignored);
+        ReadLines(first, scan);
+        units = {scan.Units, RoughnessKind(scan.CulvRoughType), RoughnessKind(scan.ChnRoughType)};
+    }
+    FieldReader r(text, warnings, units);
     p.Units = UnitSystem::SI;
     const bool ok = ReadLines(r, p);
-    // The numbers of a US file are in its units; the project holds SI.
-    ProjectToSI(p, p.Units);
     if (const int line = UnendedLastLine(text)) {
         warnings.push_back({line, msg::FileWarnNoLineEnd});
     }

@@ -17,12 +17,17 @@ constexpr double MaxRoadCd = 2.0;
 constexpr double MaxRise = 50;  // m: a larger rise was most likely typed in another unit
 // The same limits as a US customary project states and applies them: 50 m
 // and the roughness heights of 5, 200 and 400 mm in feet (1 ft = 0.3048 m),
-// rounded as the messages show them, so that the value a message names is
-// the value the rule accepts.
+// the road's coefficients in ft^0.5/s (divided by sqrt(0.3048): 1.8113 and
+// 3.6226), rounded as the messages show them, so that the value a message
+// names is the value the rule accepts. Each is compared with the value as
+// the project stores it in feet (StoredFromSI), so a value typed at the
+// limit is accepted.
 constexpr double MaxRiseFeet = 164.04;
 constexpr double MinRoughHeightFeet = 0.0164;
 constexpr double MaxCulvRoughHeightFeet = 0.6562;
 constexpr double MaxChnRoughHeightFeet = 1.3123;
+constexpr double MinRoadCdFeet = 1.81;
+constexpr double MaxRoadCdFeet = 3.62;
 
 class RuleCheck {
   public:
@@ -102,7 +107,7 @@ constexpr RoughRule ChnRoughRule = {MinChnRough, MaxChnRough, MaxChnRoughHeightF
 void CheckRoughness(const Project& p, double rough, int roughType, const RoughRule& rule,
                     RuleCheck& check) {
     if (p.Units == UnitSystem::US && roughType == RoughHeight) {
-        const double feet = FromSI(rough, UnitKind::RoughnessHeight, UnitSystem::US);
+        const double feet = StoredFromSI(rough, UnitKind::RoughnessHeight, UnitSystem::US);
         check.Fails(OutsideRange(feet, MinRoughHeightFeet, rule.maxFeet), rule.feetMessage);
     } else {
         check.Fails(OutsideRange(rough, rule.minSI, rule.maxSI), rule.message);
@@ -148,9 +153,16 @@ void CheckRoad(const Project& p, RuleCheck& check) {
     }
     check.Fails(!rising, msg::RuleCrestStations);
     check.Fails(!(road.TopWidth > 0), msg::RuleRoadWidth);
-    check.Fails(road.Surface == RoadSurface::User &&
-                    !(road.UserCd >= MinRoadCd && road.UserCd <= MaxRoadCd),
-                msg::RuleRoadCd);
+    if (p.Units == UnitSystem::US) {
+        const double cd = StoredFromSI(road.UserCd, UnitKind::RoadCoefficient, UnitSystem::US);
+        check.Fails(
+            road.Surface == RoadSurface::User && !(cd >= MinRoadCdFeet && cd <= MaxRoadCdFeet),
+            msg::RuleRoadCdFeet);
+    } else {
+        check.Fails(road.Surface == RoadSurface::User &&
+                        !(road.UserCd >= MinRoadCd && road.UserCd <= MaxRoadCd),
+                    msg::RuleRoadCd);
+    }
     check.Fails(count > 0 && !above, msg::RuleCrestAboveInvert);
 }
 
@@ -165,7 +177,7 @@ CommandOutcome ValidateInput(Project& p) {
     check.Fails(p.ExitLossCoeff < 0 || p.ExitLossCoeff > 1, msg::RuleExitLoss);
     check.Fails(p.Rise <= 0, msg::RuleRisePositive);
     if (p.Units == UnitSystem::US) {
-        check.Fails(FromSI(p.Rise, UnitKind::Length, UnitSystem::US) > MaxRiseFeet,
+        check.Fails(StoredFromSI(p.Rise, UnitKind::DepthWidth, UnitSystem::US) > MaxRiseFeet,
                     msg::RuleRiseFeet);
     } else {
         check.Fails(p.Rise > MaxRise, msg::RuleRiseMetres);

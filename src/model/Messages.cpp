@@ -351,6 +351,10 @@ std::string CalcAllowableNotANumber(const std::string& text) {
     return "--allowable-hw: " + text + " is not a number";
 }
 
+std::string CalcUnknownUnits(const std::string& text) {
+    return "--units: " + text + " is neither si nor us";
+}
+
 std::string CalcCannotWrite(const std::string& reason) {
     return "cannot write the results: " + reason;
 }

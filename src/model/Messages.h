@@ -187,6 +187,8 @@ inline constexpr const char* RuleCulvRoughHeightFeet =
     "Roughness height must be in the range 0.0164 to 0.6562 ft";
 inline constexpr const char* RuleChnRoughHeightFeet =
     "Roughness height must be in the range 0.0164 to 1.3123 ft";
+inline constexpr const char* RuleRoadCdFeet =
+    "Road weir coefficient must be in the range 1.81 to 3.62 ft^0.5/s";
 
 // ---- Project files and the settings store ----
 
@@ -689,6 +691,10 @@ inline constexpr const char* CalcSizeNeedsAllowable = "--size requires --allowab
 inline constexpr const char* CalcSizeOneFile = "--size sizes one project file";
 inline constexpr const char* CalcTableNoFiles = "--table takes no project files";
 inline constexpr const char* CalcInputOnce = "standard input (-) can be read only once";
+// "--units: feet is neither si nor us".
+std::string CalcUnknownUnits(const std::string& text);
+// The built-in example is written in SI alone.
+inline constexpr const char* CalcExampleSIOnly = "--example prints SI units only";
 // "cannot write the results: No space left on device".
 std::string CalcCannotWrite(const std::string& reason);
 // A file's repair on standard error: "warning: line 7: ...".

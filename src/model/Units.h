@@ -43,9 +43,32 @@ double SqrtMetresPerFoot();
 
 // The SI value of one unit of the system: 1 for SI and for UnitKind::None.
 double SIPerUnit(UnitKind kind, UnitSystem system);
-// A value in the system's units from its SI value, and back.
+// A value in the system's units from its SI value, and back. ToSI takes the
+// value as the decimal it is written as (its shortest form, 0.1 for the
+// double nearest 0.1), converted as DecimalToSI does, so that a number typed
+// in feet and the same number read from a file give the very same SI double.
 double FromSI(double si, UnitKind kind, UnitSystem system);
 double ToSI(double value, UnitKind kind, UnitSystem system);
+
+// The SI double nearest the exact product of a decimal text in the system's
+// units and the unit's exact factor (0.3048 for a foot, 0.028316846592 for
+// a cubic foot per second): the text's digits times the factor's as whole
+// numbers, rounded once. The text is a decimal as the number readers accept
+// it (sign, digits, point, exponent, blanks around); none for another text.
+// The road's coefficient, whose factor sqrt(0.3048) has no exact decimal,
+// is the double product.
+std::optional<double> DecimalToSI(std::string_view text, UnitKind kind, UnitSystem system);
+// The shortest decimal text in the system's units whose DecimalToSI is the
+// very SI double: the feet a user typed come back as typed, and any SI
+// double stored in feet reads back bit for bit. A zero before the point,
+// the exponent form ("1.5e-07") only for magnitudes below 1e-05 or from
+// 1e+21 up. For the road's coefficient the shortest that rounds back by the
+// double product, or the plain quotient where no decimal does.
+std::string DecimalFromSI(double si, UnitKind kind, UnitSystem system);
+// The value in the system's units as a file stores it: the double of
+// DecimalFromSI's text, so that a value typed in feet is the value typed
+// (where FromSI may be a unit in the last place off it).
+double StoredFromSI(double si, UnitKind kind, UnitSystem system);
 
 // The unit's text: SI keeps the program's texts ("m", "cms", "m/s"); US
 // customary is "ft", "cfs", "ft/s". Empty for UnitKind::None.

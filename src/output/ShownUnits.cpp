@@ -1,5 +1,9 @@
 #include "output/ShownUnits.h"
 
+#include <algorithm>
+#include <iterator>
+#include <utility>
+
 namespace brookpass {
 namespace {
 
@@ -13,6 +17,7 @@ void Show(std::optional<double>& value, UnitKind kind, UnitSystem units) {
     }
 }
 
+<<<<<<< HEAD
 void ShowCrossing(CrossingFlow& c, UnitSystem units) {
     for (double* discharge : {&c.q, &c.culvertQ, &c.barrelQ, &c.roadQ}) {
         Show(*discharge, UnitKind::Discharge, units);
@@ -20,8 +25,71 @@ void ShowCrossing(CrossingFlow& c, UnitSystem units) {
     Show(c.roadDepth, UnitKind::Length, units);
     Show(c.roadLength, UnitKind::Length, units);
 }
+=======
+struct KeyKind {
+    std::string_view key;
+    UnitKind kind;
+};
+// The keys with a unit, in key order for the search.
+constexpr KeyKind ResultKeyKinds[] = {
+    {"allowable_hw", UnitKind::Elevation},
+    {"barrel_q", UnitKind::Discharge},
+    {"capacity_q", UnitKind::Discharge},
+    {"critical_depth", UnitKind::Length},
+    {"culvert_q", UnitKind::Discharge},
+    {"freeboard", UnitKind::Length},
+    {"governing_hw_el", UnitKind::Elevation},
+    {"head_loss", UnitKind::Length},
+    {"hw_depth", UnitKind::Length},
+    {"hw_el", UnitKind::Elevation},
+    {"inlet_check_hw_el", UnitKind::Elevation},
+    {"inlet_rating_hw_el", UnitKind::Elevation},
+    {"normal_depth", UnitKind::Length},
+    {"outlet_depth", UnitKind::Length},
+    {"outlet_velocity", UnitKind::Velocity},
+    {"q", UnitKind::Discharge},
+    {"road_depth", UnitKind::Length},
+    {"road_length", UnitKind::Length},
+    {"road_q", UnitKind::Discharge},
+    {"tw_head_el", UnitKind::Elevation},
+    {"tw_level_el", UnitKind::Elevation},
+    {"v", UnitKind::Velocity},
+    {"vel_ds", UnitKind::Velocity},
+    {"vel_us", UnitKind::Velocity},
+    {"x", UnitKind::Length},
+    {"y", UnitKind::Length},
+};
+>>>>>>> u1
 
 }  // namespace
+
+UnitKind KindOfResultKey(std::string_view key) {
+    static_assert(std::is_sorted(std::begin(ResultKeyKinds), std::end(ResultKeyKinds),
+                                 [](const KeyKind& a, const KeyKind& b) { return a.key < b.key; }));
+    const auto found =
+        std::lower_bound(std::begin(ResultKeyKinds), std::end(ResultKeyKinds), key,
+                         [](const KeyKind& entry, std::string_view k) { return entry.key < k; });
+    return found != std::end(ResultKeyKinds) && found->key == key ? found->kind : UnitKind::None;
+}
+
+std::string CsvHeaderInUnits(std::string_view header, UnitSystem units) {
+    if (units == UnitSystem::SI) {
+        return std::string(header);
+    }
+    const std::size_t end = header.find_first_of("\r\n");
+    const std::string_view names = header.substr(0, end);
+    std::string text;
+    for (std::size_t start = 0; start <= names.size();) {
+        const std::size_t comma = std::min(names.find(',', start), names.size());
+        const std::string name(names.substr(start, comma - start));
+        text += CsvColumnName(name.c_str(), KindOfResultKey(name), units);
+        if (comma < names.size()) {
+            text += ',';
+        }
+        start = comma + 1;
+    }
+    return text + std::string(end == std::string_view::npos ? "" : header.substr(end));
+}
 
 Project ShownProject(const Project& project, UnitSystem units) {
     Project shown = project;

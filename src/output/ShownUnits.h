@@ -6,6 +6,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "analysis/DischargeSummary.h"
@@ -33,5 +34,15 @@ PerformanceCurve ShownPerformanceCurve(const PerformanceCurve& curve, UnitSystem
 // its unit, "hw_el_ft", "q_cfs", "vel_us_ft_per_s", so that no reader of a
 // file takes feet for metres.
 std::string CsvColumnName(const char* key, UnitKind kind, UnitSystem units);
+
+// The kind of the number a CSV column or JSON key of the results, the
+// summary, the crossing and the curve holds: "hw_el" an elevation, "q" a
+// discharge, "outlet_velocity" a velocity; UnitKind::None for the others.
+UnitKind KindOfResultKey(std::string_view key);
+// A CSV header line (its line end kept) with the unit of each column in the
+// system other than SI after its name, as CsvColumnName writes it:
+// "q_cfs,hw_el_ft,...,flow_desc".
+// An SI header is as it is: the keys' units are SI, as they always were.
+std::string CsvHeaderInUnits(std::string_view header, UnitSystem units);
 
 }  // namespace brookpass

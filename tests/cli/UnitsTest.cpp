@@ -6,6 +6,7 @@
 #include <cmath>
 #include <nlohmann/json.hpp>
 #include <string>
+#include <vector>
 
 #include "cli/CalcProcess.h"
 #include "model/Units.h"
@@ -50,9 +51,9 @@ TEST(CalcUnitsTest, TextFormsFollowTheProjectsUnitsUnlessAsked) {
     ASSERT_EQ(us.status, 0) << us.err;
     EXPECT_EQ(us.out.find("(m)"), std::string::npos) << us.out;
     EXPECT_NE(us.out.find("Q (cfs)"), std::string::npos) << us.out;
-    const double hwFeet = NumberAfter(us.out, "U/S Head Elevation (ft)");
+    const double hwFeet = NumberAfter(us.out, "U/S Head Elevation_ft");
     EXPECT_NEAR(hwFeet, 108.0, 0.03);
-    EXPECT_NEAR(NumberAfter(us.out, "Head Loss (ft)"), 2.0, 0.03);
+    EXPECT_NEAR(NumberAfter(us.out, "Head Loss_ft"), 2.0, 0.03);
 
     const CalcRun si = RunCalc("--units si -", UsPipe);
     ASSERT_EQ(si.status, 0) << si.err;
@@ -65,7 +66,7 @@ TEST(CalcUnitsTest, TextFormsFollowTheProjectsUnitsUnlessAsked) {
     ASSERT_EQ(summary.status, 0) << summary.err;
     EXPECT_NE(summary.out.find("Q (cfs)\t125\t"), std::string::npos) << summary.out;
     EXPECT_NEAR(NumberAfter(summary.out, "Governing HW El. (ft)"), hwFeet, 0.0006);
-    EXPECT_NE(summary.out.find("HW Depth (ft)"), std::string::npos) << summary.out;
+    EXPECT_NE(summary.out.find("HW Depth_ft"), std::string::npos) << summary.out;
 }
 
 // The warnings' sentences name the units of the form they stand in.
@@ -141,6 +142,31 @@ TEST(CalcUnitsTest, TheCurveAndItsAllowableHeadwaterInFeet) {
     EXPECT_NEAR(field(usRow, 1), Cfs(field(siRow, 1)), 1e-9 * field(usRow, 1));
     EXPECT_NEAR(field(usRow, 3) * 0.3048, field(siRow, 3), 1e-9 * field(siRow, 3));
     EXPECT_NEAR(field(usRow, 7), Cfs(field(siRow, 7)), 1e-6 * field(usRow, 7));
+}
+
+// With --units us every CSV header names the unit of each column that has
+// one; an SI header is the one it always was.
+TEST(CalcUnitsTest, CsvHeadersInFeetNameTheirUnits) {
+    const auto header = [](const std::string& args) {
+        const CalcRun run = RunCalc(args, UsPipe);
+        EXPECT_EQ(run.status, 0) << run.err;
+        return run.out.substr(0, run.out.find('\n'));
+    };
+    const std::string us = header("--csv --units us -");
+    EXPECT_EQ(us.rfind("file,q_cfs,tw_head_el_ft,hw_el_ft,", 0), 0u) << us;
+    for (const char* column : {",vel_us_ft_per_s,", ",outlet_velocity_ft_per_s,", ",hw_over_d,",
+                               ",outlet_froude,", ",governing_hw_el_ft,", ",flow_desc,"}) {
+        EXPECT_NE(us.find(column), std::string::npos) << column << " in " << us;
+    }
+    for (const std::string args : {"--csv -", "--csv --units si -", "--curve 3 -"}) {
+        EXPECT_EQ(header(args).find("_ft"), std::string::npos) << args;
+        EXPECT_EQ(header(args).find("_cfs"), std::string::npos) << args;
+    }
+    EXPECT_EQ(header("--curve 3 --units us --allowable-hw 107 -")
+                  .rfind("file,q_cfs,tw_head_el_ft,hw_el_ft,flow_desc,control,"
+                         "allowable_hw_ft,capacity_q_cfs,",
+                         0),
+              0u);
 }
 
 using CalcUnitsFolderTest = FolderTest;

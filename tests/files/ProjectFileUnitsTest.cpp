@@ -110,25 +110,68 @@ TEST(ProjectFileUnitsTest, TypedValuesSurviveSaveAndOpen) {
     }
 }
 
-// An SI project converted to US customary keeps its culvert: every number
-// read back lies within a few units in the last place of the original.
-TEST(ProjectFileUnitsTest, AnSIProjectSavedInFeetKeepsItsCulvert) {
+// An SI project converted to US customary keeps its culvert to the last
+// bit: each number is written as the shortest decimal in feet whose exact
+// product with 0.3048 (or the cfs factor) rounds to it, and read by that
+// exact product. 1.5 m, 10.3 m and 30 m are among the values that no double
+// in feet multiplied by the double 0.3048 gives.
+TEST(ProjectFileUnitsTest, AnSIProjectSavedInFeetReadsBackBitForBit) {
     Project p = testing::BoxProject();
     p.CulvRoughType = RoughHeight;
     p.CulvRough = 0.0015;
+    p.Rise = 1.5;
+    p.Span = 10.3;
+    p.CulvLength = 30;
     p.Units = UnitSystem::US;
-    const Project back = ReadClean(ProjectFileText(p));
-    for (const auto& [a, b] : {std::pair{back.Rise, p.Rise},
-                               {back.UsInvertEl, p.UsInvertEl},
-                               {back.Discharge[2], p.Discharge[2]},
-                               {back.CulvRough, p.CulvRough},
-                               {back.ChnBedWidth, p.ChnBedWidth}}) {
-        EXPECT_NEAR(a, b, 1e-14 * std::abs(b));
-    }
+    const std::string file = ProjectFileText(p);
+    const Project back = ReadClean(file);
+    EXPECT_EQ(back, p) << file;
     EXPECT_EQ(back.CulvRoughType, RoughHeight);
-    EXPECT_EQ(back.ChnSlope, p.ChnSlope);
     // Saved again, the file is the same: what it read is what it writes.
-    EXPECT_EQ(ProjectFileText(back), ProjectFileText(p));
+    EXPECT_EQ(ProjectFileText(back), file);
+}
+
+// A number in a US file is converted from its text, however many digits it
+// has: the digits beyond a double's are not rounded away before the factor
+// is applied.
+TEST(ProjectFileUnitsTest, ANumberIsConvertedFromItsDigits) {
+    for (const std::string rise : {"4", "4.00000000000000000000001", "3.99999999999999999999999",
+                                   "1.64041994750656167979e1", "0.1"}) {
+        std::string text = UsBoxFile;
+        text.replace(text.find("\r\n5,8\r\n"), 7, "\r\n" + rise + ",8\r\n");
+        EXPECT_EQ(ReadClean(text).Rise, DecimalToSI(rise, UnitKind::DepthWidth, UnitSystem::US))
+            << rise;
+    }
+    // 0.1 ft is not the double product of the nearest doubles.
+    std::string text = UsBoxFile;
+    text.replace(text.find("\r\n5,8\r\n"), 7, "\r\n.1,8\r\n");
+    EXPECT_EQ(ReadClean(text).Rise, 0.03048);
+}
+
+// The roughness kinds' line, which follows the roughness values, decides
+// whether each is a height in feet or an n without unit.
+TEST(ProjectFileUnitsTest, TheRoughnessKindsDecideWhichRoughnessIsInFeet) {
+    const double culvertFeet = *DecimalToSI(".013", UnitKind::RoughnessHeight, UnitSystem::US);
+    const double channelFeet = *DecimalToSI(".035", UnitKind::RoughnessHeight, UnitSystem::US);
+    struct Case {
+        const char* kinds;
+        double culvert;
+        double channel;
+    };
+    const Case cases[] = {
+        {"1,1", 0.013, 0.035},
+        {"3,1", culvertFeet, 0.035},
+        {"2,3", 0.013, channelFeet},
+        {"3,3", culvertFeet, channelFeet},
+    };
+    for (const Case& c : cases) {
+        std::string text = UsBoxFile;
+        text.replace(text.find("\r\n1,1\r\n"), 7, std::string("\r\n") + c.kinds + "\r\n");
+        const Project p = ReadClean(text);
+        EXPECT_EQ(p.CulvRough, c.culvert) << c.kinds;
+        EXPECT_EQ(p.ChnRough, c.channel) << c.kinds;
+        EXPECT_EQ(ProjectFileText(p), text) << c.kinds;
+    }
 }
 
 // A file without the line is SI whatever the project held before; "SI" is

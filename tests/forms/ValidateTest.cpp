@@ -327,6 +327,11 @@ TEST(ValidateTest, RuleSevenSpansTwoLinesWithACarriageReturnAlone) {
 // one refused. n and f keep their ranges.
 TEST(ValidateTest, AUsProjectStatesAndAppliesItsLimitsInFeet) {
     const auto feet = [](double ft) { return ToSI(ft, UnitKind::Length, UnitSystem::US); };
+    const auto SetUserRoad = [](Project& p, double cd) {
+        SetRoad(p);
+        p.Road.Surface = RoadSurface::User;
+        p.Road.UserCd = ToSI(cd, UnitKind::RoadCoefficient, UnitSystem::US);
+    };
     const RuleCase cases[] = {
         {"RiseAtLimit", [&](Project& p) { p.Rise = feet(164.04); }, 0, nullptr},
         {"RiseAbove", [&](Project& p) { p.Rise = feet(164.05); }, 1, msg::RuleRiseFeet},
@@ -367,6 +372,21 @@ TEST(ValidateTest, AUsProjectStatesAndAppliesItsLimitsInFeet) {
          },
          0, nullptr},
         {"ManningKeepsItsRange", [&](Project& p) { p.CulvRough = 0.21; }, 1, msg::RuleCulvRough},
+        {"RoadCoefficientAtLowest", [&](Project& p) { SetUserRoad(p, 1.81); }, 0, nullptr},
+        {"RoadCoefficientBelow", [&](Project& p) { SetUserRoad(p, 1.8099); }, 1,
+         msg::RuleRoadCdFeet},
+        {"RoadCoefficientAtHighest", [&](Project& p) { SetUserRoad(p, 3.62); }, 0, nullptr},
+        {"RoadCoefficientAbove", [&](Project& p) { SetUserRoad(p, 3.6201); }, 1,
+         msg::RuleRoadCdFeet},
+        // 2.0 m^0.5/s is 3.6226 ft^0.5/s: past the limit as a US project
+        // states it, so refused although an SI project accepts it.
+        {"RoadCoefficientAtTheSILimit",
+         [&](Project& p) {
+             SetRoad(p);
+             p.Road.Surface = RoadSurface::User;
+             p.Road.UserCd = 2.0;
+         },
+         1, msg::RuleRoadCdFeet},
     };
     for (const RuleCase& c : cases) {
         Project p = ValidProject();

@@ -1,8 +1,9 @@
 // Every golden project converted to US customary units, saved and solved:
-// its results are the stored SI results to within 1e-9 of their size, both
-// as brookpass-calc writes them in SI and, converted back, as it writes them
-// in US customary units. The file in between is the US file a user would
-// save, so the round trip through it is part of the check.
+// the US file reads back as the very SI project, so brookpass-calc writes
+// the stored SI results to the last digit, and its US customary results,
+// converted back, are the stored ones to within 1e-9 of their size. The
+// file in between is the US file a user would save, so the round trip
+// through it is part of the check.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -25,14 +26,9 @@ namespace {
 namespace fs = std::filesystem;
 using nlohmann::json;
 
+// Of the US results converted back: what the writers' digits and the
+// conversion each way may move.
 constexpr double RelativeTolerance = 1e-9;
-// Where a stored SI input has no double in feet whose product with 0.3048 is
-// exactly it (the doubles of a binade in feet are fewer than those of their
-// product's binade: 1.5 m, 10.3 m and 30 m are such inputs), the file gives
-// an input one unit in the last place away, and the engine's iterations,
-// converged to 1 mm (hydraulics/Constants.h NewtonTolerance), may settle
-// elsewhere within their tolerance.
-constexpr double InexactInputTolerance = 0.002;
 
 std::string Output(const std::string& command) {
     std::string out;
@@ -53,10 +49,6 @@ json StoredJson(const std::string& name) {
     std::ifstream in(fs::path(BROOKPASS_SOURCE_DIR) / "tests/data/golden" / name);
     return json::parse(in);
 }
-
-// The tolerance of each file's entry, in the order of the files: 0 where the
-// US file reads back to the very SI project.
-std::vector<double> Tolerances;
 
 // The kind of each number the JSON entry writes, by its key.
 UnitKind KindOfKey(const std::string& key) {
@@ -80,15 +72,20 @@ UnitKind KindOfKey(const std::string& key) {
         {"vel_ds", UnitKind::Velocity},
         {"velocities", UnitKind::Velocity},
         {"outlet_velocity", UnitKind::Velocity},
+        {"culvert_q", UnitKind::Discharge},
+        {"barrel_q", UnitKind::Discharge},
+        {"road_q", UnitKind::Discharge},
+        {"road_depth", UnitKind::Length},
+        {"road_length", UnitKind::Length},
     };
     const auto found = kinds.find(key);
     return found == kinds.end() ? UnitKind::None : found->second;
 }
 
 // Every stored value found in `actual`, its numbers (in `units`) converted to
-// SI and within the tolerance; texts equal.
+// SI and within the relative tolerance; texts equal.
 void Compare(const json& stored, const json& actual, UnitSystem units, UnitKind kind,
-             double absolute, const std::string& path, std::vector<std::string>& differences) {
+             double relative, const std::string& path, std::vector<std::string>& differences) {
     const auto differ = [&](const std::string& what) { differences.push_back(path + ": " + what); };
     if (stored.is_object()) {
         for (const auto& [key, value] : stored.items()) {
@@ -101,7 +98,7 @@ void Compare(const json& stored, const json& actual, UnitSystem units, UnitKind 
                 differ("missing \"" + key + "\"");
                 continue;
             }
-            Compare(value, actual.at(key), units, KindOfKey(key), absolute, path + "." + key,
+            Compare(value, actual.at(key), units, KindOfKey(key), relative, path + "." + key,
                     differences);
         }
     } else if (stored.is_array()) {
@@ -109,16 +106,13 @@ void Compare(const json& stored, const json& actual, UnitSystem units, UnitKind 
             return differ("array of " + std::to_string(stored.size()) + " became " + actual.dump());
         }
         for (std::size_t i = 0; i < stored.size(); ++i) {
-            // The files' entries: each with its own tolerance.
-            const double within = path.ends_with(".files") ? Tolerances[i] : absolute;
-            Compare(stored[i], actual[i], units, kind, within, path + "[" + std::to_string(i) + "]",
-                    differences);
+            Compare(stored[i], actual[i], units, kind, relative,
+                    path + "[" + std::to_string(i) + "]", differences);
         }
     } else if (stored.is_number()) {
         const double expected = stored.get<double>();
         const double si = actual.is_number() ? ToSI(actual.get<double>(), kind, units) : NAN;
-        if (!(std::abs(si - expected) <=
-              std::max(RelativeTolerance * std::abs(expected), absolute))) {
+        if (!(std::abs(si - expected) <= relative * std::abs(expected))) {
             std::ostringstream text;
             text.precision(17);
             text << expected << " became " << si;
@@ -138,7 +132,6 @@ class GoldenUnitsTest : public ::testing::Test {
                   ::testing::UnitTest::GetInstance()->current_test_info()->name());
         fs::remove_all(folder);
         fs::create_directories(folder);
-        Tolerances.clear();
     }
     void TearDown() override { fs::remove_all(folder); }
 
@@ -163,8 +156,7 @@ class GoldenUnitsTest : public ::testing::Test {
             Project back;
             ResetProject(back);
             EXPECT_TRUE(ReadProjectFile(path, back)) << path;
-            const bool exact = back == project;
-            Tolerances.push_back(exact ? 0 : InexactInputTolerance);
+            EXPECT_TRUE(back == project) << path << " does not read back as the SI project";
         }
         return written;
     }
@@ -180,7 +172,8 @@ class GoldenUnitsTest : public ::testing::Test {
         const json actual = json::parse(Output(command + " 2>/dev/null"));
         ASSERT_EQ(actual.at("files").size(), expected.at("files").size());
         std::vector<std::string> differences;
-        Compare(expected, actual, units, UnitKind::None, 0, options, differences);
+        const double relative = units == UnitSystem::SI ? 0 : RelativeTolerance;
+        Compare(expected, actual, units, UnitKind::None, relative, options, differences);
         for (std::size_t i = 0; i < differences.size() && i < 30; ++i) {
             ADD_FAILURE() << differences[i];
         }
@@ -197,6 +190,14 @@ TEST_F(GoldenUnitsTest, ExampleProjectsInFeetGiveTheStoredResults) {
     const std::vector<std::string> files = UsFiles("examples");
     ExpectStored(files, "", UnitSystem::SI, "examples.json");
     ExpectStored(files, "--units us", UnitSystem::US, "examples.json");
+}
+
+// The crossing's split between the barrels and the road, and the flow over
+// the road, in cfs and feet.
+TEST_F(GoldenUnitsTest, CrossingsInFeetGiveTheStoredResults) {
+    const std::vector<std::string> files = UsFiles("examples/crossings");
+    ExpectStored(files, "", UnitSystem::SI, "crossings.json");
+    ExpectStored(files, "--units us", UnitSystem::US, "crossings.json");
 }
 
 TEST_F(GoldenUnitsTest, RandomCulvertsInFeetGiveTheStoredResults) {

@@ -2,8 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <bit>
+#include <charconv>
 #include <cmath>
+#include <cstdint>
+#include <random>
 #include <string>
+#include <vector>
 
 #include "model/Messages.h"
 #include "model/Project.h"
@@ -95,6 +101,103 @@ TEST(UnitsTest, LabelsNameTheSystemsUnits) {
     for (const auto& [label, us] : cases) {
         EXPECT_EQ(LabelInUnits(label, US), us);
         EXPECT_EQ(LabelInUnits(label, SI), label);
+    }
+}
+
+double Read(const std::string& text) {
+    double value = 0;
+    std::from_chars(text.data(), text.data() + text.size(), value);
+    return value;
+}
+
+// A decimal in feet or cfs converts as its exact product with the factor,
+// rounded once: the expected SI texts are the products worked by hand, and
+// the double nearest each. Where the double product of the nearest doubles
+// rounds otherwise (0.1 ft, 1.3 ft, 0.0164 ft, 2.2 cfs), the exact one
+// still holds.
+// The shortest decimal that gives the SI value back is the text typed.
+TEST(UnitsTest, DecimalsConvertExactlyAndComeBackAsTyped) {
+    struct Case {
+        const char* typed;
+        UnitKind kind;
+        const char* exactSI;
+    };
+    const Case cases[] = {
+        {"4", UnitKind::DepthWidth, "1.2192"},
+        {"50", UnitKind::Length, "15.24"},
+        {"0.1", UnitKind::Length, "0.03048"},
+        {"1.3", UnitKind::Elevation, "0.39624"},
+        {"164.04", UnitKind::DepthWidth, "49.999392"},
+        {"0.0164", UnitKind::RoughnessHeight, "0.00499872"},
+        {"125", UnitKind::Discharge, "3.5396058240"},
+        {"2.2", UnitKind::Discharge, "0.0622970625024"},
+        {"12.5", UnitKind::Velocity, "3.81"},
+        {"-2.75", UnitKind::Elevation, "-0.8382"},
+        {"1e-7", UnitKind::Length, "3.048e-8"},
+        {"2.5e+30", UnitKind::Discharge, "7.07921164800e+28"},
+        {"0.012", UnitKind::None, "0.012"},
+    };
+    for (const Case& c : cases) {
+        const double si = Read(c.exactSI);
+        EXPECT_EQ(DecimalToSI(c.typed, c.kind, US), si) << c.typed;
+        EXPECT_EQ(ToSI(Read(c.typed), c.kind, US), si) << c.typed;
+        const std::string back = DecimalFromSI(si, c.kind, US);
+        EXPECT_EQ(Read(back), Read(c.typed)) << c.typed << " came back as " << back;
+        EXPECT_LE(back.size(), std::string(c.typed).size() + 1) << back;
+    }
+    // The double products of the nearest doubles miss these by a unit in
+    // the last place: the exact conversion is not the product.
+    EXPECT_NE(0.1 * 0.3048, Read("0.03048"));
+    EXPECT_NE(2.2 * 0.028316846592, Read("0.0622970625024"));
+    // Forms of one decimal convert alike; a text that is no decimal, none.
+    for (const char* text : {"4", " 4.000 ", "+4", "4e0", ".4E1", "0004"}) {
+        EXPECT_EQ(DecimalToSI(text, UnitKind::Length, US), 1.2192) << text;
+    }
+    for (const char* text : {"", "ft", "4ft", "1e", ".", "0x1p2", "nan", "1,5"}) {
+        EXPECT_FALSE(DecimalToSI(text, UnitKind::Length, US)) << text;
+    }
+    EXPECT_EQ(DecimalFromSI(0.05, UnitKind::None, US), "0.05");
+    EXPECT_EQ(DecimalFromSI(1.2192, UnitKind::Length, SI), "1.2192");
+    EXPECT_EQ(DecimalFromSI(3.048e-8, UnitKind::Length, US), "1e-07");
+}
+
+// Any SI double stored in feet or cfs reads back as the very double: a
+// spread of magnitudes, each at random digits, with the boundary cases of
+// the binades (powers of two, where the interval that rounds to a double is
+// lopsided) and their neighbours.
+TEST(UnitsTest, EverySIDoubleSurvivesItsShortestTextInFeet) {
+    std::mt19937_64 random(20261214);
+    std::vector<double> values;
+    for (int power = -12; power <= 12; ++power) {
+        const double scale = std::pow(10.0, power);
+        for (int i = 0; i < 400; ++i) {
+            values.push_back(scale * std::uniform_real_distribution<double>(1, 10)(random));
+        }
+        const double two = std::ldexp(1.0, 3 * power);
+        values.insert(values.end(), {two, std::nextafter(two, 0.0), std::nextafter(two, 1e300)});
+    }
+    for (const double si : values) {
+        for (const UnitKind kind : {UnitKind::Length, UnitKind::Discharge, UnitKind::Area}) {
+            for (const double signed_ : {si, -si}) {
+                const std::string text = DecimalFromSI(signed_, kind, US);
+                const std::optional<double> back = DecimalToSI(text, kind, US);
+                ASSERT_TRUE(back) << text;
+                ASSERT_EQ(std::bit_cast<std::uint64_t>(*back),
+                          std::bit_cast<std::uint64_t>(signed_))
+                    << text;
+                // 17 significant digits always suffice.
+                std::string digits = text.substr(0, text.find('e'));
+                std::erase_if(digits, [](char c) { return c == '-' || c == '.'; });
+                digits.erase(0, digits.find_first_not_of('0'));
+                digits.erase(digits.find_last_not_of('0') + 1);
+                ASSERT_LE(digits.size(), 17u) << text;
+            }
+        }
+        // The road's coefficient: the double product, read back as the double
+        // wherever a double in ft^0.5/s has it as its product.
+        const double cd = Read(DecimalFromSI(si, UnitKind::RoadCoefficient, US));
+        const double product = cd * SqrtMetresPerFoot();
+        EXPECT_LE(std::abs(product - si), std::abs(si) * 2.3e-16) << si;
     }
 }
 

@@ -1,18 +1,15 @@
 // Published cases typed in US customary units, as a user in feet and cfs
 // would save them, and solved: the engine works in SI and the answers come
-// back in feet.
+// back in feet as the writers show them.
 #include <gtest/gtest.h>
 
 #include "analysis/DischargeSummary.h"
 #include "files/ProjectFile.h"
+#include "output/ShownUnits.h"
 #include "run/Calculate.h"
 
 namespace brookpass {
 namespace {
-
-double Feet(double si) {
-    return FromSI(si, UnitKind::Length, UnitSystem::US);
-}
 
 Project ReadUsFile(const char* text) {
     Project project;
@@ -39,9 +36,10 @@ TEST(CalculateUnitsTest, TheFullFlowTextbookPipeLosesTwoFeet) {
         "\"units\",\"US\"\r\n");
     RunResults results;
     ASSERT_TRUE(RunProject(project, results).ok());
-    EXPECT_EQ(results[1].regime, FlowRegime::Full);
-    EXPECT_NEAR(Feet(results[1].hwEl) - 106, 2.00, 0.03);
-    EXPECT_NEAR(Feet(results[1].headLoss), 2.00, 0.03);
+    const RunResults feet = ShownResults(results, UnitSystem::US);
+    EXPECT_EQ(feet[1].regime, FlowRegime::Full);
+    EXPECT_NEAR(feet[1].hwEl - 106, 2.00, 0.03);
+    EXPECT_NEAR(feet[1].headLoss, 2.00, 0.03);
 }
 
 // The federal highway manual's steep box example in US units: a 7 ft x 7 ft
@@ -63,12 +61,13 @@ TEST(CalculateUnitsTest, TheSteepBoxExampleInFeetMeetsThePublishedHeadwaters) {
         "\"inlet\",\"box-wingwall-90-15\"\r\n");
     RunResults results;
     ASSERT_TRUE(RunProject(project, results).ok());
-    const std::vector<DischargeSummary> summary = SummarizeRun(project, results);
+    const std::vector<DischargeSummary> feet =
+        ShownSummary(SummarizeRun(project, results), UnitSystem::US);
     const double published[] = {8.14, 11.32, 13.88};
     for (int q = 0; q < 3; ++q) {
-        const std::optional<double>& hwEl = summary[static_cast<std::size_t>(q)].inletCheckHWEl;
+        const std::optional<double>& hwEl = feet[static_cast<std::size_t>(q)].inletCheckHWEl;
         ASSERT_TRUE(hwEl.has_value()) << q;
-        EXPECT_NEAR(Feet(*hwEl) - 100, published[q], 0.4) << q;
+        EXPECT_NEAR(*hwEl - 100, published[q], 0.4) << q;
     }
 }
 
