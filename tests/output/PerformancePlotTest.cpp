@@ -2,10 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <tuple>
 
+#include "analysis/Crossing.h"
 #include "model/Messages.h"
 #include "model/NumberText.h"
+#include "output/CurveReading.h"
+#include "output/PlotScaling.h"
 #include "output/Plots.h"
 #include "output/RecordingSurface.h"
 #include "run/Calculate.h"
@@ -427,6 +431,52 @@ TEST(PerformancePlotCrossingTest, DrawsTheBarrelsShareTheCrestAndTheOvertopping)
     DrawPerformanceCurve(plain, project, results, curve, std::nullopt);
     EXPECT_EQ(plain.FindText(msg::LegendLowestCrest), nullptr);
     EXPECT_EQ(plain.FindText(msg::LegendCulvertShare), nullptr);
+}
+
+// The run's discharges of a crossing are marked where its curve stands at
+// them: at the total discharge, at the headwater of the balance between the
+// barrels and the road, whether the tailwater is calculated or specified.
+TEST(PerformancePlotCrossingTest, TheRunsMarkersStandOnTheCrossingsCurve) {
+    Project p = testing::BoxProject();
+    p.Barrels = 2;
+    p.Road.Overtopping = true;
+    p.Road.Surface = RoadSurface::Paved;
+    p.Road.TopWidth = 10;
+    p.Road.Crest = {{0, 103.5}, {40, 103.0}, {80, 103.5}};
+    p.Discharge = {0, 6, 25, 40};  // off the road, over it, well over it
+    for (const int method : {TWCalculated, TWSpecified}) {
+        SCOPED_TRACE(method == TWCalculated ? "calculated tailwater" : "specified tailwater");
+        p.TWMethod = method;
+        p.TWHeadEl = {0, 100.9, 101.2, 101.6};
+        RunResults r;
+        ASSERT_TRUE(RunProject(p, r).ok());
+        const PerformanceCurve curve = ComputePerformanceCurve(p, 40);
+        RecordingSurface s;
+        DrawPerformanceCurve(s, p, r, curve, std::nullopt);
+        const RatAxes axes = ScalePerformanceCurve(p, r, PerformanceCurveSeries(curve),
+                                                   std::nullopt, curve.lowestCrestEl);
+        const std::vector<DrawnItem> circles = s.OfKind(DrawnItem::Circle);
+        bool overtopped = false;
+        for (int q = 1; q <= p.NumQ; ++q) {
+            const CurvePoint point = SolveCurvePoint(p, p.Discharge[q]);
+            ASSERT_TRUE(point.solved) << q;
+            const CrossingSolution crossing = SolveCrossing(p, p.Discharge[q], *point.twHeadEl);
+            EXPECT_EQ(point.governingHWEl, crossing.hwEl) << q;
+            EXPECT_EQ(point.hwEl, r[q].hwEl) << q;
+            // The method governs these barrels: the curve's own line.
+            EXPECT_EQ(point.governingHWEl, point.hwEl) << q;
+            overtopped = overtopped || r.crossings[q].roadQ > 0;
+            const double x = RatMapX(axes, p.Discharge[q]);
+            const double y = RatMapY(axes, crossing.hwEl);
+            EXPECT_TRUE(std::any_of(circles.begin(), circles.end(),
+                                    [&](const DrawnItem& c) {
+                                        return c.colour == colours::PureBlue && c.x1 == x &&
+                                               c.y1 == y;
+                                    }))
+                << "discharge " << q;
+        }
+        EXPECT_TRUE(overtopped);
+    }
 }
 
 }  // namespace
