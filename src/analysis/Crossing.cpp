@@ -103,6 +103,7 @@ CrossingFlow CrossingFlowOf(const CrossingSolution& crossing, const Roadway& roa
     flow.roadQ = crossing.road.q;
     flow.roadDepth = crossing.road.maxDepth;
     flow.roadLength = crossing.road.length;
+    flow.hwEl = crossing.hwEl;
     flow.submerged = crossing.road.submerged;
     flow.lowerBalance = crossing.lowerBalance;
     return flow;
