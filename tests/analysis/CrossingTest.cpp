@@ -30,12 +30,18 @@ TEST(CrossingTest, BarrelsShareTheDischargeEqually) {
     }
 }
 
-TEST(CrossingTest, TheRoadCarriesWhatTheBarrelsCannot) {
+// The box under a paved road with a sag 1 m above its soffit.
+Project BoxUnderARoad() {
     Project p = BoxBarrel(1.5, 2.4, 30, 100.5, 100.25, 0, 101.2);
     p.Road.Overtopping = true;
     p.Road.Surface = RoadSurface::Paved;
     p.Road.TopWidth = 10;
     p.Road.Crest = {{0, 103.5}, {40, 103.0}, {80, 103.5}};
+    return p;
+}
+
+TEST(CrossingTest, TheRoadCarriesWhatTheBarrelsCannot) {
+    const Project p = BoxUnderARoad();
     const double q = 30;
     const CrossingSolution c = SolveCrossing(p, 2, p.Road, q, 101.2);
     ASSERT_TRUE(c.ok) << c.message;
@@ -59,11 +65,7 @@ TEST(CrossingTest, TheRoadCarriesWhatTheBarrelsCannot) {
 // solution is the engine's at the barrel's share to the last bit, and the
 // balance is the same.
 TEST(CrossingTest, TheBarrelIsTheEnginesAtItsShareWhateverTheScanSolvedLast) {
-    Project p = BoxBarrel(1.5, 2.4, 30, 100.5, 100.25, 0, 101.2);
-    p.Road.Overtopping = true;
-    p.Road.Surface = RoadSurface::Paved;
-    p.Road.TopWidth = 10;
-    p.Road.Crest = {{0, 103.5}, {40, 103.0}, {80, 103.5}};
+    const Project p = BoxUnderARoad();
     // Off the road, just on it, well over it, and over it with a high tailwater.
     const struct {
         double q;
