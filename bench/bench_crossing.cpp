@@ -46,7 +46,10 @@ std::optional<std::vector<double>> Tailwaters(const Project& p) {
     return tailwaters;
 }
 
-void BM_CrossingFiveDischarges(benchmark::State& state) {
+// The five discharges in each iteration, each handed to `solve` with the
+// project and its tailwater.
+template <class Solve>
+void FiveDischarges(benchmark::State& state, Solve solve) {
     const Project p = TwinBoxesUnderARoad();
     const std::optional<std::vector<double>> tw = Tailwaters(p);
     if (!tw) {
@@ -55,32 +58,29 @@ void BM_CrossingFiveDischarges(benchmark::State& state) {
     }
     for (auto _ : state) {
         for (int q = 1; q <= p.NumQ; ++q) {
-            benchmark::DoNotOptimize(SolveCrossing(p, p.Discharge[q], (*tw)[q - 1]));
+            solve(p, p.Discharge[q], (*tw)[q - 1]);
         }
     }
+}
+
+void BM_CrossingFiveDischarges(benchmark::State& state) {
+    FiveDischarges(state, [](const Project& p, double q, double twEl) {
+        benchmark::DoNotOptimize(SolveCrossing(p, q, twEl));
+    });
 }
 BENCHMARK(BM_CrossingFiveDischarges)->Unit(benchmark::kMillisecond);
 
 // Every step of the scan solved: the balance that defines the answer.
 void BM_CrossingFiveDischargesFullScan(benchmark::State& state) {
-    const Project p = TwinBoxesUnderARoad();
-    const std::optional<std::vector<double>> tw = Tailwaters(p);
-    if (!tw) {
-        state.SkipWithError("a discharge of the crossing no longer overtops the road");
-        return;
-    }
-    for (auto _ : state) {
-        for (int q = 1; q <= p.NumQ; ++q) {
-            const double twEl = (*tw)[q - 1];
-            const CulvertRating rating = [&](double culvertQ) {
-                const double share = culvertQ / p.Barrels;
-                const DischargeSolution s = SolveBarrel(p, share, twEl);
-                return CulvertHeadwater{s.ok(), GoverningHeadwaterAt(p, share, s.hwEl).hwEl, ""};
-            };
-            benchmark::DoNotOptimize(BalanceCrossing(p.Discharge[q], p.Road, twEl,
-                                                     std::max(twEl, p.UsInvertEl), rating));
-        }
-    }
+    FiveDischarges(state, [](const Project& p, double q, double twEl) {
+        const CulvertRating rating = [&](double culvertQ) {
+            const double share = culvertQ / p.Barrels;
+            const DischargeSolution s = SolveBarrel(p, share, twEl);
+            return CulvertHeadwater{s.ok(), GoverningHeadwaterAt(p, share, s.hwEl).hwEl, ""};
+        };
+        benchmark::DoNotOptimize(
+            BalanceCrossing(q, p.Road, twEl, std::max(twEl, p.UsInvertEl), rating));
+    });
 }
 BENCHMARK(BM_CrossingFiveDischargesFullScan)->Unit(benchmark::kMillisecond);
 

@@ -296,7 +296,16 @@ struct SolvedFile {
     std::vector<DischargeSummary> summary;
 };
 
-template <std::string (*Write)(const FileRun&, const std::vector<DischargeSummary>&)>
+std::size_t WrittenSize(const std::string& text) {
+    return text.size();
+}
+
+// The CSV rows, and each row's extra fields beside them.
+std::size_t WrittenSize(const ExtendedRows& rows) {
+    return rows.rows.size() + rows.extra.size();
+}
+
+template <class Text, Text (*Write)(const FileRun&, const std::vector<DischargeSummary>&)>
 void WriteSolvedFiles(benchmark::State& state) {
     BatchFolder batch;
     if (!batch.ok()) {
@@ -316,9 +325,9 @@ void WriteSolvedFiles(benchmark::State& state) {
     std::size_t bytes = 0;
     for (auto _ : state) {
         for (const SolvedFile& file : solved) {
-            const std::string text = Write(file.run, file.summary);
-            bytes += text.size();
-            benchmark::DoNotOptimize(text.data());
+            const Text text = Write(file.run, file.summary);
+            bytes += WrittenSize(text);
+            benchmark::DoNotOptimize(text);
         }
     }
     state.SetItemsProcessed(state.iterations() * BatchFiles);
@@ -330,17 +339,17 @@ std::string SiJsonEntry(const FileRun& run, const std::vector<DischargeSummary>&
     return JsonEntry(run, summary);
 }
 
-std::string SiCsvRows(const FileRun& run, const std::vector<DischargeSummary>& summary) {
+ExtendedRows SiCsvRows(const FileRun& run, const std::vector<DischargeSummary>& summary) {
     return CsvRows(run, summary);
 }
 
 void BM_WriteJson(benchmark::State& state) {
-    WriteSolvedFiles<SiJsonEntry>(state);
+    WriteSolvedFiles<std::string, SiJsonEntry>(state);
 }
 BENCHMARK(BM_WriteJson)->Unit(benchmark::kMillisecond);
 
 void BM_WriteCsv(benchmark::State& state) {
-    WriteSolvedFiles<SiCsvRows>(state);
+    WriteSolvedFiles<ExtendedRows, SiCsvRows>(state);
 }
 BENCHMARK(BM_WriteCsv)->Unit(benchmark::kMillisecond);
 

@@ -90,7 +90,7 @@ std::string CheckProjectRun(std::string_view bytes) {
     // A short performance curve, with the capacity at the first discharge's
     // headwater and the inlet check where the file names an inlet: gaps are
     // allowed, numbers that are not finite are not.
-    const std::string curve = CurveCsvRows(run, CheckedCurvePoints, run.results[1].hwEl, true).csv;
+    const std::string curve = CurveCsvRows(run, CheckedCurvePoints, run.results[1].hwEl, true).rows;
     for (std::string out : {summary, curve}) {
         std::transform(out.begin(), out.end(), out.begin(),
                        [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
@@ -114,7 +114,7 @@ std::string CheckCulvertTable(std::string_view bytes) {
         for (const Violation& v : FiniteViolations(run.project, run.results)) {
             return v.kind + ": " + v.detail;
         }
-        if (JsonEntry(run).empty() || CsvRows(run).empty()) {
+        if (JsonEntry(run).empty() || CsvRows(run).rows.empty()) {
             return "a solved row gives no output text";
         }
         const std::string written = ProjectFileText(run.project);

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
+#include <utility>
 
 #include "analysis/CrossingBalance.h"
 #include "hydraulics/Engine.h"
@@ -10,10 +12,20 @@ namespace brookpass {
 
 namespace {
 
+// The barrel's last solve during the balance.
+struct KeptSolve {
+    std::optional<double> share;  // m3/s
+    DischargeSolution solution;
+};
+
+// The governing headwater of one barrel at its share of culvertQ, its
+// solution kept.
 CulvertHeadwater GoverningOfShare(const Culvert& barrel, int barrels, double culvertQ,
-                                  double twHeadEl) {
+                                  double twHeadEl, KeptSolve& kept) {
     const double share = culvertQ / barrels;
-    const DischargeSolution solution = SolveBarrel(barrel, share, twHeadEl);
+    kept.share = share;
+    kept.solution = SolveBarrel(barrel, share, twHeadEl);
+    const DischargeSolution& solution = kept.solution;
     if (!solution.ok())
         return {false, 0, solution.failure};
     return {true, GoverningHeadwaterAt(barrel, share, solution.hwEl).hwEl, {}};
@@ -34,10 +46,11 @@ CrossingSolution SolveCrossing(const Culvert& barrel, int barrels, const Roadway
     crossing.q = q;
     crossing.barrels = barrels;
     crossing.culvertQ = q;
+    KeptSolve kept;
     if (road.Overtopping) {
         const double stillPoolEl = std::max(twHeadEl, barrel.UsInvertEl);
         const CulvertRating rating = [&](double culvertQ) {
-            return GoverningOfShare(barrel, barrels, culvertQ, twHeadEl);
+            return GoverningOfShare(barrel, barrels, culvertQ, twHeadEl, kept);
         };
         BalanceScan scan;
         scan.floor = [&](double culvertQ) {
@@ -55,7 +68,15 @@ CrossingSolution SolveCrossing(const Culvert& barrel, int barrels, const Roadway
         crossing.lowerBalance = balance.lowerBalance;
     }
     crossing.barrelQ = crossing.culvertQ / barrels;
-    crossing.barrel = SolveBarrel(barrel, crossing.barrelQ, twHeadEl);
+    // The engine is a pure function of the barrel, its discharge and the
+    // tailwater: where the balance ended on a solve of this share (always,
+    // unless a lower balance was looked for below it), that solve is the
+    // barrel's solution.
+    if (kept.share && *kept.share == crossing.barrelQ) {
+        crossing.barrel = std::move(kept.solution);
+    } else {
+        crossing.barrel = SolveBarrel(barrel, crossing.barrelQ, twHeadEl);
+    }
     if (!crossing.barrel.ok()) {
         crossing.ok = false;
         crossing.message = crossing.barrel.failure;
@@ -82,6 +103,7 @@ CrossingFlow CrossingFlowOf(const CrossingSolution& crossing, const Roadway& roa
     flow.roadQ = crossing.road.q;
     flow.roadDepth = crossing.road.maxDepth;
     flow.roadLength = crossing.road.length;
+    flow.hwEl = crossing.hwEl;
     flow.submerged = crossing.road.submerged;
     flow.lowerBalance = crossing.lowerBalance;
     return flow;

@@ -31,18 +31,8 @@ const QColor Blue(0, 0, 255);
 BoundConDialog::BoundConDialog(AppState& state, Platform& platform, const Twips& twips,
                                QWidget* parent)
     : QDialog(parent), state_(state), platform_(platform), twips_(twips) {
-    setObjectName("BoundCon");
-    setWindowTitle(msg::BoundConCaption);
-    // Fixed single border without minimise, maximise or control-menu box.
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
-    setModal(true);
-    setFont(FormFont());
-    PaintFormGrey(this);
-    BuildControls();
-    FitForm(this, twips_, DialogWidth, DialogHeight);
-    // Load: centred on the screen.
-    const QSize screen = platform_.ScreenSize();
-    move(CentredIn(screen, size()).topLeft());
+    SetUpInputDialog(this, "BoundCon", msg::BoundConCaption, twips_, platform_, DialogWidth,
+                     DialogHeight, [this] { BuildControls(); });
     connect(this, &QDialog::finished, this, &BoundConDialog::CloseToInput);
 }
 

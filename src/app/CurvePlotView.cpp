@@ -53,6 +53,7 @@ CurvePlotView::CurvePlotView(AppState& state, Platform& platform, const Twips& t
     capacityLabel_ = new QLabel(this);
     capacityLabel_->setObjectName("CapacityLabel");
     capacityLabel_->setGeometry(twips.Rect(CapacityLeft, StripTop, CapacityWidth, StripHeight));
+    capacityLineHeight_ = capacityLabel_->height();
     picture_ = new PlotPicture(this);
     picture_->SetReadout([this](double x, double y) {
         return CurveReadout(state_.project, state_.results, curve_, allowable_, x, y, zoom_,
@@ -185,13 +186,16 @@ void CurvePlotView::ReadAllowable(const QString& text) {
     } else if (!text.trimmed().isEmpty()) {
         shown = msg::AllowableNotNumber;
     }
-    // A crossing's overtopping discharge beside the capacity.
+    // A crossing's overtopping discharge under the capacity: the two
+    // sentences side by side are wider than the strip.
+    const bool twoLines = overtopping_ && !shown.isEmpty();
     if (overtopping_) {
-        if (!shown.isEmpty()) {
-            shown += "   ";
+        if (twoLines) {
+            shown += "\n";
         }
         shown += QString::fromStdString(OvertoppingText(*overtopping_, units));
     }
+    capacityLabel_->resize(capacityLabel_->width(), capacityLineHeight_ * (twoLines ? 2 : 1));
     if (shown.isEmpty()) {
         capacityLabel_->clear();
     } else {

@@ -94,6 +94,7 @@ class CurvePlotView : public QWidget, public PlotDrawing {
     QLineEdit* allowableBox_ = nullptr;
     QPushButton* saveCsv_ = nullptr;
     QLabel* capacityLabel_ = nullptr;
+    int capacityLineHeight_ = 0;  // pixels, the strip's height: one line of the label
     PlotPicture* picture_ = nullptr;
 };
 

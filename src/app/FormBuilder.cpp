@@ -1,6 +1,7 @@
 #include "app/FormBuilder.h"
 
 #include <QComboBox>
+#include <QDialog>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -125,6 +126,20 @@ bool ShowFailure(Platform& platform, QWidget* parent, const CommandOutcome& outc
     platform.ShowStop(parent, QString::fromStdString(outcome.title),
                       QString::fromStdString(outcome.message));
     return true;
+}
+
+void SetUpInputDialog(QDialog* dialog, const char* name, const char* title, const Twips& twips,
+                      const Platform& platform, int outerWidth, int outerHeight,
+                      const std::function<void()>& build) {
+    dialog->setObjectName(name);
+    dialog->setWindowTitle(title);
+    dialog->setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    dialog->setModal(true);
+    dialog->setFont(FormFont());
+    PaintFormGrey(dialog);
+    build();
+    FitForm(dialog, twips, outerWidth, outerHeight);
+    dialog->move(CentredIn(platform.ScreenSize(), dialog->size()).topLeft());
 }
 
 }  // namespace brookpass

@@ -4,6 +4,7 @@
 
 #include <QColor>
 #include <QString>
+#include <functional>
 
 #include "app/Platform.h"
 #include "app/Twips.h"
@@ -11,6 +12,7 @@
 #include "model/Project.h"
 
 class QComboBox;
+class QDialog;
 class QFrame;
 class QGroupBox;
 class QLabel;
@@ -66,5 +68,13 @@ bool ShowFailure(Platform& platform, QWidget* parent, const CommandOutcome& outc
 
 // Gives a form the light grey background of the input forms.
 void PaintFormGrey(QWidget* form);
+
+// Makes a dialog one of the input forms' modal dialogs: its object name and
+// title, a fixed single border without minimise, maximise or control-menu
+// box, the forms' font and grey. `build` places its controls; the dialog is
+// then sized to its outer size in twips and centred on the screen.
+void SetUpInputDialog(QDialog* dialog, const char* name, const char* title, const Twips& twips,
+                      const Platform& platform, int outerWidth, int outerHeight,
+                      const std::function<void()>& build);
 
 }  // namespace brookpass

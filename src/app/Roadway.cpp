@@ -30,16 +30,8 @@ const QColor Blue(0, 0, 255);
 RoadwayDialog::RoadwayDialog(AppState& state, Platform& platform, const Twips& twips,
                              QWidget* parent)
     : QDialog(parent), state_(state), platform_(platform), twips_(twips) {
-    setObjectName("Roadway");
-    setWindowTitle(msg::RoadwayCaption);
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
-    setModal(true);
-    setFont(FormFont());
-    PaintFormGrey(this);
-    BuildControls();
-    FitForm(this, twips_, DialogWidth, DialogHeight);
-    const QSize screen = platform_.ScreenSize();
-    move(CentredIn(screen, size()).topLeft());
+    SetUpInputDialog(this, "Roadway", msg::RoadwayCaption, twips_, platform_, DialogWidth,
+                     DialogHeight, [this] { BuildControls(); });
 }
 
 void RoadwayDialog::BuildControls() {

@@ -428,16 +428,34 @@ std::string CsvHeader(bool tableRows, bool crossing) {
     return text + "\n";
 }
 
-std::string CsvRows(const FileRun& run, UnitSystem units) {
-    return run.ok() ? CsvRows(run, SummarizeRun(run.project, run.results, units), units)
-                    : std::string();
+std::string ExtendedRows::WithExtra() const {
+    std::string text;
+    text.reserve(rows.size() + extra.size());
+    std::size_t rowStart = 0;
+    std::size_t extraStart = 0;
+    for (const std::size_t rowEnd : rowEnds) {
+        // The extra fields are numbers, never quoted: a line feed among them
+        // ends a row's.
+        const std::size_t extraEnd = extra.find('\n', extraStart);
+        text.append(rows, rowStart, rowEnd - rowStart);
+        text.append(extra, extraStart, extraEnd - extraStart);
+        text += '\n';
+        rowStart = rowEnd + 1;
+        extraStart = extraEnd + 1;
+    }
+    return text;
 }
 
-std::string CsvRows(const FileRun& siRun, const std::vector<DischargeSummary>& siSummary,
-                    UnitSystem units) {
-    std::string text;
+ExtendedRows CsvRows(const FileRun& run, UnitSystem units) {
+    return run.ok() ? CsvRows(run, SummarizeRun(run.project, run.results, units), units)
+                    : ExtendedRows();
+}
+
+ExtendedRows CsvRows(const FileRun& siRun, const std::vector<DischargeSummary>& siSummary,
+                     UnitSystem units) {
+    ExtendedRows written;
     if (!siRun.ok()) {
-        return text;
+        return written;
     }
     std::optional<ShownRun> shown;
     if (units != UnitSystem::SI) {
@@ -445,8 +463,11 @@ std::string CsvRows(const FileRun& siRun, const std::vector<DischargeSummary>& s
     }
     const FileRun& run = shown ? shown->run : siRun;
     const std::vector<DischargeSummary>& summary = shown ? shown->summary : siSummary;
+    written.needsExtra = IsCrossing(run.project);
+    std::string& text = written.rows;
     const std::string inletKey = InletConfigKey(run.project);
     CsvWriter csv(text);
+    CsvWriter crossing(written.extra);
     // The file (or the row and its description) is written once and copied
     // to the start of every later row.
     std::size_t sourceEnd = 0;
@@ -475,16 +496,19 @@ std::string CsvRows(const FileRun& siRun, const std::vector<DischargeSummary>& s
         csv.Number(s.governing.inletRatingHWEl);
         csv.Number(s.governing.hwEl);
         csv.Word(HeadwaterSourceKey(s.governing.source));
-        if (IsCrossing(run.project)) {
-            const CrossingFlow& c = run.results.crossings[q];
-            csv.Integer(c.barrels);
-            for (double value : {c.culvertQ, c.barrelQ, c.roadQ, c.roadDepth, c.roadLength}) {
-                csv.Number(value);
-            }
+        // A project that is no crossing has its one barrel carrying the
+        // whole discharge and no road, as the run keeps it.
+        const CrossingFlow& c = run.results.crossings[q];
+        crossing.Word("");  // the comma that joins them to the row
+        crossing.Integer(c.barrels);
+        for (double value : {c.culvertQ, c.barrelQ, c.roadQ, c.roadDepth, c.roadLength}) {
+            crossing.Number(value);
         }
+        crossing.EndRow();
+        written.rowEnds.push_back(csv.Position());
         csv.EndRow();
     }
-    return text;
+    return written;
 }
 
 std::string FailureLine(const FileRun& run) {
@@ -537,16 +561,16 @@ CurveRows CurveCsvRows(const FileRun& run, int points, std::optional<double> all
     }
     for (const CurvePoint& siPoint : curve.points) {
         const CurvePoint point = ShownCurvePoint(siPoint, units);
-        const std::size_t lineStart = rows.csv.size();
-        rows.csv += CsvField(run.file) + "," + CurveCsvFields(point) + capacityFields;
+        rows.rows += CsvField(run.file) + "," + CurveCsvFields(point) + capacityFields;
         if (withInletCheck) {
-            rows.csv += "," + CurveInletCheckField(point);
+            rows.rows += "," + CurveInletCheckField(point);
         }
-        rows.csv += "," + CurveGoverningFields(point) + "," + CurveTwExtrapolatedField(point);
-        rows.csvWithRoad += rows.csv.substr(lineStart) + "," + CurveRoadFields(point) + "\n";
-        rows.csv += "\n";
+        rows.rows += "," + CurveGoverningFields(point) + "," + CurveTwExtrapolatedField(point);
+        rows.rowEnds.push_back(rows.rows.size());
+        rows.rows += "\n";
+        rows.extra += "," + CurveRoadFields(point) + "\n";
     }
-    rows.road = curve.lowestCrestEl.has_value();
+    rows.needsExtra = curve.lowestCrestEl.has_value();
     return rows;
 }
 
@@ -559,15 +583,6 @@ std::string ResultsJson(const std::vector<FileRun>& runs) {
         text += JsonEntry(runs[i]);
     }
     return text + JsonClosing;
-}
-
-std::string ResultsCsv(const std::vector<FileRun>& runs) {
-    const bool crossing = !runs.empty() && runs.front().ok() && IsCrossing(runs.front().project);
-    std::string text = CsvHeader(false, crossing);
-    for (const FileRun& run : runs) {
-        text += CsvRows(run);
-    }
-    return text;
 }
 
 }  // namespace brookpass

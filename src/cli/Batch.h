@@ -6,6 +6,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -76,15 +77,32 @@ inline constexpr const char* JsonClosing = "]}\n";
 // the greatest depth over the crest and the overtopped length.
 inline constexpr std::array<const char*, 6> CrossingKeys = {"barrels", "culvert_q",  "barrel_q",
                                                             "road_q",  "road_depth", "road_length"};
+
+// A file's CSV rows whose last columns (a crossing's split; on the curve, the
+// road's) stand in a batch's header only where the first file solved has
+// them: the rows without those columns, each row's fields of them apart, and
+// whether the rows would be untrue without them.
+struct ExtendedRows {
+    std::string rows;                  // without the last columns, each row ending in a line feed
+    std::vector<std::size_t> rowEnds;  // where each row's line feed stands in `rows`
+    std::string
+        extra;  // each row's last fields, each after a comma, the row's ended by a line feed
+    bool needsExtra = false;
+    // The rows with their last columns.
+    std::string WithExtra() const;
+};
+
 // The first line of the CSV form, for project files or for table rows; with
 // `crossing`, naming the crossing's columns too.
 std::string CsvHeader(bool tableRows, bool crossing = false);
-// One CSV row per discharge of a solved run; nothing for a failed one.
-std::string CsvRows(const FileRun& run, UnitSystem units = UnitSystem::SI);
+// One CSV row per discharge of a solved run, with the crossing's columns as
+// its extra ones (one barrel carrying all, no road, for a project that is no
+// crossing); nothing for a failed one.
+ExtendedRows CsvRows(const FileRun& run, UnitSystem units = UnitSystem::SI);
 // The same with the run's summary (SummarizeRun, its warnings in `units`)
 // given: the writing alone.
-std::string CsvRows(const FileRun& run, const std::vector<DischargeSummary>& summary,
-                    UnitSystem units = UnitSystem::SI);
+ExtendedRows CsvRows(const FileRun& run, const std::vector<DischargeSummary>& summary,
+                     UnitSystem units = UnitSystem::SI);
 // "brookpass-calc: FILE: message" or "brookpass-calc: TABLE: row N:
 // message", one terminal line so started for each line of the message box;
 // control characters in the name and message are shown escaped
@@ -102,13 +120,10 @@ std::string SummaryText(const FileRun& run, UnitSystem units = UnitSystem::SI);
 // With the inlet check (asked for by --inlet), its headwater in a last
 // column, empty for a file without a configuration that fits. The
 // allowable headwater is given, and every number written, in `units`.
-struct CurveRows {
-    std::string csv;
+// The discharges through the barrels and over the road are the extra
+// columns, which a project with a road needs.
+struct CurveRows : ExtendedRows {
     std::string note;
-    // The rows again with the discharges through the barrels and over the
-    // road last, and whether the file's project has a road.
-    std::string csvWithRoad;
-    bool road = false;
 };
 std::string CurveCsvHeader(bool withCapacity, bool withInletCheck, bool withRoad = false);
 CurveRows CurveCsvRows(const FileRun& run, int points, std::optional<double> allowableHw,
@@ -116,7 +131,5 @@ CurveRows CurveCsvRows(const FileRun& run, int points, std::optional<double> all
 
 // {"files":[...]} for project files, every number at full precision.
 std::string ResultsJson(const std::vector<FileRun>& runs);
-// A header row, then one row per discharge of every solved file.
-std::string ResultsCsv(const std::vector<FileRun>& runs);
 
 }  // namespace brookpass

@@ -21,15 +21,11 @@ namespace {
 
 // One file's or row's share of the output, made on any thread.
 struct OutputPiece {
-    std::string out;  // for the output
-    std::string err;  // a failure, for standard error
+    std::string out;    // for the output (text, summary and JSON)
+    ExtendedRows rows;  // for the output (CSV and the curve)
+    std::string err;    // a failure, for standard error
     bool ok = true;
-    bool crossing = false;  // CSV rows of a crossing, ending in its columns
-    // The curve's rows with a crossing's road columns, and whether the
-    // file's project has a road (OutputFormat::Curve).
-    std::string outWithRoad;
-    bool road = false;
-    std::string file;  // as a terminal may show it
+    std::string source;  // "FILE: " or "TABLE: row N: ", as a terminal may show it
 };
 
 OutputPiece PieceOf(const FileRun& run, const BatchSettings& settings, bool headed) {
@@ -38,6 +34,7 @@ OutputPiece PieceOf(const FileRun& run, const BatchSettings& settings, bool head
     // Names and quoted entries may hold escape sequences: never raw on a
     // terminal.
     const std::string file = TerminalText(run.file);
+    piece.source = file + ": " + (run.tableRow() ? msg::CalcRowSource(run.row) : std::string());
     const auto note = [&](const std::string& text) {
         piece.err += ErrorMessage(file + ": " + TerminalText(text, true));
     };
@@ -69,8 +66,7 @@ OutputPiece PieceOf(const FileRun& run, const BatchSettings& settings, bool head
                 JsonEntry(run, machineUnits, settings.units || run.project.Units != UnitSystem::SI);
             return piece;  // a failure is told in the entry
         case OutputFormat::Csv:
-            piece.out = CsvRows(run, machineUnits);
-            piece.crossing = run.ok() && IsCrossing(run.project);
+            piece.rows = CsvRows(run, machineUnits);
             break;
         case OutputFormat::Text:
             if (run.ok()) {
@@ -86,13 +82,10 @@ OutputPiece PieceOf(const FileRun& run, const BatchSettings& settings, bool head
             if (run.ok()) {
                 CurveRows rows = CurveCsvRows(run, settings.curvePoints, settings.allowableHw,
                                               !settings.inletConfig.empty(), machineUnits);
-                piece.out = std::move(rows.csv);
-                piece.outWithRoad = std::move(rows.csvWithRoad);
-                piece.road = rows.road;
-                piece.file = file;
                 if (!rows.note.empty()) {
                     note(rows.note);
                 }
+                piece.rows = std::move(rows);
             }
             break;
     }
@@ -117,21 +110,19 @@ class ResultsDocument {
         if (format_ == OutputFormat::Json) {
             out_.Write(JsonOpening(tableRows_));
         }
-        // The CSV and curve headers wait for the first file solved: their
-        // columns depend on whether that project is a crossing.
+        // The CSV and curve headers wait for the first file solved (Add).
     }
 
     // False once the output has failed: nothing more is worth solving.
-    bool Add(const OutputPiece& piece) {
-        WriteCsvHeader(piece.crossing);
+    bool Add(OutputPiece& piece) {
         if (format_ == OutputFormat::Json && pieces_ > 0) {
             out_.Write(",");
         }
-        if (format_ == OutputFormat::Curve) {
-            AddCurve(piece);
-            return out_.ok();
+        if (format_ == OutputFormat::Csv || format_ == OutputFormat::Curve) {
+            AddRows(piece);
+        } else {
+            out_.Write(piece.out);
         }
-        out_.Write(piece.out);
         if (!piece.err.empty()) {
             // What stands before the message on a terminal is written first.
             out_.Flush();
@@ -147,9 +138,8 @@ class ResultsDocument {
     void Flush() { out_.Flush(); }
 
     BatchOutcome End() {
-        WriteCsvHeader(false);
-        if (format_ == OutputFormat::Curve && !curveRoad_) {
-            WriteCurveHeader(false);
+        if ((format_ == OutputFormat::Csv || format_ == OutputFormat::Curve) && !extraColumns_) {
+            WriteHeader(false);
         }
         if (format_ == OutputFormat::Json) {
             out_.Write(JsonClosing);
@@ -159,55 +149,42 @@ class ResultsDocument {
     }
 
   private:
-    // The CSV header goes before the first project's rows: it names the
-    // columns of a crossing where that project is one, so that a batch
-    // without crossings keeps its columns and a crossing's rows always end
-    // in their six fields.
-    void WriteCsvHeader(bool crossing) {
-        if (format_ == OutputFormat::Csv && !csvHeaderWritten_) {
-            out_.Write(CsvHeaderInUnits(CsvHeader(tableRows_, crossing),
-                                        settings_.units.value_or(UnitSystem::SI)));
-            csvHeaderWritten_ = true;
-        }
+    void WriteHeader(bool extra) {
+        extraColumns_ = extra;
+        out_.Write(CsvHeaderInUnits(format_ == OutputFormat::Csv
+                                        ? CsvHeader(tableRows_, extra)
+                                        : CurveCsvHeader(settings_.allowableHw.has_value(),
+                                                         !settings_.inletConfig.empty(), extra),
+                                    settings_.units.value_or(UnitSystem::SI)));
     }
 
-    bool csvHeaderWritten_ = false;
-
-    void WriteCurveHeader(bool road) {
-        curveRoad_ = road;
-        out_.Write(CsvHeaderInUnits(
-            CurveCsvHeader(settings_.allowableHw.has_value(), !settings_.inletConfig.empty(), road),
-            settings_.units.value_or(UnitSystem::SI)));
-    }
-
-    // The first file solved settles the curve's columns. Later, a project
-    // without a road gives its discharges as the barrels' alone; a road
-    // under a header without its columns cannot be written truthfully, and
-    // its file fails with a message saying why.
-    void AddCurve(OutputPiece piece) {
-        if (!curveRoad_ && piece.ok && !piece.out.empty()) {
-            WriteCurveHeader(piece.road);
+    // One rule for the CSV and the curve, whose last columns depend on the
+    // project: the first file solved settles the header, naming those columns
+    // where that file has them, so that a batch without them keeps its
+    // columns. A later file is written in the header's columns: with its
+    // extra fields where the header names them (a project without a road or
+    // crossing has true values for them too); where the header lacks columns
+    // that the file's rows cannot be read truly without (a crossing's total
+    // discharge beside one barrel's results), the file fails saying why.
+    void AddRows(OutputPiece& piece) {
+        if (!extraColumns_ && piece.ok) {
+            WriteHeader(piece.rows.needsExtra);
         }
-        if (curveRoad_ && *curveRoad_) {
-            out_.Write(piece.outWithRoad);
-        } else if (piece.road) {
+        if (extraColumns_ && *extraColumns_) {
+            out_.Write(piece.rows.WithExtra());
+        } else if (piece.rows.needsExtra) {
             piece.ok = false;
-            piece.err += ErrorMessage(piece.file + ": " + msg::CurveRoadColumnsMissing);
+            piece.err += ErrorMessage(piece.source + (format_ == OutputFormat::Csv
+                                                          ? msg::CsvCrossingColumnsMissing
+                                                          : msg::CurveRoadColumnsMissing));
         } else {
-            out_.Write(piece.out);
+            out_.Write(piece.rows.rows);
         }
-        if (!piece.err.empty()) {
-            out_.Flush();
-            err_.Write(piece.err);
-            err_.Flush();
-        }
-        out_.EndPiece();
-        ++pieces_;
-        allSolved_ = allSolved_ && piece.ok;
     }
 
     const BatchSettings& settings_;
-    std::optional<bool> curveRoad_;  // the curve's header, once written
+    // Whether the CSV or curve header names the extra columns, once written.
+    std::optional<bool> extraColumns_;
     OutputFormat format_;
     bool tableRows_;
     OutputSink& out_;

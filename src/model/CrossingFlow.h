@@ -14,9 +14,12 @@ struct CrossingFlow {
     double roadQ = 0;        // m3/s over the road
     double roadDepth = 0;    // m, the greatest depth over the crest
     double roadLength = 0;   // m, the overtopped length of the crest
+    double hwEl = 0;         // m, the crossing's: the barrels' governing one at their share
     bool submerged = false;  // the tailwater submerges the wetted crest (ht / h above 0.8)
     // Another balance with a lower headwater exists below the one taken.
     bool lowerBalance = false;
+    // More barrels than one, or a road that may be overtopped.
+    bool crossing() const { return barrels > 1 || road; }
     bool operator==(const CrossingFlow&) const = default;
 };
 

@@ -524,6 +524,12 @@ inline constexpr const char* CurveCsvRoadColumns = "culvert_q,road_q";
 inline constexpr const char* CurveRoadColumnsMissing =
     "the project has a road, but the curve's CSV was begun without the columns culvert_q,road_q "
     "by a project without one: run it first or on its own";
+// brookpass-calc --csv: a crossing after a first project that is none, whose
+// header has no columns for the crossing's split.
+inline constexpr const char* CsvCrossingColumnsMissing =
+    "the project is a crossing, but the CSV was begun without the columns barrels,culvert_q,"
+    "barrel_q,road_q,road_depth,road_length by a project that is not one: run it first or on its "
+    "own";
 // "The road is overtopped from Q = 12.345 cms (lowest crest 103.000 m)."
 std::string OvertoppingReached(const std::string& crest, const std::string& q,
                                const char* lengthUnit = "m", const char* dischargeUnit = "cms");

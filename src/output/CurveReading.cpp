@@ -68,6 +68,11 @@ std::string OvertoppingText(const AllowableLevel& siOvertopping, UnitSystem unit
     }
 }
 
+double RunDischargeHWEl(const RunResults& r, int q) {
+    const CrossingFlow& crossing = r.crossings[q];
+    return crossing.crossing() ? crossing.hwEl : r[q].hwEl;
+}
+
 RatAxes ScalePerformanceCurve(const Project& p, const RunResults& r,
                               const std::vector<CurveSeries>& series,
                               const std::optional<AllowableLevel>& allowable,
@@ -90,7 +95,7 @@ RatAxes ScalePerformanceCurve(const Project& p, const RunResults& r,
         }
     }
     for (int q = 1; q <= std::min<int>(p.NumQ, MaxDischarges); ++q) {
-        take(p.Discharge[q], r[q].hwEl);
+        take(p.Discharge[q], RunDischargeHWEl(r, q));
     }
     take(0, Level(allowable));
     if (lowestCrestEl) {
@@ -175,7 +180,7 @@ std::optional<std::string> CurveReadout(const Project& siProject, const RunResul
         }
     }
     for (int q = 1; q <= std::min<int>(p.NumQ, MaxDischarges); ++q) {
-        points.push_back({p.Discharge[q], r[q].hwEl, r[q].flowDescription()});
+        points.push_back({p.Discharge[q], RunDischargeHWEl(r, q), r[q].flowDescription()});
     }
     const Candidate* nearest = nullptr;
     double best = 0;

@@ -37,6 +37,12 @@ RatAxes PerformanceCurveAxes(const Project& project, const RunResults& results,
 // The sentence that reports the overtopping discharge, in the units given.
 std::string OvertoppingText(const AllowableLevel& overtopping, UnitSystem units = UnitSystem::SI);
 
+// Where the run's discharge q stands on the curve: a crossing's at the
+// headwater of its balance between the barrels and the road, at which the
+// curve draws it too; one barrel's at the method's headwater, as the
+// results table shows it.
+double RunDischargeHWEl(const RunResults& results, int q);
+
 // What the cursor at (x, y), in plot units, reads on the curve: the
 // discharge, headwater and flow description of the computed point nearest
 // to it, a point of the curve or one of the run's discharges; nothing off

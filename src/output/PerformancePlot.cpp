@@ -7,6 +7,7 @@
 #include "model/Messages.h"
 #include "model/NumberText.h"
 #include "model/Quantity.h"
+#include "output/CurveReading.h"
 #include "output/Plots.h"
 #include "output/ShownUnits.h"
 #include "output/Summary.h"
@@ -174,8 +175,9 @@ void DrawCurveContent(DrawSurface& s, const Project& p, const RunResults& r, con
     s.SetLineWidth(lines.ratingCurve);
     s.SetLineStyle(LineStyle::Solid);
     for (int q = 1; q <= std::min<int>(p.NumQ, MaxDischarges); ++q) {
-        runPoints.emplace_back(p.Discharge[q], r[q].hwEl);
-        s.CircleOutline(RatMapX(a, p.Discharge[q]), RatMapY(a, r[q].hwEl), MarkerSize,
+        const double hwEl = RunDischargeHWEl(r, q);
+        runPoints.emplace_back(p.Discharge[q], hwEl);
+        s.CircleOutline(RatMapX(a, p.Discharge[q]), RatMapY(a, hwEl), MarkerSize,
                         colours::PureBlue);
     }
     legend.push_back({msg::LegendRunDischarges, colours::PureBlue, LineStyle::Solid, true});

@@ -5,6 +5,7 @@
 
 #include "model/Messages.h"
 #include "model/NumberText.h"
+#include "output/ResultTables.h"
 #include "output/ShownUnits.h"
 
 namespace brookpass {
@@ -407,6 +408,12 @@ void PrintRatingCurve(DrawSurface& s, const Project& p, const RunResults& r, Qua
         [](double q, double) { return PaddedNumberText(q); }, colours::Black, PaperLines, units);
     // The markers the screen shows, in the page's black.
     DrawRatingMarkers(s, c, colours::Black, PaperLines);
+    // One barrel of several at its share, said below the plot as the view's
+    // title says it.
+    const int barrels = RunBarrels(r);
+    if (barrels > 1) {
+        s.Text(100, 1000, PerBarrelCaption(msg::RatPlotCaption, barrels));
+    }
     PrintPageHeader(s, msg::PrintHeaderTitle, p.ProjectDesc, date, 50);
 }
 
@@ -459,9 +466,18 @@ void PrintProfile(DrawSurface& s, const Project& siProject, const RunResults& si
     DrawWaterSurface(s, f, p, r, q);
     // The discharge as entered: a pattern of one decimal keeps only the
     // digits it has room for.
-    s.Text(100, pageOffset + 125,
-           msg::PrintFlowDescriptionLine(FullPatternText(p.Discharge[q], 1), r[q].flowDescription(),
-                                         UnitText(UnitKind::Discharge, units)));
+    const std::string flowLine =
+        msg::PrintFlowDescriptionLine(FullPatternText(p.Discharge[q], 1), r[q].flowDescription(),
+                                      UnitText(UnitKind::Discharge, units));
+    // One barrel of several at its share, said at the line's right end as
+    // the view's title says it.
+    const int barrels = RunBarrels(r);
+    if (barrels > 1) {
+        const double flowLineRight = 100 + s.TextWidth(flowLine) + TextGap;
+        const std::string title =
+            TextCutToWidth(s, PerBarrelCaption(msg::ResPlotCaption, barrels), 950 - flowLineRight);
+        s.Text(950 - s.TextWidth(title), pageOffset + 125, title);
+    }
     if (pageOffset == 1000) {
         s.SetLineWidth(PaperLines.separator);
         s.Line(50, 1000, 950, 1000);

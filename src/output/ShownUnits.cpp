@@ -17,7 +17,6 @@ void Show(std::optional<double>& value, UnitKind kind, UnitSystem units) {
     }
 }
 
-<<<<<<< HEAD
 void ShowCrossing(CrossingFlow& c, UnitSystem units) {
     for (double* discharge : {&c.q, &c.culvertQ, &c.barrelQ, &c.roadQ}) {
         Show(*discharge, UnitKind::Discharge, units);
@@ -25,7 +24,7 @@ void ShowCrossing(CrossingFlow& c, UnitSystem units) {
     Show(c.roadDepth, UnitKind::Length, units);
     Show(c.roadLength, UnitKind::Length, units);
 }
-=======
+
 struct KeyKind {
     std::string_view key;
     UnitKind kind;
@@ -59,7 +58,6 @@ constexpr KeyKind ResultKeyKinds[] = {
     {"x", UnitKind::Length},
     {"y", UnitKind::Length},
 };
->>>>>>> u1
 
 }  // namespace
 

@@ -5,23 +5,14 @@
 #include <cmath>
 
 #include "model/Messages.h"
+#include "support/FootRoads.h"
 
 namespace brookpass {
 namespace {
 
-constexpr double Foot = 0.3048;         // m
-constexpr double Cfs = 0.028316846592;  // m3/s
-
-// A level crest at 6.0 ft, 200 ft long, C = 3.0 in foot units.
-Roadway LevelRoad(double crestEl) {
-    Roadway road;
-    road.Overtopping = true;
-    road.Surface = RoadSurface::User;
-    road.TopWidth = 10;
-    road.UserCd = 3.0 * std::sqrt(Foot);
-    road.Crest = {{0, crestEl}, {200 * Foot, crestEl}};
-    return road;
-}
+using testing::Cfs;
+using testing::Foot;
+using testing::LevelRoad;
 
 // A stub culvert: HW = 2 + 0.0004 Qc^2 (ft, cfs).
 CulvertHeadwater StubCulvert(double culvertQ) {

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "hydraulics/Engine.h"
 #include "support/TestProjects.h"
 
@@ -28,12 +30,18 @@ TEST(CrossingTest, BarrelsShareTheDischargeEqually) {
     }
 }
 
-TEST(CrossingTest, TheRoadCarriesWhatTheBarrelsCannot) {
+// The box under a paved road with a sag 1 m above its soffit.
+Project BoxUnderARoad() {
     Project p = BoxBarrel(1.5, 2.4, 30, 100.5, 100.25, 0, 101.2);
     p.Road.Overtopping = true;
     p.Road.Surface = RoadSurface::Paved;
     p.Road.TopWidth = 10;
     p.Road.Crest = {{0, 103.5}, {40, 103.0}, {80, 103.5}};
+    return p;
+}
+
+TEST(CrossingTest, TheRoadCarriesWhatTheBarrelsCannot) {
+    const Project p = BoxUnderARoad();
     const double q = 30;
     const CrossingSolution c = SolveCrossing(p, 2, p.Road, q, 101.2);
     ASSERT_TRUE(c.ok) << c.message;
@@ -51,6 +59,30 @@ TEST(CrossingTest, TheRoadCarriesWhatTheBarrelsCannot) {
     ASSERT_TRUE(low.ok);
     EXPECT_EQ(low.culvertQ, 3);
     EXPECT_EQ(low.road.q, 0);
+}
+
+// Whether or not the scan looks below the balance for another, the barrel's
+// solution is the engine's at the barrel's share to the last bit, and the
+// balance is the same.
+TEST(CrossingTest, TheBarrelIsTheEnginesAtItsShareWhateverTheScanSolvedLast) {
+    const Project p = BoxUnderARoad();
+    // Off the road, just on it, well over it, and over it with a high tailwater.
+    const struct {
+        double q;
+        double twEl;
+    } cases[] = {{3, 101.2}, {16, 101.2}, {30, 101.2}, {50, 101.2}, {30, 103.2}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.q) + " m3/s at a tailwater of " + std::to_string(c.twEl));
+        const CrossingSolution spared = SolveCrossing(p, 2, p.Road, c.q, c.twEl, false);
+        const CrossingSolution searched = SolveCrossing(p, 2, p.Road, c.q, c.twEl, true);
+        ASSERT_TRUE(spared.ok) << spared.message;
+        ASSERT_TRUE(searched.ok) << searched.message;
+        EXPECT_EQ(spared.barrel, SolveBarrel(p, spared.barrelQ, c.twEl));
+        EXPECT_EQ(searched.barrel, spared.barrel);
+        EXPECT_EQ(searched.culvertQ, spared.culvertQ);
+        EXPECT_EQ(searched.hwEl, spared.hwEl);
+        EXPECT_EQ(searched.road.q, spared.road.q);
+    }
 }
 
 }  // namespace

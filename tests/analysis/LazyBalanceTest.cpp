@@ -11,23 +11,15 @@
 #include "analysis/GoverningHeadwater.h"
 #include "analysis/PerformanceCurve.h"
 #include "hydraulics/Engine.h"
+#include "support/FootRoads.h"
 #include "support/RandomProjects.h"
 
 namespace brookpass {
 namespace {
 
-constexpr double Foot = 0.3048;         // m
-constexpr double Cfs = 0.028316846592;  // m3/s
-
-Roadway LevelRoad(double crestEl) {
-    Roadway road;
-    road.Overtopping = true;
-    road.Surface = RoadSurface::User;
-    road.TopWidth = 10;
-    road.UserCd = 3.0 * std::sqrt(Foot);
-    road.Crest = {{0, crestEl}, {200 * Foot, crestEl}};
-    return road;
-}
+using testing::Cfs;
+using testing::Foot;
+using testing::LevelRoad;
 
 void ExpectSameBalance(const CrossingBalance& lazy, const CrossingBalance& full) {
     ASSERT_EQ(lazy.ok, full.ok) << full.message << " / " << lazy.message;

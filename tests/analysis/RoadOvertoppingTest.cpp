@@ -4,22 +4,15 @@
 
 #include <cmath>
 
+#include "support/FootRoads.h"
+
 namespace brookpass {
 namespace {
 
-constexpr double Foot = 0.3048;            // m
-constexpr double Cfs = 0.028316846592;     // m3/s
-const double FootCoeff = std::sqrt(Foot);  // ft^0.5/s to m^0.5/s
-
-Roadway UserRoad(double coeffFeet, std::vector<CrestPoint> crest) {
-    Roadway road;
-    road.Overtopping = true;
-    road.Surface = RoadSurface::User;
-    road.TopWidth = 10;
-    road.UserCd = coeffFeet * FootCoeff;
-    road.Crest = std::move(crest);
-    return road;
-}
+using testing::Cfs;
+using testing::Foot;
+using testing::FootCoeff;
+using testing::UserRoad;
 
 TEST(RoadOvertoppingTest, LevelCrestIsTheWeirEquation) {
     // 100 ft of level crest at 1 ft of head, C = 3.0: 3.0 x 100 x 1^1.5 = 300 cfs.

@@ -72,8 +72,16 @@ class CurvePlotViewTest : public QObject {
         const std::string overtopping = OvertoppingText(*view->Overtopping());
         QVERIFY(view->CapacityLabel()->text().toStdString().ends_with(overtopping));
         view->AllowableBox()->setText("102.4");
-        QVERIFY(view->CapacityLabel()->text().toStdString().starts_with(
-            CapacityText(*view->Allowable())));
+        // The overtopping discharge on a line of its own under the capacity,
+        // each whole within the label.
+        QLabel* label = view->CapacityLabel();
+        QCOMPARE(label->text().toStdString(),
+                 CapacityText(*view->Allowable()) + "\n" + overtopping);
+        QVERIFY(label->height() >= 2 * label->fontMetrics().lineSpacing());
+        for (const QString& line : label->text().split('\n')) {
+            QVERIFY2(label->fontMetrics().horizontalAdvance(line) <= label->width(),
+                     qPrintable(line));
+        }
         QVERIFY(DrawnPixels(view->Picture()->Image()) > 1000);
         main.ClickButton(ButtonPrint);
         QVERIFY(program.platform.printed.back()->FindText(overtopping) != nullptr);

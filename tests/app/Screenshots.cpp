@@ -255,6 +255,21 @@ void CrossingSession(MainWindow& main, PicturingPlatform& platform) {
     Trigger(&main, "mnuCalculate");
     main.ClickButton(ButtonSummary);
     Save(&main, "45-summary-crossing");
+    // The curve of the crossing, computed on its own thread: the barrels'
+    // share, the lowest crest and the overtopping discharge.
+    main.ClickButton(ButtonCurve);
+    if (CurvePlotView* view = main.CurveOutput()) {
+        QTRY_VERIFY_WITH_TIMEOUT(!view->Computing(), 60000);
+        Type(view, "AllowableHW", "103.2");
+    }
+    Save(&main, "46-performance-curve-crossing");
+    main.PrintCurrentView();  // the crossing's curve with its overtopping discharge
+    // The per-barrel plots, titled so on paper as on the screen.
+    main.ClickButton(ButtonProfile);
+    Save(&main, "47-profile-plot-crossing");
+    main.PrintCurrentView();
+    main.ClickButton(ButtonRating);
+    main.PrintCurrentView();
     Trigger(&main, "mnuBackToInput");
 }
 

@@ -124,6 +124,20 @@ class ShellTest : public QObject {
             QCOMPARE(help->CurrentPage(), QString(page));
             QVERIFY(!help->findChild<QTextBrowser*>("HelpPage")->toPlainText().isEmpty());
         }
+
+        // The crossings page quotes the messages a crossing can give as the
+        // program words them.
+        help->ShowPage("crossings.html");
+        const QString crossings = help->findChild<QTextBrowser*>("HelpPage")->toPlainText();
+        const std::string second = msg::DischargeName(2, 12);
+        for (const std::string& text :
+             {std::string(msg::RuleBarrels), std::string(msg::RuleCrestPairs),
+              std::string(msg::RuleCrestStations), std::string(msg::RuleRoadWidth),
+              std::string(msg::RuleRoadCd), std::string(msg::RuleCrestAboveInvert),
+              std::string(msg::FailRoadDrowned), msg::WarnRoadOvertopped(second, "0.215", "84.300"),
+              msg::WarnRoadSubmerged(second), msg::WarnLowerBalance(second)}) {
+            QVERIFY2(crossings.contains(QString::fromStdString(text)), text.c_str());
+        }
     }
 };
 

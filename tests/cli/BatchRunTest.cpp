@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
+#include <set>
 #include <sstream>
 
 #include "cli/Batch.h"
@@ -18,6 +19,7 @@
 #include "files/ProjectFile.h"
 #include "files/SafeSave.h"
 #include "hydraulics/InletCheck.h"
+#include "model/Messages.h"
 #include "output/ClipboardText.h"
 #include "output/CsvText.h"
 #include "output/PerformancePlot.h"
@@ -180,6 +182,95 @@ TEST_F(BatchRunTest, ACrossingTellsItsBarrelsAndTheRoad) {
     const CalcRun plain = RunCalc("--csv" + Quoted({box}));
     EXPECT_EQ(plain.out.substr(0, plain.out.find('\n') + 1), plainHeader);
     EXPECT_EQ(plain.out, RunCalc("--csv" + Quoted({box})).out);
+}
+
+// A CSV line's fields; a quoted field may hold commas and doubled quotes.
+std::vector<std::string> CsvLineFields(const std::string& line) {
+    std::vector<std::string> fields(1);
+    bool quoted = false;
+    for (std::size_t i = 0; i < line.size(); ++i) {
+        const char c = line[i];
+        if (c == '"') {
+            if (quoted && i + 1 < line.size() && line[i + 1] == '"') {
+                fields.back() += '"';
+                ++i;
+            } else {
+                quoted = !quoted;
+            }
+        } else if (c == ',' && !quoted) {
+            fields.emplace_back();
+        } else {
+            fields.back() += c;
+        }
+    }
+    return fields;
+}
+
+// A crossing and a project that is none in one batch, for the CSV and the
+// curve alike: the first file settles the header. After a crossing, the
+// other project's rows fill the crossing's columns truly (its barrel carries
+// everything, nothing goes over a road); after the other project, the
+// crossing cannot be written truly without them and fails, saying why.
+TEST_F(BatchRunTest, ACrossingAndAnotherProjectShareTheFirstFilesColumns) {
+    const std::string crossing = std::string(BROOKPASS_EXAMPLES) + "/crossings/twin-box-road.bpf";
+    const std::string box = std::string(BROOKPASS_EXAMPLES) + "/box-trapezoidal-channel.bpf";
+    struct Case {
+        std::string options;
+        std::string extraColumns;
+        std::vector<std::pair<std::string, std::string>> plainColumns;  // column, its value's
+        const char* missing;
+    };
+    const Case cases[] = {
+        {"--csv",
+         ",barrels,culvert_q,barrel_q,road_q,road_depth,road_length",
+         {{"barrels", "1"},
+          {"culvert_q", "q"},
+          {"barrel_q", "q"},
+          {"road_q", "0"},
+          {"road_depth", "0"},
+          {"road_length", "0"}},
+         msg::CsvCrossingColumnsMissing},
+        {"--curve 6",
+         ",culvert_q,road_q",
+         {{"culvert_q", "q"}, {"road_q", "0"}},
+         msg::CurveRoadColumnsMissing},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.options);
+        const CalcRun both = RunCalc(c.options + Quoted({crossing, box}));
+        EXPECT_EQ(both.status, 0);
+        EXPECT_EQ(both.err, "");
+        std::istringstream lines(both.out);
+        std::string line;
+        std::getline(lines, line);
+        ASSERT_GT(line.size(), c.extraColumns.size());
+        EXPECT_EQ(line.substr(line.size() - c.extraColumns.size()), c.extraColumns);
+        const std::vector<std::string> header = CsvLineFields(line);
+        const auto column = [&](const std::string& name) {
+            return static_cast<std::size_t>(std::find(header.begin(), header.end(), name) -
+                                            header.begin());
+        };
+        std::set<std::string> files;
+        while (std::getline(lines, line)) {
+            const std::vector<std::string> fields = CsvLineFields(line);
+            ASSERT_EQ(fields.size(), header.size()) << line;
+            files.insert(fields[0]);
+            if (fields[0] != box) {
+                continue;
+            }
+            for (const auto& [name, value] : c.plainColumns) {
+                // "q" stands for the row's own discharge.
+                const std::string expected = value == "q" ? fields[column("q")] : value;
+                EXPECT_EQ(fields[column(name)], expected) << name << " in " << line;
+            }
+        }
+        EXPECT_EQ(files, (std::set<std::string>{crossing, box}));
+
+        const CalcRun plainFirst = RunCalc(c.options + Quoted({box, crossing}));
+        EXPECT_EQ(plainFirst.status, 1);
+        EXPECT_EQ(plainFirst.err, "brookpass-calc: " + crossing + ": " + c.missing + "\n");
+        EXPECT_EQ(plainFirst.out, RunCalc(c.options + Quoted({box})).out);
+    }
 }
 
 TEST_F(BatchRunTest, SummaryIsItsClipboardTextWithLineFeeds) {

@@ -2,11 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <tuple>
 #include <utility>
 
+#include "analysis/Crossing.h"
 #include "model/Messages.h"
 #include "model/NumberText.h"
+#include "output/CurveReading.h"
+#include "output/PlotScaling.h"
 #include "output/Plots.h"
 #include "output/RecordingSurface.h"
 #include "output/ShownUnits.h"
@@ -549,6 +553,58 @@ TEST(PerformancePlotCrossingTest, DrawsTheBarrelsShareTheCrestAndTheOvertopping)
     DrawPerformanceCurve(plain, project, results, curve, std::nullopt);
     EXPECT_EQ(plain.FindText(msg::LegendLowestCrest), nullptr);
     EXPECT_EQ(plain.FindText(msg::LegendCulvertShare), nullptr);
+}
+
+// The run's discharges of a crossing are marked where its curve stands at
+// them: at the total discharge, at the headwater of the balance between the
+// barrels and the road, also where the inlet's rating governs above the
+// method's headwater, whether the tailwater is calculated or specified.
+TEST(PerformancePlotCrossingTest, TheRunsMarkersStandOnTheCrossingsCurve) {
+    // Twin 1.2 m by 1.5 m boxes under a paved road with a sag.
+    Project p = testing::BoxProject();
+    p.Rise = 1.2;
+    p.Span = 1.5;
+    p.ChnBedWidth = 6;
+    p.Barrels = 2;
+    p.Road.Overtopping = true;
+    p.Road.Surface = RoadSurface::Paved;
+    p.Road.TopWidth = 9;
+    p.Road.Crest = {{0, 104}, {40, 103.2}, {60, 103}, {80, 103.2}, {120, 104}};
+    p.NumQ = 4;
+    p.Discharge = {0, 4, 8, 14, 22};
+    for (const int method : {TWCalculated, TWSpecified}) {
+        SCOPED_TRACE(method == TWCalculated ? "calculated tailwater" : "specified tailwater");
+        p.TWMethod = method;
+        p.TWHeadEl = {0, 100.9, 101.2, 101.4, 101.6};
+        RunResults r;
+        ASSERT_TRUE(RunProject(p, r).ok());
+        const PerformanceCurve curve = ComputePerformanceCurve(p, 40);
+        RecordingSurface s;
+        DrawPerformanceCurve(s, p, r, curve, std::nullopt);
+        const RatAxes axes = ScalePerformanceCurve(p, r, PerformanceCurveSeries(curve),
+                                                   std::nullopt, curve.lowestCrestEl);
+        const std::vector<DrawnItem> circles = s.OfKind(DrawnItem::Circle);
+        bool overtopped = false, ratingGoverns = false;
+        for (int q = 1; q <= p.NumQ; ++q) {
+            const CurvePoint point = SolveCurvePoint(p, p.Discharge[q]);
+            ASSERT_TRUE(point.solved) << q;
+            const CrossingSolution crossing = SolveCrossing(p, p.Discharge[q], *point.twHeadEl);
+            EXPECT_EQ(point.governingHWEl, crossing.hwEl) << q;
+            EXPECT_EQ(r.crossings[q].hwEl, crossing.hwEl) << q;
+            overtopped = overtopped || r.crossings[q].roadQ > 0;
+            ratingGoverns = ratingGoverns || crossing.hwEl != r[q].hwEl;
+            const double x = RatMapX(axes, p.Discharge[q]);
+            const double y = RatMapY(axes, crossing.hwEl);
+            EXPECT_TRUE(std::any_of(circles.begin(), circles.end(),
+                                    [&](const DrawnItem& c) {
+                                        return c.colour == colours::PureBlue && c.x1 == x &&
+                                               c.y1 == y;
+                                    }))
+                << "discharge " << q;
+        }
+        EXPECT_TRUE(overtopped);
+        EXPECT_TRUE(ratingGoverns);
+    }
 }
 
 }  // namespace

@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
+#include <string>
+#include <vector>
 
 #include "RecordingSurface.h"
 #include "hydraulics/Stations.h"
@@ -401,6 +404,65 @@ TEST_F(ProfilePlotTest, AxisTitlesWithUnits) {
     ASSERT_NE(surface.FindText("Distance from outlet (m)"), nullptr);
     EXPECT_GT(surface.FindText("Distance from outlet (m)")->y1, 1860 + 20);
     EXPECT_LT(surface.FindText("Distance from outlet (m)")->y1 + 20, 2000);
+}
+
+// The printed plots of several barrels are titled per barrel as their views
+// are: a profile at the right end of its flow description line on either
+// half of the page, the rating curve below its plot. One barrel's pages
+// name no barrels.
+TEST_F(ProfilePlotTest, PrintedPlotsOfSeveralBarrelsAreTitledPerBarrel) {
+    surface.widthPerPoint = 1;  // 8 units a character of the plot's type
+    r[2].hwEl = 101.8;
+    struct Page {
+        const char* name;
+        std::function<void()> print;
+        const char* caption;
+        double top;
+        bool besideFlowLine;  // at the right end of the flow description line
+    };
+    const std::vector<Page> pages = {
+        {"upper profile", [&] { PrintProfile(surface, p, r, 1, 0, "26-12-13"); },
+         msg::ResPlotCaption, 125, true},
+        {"lower profile", [&] { PrintProfile(surface, p, r, 2, 1000, "26-12-13"); },
+         msg::ResPlotCaption, 1125, true},
+        {"rating curve", [&] { PrintRatingCurve(surface, p, r, Quantity::HWEl, "26-12-13"); },
+         msg::RatPlotCaption, 1000, false},
+    };
+    const auto right = [](const DrawnItem& text) {
+        return text.x1 + text.font.points * static_cast<double>(text.text.size());
+    };
+    for (int barrels : {1, 2, 12}) {
+        r.crossings[1].barrels = barrels;
+        for (const Page& page : pages) {
+            SCOPED_TRACE(std::string(page.name) + ", " + std::to_string(barrels) + " barrels");
+            surface.Clear();
+            page.print();
+            const DrawnItem* title = surface.FindText(page.caption + msg::PerBarrelTitle(barrels));
+            if (barrels == 1) {
+                EXPECT_EQ(title, nullptr);
+                for (const DrawnItem& text : surface.OfKind(DrawnItem::Text)) {
+                    EXPECT_EQ(text.text.find("barrel"), std::string::npos) << text.text;
+                    EXPECT_NE(text.text, page.caption);
+                }
+                continue;
+            }
+            ASSERT_NE(title, nullptr);
+            EXPECT_EQ(title->y1, page.top);
+            EXPECT_EQ(title->font, PrintPlotFont);
+            if (!page.besideFlowLine) {
+                EXPECT_EQ(title->x1, 100);
+                continue;
+            }
+            EXPECT_EQ(right(*title), 950);
+            const auto texts = surface.OfKind(DrawnItem::Text);
+            const auto flowLine = std::find_if(texts.begin(), texts.end(), [&](const DrawnItem& t) {
+                return t.text.rfind("Flow Description", 0) == 0;
+            });
+            ASSERT_NE(flowLine, texts.end());
+            EXPECT_EQ(flowLine->y1, page.top);
+            EXPECT_GE(title->x1, right(*flowLine) + 10);
+        }
+    }
 }
 
 bool Overlap(const DrawnItem& a, const DrawnItem& b) {
