@@ -10,10 +10,10 @@ namespace brookpass {
 
 namespace {
 
-CulvertHeadwater GoverningOfShare(const Culvert& barrel, int barrels, double culvertQ,
+CulvertHeadwater GoverningOfShare(const PreparedBarrel& barrel, int barrels, double culvertQ,
                                   double twHeadEl) {
     const double share = culvertQ / barrels;
-    const DischargeSolution solution = SolveBarrel(barrel, share, twHeadEl);
+    const DischargeSolution solution = barrel.Solve(share, twHeadEl);
     if (!solution.ok())
         return {false, 0, solution.failure};
     return {true, GoverningHeadwaterAt(barrel, share, solution.hwEl).hwEl, {}};
@@ -22,7 +22,7 @@ CulvertHeadwater GoverningOfShare(const Culvert& barrel, int barrels, double cul
 // The governing headwater is the highest of the method's, the inlet
 // rating's and the inlet check's: the last two, without the method's
 // profile, are a floor under it.
-double GoverningFloorOfShare(const Culvert& barrel, int barrels, double culvertQ) {
+double GoverningFloorOfShare(const PreparedBarrel& barrel, int barrels, double culvertQ) {
     return GoverningHeadwaterAt(barrel, culvertQ / barrels, -HUGE_VAL).hwEl;
 }
 
@@ -30,6 +30,12 @@ double GoverningFloorOfShare(const Culvert& barrel, int barrels, double culvertQ
 
 CrossingSolution SolveCrossing(const Culvert& barrel, int barrels, const Roadway& road, double q,
                                double twHeadEl, bool findLowerBalance) {
+    return SolveCrossing(PreparedBarrel(barrel), barrels, road, q, twHeadEl, findLowerBalance);
+}
+
+CrossingSolution SolveCrossing(const PreparedBarrel& prepared, int barrels, const Roadway& road,
+                               double q, double twHeadEl, bool findLowerBalance) {
+    const Culvert& barrel = prepared.culvert();
     CrossingSolution crossing;
     crossing.q = q;
     crossing.barrels = barrels;
@@ -37,11 +43,11 @@ CrossingSolution SolveCrossing(const Culvert& barrel, int barrels, const Roadway
     if (road.Overtopping) {
         const double stillPoolEl = std::max(twHeadEl, barrel.UsInvertEl);
         const CulvertRating rating = [&](double culvertQ) {
-            return GoverningOfShare(barrel, barrels, culvertQ, twHeadEl);
+            return GoverningOfShare(prepared, barrels, culvertQ, twHeadEl);
         };
         BalanceScan scan;
         scan.floor = [&](double culvertQ) {
-            return GoverningFloorOfShare(barrel, barrels, culvertQ);
+            return GoverningFloorOfShare(prepared, barrels, culvertQ);
         };
         scan.lowerBalance = findLowerBalance;
         const CrossingBalance balance =
@@ -55,13 +61,13 @@ CrossingSolution SolveCrossing(const Culvert& barrel, int barrels, const Roadway
         crossing.lowerBalance = balance.lowerBalance;
     }
     crossing.barrelQ = crossing.culvertQ / barrels;
-    crossing.barrel = SolveBarrel(barrel, crossing.barrelQ, twHeadEl);
+    crossing.barrel = prepared.Solve(crossing.barrelQ, twHeadEl);
     if (!crossing.barrel.ok()) {
         crossing.ok = false;
         crossing.message = crossing.barrel.failure;
         return crossing;
     }
-    crossing.governing = GoverningHeadwaterAt(barrel, crossing.barrelQ, crossing.barrel.hwEl);
+    crossing.governing = GoverningHeadwaterAt(prepared, crossing.barrelQ, crossing.barrel.hwEl);
     crossing.hwEl = crossing.governing.hwEl;
     crossing.road = RoadOvertoppingFlow(road, crossing.hwEl, twHeadEl);
     return crossing;

@@ -5,6 +5,7 @@
 
 #include "hydraulics/Channel.h"
 #include "hydraulics/Constants.h"
+#include "hydraulics/Engine.h"
 #include "hydraulics/Section.h"
 #include "hydraulics/Tailwater.h"
 #include "model/Messages.h"
@@ -72,6 +73,9 @@ void FallingHeadwater(const RunDischarge& d, std::vector<std::string>& warnings)
 // Where the engine left its method's ordinary way to reach a result.
 void EngineFallbacks(const RunDischarge& d, std::vector<std::string>& warnings) {
     const FallbackSet taken = d.r[d.q].fallbacks;
+    if (taken.Empty()) {
+        return;
+    }
     const std::string name = d.name();
     if (taken.Has(Fallback::FreeOutfall)) {
         warnings.push_back(msg::WarnFreeOutfallTaken(name));
@@ -108,12 +112,12 @@ void TailwaterOutsideBarrel(const RunDischarge& d, std::vector<std::string>& war
 void HeadwaterAboveSoffit(const RunDischarge& d, std::vector<std::string>& warnings) {
     const double freeboard = d.r[d.q].freeboard;
     const double ratio = (d.r[d.q].hwEl - d.p.UsInvertEl) / d.p.Rise;
-    const std::string above = PatternText(-freeboard, LengthDecimals);
     if (ratio > HighHeadwaterRatio) {
         warnings.push_back(msg::WarnHighHeadwaterRatio(d.name(), PatternText(ratio, RatioDecimals),
-                                                       PlainNumberText(HighHeadwaterRatio), above));
+                                                       PlainNumberText(HighHeadwaterRatio),
+                                                       PatternText(-freeboard, LengthDecimals)));
     } else if (freeboard < 0) {
-        warnings.push_back(msg::WarnAboveSoffit(d.name(), above));
+        warnings.push_back(msg::WarnAboveSoffit(d.name(), PatternText(-freeboard, LengthDecimals)));
     }
 }
 
@@ -211,6 +215,10 @@ std::optional<double> FroudeNumberAt(const Project& project, double depth, doubl
 std::vector<DischargeSummary> SummarizeRun(const Project& p, const RunResults& r) {
     const int numQ = std::clamp<int>(p.NumQ, 0, MaxDischarges);
     std::vector<DischargeSummary> summary(static_cast<std::size_t>(numQ));
+    if (numQ == 0) {
+        return summary;
+    }
+    const PreparedBarrel barrel(p);
     for (int q = 1; q <= numQ; ++q) {
         DischargeSummary& s = summary[static_cast<std::size_t>(q - 1)];
         s.q = p.Discharge[q];
@@ -222,7 +230,7 @@ std::vector<DischargeSummary> SummarizeRun(const Project& p, const RunResults& r
         s.outletVelocity = QuantityValue(p, r, Quantity::VelocityDs, q);
         s.outletFroude = FroudeNumberAt(p, s.outletDepth, s.outletVelocity);
         s.freeboard = r[q].freeboard;
-        s.governing = GoverningHeadwaterAt(p, BarrelDischarge(p, r, q), r[q].hwEl);
+        s.governing = GoverningHeadwaterAt(barrel, BarrelDischarge(p, r, q), r[q].hwEl);
         s.crossing = r.crossings[q];
         s.governingHwOverD = (s.governing.hwEl - p.UsInvertEl) / p.Rise;
         s.governingFreeboard = p.UsInvertEl + p.Rise - s.governing.hwEl;

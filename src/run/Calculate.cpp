@@ -4,6 +4,7 @@
 
 #include "analysis/Crossing.h"
 #include "forms/Validate.h"
+#include "hydraulics/Engine.h"
 #include "hydraulics/Tailwater.h"
 #include "model/Messages.h"
 
@@ -72,11 +73,12 @@ CommandOutcome RunProject(Project& project, RunResults& results) {
     }
     // Solved into a copy: the results change only when every discharge is solved.
     RunResults solved = results;
+    const PreparedBarrel barrel(project);
     for (int q = 1; q <= project.NumQ; ++q) {
         // One barrel and no road: the crossing is the barrel at the whole
         // discharge, its solution exactly SolveBarrel's.
-        CrossingSolution crossing =
-            SolveCrossing(project, project.Discharge[q], project.TWHeadEl[q]);
+        CrossingSolution crossing = SolveCrossing(barrel, project.Barrels, project.Road,
+                                                  project.Discharge[q], project.TWHeadEl[q]);
         const char* what = !crossing.ok ? nullptr : FailedPhysicalCheck(project, crossing.barrel);
         if (!crossing.ok || what != nullptr) {
             const std::string why = crossing.ok ? std::string(what) : crossing.message;
