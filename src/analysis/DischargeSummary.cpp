@@ -212,13 +212,12 @@ std::optional<double> FroudeNumberAt(const Project& project, double depth, doubl
     return std::isfinite(froude) ? std::optional<double>(froude) : std::nullopt;
 }
 
-std::vector<DischargeSummary> SummarizeRun(const Project& p, const RunResults& r) {
+namespace {
+
+std::vector<DischargeSummary> Summarize(const Project& p, const RunResults& r,
+                                        const PreparedBarrel& barrel) {
     const int numQ = std::clamp<int>(p.NumQ, 0, MaxDischarges);
     std::vector<DischargeSummary> summary(static_cast<std::size_t>(numQ));
-    if (numQ == 0) {
-        return summary;
-    }
-    const PreparedBarrel barrel(p);
     for (int q = 1; q <= numQ; ++q) {
         DischargeSummary& s = summary[static_cast<std::size_t>(q - 1)];
         s.q = p.Discharge[q];
@@ -245,6 +244,23 @@ std::vector<DischargeSummary> SummarizeRun(const Project& p, const RunResults& r
         }
     }
     return summary;
+}
+
+}  // namespace
+
+std::vector<DischargeSummary> SummarizeRun(const Project& p, const RunResults& r) {
+    if (p.NumQ <= 0) {
+        return {};
+    }
+    return Summarize(p, r, PreparedBarrel(p));
+}
+
+std::vector<DischargeSummary> SummarizeRun(const Project& p, const RunResults& r,
+                                           const PreparedBarrel& barrel) {
+    if (barrel.culvert() == static_cast<const Culvert&>(p)) {
+        return Summarize(p, r, barrel);
+    }
+    return SummarizeRun(p, r);
 }
 
 std::vector<std::string> RunWarnings(const std::vector<DischargeSummary>& summary) {

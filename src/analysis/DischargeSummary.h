@@ -57,6 +57,10 @@ constexpr double HighHeadwaterRatio = 1.5;
 
 // One record for each discharge 1..NumQ, in the order entered.
 std::vector<DischargeSummary> SummarizeRun(const Project& project, const RunResults& results);
+// The same with the barrel the run prepared, its inlet rating already built;
+// a barrel that is not the project's own is not used.
+std::vector<DischargeSummary> SummarizeRun(const Project& project, const RunResults& results,
+                                           const PreparedBarrel& barrel);
 
 // Every warning of the run, discharge by discharge.
 std::vector<std::string> RunWarnings(const std::vector<DischargeSummary>& summary);

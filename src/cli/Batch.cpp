@@ -89,10 +89,16 @@ WholeFile ReadProjectBytes(const std::string& path) {
     return ReadWholeFile(path, MaxProjectFileBytes);
 }
 
+// The summary of a solved file, with the barrel its run prepared.
+std::vector<DischargeSummary> RunSummary(const FileRun& run) {
+    return run.barrel ? SummarizeRun(run.project, run.results, *run.barrel)
+                      : SummarizeRun(run.project, run.results);
+}
+
 }  // namespace
 
 void RunReadProject(FileRun& run) {
-    const CommandOutcome outcome = RunProject(run.project, run.results);
+    const CommandOutcome outcome = RunProject(run.project, run.results, run.barrel);
     if (!outcome.ok()) {
         run.failure =
             outcome.kind == OutcomeKind::Input ? FileFailure::Input : FileFailure::Calculation;
@@ -179,7 +185,19 @@ struct JsonDischarge {
 struct DischargeMember {
     std::string_view key;
     void (*write)(JsonText& json, const JsonDischarge& d);
+    std::string keyText = {};  // the key as JSON text with its colon, "q":
 };
+
+// The members in the order of their keys, as a JSON document keeps them,
+// each with its key's text made once.
+std::vector<DischargeMember> InKeyOrder(std::vector<DischargeMember> members) {
+    std::sort(members.begin(), members.end(),
+              [](const DischargeMember& a, const DischargeMember& b) { return a.key < b.key; });
+    for (DischargeMember& member : members) {
+        member.keyText = JsonText::KeyText(member.key);
+    }
+    return members;
+}
 
 template <RealArray<MaxStations> BarrelProfile::*Points>
 void ProfileArray(JsonText& json, const JsonDischarge& d) {
@@ -259,9 +277,7 @@ std::vector<DischargeMember> DischargeMembers() {
          [](JsonText& json, const JsonDischarge& d) { json.Strings(d.summary.warnings); }},
     };
     AddQuantities(members, std::make_index_sequence<WrittenQuantities.size()>());
-    std::sort(members.begin(), members.end(),
-              [](const DischargeMember& a, const DischargeMember& b) { return a.key < b.key; });
-    return members;
+    return InKeyOrder(std::move(members));
 }
 
 // A crossing's discharge also tells its split between the barrels and the
@@ -296,16 +312,13 @@ std::vector<DischargeMember> CrossingMembers() {
          }},
     };
     members.insert(members.end(), crossing.begin(), crossing.end());
-    std::sort(members.begin(), members.end(),
-              [](const DischargeMember& a, const DischargeMember& b) { return a.key < b.key; });
-    return members;
+    return InKeyOrder(std::move(members));
 }
 
 }  // namespace
 
 std::string JsonEntry(const FileRun& run) {
-    return JsonEntry(
-        run, run.ok() ? SummarizeRun(run.project, run.results) : std::vector<DischargeSummary>());
+    return JsonEntry(run, run.ok() ? RunSummary(run) : std::vector<DischargeSummary>());
 }
 
 std::string JsonEntry(const FileRun& run, const std::vector<DischargeSummary>& summary) {
@@ -332,7 +345,7 @@ std::string JsonEntry(const FileRun& run, const std::vector<DischargeSummary>& s
             const JsonDischarge discharge{run, summary[static_cast<std::size_t>(q - 1)], q};
             json.BeginObject();
             for (const DischargeMember& member : members) {
-                json.Key(member.key);
+                json.QuotedKey(member.keyText);
                 member.write(json, discharge);
             }
             json.EndObject();
@@ -397,7 +410,7 @@ std::string CsvHeader(bool tableRows, bool crossing) {
 }
 
 std::string CsvRows(const FileRun& run) {
-    return run.ok() ? CsvRows(run, SummarizeRun(run.project, run.results)) : std::string();
+    return run.ok() ? CsvRows(run, RunSummary(run)) : std::string();
 }
 
 std::string CsvRows(const FileRun& run, const std::vector<DischargeSummary>& summary) {
@@ -463,7 +476,7 @@ std::string FailureLine(const FileRun& run) {
 }
 
 std::string SummaryText(const FileRun& run) {
-    return WithLineFeeds(SummaryClipboardText(SummarizeRun(run.project, run.results)));
+    return WithLineFeeds(SummaryClipboardText(RunSummary(run)));
 }
 
 std::string CurveCsvHeader(bool withCapacity, bool withInletCheck, bool withRoad) {
