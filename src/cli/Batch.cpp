@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cstring>
 #include <mutex>
 #include <optional>
 #include <utility>
@@ -174,11 +175,20 @@ std::string ResultsText(const FileRun& run) {
 
 namespace {
 
+// The stations array as the entry wrote it last: every discharge of a file
+// has the same stations, whose text is then copied rather than made again.
+struct WrittenStations {
+    int q = 0;  // the discharge it was written for; 0 for none yet
+    std::size_t from = 0;
+    std::size_t length = 0;
+};
+
 // One discharge as the JSON writes it.
 struct JsonDischarge {
     const FileRun& run;
     const DischargeSummary& summary;
     int q;
+    WrittenStations& stations;
 };
 
 // A member of a discharge's JSON object: its key and how its value is written.
@@ -207,6 +217,25 @@ void ProfileArray(JsonText& json, const JsonDischarge& d) {
         json.Number((profile.*Points)[i]);
     }
     json.EndArray();
+}
+
+// The same numbers, bit for bit, have the same text.
+bool SameStations(const BarrelProfile& a, const BarrelProfile& b) {
+    return a.count == b.count &&
+           std::memcmp(a.x.data(), b.x.data(), sizeof a.x[0] * a.x.size()) == 0;
+}
+
+void StationsArray(JsonText& json, const JsonDischarge& d) {
+    WrittenStations& last = d.stations;
+    const BarrelProfile& profile = d.run.results[d.q].profile;
+    if (last.q > 0 && SameStations(profile, d.run.results[last.q].profile)) {
+        json.RepeatValue(last.from, last.length);
+        return;
+    }
+    // A member's value follows its key: nothing stands before the array.
+    const std::size_t from = json.Position();
+    ProfileArray<&BarrelProfile::x>(json, d);
+    last = {d.q, from, json.Position() - from};
 }
 
 template <std::size_t K>
@@ -252,7 +281,7 @@ std::vector<DischargeMember> DischargeMembers() {
          [](JsonText& json, const JsonDischarge& d) {
              OptionalNumber(json, d.summary.inletCheckHWEl);
          }},
-        {"stations", ProfileArray<&BarrelProfile::x>},
+        {"stations", StationsArray},
         {"tw_level_el",
          [](JsonText& json, const JsonDischarge& d) { json.Number(d.summary.twLevelEl); }},
         {"depths", ProfileArray<&BarrelProfile::y>},
@@ -341,8 +370,10 @@ std::string JsonEntry(const FileRun& run, const std::vector<DischargeSummary>& s
     if (run.ok()) {
         json.Key("discharges");
         json.BeginArray();
+        WrittenStations stations;
         for (int q = 1; q <= run.project.NumQ; ++q) {
-            const JsonDischarge discharge{run, summary[static_cast<std::size_t>(q - 1)], q};
+            const JsonDischarge discharge{run, summary[static_cast<std::size_t>(q - 1)], q,
+                                          stations};
             json.BeginObject();
             for (const DischargeMember& member : members) {
                 json.QuotedKey(member.keyText);

@@ -104,6 +104,13 @@ void JsonText::Number(double value) {
     out_.append(slot.text, slot.length);
 }
 
+void JsonText::RepeatValue(std::size_t from, std::size_t length) {
+    BeforeValue();
+    // Appending part of itself: the string copies before it lets go of the
+    // old bytes should it need more room.
+    out_.append(out_, from, length);
+}
+
 void JsonText::Integer(long long value) {
     BeforeValue();
     char buffer[24];

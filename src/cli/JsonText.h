@@ -35,6 +35,11 @@ class JsonText {
     void String(std::string_view text);
     void Strings(const std::vector<std::string>& texts);
 
+    // Where the next byte goes, and a value written before (its bytes from
+    // `from`) written again as the next value.
+    std::size_t Position() const { return out_.size(); }
+    void RepeatValue(std::size_t from, std::size_t length);
+
   private:
     // A comma before every value of an array and every member of an object
     // but the first; a member's value follows its key directly.

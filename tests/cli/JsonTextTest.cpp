@@ -119,6 +119,32 @@ TEST(JsonTextTest, KeysMadeOnceAreWrittenAsKeysAre) {
     EXPECT_EQ(json::parse(byText), expected);
 }
 
+// A value written again from its earlier bytes: after a key, and as the
+// second element of an array, where it takes its comma.
+TEST(JsonTextTest, AValueRepeatedIsWrittenAsItWasWithItsComma) {
+    std::string text;
+    JsonText out(text);
+    out.BeginObject();
+    out.Key("a");
+    const std::size_t from = out.Position();
+    out.BeginArray();
+    out.Number(0.1);
+    out.Number(-2.5e-7);
+    out.EndArray();
+    const std::size_t length = out.Position() - from;
+    out.Key("b");
+    out.RepeatValue(from, length);
+    out.Key("c");
+    out.BeginArray();
+    out.Null();
+    out.RepeatValue(from, length);
+    out.EndArray();
+    out.EndObject();
+    const json array = {0.1, -2.5e-7};
+    const json expected = {{"a", array}, {"b", array}, {"c", {nullptr, array}}};
+    EXPECT_EQ(text, Dumped(expected));
+}
+
 // Numbers met again are copied from an earlier text: many numbers, each
 // written several times among others that share its slot, a zero of either
 // sign among them, still give the serializer's bytes.
