@@ -5,9 +5,10 @@
 // with 1 to 3 barrels at 5 discharges (900 barrel solves, the aim being
 // within 100 ms on one core); and the batch runner's work over 1,000 project files
 // in one process, on one thread and on two, and over the same culverts as a
-// table; and the JSON and CSV writers alone on those files; and the project
-// file of the random culverts in SI and in US customary units, written and
-// read again.
+// table; and the JSON and CSV writers alone on those files, with the files
+// one core solves and writes in a second and the JSON writer's share of that;
+// and the project file of the random culverts in SI and in US customary
+// units, written and read again.
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
 #include <unistd.h>
@@ -15,6 +16,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstdlib>
+#include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -222,8 +224,18 @@ class NullOutput {
     int fd_;
 };
 
+// Processor time, s, of the whole process (every thread) or of the calling
+// thread alone: on a machine shared with other work, wall time says little.
+double CpuSeconds(clockid_t clock) {
+    timespec t{};
+    clock_gettime(clock, &t);
+    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
+}
+
 // The seeded batch's project files, read, solved and written as the settings
-// say, once per iteration.
+// say, once per iteration. files_per_cpu_s counts the processor time of every
+// thread: with two threads against one, how much of the second core's time
+// goes to the files rather than to the threads' sharing.
 void SolveBatchFiles(benchmark::State& state, const BatchSettings& settings) {
     BatchFolder batch;
     if (!batch.ok()) {
@@ -231,13 +243,16 @@ void SolveBatchFiles(benchmark::State& state, const BatchSettings& settings) {
         return;
     }
     NullOutput devNull;
+    const double cpuStart = CpuSeconds(CLOCK_PROCESS_CPUTIME_ID);
     for (auto _ : state) {
         FileNames names(batch.files(), nullptr);
         DescriptorSink out(devNull.fd());
         StringSink err;
         benchmark::DoNotOptimize(SolveFiles(names, settings, out, err));
     }
+    const double cpu = CpuSeconds(CLOCK_PROCESS_CPUTIME_ID) - cpuStart;
     state.SetItemsProcessed(state.iterations() * BatchFiles);
+    state.counters["files_per_cpu_s"] = static_cast<double>(state.iterations() * BatchFiles) / cpu;
 }
 
 // What brookpass-calc -j N --json does with the 1,000 files, without the
@@ -342,6 +357,43 @@ std::string SiJsonEntry(const FileRun& run, const std::vector<DischargeSummary>&
 ExtendedRows SiCsvRows(const FileRun& run, const std::vector<DischargeSummary>& summary) {
     return CsvRows(run, summary);
 }
+
+// The files one after another on one thread, as brookpass-calc -j 1 --json
+// takes them, the processor time of each step apart: files_per_core_s, what
+// one core reads, solves, summarises and writes in a second, and
+// writer_share, the part of that time spent writing the JSON entries.
+void BM_JsonWriterShare(benchmark::State& state) {
+    BatchFolder batch;
+    if (!batch.ok()) {
+        state.SkipWithError("cannot write the project files");
+        return;
+    }
+    double solving = 0;
+    double writing = 0;
+    for (auto _ : state) {
+        for (const std::string& file : batch.files()) {
+            const double start = CpuSeconds(CLOCK_THREAD_CPUTIME_ID);
+            const FileRun run = RunProjectFile(file);
+            if (!run.ok()) {
+                state.SkipWithError(("a random project did not solve: " + run.error).c_str());
+                return;
+            }
+            const std::vector<DischargeSummary> summary =
+                SummarizeRun(run.project, run.results, *run.barrel);
+            const double solved = CpuSeconds(CLOCK_THREAD_CPUTIME_ID);
+            const std::string text = JsonEntry(run, summary);
+            benchmark::DoNotOptimize(text.data());
+            const double written = CpuSeconds(CLOCK_THREAD_CPUTIME_ID);
+            solving += solved - start;
+            writing += written - solved;
+        }
+    }
+    state.SetItemsProcessed(state.iterations() * BatchFiles);
+    state.counters["files_per_core_s"] =
+        static_cast<double>(state.iterations() * BatchFiles) / (solving + writing);
+    state.counters["writer_share"] = writing / (solving + writing);
+}
+BENCHMARK(BM_JsonWriterShare)->Unit(benchmark::kMillisecond);
 
 void BM_WriteJson(benchmark::State& state) {
     WriteSolvedFiles<std::string, SiJsonEntry>(state);

@@ -20,11 +20,11 @@ struct KeptSolve {
 
 // The governing headwater of one barrel at its share of culvertQ, its
 // solution kept.
-CulvertHeadwater GoverningOfShare(const Culvert& barrel, int barrels, double culvertQ,
+CulvertHeadwater GoverningOfShare(const PreparedBarrel& barrel, int barrels, double culvertQ,
                                   double twHeadEl, KeptSolve& kept) {
     const double share = culvertQ / barrels;
     kept.share = share;
-    kept.solution = SolveBarrel(barrel, share, twHeadEl);
+    kept.solution = barrel.Solve(share, twHeadEl);
     const DischargeSolution& solution = kept.solution;
     if (!solution.ok())
         return {false, 0, solution.failure};
@@ -34,7 +34,7 @@ CulvertHeadwater GoverningOfShare(const Culvert& barrel, int barrels, double cul
 // The governing headwater is the highest of the method's, the inlet
 // rating's and the inlet check's: the last two, without the method's
 // profile, are a floor under it.
-double GoverningFloorOfShare(const Culvert& barrel, int barrels, double culvertQ) {
+double GoverningFloorOfShare(const PreparedBarrel& barrel, int barrels, double culvertQ) {
     return GoverningHeadwaterAt(barrel, culvertQ / barrels, -HUGE_VAL).hwEl;
 }
 
@@ -42,6 +42,12 @@ double GoverningFloorOfShare(const Culvert& barrel, int barrels, double culvertQ
 
 CrossingSolution SolveCrossing(const Culvert& barrel, int barrels, const Roadway& road, double q,
                                double twHeadEl, bool findLowerBalance) {
+    return SolveCrossing(PreparedBarrel(barrel), barrels, road, q, twHeadEl, findLowerBalance);
+}
+
+CrossingSolution SolveCrossing(const PreparedBarrel& prepared, int barrels, const Roadway& road,
+                               double q, double twHeadEl, bool findLowerBalance) {
+    const Culvert& barrel = prepared.culvert();
     CrossingSolution crossing;
     crossing.q = q;
     crossing.barrels = barrels;
@@ -50,11 +56,11 @@ CrossingSolution SolveCrossing(const Culvert& barrel, int barrels, const Roadway
     if (road.Overtopping) {
         const double stillPoolEl = std::max(twHeadEl, barrel.UsInvertEl);
         const CulvertRating rating = [&](double culvertQ) {
-            return GoverningOfShare(barrel, barrels, culvertQ, twHeadEl, kept);
+            return GoverningOfShare(prepared, barrels, culvertQ, twHeadEl, kept);
         };
         BalanceScan scan;
         scan.floor = [&](double culvertQ) {
-            return GoverningFloorOfShare(barrel, barrels, culvertQ);
+            return GoverningFloorOfShare(prepared, barrels, culvertQ);
         };
         scan.lowerBalance = findLowerBalance;
         const CrossingBalance balance =
@@ -75,14 +81,14 @@ CrossingSolution SolveCrossing(const Culvert& barrel, int barrels, const Roadway
     if (kept.share && *kept.share == crossing.barrelQ) {
         crossing.barrel = std::move(kept.solution);
     } else {
-        crossing.barrel = SolveBarrel(barrel, crossing.barrelQ, twHeadEl);
+        crossing.barrel = prepared.Solve(crossing.barrelQ, twHeadEl);
     }
     if (!crossing.barrel.ok()) {
         crossing.ok = false;
         crossing.message = crossing.barrel.failure;
         return crossing;
     }
-    crossing.governing = GoverningHeadwaterAt(barrel, crossing.barrelQ, crossing.barrel.hwEl);
+    crossing.governing = GoverningHeadwaterAt(prepared, crossing.barrelQ, crossing.barrel.hwEl);
     crossing.hwEl = crossing.governing.hwEl;
     crossing.road = RoadOvertoppingFlow(road, crossing.hwEl, twHeadEl);
     return crossing;

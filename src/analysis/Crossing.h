@@ -36,6 +36,9 @@ struct CrossingSolution {
 // look for it are spared (the curve, which shows no warnings).
 CrossingSolution SolveCrossing(const Culvert& barrel, int barrels, const Roadway& road, double q,
                                double twHeadEl, bool findLowerBalance = true);
+// The same for a barrel solved at many discharges, its inlet rating built once.
+CrossingSolution SolveCrossing(const PreparedBarrel& barrel, int barrels, const Roadway& road,
+                               double q, double twHeadEl, bool findLowerBalance = true);
 CrossingSolution SolveCrossing(const Project& project, double q, double twHeadEl,
                                bool findLowerBalance = true);
 

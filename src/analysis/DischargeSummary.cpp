@@ -5,6 +5,7 @@
 
 #include "hydraulics/Channel.h"
 #include "hydraulics/Constants.h"
+#include "hydraulics/Engine.h"
 #include "hydraulics/Section.h"
 #include "hydraulics/Tailwater.h"
 #include "model/Messages.h"
@@ -83,6 +84,9 @@ void FallingHeadwater(const RunDischarge& d, std::vector<std::string>& warnings)
 // Where the engine left its method's ordinary way to reach a result.
 void EngineFallbacks(const RunDischarge& d, std::vector<std::string>& warnings) {
     const FallbackSet taken = d.r[d.q].fallbacks;
+    if (taken.Empty()) {
+        return;
+    }
     const std::string name = d.name();
     if (taken.Has(Fallback::FreeOutfall)) {
         warnings.push_back(msg::WarnFreeOutfallTaken(name));
@@ -220,8 +224,10 @@ std::optional<double> FroudeNumberAt(const Project& project, double depth, doubl
     return std::isfinite(froude) ? std::optional<double>(froude) : std::nullopt;
 }
 
-std::vector<DischargeSummary> SummarizeRun(const Project& p, const RunResults& r,
-                                           UnitSystem warningUnits) {
+namespace {
+
+std::vector<DischargeSummary> Summarize(const Project& p, const RunResults& r,
+                                        const PreparedBarrel& barrel, UnitSystem warningUnits) {
     const int numQ = std::clamp<int>(p.NumQ, 0, MaxDischarges);
     std::vector<DischargeSummary> summary(static_cast<std::size_t>(numQ));
     for (int q = 1; q <= numQ; ++q) {
@@ -235,7 +241,7 @@ std::vector<DischargeSummary> SummarizeRun(const Project& p, const RunResults& r
         s.outletVelocity = QuantityValue(p, r, Quantity::VelocityDs, q);
         s.outletFroude = FroudeNumberAt(p, s.outletDepth, s.outletVelocity);
         s.freeboard = r[q].freeboard;
-        s.governing = GoverningHeadwaterAt(p, BarrelDischarge(p, r, q), r[q].hwEl);
+        s.governing = GoverningHeadwaterAt(barrel, BarrelDischarge(p, r, q), r[q].hwEl);
         s.crossing = r.crossings[q];
         s.governingHwOverD = (s.governing.hwEl - p.UsInvertEl) / p.Rise;
         s.governingFreeboard = p.UsInvertEl + p.Rise - s.governing.hwEl;
@@ -250,6 +256,24 @@ std::vector<DischargeSummary> SummarizeRun(const Project& p, const RunResults& r
         }
     }
     return summary;
+}
+
+}  // namespace
+
+std::vector<DischargeSummary> SummarizeRun(const Project& p, const RunResults& r,
+                                           UnitSystem warningUnits) {
+    if (p.NumQ <= 0) {
+        return {};
+    }
+    return Summarize(p, r, PreparedBarrel(p), warningUnits);
+}
+
+std::vector<DischargeSummary> SummarizeRun(const Project& p, const RunResults& r,
+                                           const PreparedBarrel& barrel, UnitSystem warningUnits) {
+    if (barrel.culvert() == static_cast<const Culvert&>(p)) {
+        return Summarize(p, r, barrel, warningUnits);
+    }
+    return SummarizeRun(p, r, warningUnits);
 }
 
 std::vector<std::string> RunWarnings(const std::vector<DischargeSummary>& summary) {

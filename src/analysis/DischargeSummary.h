@@ -59,6 +59,11 @@ constexpr double HighHeadwaterRatio = 1.5;
 // are SI, its warnings' sentences name theirs in `warningUnits`.
 std::vector<DischargeSummary> SummarizeRun(const Project& project, const RunResults& results,
                                            UnitSystem warningUnits = UnitSystem::SI);
+// The same with the barrel the run prepared, its inlet rating already built;
+// a barrel that is not the project's own is not used.
+std::vector<DischargeSummary> SummarizeRun(const Project& project, const RunResults& results,
+                                           const PreparedBarrel& barrel,
+                                           UnitSystem warningUnits = UnitSystem::SI);
 
 // Every warning of the run, discharge by discharge.
 std::vector<std::string> RunWarnings(const std::vector<DischargeSummary>& summary);

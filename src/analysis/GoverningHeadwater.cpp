@@ -7,9 +7,14 @@
 namespace brookpass {
 
 GoverningHeadwater GoverningHeadwaterAt(const Culvert& culvert, double q, double methodHWEl) {
+    return GoverningHeadwaterAt(PreparedBarrel(culvert), q, methodHWEl);
+}
+
+GoverningHeadwater GoverningHeadwaterAt(const PreparedBarrel& barrel, double q, double methodHWEl) {
+    const Culvert& culvert = barrel.culvert();
     GoverningHeadwater g;
     g.profileHWEl = methodHWEl;
-    g.inletRatingHWEl = culvert.UsInvertEl + InletRatingHead(culvert, q);
+    g.inletRatingHWEl = culvert.UsInvertEl + barrel.InletRatingHead(q);
     g.inletCheckHWEl = InletCheckHWElAt(culvert, q);
     g.hwEl = methodHWEl;
     // Equal to the method's where the method applied the rating itself.

@@ -13,6 +13,8 @@
 
 namespace brookpass {
 
+class PreparedBarrel;
+
 // Which of the three headwaters governs.
 enum class HeadwaterSource : std::uint8_t { Profile, InletRating, InletCheck };
 
@@ -29,6 +31,8 @@ struct GoverningHeadwater {
 // methodHWEl (m). Where the method already applied its inlet rating the two
 // are equal, and the inlet rating is named as governing.
 GoverningHeadwater GoverningHeadwaterAt(const Culvert& culvert, double q, double methodHWEl);
+// The same for a barrel whose inlet rating is built once for every discharge.
+GoverningHeadwater GoverningHeadwaterAt(const PreparedBarrel& barrel, double q, double methodHWEl);
 
 // m: a governing headwater more than this above the method's is warned of.
 constexpr double GoverningWarnMargin = 0.05;

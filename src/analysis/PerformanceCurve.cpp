@@ -64,12 +64,12 @@ bool BeyondSpecifiedTailwater(const Project& project, double q) {
 
 // The point's inlet check and governing headwater; a point not solved keeps
 // the check alone.
-void SetGoverning(const Project& project, CurvePoint& point) {
+void SetGoverning(const Project& project, const PreparedBarrel& barrel, CurvePoint& point) {
     if (!point.solved) {
         point.inletCheckHWEl = InletCheckHWElAt(project, point.q);
         return;
     }
-    const GoverningHeadwater g = GoverningHeadwaterAt(project, point.q, point.hwEl);
+    const GoverningHeadwater g = GoverningHeadwaterAt(barrel, point.q, point.hwEl);
     point.inletCheckHWEl = g.inletCheckHWEl;
     point.governingHWEl = g.hwEl;
     point.governing = g.source;
@@ -77,8 +77,9 @@ void SetGoverning(const Project& project, CurvePoint& point) {
 
 // The point solved through the crossing's barrels and over its road. The
 // curve shows no warnings, so the search for a lower balance is spared.
-void SolveCrossingPoint(const Project& project, CurvePoint& point) {
-    const CrossingSolution crossing = SolveCrossing(project, point.q, *point.twHeadEl, false);
+void SolveCrossingPoint(const Project& project, const PreparedBarrel& barrel, CurvePoint& point) {
+    const CrossingSolution crossing =
+        SolveCrossing(barrel, project.Barrels, project.Road, point.q, *point.twHeadEl, false);
     if (!crossing.ok) {
         point.inletCheckHWEl.reset();
         return;
@@ -92,6 +93,32 @@ void SolveCrossingPoint(const Project& project, CurvePoint& point) {
     point.governing = crossing.governing.source;
     point.culvertQ = crossing.culvertQ;
     point.roadQ = crossing.road.q;
+}
+
+// A point of the curve of the barrel, prepared once for all of them.
+CurvePoint SolvePoint(const Project& project, const PreparedBarrel& barrel, double q) {
+    CurvePoint point;
+    point.q = q;
+    point.twHeadEl = CurveTailwater(project, q);
+    point.twExtrapolated = BeyondSpecifiedTailwater(project, q);
+    if (!point.twHeadEl) {
+        return point;
+    }
+    if (IsCrossing(project)) {
+        SolveCrossingPoint(project, barrel, point);
+        return point;
+    }
+    const DischargeSolution solution = barrel.Solve(q, *point.twHeadEl);
+    if (!solution.ok()) {
+        return point;
+    }
+    point.solved = true;
+    point.hwEl = solution.hwEl;
+    point.regime = solution.regime;
+    point.control = solution.control;
+    point.culvertQ = q;
+    SetGoverning(project, barrel, point);
+    return point;
 }
 
 }  // namespace
@@ -108,28 +135,7 @@ std::optional<double> CurveTailwater(const Project& project, double q) {
 }
 
 CurvePoint SolveCurvePoint(const Project& project, double q) {
-    CurvePoint point;
-    point.q = q;
-    point.twHeadEl = CurveTailwater(project, q);
-    point.twExtrapolated = BeyondSpecifiedTailwater(project, q);
-    if (!point.twHeadEl) {
-        return point;
-    }
-    if (IsCrossing(project)) {
-        SolveCrossingPoint(project, point);
-        return point;
-    }
-    const DischargeSolution solution = SolveBarrel(project, q, *point.twHeadEl);
-    if (!solution.ok()) {
-        return point;
-    }
-    point.solved = true;
-    point.hwEl = solution.hwEl;
-    point.regime = solution.regime;
-    point.control = solution.control;
-    point.culvertQ = q;
-    SetGoverning(project, point);
-    return point;
+    return SolvePoint(project, PreparedBarrel(project), q);
 }
 
 void SetInletCheck(const Project& project, PerformanceCurve& curve, const CurveProgress& progress) {
@@ -139,15 +145,16 @@ void SetInletCheck(const Project& project, PerformanceCurve& curve, const CurveP
     if (HasRoad(project)) {
         curve.lowestCrestEl = LowestCrestEl(project.Road);
     }
+    const PreparedBarrel barrel(project);
     if (!curve.crossing) {
         for (CurvePoint& point : curve.points) {
-            SetGoverning(project, point);
+            SetGoverning(project, barrel, point);
         }
         return;
     }
     const int total = static_cast<int>(curve.points.size());
     for (int i = 0; i < total; ++i) {
-        curve.points[i] = SolveCurvePoint(project, curve.points[i].q);
+        curve.points[i] = SolvePoint(project, barrel, curve.points[i].q);
         if (progress && !progress(i + 1, total)) {
             curve.points.resize(static_cast<std::size_t>(i + 1));
             return;
@@ -167,9 +174,10 @@ PerformanceCurve ComputePerformanceCurve(const Project& project, int points,
         return curve;
     }
     const double end = CurveReach * largest;
+    const PreparedBarrel barrel(project);
     curve.points.reserve(static_cast<std::size_t>(points));
     for (int i = 1; i <= points; ++i) {
-        curve.points.push_back(SolveCurvePoint(project, end * i / points));
+        curve.points.push_back(SolvePoint(project, barrel, end * i / points));
         if (progress && !progress(i, points)) {
             break;
         }
@@ -189,6 +197,7 @@ PerformanceCurve ComputePerformanceCurve(const Project& project, int points,
 
 CurveCapacity CapacityAtHeadwater(const Project& project, const PerformanceCurve& curve,
                                   double level) {
+    const PreparedBarrel barrel(project);
     const CurvePoint* below = nullptr;  // the last solved point below the level
     for (const CurvePoint& point : curve.points) {
         if (!point.solved) {
@@ -209,7 +218,7 @@ CurveCapacity CapacityAtHeadwater(const Project& project, const PerformanceCurve
         for (int round = 0;
              round < CapacityMaxRounds && reached.q - low > CapacityTolerance * reached.q;
              ++round) {
-            const CurvePoint trial = SolveCurvePoint(project, (low + reached.q) / 2);
+            const CurvePoint trial = SolvePoint(project, barrel, (low + reached.q) / 2);
             if (!trial.solved) {
                 break;
             }

@@ -60,7 +60,8 @@ SizingCandidate JudgeCandidate(const Project& project, const CatalogueSize& size
     SizingCandidate candidate;
     candidate.size = size;
     candidate.barrels = barrels;
-    const Culvert barrel = BarrelOfSize(project, size);
+    const PreparedBarrel prepared(BarrelOfSize(project, size));
+    const Culvert& barrel = prepared.culvert();
     candidate.area = barrels * AreaAt(barrel, barrel.Rise);
     // The row names the weightiest criterion failed (the order of
     // SizingCheck), at the first discharge that failed it.
@@ -75,8 +76,8 @@ SizingCandidate JudgeCandidate(const Project& project, const CatalogueSize& size
         // Without a road that can be overtopped each barrel carries its share
         // q / barrels and the headwater is the governing one (JudgedHeadwater);
         // with one, the discharge is first balanced between barrels and road.
-        const CrossingSolution crossing =
-            SolveCrossing(barrel, barrels, project.Road, q, tailwater[static_cast<std::size_t>(i)]);
+        const CrossingSolution crossing = SolveCrossing(prepared, barrels, project.Road, q,
+                                                        tailwater[static_cast<std::size_t>(i)]);
         if (!crossing.ok) {
             fail(SizingCheck::NotSolved, q);
             if (candidate.failure.empty()) {

@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cstring>
 #include <mutex>
 #include <optional>
 #include <utility>
@@ -90,10 +91,17 @@ WholeFile ReadProjectBytes(const std::string& path) {
     return ReadWholeFile(path, MaxProjectFileBytes);
 }
 
+// The summary of a solved file, with the barrel its run prepared; its
+// warnings' sentences in `units`.
+std::vector<DischargeSummary> RunSummary(const FileRun& run, UnitSystem units) {
+    return run.barrel ? SummarizeRun(run.project, run.results, *run.barrel, units)
+                      : SummarizeRun(run.project, run.results, units);
+}
+
 }  // namespace
 
 void RunReadProject(FileRun& run) {
-    const CommandOutcome outcome = RunProject(run.project, run.results);
+    const CommandOutcome outcome = RunProject(run.project, run.results, run.barrel);
     if (!outcome.ok()) {
         run.failure =
             outcome.kind == OutcomeKind::Input ? FileFailure::Input : FileFailure::Calculation;
@@ -169,18 +177,39 @@ std::string ResultsText(const FileRun& run, UnitSystem units) {
 
 namespace {
 
+// The stations array as the entry wrote it last: every discharge of a file
+// has the same stations, whose text is then copied rather than made again.
+struct WrittenStations {
+    int q = 0;  // the discharge it was written for; 0 for none yet
+    std::size_t from = 0;
+    std::size_t length = 0;
+};
+
 // One discharge as the JSON writes it.
 struct JsonDischarge {
     const FileRun& run;
     const DischargeSummary& summary;
     int q;
+    WrittenStations& stations;
 };
 
 // A member of a discharge's JSON object: its key and how its value is written.
 struct DischargeMember {
     std::string_view key;
     void (*write)(JsonText& json, const JsonDischarge& d);
+    std::string keyText = {};  // the key as JSON text with its colon, "q":
 };
+
+// The members in the order of their keys, as a JSON document keeps them,
+// each with its key's text made once.
+std::vector<DischargeMember> InKeyOrder(std::vector<DischargeMember> members) {
+    std::sort(members.begin(), members.end(),
+              [](const DischargeMember& a, const DischargeMember& b) { return a.key < b.key; });
+    for (DischargeMember& member : members) {
+        member.keyText = JsonText::KeyText(member.key);
+    }
+    return members;
+}
 
 template <RealArray<MaxStations> BarrelProfile::*Points>
 void ProfileArray(JsonText& json, const JsonDischarge& d) {
@@ -190,6 +219,25 @@ void ProfileArray(JsonText& json, const JsonDischarge& d) {
         json.Number((profile.*Points)[i]);
     }
     json.EndArray();
+}
+
+// The same numbers, bit for bit, have the same text.
+bool SameStations(const BarrelProfile& a, const BarrelProfile& b) {
+    return a.count == b.count &&
+           std::memcmp(a.x.data(), b.x.data(), sizeof a.x[0] * a.x.size()) == 0;
+}
+
+void StationsArray(JsonText& json, const JsonDischarge& d) {
+    WrittenStations& last = d.stations;
+    const BarrelProfile& profile = d.run.results[d.q].profile;
+    if (last.q > 0 && SameStations(profile, d.run.results[last.q].profile)) {
+        json.RepeatValue(last.from, last.length);
+        return;
+    }
+    // A member's value follows its key: nothing stands before the array.
+    const std::size_t from = json.Position();
+    ProfileArray<&BarrelProfile::x>(json, d);
+    last = {d.q, from, json.Position() - from};
 }
 
 template <std::size_t K>
@@ -235,7 +283,7 @@ std::vector<DischargeMember> DischargeMembers() {
          [](JsonText& json, const JsonDischarge& d) {
              OptionalNumber(json, d.summary.inletCheckHWEl);
          }},
-        {"stations", ProfileArray<&BarrelProfile::x>},
+        {"stations", StationsArray},
         {"tw_level_el",
          [](JsonText& json, const JsonDischarge& d) { json.Number(d.summary.twLevelEl); }},
         {"depths", ProfileArray<&BarrelProfile::y>},
@@ -260,9 +308,7 @@ std::vector<DischargeMember> DischargeMembers() {
          [](JsonText& json, const JsonDischarge& d) { json.Strings(d.summary.warnings); }},
     };
     AddQuantities(members, std::make_index_sequence<WrittenQuantities.size()>());
-    std::sort(members.begin(), members.end(),
-              [](const DischargeMember& a, const DischargeMember& b) { return a.key < b.key; });
-    return members;
+    return InKeyOrder(std::move(members));
 }
 
 // A crossing's discharge also tells its split between the barrels and the
@@ -297,9 +343,7 @@ std::vector<DischargeMember> CrossingMembers() {
          }},
     };
     members.insert(members.end(), crossing.begin(), crossing.end());
-    std::sort(members.begin(), members.end(),
-              [](const DischargeMember& a, const DischargeMember& b) { return a.key < b.key; });
-    return members;
+    return InKeyOrder(std::move(members));
 }
 
 // The run as a writer shows it in a system other than SI: the project, the
@@ -320,10 +364,8 @@ ShownRun ShowRun(const FileRun& run, const std::vector<DischargeSummary>& summar
 }  // namespace
 
 std::string JsonEntry(const FileRun& run, UnitSystem units, bool nameUnits) {
-    return JsonEntry(
-        run,
-        run.ok() ? SummarizeRun(run.project, run.results, units) : std::vector<DischargeSummary>(),
-        units, nameUnits);
+    return JsonEntry(run, run.ok() ? RunSummary(run, units) : std::vector<DischargeSummary>(),
+                     units, nameUnits);
 }
 
 std::string JsonEntry(const FileRun& siRun, const std::vector<DischargeSummary>& siSummary,
@@ -355,11 +397,13 @@ std::string JsonEntry(const FileRun& siRun, const std::vector<DischargeSummary>&
     if (run.ok()) {
         json.Key("discharges");
         json.BeginArray();
+        WrittenStations stations;
         for (int q = 1; q <= run.project.NumQ; ++q) {
-            const JsonDischarge discharge{run, summary[static_cast<std::size_t>(q - 1)], q};
+            const JsonDischarge discharge{run, summary[static_cast<std::size_t>(q - 1)], q,
+                                          stations};
             json.BeginObject();
             for (const DischargeMember& member : members) {
-                json.Key(member.key);
+                json.QuotedKey(member.keyText);
                 member.write(json, discharge);
             }
             json.EndObject();
@@ -447,8 +491,7 @@ std::string ExtendedRows::WithExtra() const {
 }
 
 ExtendedRows CsvRows(const FileRun& run, UnitSystem units) {
-    return run.ok() ? CsvRows(run, SummarizeRun(run.project, run.results, units), units)
-                    : ExtendedRows();
+    return run.ok() ? CsvRows(run, RunSummary(run, units), units) : ExtendedRows();
 }
 
 ExtendedRows CsvRows(const FileRun& siRun, const std::vector<DischargeSummary>& siSummary,
@@ -527,8 +570,7 @@ std::string FailureLine(const FileRun& run) {
 }
 
 std::string SummaryText(const FileRun& run, UnitSystem units) {
-    return WithLineFeeds(
-        SummaryClipboardText(SummarizeRun(run.project, run.results, units), units));
+    return WithLineFeeds(SummaryClipboardText(RunSummary(run, units), units));
 }
 
 std::string CurveCsvHeader(bool withCapacity, bool withInletCheck, bool withRoad) {

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "analysis/DischargeSummary.h"
+#include "hydraulics/Engine.h"
 #include "model/Project.h"
 #include "model/Solution.h"
 
@@ -35,6 +36,8 @@ struct FileRun {
     std::string leftoverNote;
     Project project;
     RunResults results;
+    // The barrel as the run prepared it, for the summary; empty unless solved.
+    std::optional<PreparedBarrel> barrel;
     bool ok() const { return failure == FileFailure::None; }
     bool tableRow() const { return row > 0; }
 };

@@ -26,22 +26,24 @@ void JsonText::BeforeValue() {
         afterKey_ = false;
         return;
     }
-    if (!first_.empty()) {
-        if (!first_.back()) {
+    if (depth_ > 0) {
+        const std::uint64_t innermost = std::uint64_t{1} << (depth_ - 1);
+        if ((empty_ & innermost) == 0) {
             out_ += ',';
         }
-        first_.back() = false;
+        empty_ &= ~innermost;
     }
 }
 
 void JsonText::Open(char bracket) {
     BeforeValue();
     out_ += bracket;
-    first_.push_back(true);
+    empty_ |= std::uint64_t{1} << depth_;
+    ++depth_;
 }
 
 void JsonText::Close(char bracket) {
-    first_.pop_back();
+    --depth_;
     out_ += bracket;
 }
 
@@ -67,6 +69,18 @@ void JsonText::Key(std::string_view key) {
     afterKey_ = true;
 }
 
+void JsonText::QuotedKey(std::string_view keyText) {
+    BeforeValue();
+    out_ += keyText;
+    afterKey_ = true;
+}
+
+std::string JsonText::KeyText(std::string_view key) {
+    std::string text;
+    JsonText(text).Key(key);
+    return text;
+}
+
 void JsonText::Number(double value) {
     BeforeValue();
     if (!std::isfinite(value)) {
@@ -88,6 +102,13 @@ void JsonText::Number(double value) {
         slot.length = static_cast<std::uint8_t>(end - slot.text);
     }
     out_.append(slot.text, slot.length);
+}
+
+void JsonText::RepeatValue(std::size_t from, std::size_t length) {
+    BeforeValue();
+    // Appending part of itself: the string copies before it lets go of the
+    // old bytes should it need more room.
+    out_.append(out_, from, length);
 }
 
 void JsonText::Integer(long long value) {

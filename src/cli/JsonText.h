@@ -22,6 +22,11 @@ class JsonText {
     void EndArray();
     // The key of the object's next member; its value follows.
     void Key(std::string_view key);
+    // The same for a key given as its JSON text with the colon, made once by
+    // KeyText: a writer's fixed keys are not checked and quoted again for
+    // every object.
+    void QuotedKey(std::string_view keyText);
+    static std::string KeyText(std::string_view key);
 
     void Number(double value);
     void Integer(long long value);
@@ -29,6 +34,11 @@ class JsonText {
     void Null();
     void String(std::string_view text);
     void Strings(const std::vector<std::string>& texts);
+
+    // Where the next byte goes, and a value written before (its bytes from
+    // `from`) written again as the next value.
+    std::size_t Position() const { return out_.size(); }
+    void RepeatValue(std::size_t from, std::size_t length);
 
   private:
     // A comma before every value of an array and every member of an object
@@ -38,7 +48,10 @@ class JsonText {
     void Close(char bracket);
 
     std::string& out_;
-    std::vector<bool> first_;  // per open array or object: nothing written in it yet
+    // Per open array or object, the outermost at bit 0: nothing written in
+    // it yet. The documents written nest a few levels, never 64.
+    std::uint64_t empty_ = 0;
+    int depth_ = 0;
     bool afterKey_ = false;
 
     // The texts of numbers written lately, by the number's bits: a file's

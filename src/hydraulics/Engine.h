@@ -1,6 +1,7 @@
 // The engine's one entrance: a barrel solved at a discharge and a tailwater.
 #pragma once
 
+#include "hydraulics/Constants.h"
 #include "model/Solution.h"
 
 namespace brookpass {
@@ -18,5 +19,34 @@ DischargeSolution SolveBarrel(const Culvert& culvert, double q, double tailwater
 // entrance as a weir, then as an orifice) needs to pass q, on any slope: what
 // the method itself uses where the inlet controls.
 double InletRatingHead(const Culvert& culvert, double q);
+
+// The method's inlet rating of one barrel: the discharge its entrance passes
+// as a weir at head 0 and at ten heads up to the rise, then as an orifice at
+// one and a half rises. It depends on the section and the entrance loss
+// alone, never on the discharge.
+struct InletRating {
+    RealArray<InletRatingPoints> head{};  // m above the U/S invert
+    RealArray<InletRatingPoints> q{};     // cms
+    double orificeArea = 0;               // m2, the orifice coefficient times the full area
+    double fullCentroidDepth = 0;         // m, of the full section below the soffit
+};
+
+// One barrel made ready to be solved at many discharges: its inlet rating,
+// which costs as much as the rest of a discharge's solution, is built once
+// here rather than at every discharge. Solve and InletRatingHead give, bit
+// for bit, what SolveBarrel and the free InletRatingHead give for the barrel.
+// The barrel is copied in, so the rating always belongs to it.
+class PreparedBarrel {
+  public:
+    explicit PreparedBarrel(const Culvert& culvert);
+
+    const Culvert& culvert() const { return culvert_; }
+    DischargeSolution Solve(double q, double tailwaterHeadEl) const;
+    double InletRatingHead(double q) const;
+
+  private:
+    Culvert culvert_;
+    InletRating rating_;
+};
 
 }  // namespace brookpass

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "hydraulics/Constants.h"
+#include "hydraulics/Engine.h"
 #include "hydraulics/Friction.h"
 #include "hydraulics/Section.h"
 #include "model/Solution.h"
@@ -47,9 +48,14 @@ struct SteppedProfile {
 // rise, the excess being pressure head above the soffit.
 Solved OutletDepthFromTailwater(const Culvert& culvert, double q, double tw);
 
-// Direct step method from depth y0 at x0 towards yEnd in equal depth steps.
+// Whether a step computation works out the momentum function at its points:
+// only the steep slope's jump search reads it, and it is most of a step's cost.
+enum class StepMomentum : bool { Skip, Compute };
+
+// Direct step method from depth y0 at x0 towards yEnd in equal depth steps;
+// the points' momentum is 0 where it is skipped.
 SteppedProfile StepProfile(const Culvert& culvert, double q, double slope, double x0, double y0,
-                           double yEnd, int steps);
+                           double yEnd, int steps, StepMomentum momentum = StepMomentum::Compute);
 
 // The profile computed from the outlet upstream (points by rising x) and the
 // one computed from the inlet downstream (points by falling x), at x.
@@ -92,10 +98,6 @@ double OrificeCoeff(double entLossCoeff);
 // above the invert, not above the rise.
 double InletWeirFlow(const Culvert& culvert, double head);
 
-struct InletRating {
-    RealArray<InletRatingPoints> head{};  // m above the U/S invert
-    RealArray<InletRatingPoints> q{};     // cms
-};
 InletRating BuildInletRating(const Culvert& culvert);
 
 // Head above the U/S invert, m, that passes q through the entrance, and
@@ -104,7 +106,7 @@ struct InletHead {
     double head = 0;
     bool orificeUsed = false;
 };
-InletHead InletControlHead(const Culvert& culvert, double q);
+InletHead InletControlHead(const InletRating& rating, double q);
 
 // Points 1..count of a step computation into points first.. of a profile.
 void CopySteps(const SteppedProfile& steps, ComputedProfile& into, int first, int count);
@@ -113,7 +115,9 @@ void CopySteps(const SteppedProfile& steps, ComputedProfile& into, int first, in
 // writes its solution, the fallbacks among them.
 class DischargeSolver {
   public:
-    DischargeSolver(const Culvert& culvert, const DischargeFlow& flow, DischargeSolution& solution);
+    // The rating may be null: a steep slope then builds the barrel's own.
+    DischargeSolver(const Culvert& culvert, const InletRating* rating, const DischargeFlow& flow,
+                    DischargeSolution& solution);
 
     void FullFlow();
     void MildSlopeProfile();
@@ -140,6 +144,7 @@ class DischargeSolver {
     bool RequireFinite(const ComputedProfile& profile);
 
     const Culvert& culvert_;
+    const InletRating* rating_;
     const DischargeFlow flow_;
     DischargeSolution& solution_;
     const char* failure_ = nullptr;

@@ -74,22 +74,21 @@ InletRating BuildInletRating(const Culvert& culvert) {
     }
     // Above the soffit the entrance runs as an orifice, the head measured
     // from the centroid of the full section.
+    rating.orificeArea = OrificeCoeff(culvert.EntLossCoeff) * AreaAt(culvert, rise);
+    rating.fullCentroidDepth = CentroidDepthAt(culvert, rise);
     rating.head[InletRatingPoints] = OrificeRatingHead * rise;
     rating.q[InletRatingPoints] =
-        OrificeCoeff(culvert.EntLossCoeff) * AreaAt(culvert, rise) *
-        std::pow(TwiceGravAccel * (OrificeRatingHead * rise - CentroidDepthAt(culvert, rise)), 0.5);
+        rating.orificeArea *
+        std::pow(TwiceGravAccel * (OrificeRatingHead * rise - rating.fullCentroidDepth), 0.5);
     return rating;
 }
 
-InletHead InletControlHead(const Culvert& culvert, double q) {
-    const double rise = culvert.Rise;
-    const InletRating rating = BuildInletRating(culvert);
+InletHead InletControlHead(const InletRating& rating, double q) {
     constexpr int top = InletRatingPoints;
     InletHead inlet;
     if (q > rating.q[top]) {
-        const double root = q / (OrificeCoeff(culvert.EntLossCoeff) * AreaAt(culvert, rise)) /
-                            std::pow(TwiceGravAccel, 0.5);
-        inlet.head = CentroidDepthAt(culvert, rise) + root * root;
+        const double root = q / rating.orificeArea / std::pow(TwiceGravAccel, 0.5);
+        inlet.head = rating.fullCentroidDepth + root * root;
         inlet.orificeUsed = true;
         return inlet;
     }
@@ -105,12 +104,21 @@ InletHead InletControlHead(const Culvert& culvert, double q) {
 }
 
 double InletRatingHead(const Culvert& culvert, double q) {
-    return InletControlHead(culvert, q).head;
+    return InletControlHead(BuildInletRating(culvert), q).head;
+}
+
+PreparedBarrel::PreparedBarrel(const Culvert& culvert)
+    : culvert_(culvert), rating_(BuildInletRating(culvert)) {}
+
+double PreparedBarrel::InletRatingHead(double q) const {
+    return InletControlHead(rating_, q).head;
 }
 
 // The entrance governs when it needs a higher headwater than the profile.
 void DischargeSolver::InletControlCheck() {
-    const InletHead inlet = InletControlHead(culvert_, flow_.q);
+    const InletHead inlet = rating_ != nullptr
+                                ? InletControlHead(*rating_, flow_.q)
+                                : InletControlHead(BuildInletRating(culvert_), flow_.q);
     if (inlet.orificeUsed && culvert_.EntLossCoeff < OrificeKeOffset) {
         solution_.fallbacks.Add(Fallback::OrificeCoeffOne);
     }

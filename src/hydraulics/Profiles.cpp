@@ -94,7 +94,8 @@ Solved OutletDepthFromTailwater(const Culvert& culvert, double q, double tw) {
 // Each step's length is the change of specific energy over the mean friction
 // slope less the bed slope.
 SteppedProfile StepProfile(const Culvert& culvert, double q, double slope, double x0, double y0,
-                           double yEnd, int steps) {
+                           double yEnd, int steps, StepMomentum momentum) {
+    const bool withMomentum = momentum == StepMomentum::Compute;
     SteppedProfile result;
     ComputedProfile& p = result.points;
     const double dy = (y0 - yEnd) / steps;
@@ -112,7 +113,8 @@ SteppedProfile StepProfile(const Culvert& culvert, double q, double slope, doubl
         if (dy < 0 && f <= 0) {
             // The surface cannot rise further towards yEnd: the barrel is
             // taken as full from here on.
-            const double fullMomentum = MomentumFunction(culvert, culvert.Rise, q);
+            const double fullMomentum =
+                withMomentum ? MomentumFunction(culvert, culvert.Rise, q) : 0;
             for (int j = i; j <= steps; ++j) {
                 p.x[j] = xPrev;
                 p.y[j] = culvert.Rise;
@@ -123,7 +125,9 @@ SteppedProfile StepProfile(const Culvert& culvert, double q, double slope, doubl
         }
         const double e = y + vi * vi / 2 / GravAccel;
         p.x[i] = xPrev + (e - ePrev) / f;
-        p.m[i] = UnitWeight * CentroidDepthAt(culvert, y) * area + WaterDensity * q * vi;
+        if (withMomentum) {
+            p.m[i] = UnitWeight * CentroidDepthAt(culvert, y) * area + WaterDensity * q * vi;
+        }
         xPrev = p.x[i];
         sfPrev = sf;
         ePrev = e;
@@ -168,9 +172,9 @@ ProfilePoint SupAt(const ComputedProfile& sup, double x) {
     return Interpolate(sup, i - 1, i, x);
 }
 
-DischargeSolver::DischargeSolver(const Culvert& culvert, const DischargeFlow& flow,
-                                 DischargeSolution& solution)
-    : culvert_(culvert), flow_(flow), solution_(solution) {}
+DischargeSolver::DischargeSolver(const Culvert& culvert, const InletRating* rating,
+                                 const DischargeFlow& flow, DischargeSolution& solution)
+    : culvert_(culvert), rating_(rating), flow_(flow), solution_(solution) {}
 
 // Where no depth balances the tailwater, the tailwater does not control: the
 // outlet falls freely.
@@ -183,8 +187,11 @@ double DischargeSolver::TailwaterOutletDepth() {
     return FreeOutfallDepth;
 }
 
+// The mild slope's profiles, the only ones stepped through the solver, meet
+// no jump: their momentum is never read.
 SteppedProfile DischargeSolver::Steps(double x0, double y0, double yEnd, int steps) {
-    SteppedProfile stepped = StepProfile(culvert_, flow_.q, flow_.slope, x0, y0, yEnd, steps);
+    SteppedProfile stepped =
+        StepProfile(culvert_, flow_.q, flow_.slope, x0, y0, yEnd, steps, StepMomentum::Skip);
     if (stepped.stoppedFull) {
         solution_.fallbacks.Add(Fallback::StepStoppedFull);
     }

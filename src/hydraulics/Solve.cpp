@@ -38,9 +38,10 @@ const char* NonFiniteResult(const DischargeSolution& s) {
     return nullptr;
 }
 
-}  // namespace
-
-DischargeSolution SolveBarrel(const Culvert& culvert, double q, double tailwaterHeadEl) {
+// The barrel at one discharge, with its inlet rating where the caller has
+// built it, otherwise built here if the regime asks for it.
+DischargeSolution SolveWith(const Culvert& culvert, const InletRating* rating, double q,
+                            double tailwaterHeadEl) {
     DischargeSolution solution;
     solution.q = q;
     solution.twHeadEl = tailwaterHeadEl;
@@ -62,7 +63,7 @@ DischargeSolution SolveBarrel(const Culvert& culvert, double q, double tailwater
 
     // Regimes in order: a tailwater above the inlet soffit fills the barrel;
     // normal depth below critical makes the slope steep; otherwise it is mild.
-    DischargeSolver solver(culvert, flow, solution);
+    DischargeSolver solver(culvert, rating, flow, solution);
     if (flow.tw > culvert.UsInvertEl + rise) {
         solver.FullFlow();
     } else if (flow.yn < flow.yc) {
@@ -78,6 +79,16 @@ DischargeSolution SolveBarrel(const Culvert& culvert, double q, double tailwater
 
     solution.failure = solver.Failure() != nullptr ? solver.Failure() : NonFiniteResult(solution);
     return solution;
+}
+
+}  // namespace
+
+DischargeSolution SolveBarrel(const Culvert& culvert, double q, double tailwaterHeadEl) {
+    return SolveWith(culvert, nullptr, q, tailwaterHeadEl);
+}
+
+DischargeSolution PreparedBarrel::Solve(double q, double tailwaterHeadEl) const {
+    return SolveWith(culvert_, &rating_, q, tailwaterHeadEl);
 }
 
 }  // namespace brookpass

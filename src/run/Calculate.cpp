@@ -58,6 +58,13 @@ CommandOutcome CalculateResults(const CulvertFormText& form, Project& project,
 }
 
 CommandOutcome RunProject(Project& project, RunResults& results) {
+    std::optional<PreparedBarrel> barrel;
+    return RunProject(project, results, barrel);
+}
+
+CommandOutcome RunProject(Project& project, RunResults& results,
+                          std::optional<PreparedBarrel>& barrel) {
+    barrel.reset();
     const CommandOutcome valid = ValidateInput(project);
     if (!valid.ok()) {
         return valid;
@@ -72,14 +79,17 @@ CommandOutcome RunProject(Project& project, RunResults& results) {
     }
     // Solved into a copy: the results change only when every discharge is solved.
     RunResults solved = results;
+    // After validation, which may complete the barrel's shape.
+    barrel.emplace(project);
     for (int q = 1; q <= project.NumQ; ++q) {
         // One barrel and no road: the crossing is the barrel at the whole
         // discharge, its solution exactly SolveBarrel's.
-        CrossingSolution crossing =
-            SolveCrossing(project, project.Discharge[q], project.TWHeadEl[q]);
+        CrossingSolution crossing = SolveCrossing(*barrel, project.Barrels, project.Road,
+                                                  project.Discharge[q], project.TWHeadEl[q]);
         const char* what = !crossing.ok ? nullptr : FailedPhysicalCheck(project, crossing.barrel);
         if (!crossing.ok || what != nullptr) {
             const std::string why = crossing.ok ? std::string(what) : crossing.message;
+            barrel.reset();
             return CalculationFailure(msg::DischargeFailure(q, project.Discharge[q], why.c_str()));
         }
         solved.crossings[q] = CrossingFlowOf(crossing, project.Road);

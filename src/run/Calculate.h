@@ -3,7 +3,10 @@
 // program wraps it with its busy pointer, mode switch and message box.
 #pragma once
 
+#include <optional>
+
 #include "forms/FormReaders.h"
+#include "hydraulics/Engine.h"
 #include "model/Outcome.h"
 #include "model/Project.h"
 #include "model/Solution.h"
@@ -38,5 +41,10 @@ CommandOutcome CalculateResults(const CulvertFormText& form, Project& project,
 // the run, so nothing half-solved can be shown; the message names the first
 // discharge that failed and what failed.
 CommandOutcome RunProject(Project& project, RunResults& results);
+// The same, handing back the barrel prepared as the run solved it (empty
+// after a failure), so that what is derived from the results, the summary,
+// need not build its inlet rating again.
+CommandOutcome RunProject(Project& project, RunResults& results,
+                          std::optional<PreparedBarrel>& barrel);
 
 }  // namespace brookpass

@@ -77,9 +77,9 @@ TEST(JsonTextTest, NestedObjectsAndArraysTakeTheirCommasAndColons) {
     out.BeginArray();
     out.Number(1);
     out.BeginObject();
-    out.Key("c");
+    out.QuotedKey(JsonText::KeyText("c"));
     out.Null();
-    out.Key("d");
+    out.QuotedKey(JsonText::KeyText("d"));
     out.Bool(false);
     out.EndObject();
     out.Strings({"x", "y"});
@@ -90,6 +90,58 @@ TEST(JsonTextTest, NestedObjectsAndArraysTakeTheirCommasAndColons) {
     const json expected = {{"a", json::array()},
                            {"b", {1.0, {{"c", nullptr}, {"d", false}}, {"x", "y"}}},
                            {"e", true}};
+    EXPECT_EQ(text, Dumped(expected));
+}
+
+// A key made once into its text is written as Key writes it, escaped where
+// it must be, with the comma before every member but the first.
+TEST(JsonTextTest, KeysMadeOnceAreWrittenAsKeysAre) {
+    const std::string keys[] = {"q", "hw_el", "say \"when\"", "tab\there", "caf\xc3\xa9"};
+    std::string byKey;
+    std::string byText;
+    JsonText a(byKey);
+    JsonText b(byText);
+    a.BeginObject();
+    b.BeginObject();
+    for (const std::string& key : keys) {
+        a.Key(key);
+        a.Integer(1);
+        b.QuotedKey(JsonText::KeyText(key));
+        b.Integer(1);
+    }
+    a.EndObject();
+    b.EndObject();
+    EXPECT_EQ(byText, byKey);
+    json expected = json::object();
+    for (const std::string& key : keys) {
+        expected[key] = 1;
+    }
+    EXPECT_EQ(json::parse(byText), expected);
+}
+
+// A value written again from its earlier bytes: after a key, and as the
+// second element of an array, where it takes its comma.
+TEST(JsonTextTest, AValueRepeatedIsWrittenAsItWasWithItsComma) {
+    std::string text;
+    JsonText out(text);
+    out.BeginObject();
+    out.Key("a");
+    const std::size_t from = out.Position();
+    out.BeginArray();
+    out.Number(0.1);
+    out.Number(-2.5e-7);
+    out.EndArray();
+    const std::size_t length = out.Position() - from;
+    out.Key("b");
+    out.RepeatValue(from, length);
+    out.Key("c");
+    out.BeginArray();
+    out.Null();
+    out.RepeatValue(from, length);
+    out.EndArray();
+    out.EndObject();
+    const json array = {0.1, -2.5e-7};
+    const json expected = {{"a", array}, {"b", array}, {"c", {nullptr, array}}};
     EXPECT_EQ(text, Dumped(expected));
 }
 

@@ -102,6 +102,23 @@ TEST_F(ProfileToolsTest, OneDirectStepByHand) {
     EXPECT_NEAR(steps.points.m[1], 9806 * 1.1 / 2 * 2.2 + 1000 * 3 * 3 / 2.2, 1e-6);
 }
 
+// Skipping the momentum function changes no distance or depth of a profile,
+// falling, rising, or stopped full on the way.
+TEST_F(ProfileToolsTest, StepsWithoutMomentumKeepTheirDistancesAndDepths) {
+    const struct {
+        double x0, y0, yEnd;
+        int steps;
+    } cases[] = {{0, 1.2, 1.0, 2}, {0, 1.45, 0.99, 17}, {0, 0.6, 0.97, 17}, {5, 1.2, 1.4, 4}};
+    for (const auto& c : cases) {
+        const SteppedProfile with = StepProfile(project, Q, Slope, c.x0, c.y0, c.yEnd, c.steps);
+        const SteppedProfile without =
+            StepProfile(project, Q, Slope, c.x0, c.y0, c.yEnd, c.steps, StepMomentum::Skip);
+        EXPECT_EQ(without.stoppedFull, with.stoppedFull) << c.y0 << " to " << c.yEnd;
+        EXPECT_EQ(without.points.x, with.points.x) << c.y0 << " to " << c.yEnd;
+        EXPECT_EQ(without.points.y, with.points.y) << c.y0 << " to " << c.yEnd;
+    }
+}
+
 TEST_F(ProfileToolsTest, RisingStepStoppedAtOnceFillsTheStartAndAFullBarrel) {
     // Above normal depth (0.98 m) the friction slope is below the bed slope,
     // so the surface cannot rise going upstream.
@@ -162,11 +179,11 @@ TEST_F(ProfileToolsTest, InletHeadInterpolatedBetweenWeirAndOrifice) {
     const double cd = 1 / (1 + std::sqrt(0.46));
     EXPECT_NEAR(orifice, cd * 3.0 * std::sqrt(19.612 * (2.25 - 0.75)), 1e-9);
 
-    const InletHead between = InletControlHead(project, (weirAtRise + orifice) / 2);
+    const InletHead between = InletControlHead(rating, (weirAtRise + orifice) / 2);
     EXPECT_NEAR(between.head, 1.5 + 0.375, 1e-9);
     EXPECT_TRUE(between.orificeUsed);
     // Below the weir flow at the rise the orifice plays no part.
-    const InletHead weir = InletControlHead(project, InletWeirFlow(project, 0.9));
+    const InletHead weir = InletControlHead(rating, InletWeirFlow(project, 0.9));
     EXPECT_NEAR(weir.head, 0.9, 1e-9);
     EXPECT_FALSE(weir.orificeUsed);
 }

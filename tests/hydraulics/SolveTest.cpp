@@ -3,7 +3,9 @@
 // 1.5 m high box, Manning n 0.013, entrance loss 0.5, exit loss 1.
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <cmath>
+#include <cstdint>
 
 #include "files/ProjectFile.h"
 #include "hydraulics/Engine.h"
@@ -11,6 +13,7 @@
 #include "hydraulics/Section.h"
 #include "model/Messages.h"
 #include "run/Calculate.h"
+#include "support/RandomProjects.h"
 #include "support/TestProjects.h"
 
 namespace brookpass {
@@ -440,6 +443,35 @@ TEST(SolveBarrelTest, TheBarrelAloneSolvesAtADischargeAndTailwater) {
     ASSERT_TRUE(s.ok()) << s.failure;
     EXPECT_GT(s.hwEl, barrel.UsInvertEl);
     EXPECT_EQ(s.profile.x[s.profile.count], barrel.CulvLength);
+}
+
+// A barrel prepared once gives, bit for bit, what the engine gives it afresh
+// at each discharge: every flow description of the box, and random culverts
+// of every shape at their own discharges and at ones that pass the entrance
+// as an orifice (above the rating's top point) and between the weir points.
+TEST(PreparedBarrelTest, SolvesAndRatesAsTheBarrelSolvedAfresh) {
+    std::vector<Project> barrels;
+    for (const RegimeCase& c : RegimeCases) {
+        barrels.push_back(RegimeProject(c));
+    }
+    for (std::uint64_t i = 1; i <= 40; ++i) {
+        barrels.push_back(RandomProject(7, i));
+    }
+    const auto bits = [](double x) { return std::bit_cast<std::uint64_t>(x); };
+    for (const Project& p : barrels) {
+        const PreparedBarrel prepared(p);
+        for (int k = 1; k <= p.NumQ; ++k) {
+            for (const double scale : {1.0, 0.37, 4.0, 25.0}) {
+                const double q = p.Discharge[k] * scale;
+                const DischargeSolution afresh = SolveBarrel(p, q, p.TWHeadEl[k]);
+                const DischargeSolution once = prepared.Solve(q, p.TWHeadEl[k]);
+                EXPECT_EQ(once, afresh) << p.ShapeName << " q " << q;
+                EXPECT_EQ(bits(once.hwEl), bits(afresh.hwEl)) << p.ShapeName << " q " << q;
+                EXPECT_EQ(bits(prepared.InletRatingHead(q)), bits(InletRatingHead(p, q)))
+                    << p.ShapeName << " q " << q;
+            }
+        }
+    }
 }
 
 }  // namespace
