@@ -469,6 +469,7 @@ void PrintProfile(DrawSurface& s, const Project& siProject, const RunResults& si
     const std::string flowLine =
         msg::PrintFlowDescriptionLine(FullPatternText(p.Discharge[q], 1), r[q].flowDescription(),
                                       UnitText(UnitKind::Discharge, units));
+    s.Text(100, pageOffset + 125, flowLine);
     // One barrel of several at its share, said at the line's right end as
     // the view's title says it.
     const int barrels = RunBarrels(r);

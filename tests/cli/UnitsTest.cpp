@@ -51,9 +51,9 @@ TEST(CalcUnitsTest, TextFormsFollowTheProjectsUnitsUnlessAsked) {
     ASSERT_EQ(us.status, 0) << us.err;
     EXPECT_EQ(us.out.find("(m)"), std::string::npos) << us.out;
     EXPECT_NE(us.out.find("Q (cfs)"), std::string::npos) << us.out;
-    const double hwFeet = NumberAfter(us.out, "U/S Head Elevation_ft");
+    const double hwFeet = NumberAfter(us.out, "U/S Head Elevation (ft)");
     EXPECT_NEAR(hwFeet, 108.0, 0.03);
-    EXPECT_NEAR(NumberAfter(us.out, "Head Loss_ft"), 2.0, 0.03);
+    EXPECT_NEAR(NumberAfter(us.out, "Head Loss (ft)"), 2.0, 0.03);
 
     const CalcRun si = RunCalc("--units si -", UsPipe);
     ASSERT_EQ(si.status, 0) << si.err;
@@ -66,7 +66,7 @@ TEST(CalcUnitsTest, TextFormsFollowTheProjectsUnitsUnlessAsked) {
     ASSERT_EQ(summary.status, 0) << summary.err;
     EXPECT_NE(summary.out.find("Q (cfs)\t125\t"), std::string::npos) << summary.out;
     EXPECT_NEAR(NumberAfter(summary.out, "Governing HW El. (ft)"), hwFeet, 0.0006);
-    EXPECT_NE(summary.out.find("HW Depth_ft"), std::string::npos) << summary.out;
+    EXPECT_NE(summary.out.find("HW Depth (ft)"), std::string::npos) << summary.out;
 }
 
 // The warnings' sentences name the units of the form they stand in.
