@@ -47,6 +47,12 @@ double SIPerUnit(UnitKind kind, UnitSystem system);
 double FromSI(double si, UnitKind kind, UnitSystem system);
 double ToSI(double value, UnitKind kind, UnitSystem system);
 
+// The value a form shows for an SI value: the shortest decimal in the
+// system's units that converts back to exactly the SI value (ToSI), or the
+// plain quotient where no decimal does (a factor below 1 leaves some SI
+// doubles without one); the SI value itself for SI and UnitKind::None.
+double ShownFromSI(double si, UnitKind kind, UnitSystem system);
+
 // The unit's text: SI keeps the program's texts ("m", "cms", "m/s"); US
 // customary is "ft", "cfs", "ft/s". Empty for UnitKind::None.
 const char* UnitText(UnitKind kind, UnitSystem system);
@@ -71,8 +77,8 @@ void ProjectFromSI(Project& project, UnitSystem to);
 DischargeSolution SolutionFromSI(const DischargeSolution& solution, UnitSystem to);
 
 // A label of the message table with its unit texts in the system's units:
-// "(m)", "(cms)", "(m/s)", "(m2)" become "(ft)", "(cfs)", "(ft/s)",
-// "(ft2)"; SI labels stay as they are.
+// "(m)", "(cms)", "(m/s)", "(m2)", "(m^0.5/s)" become "(ft)", "(cfs)",
+// "(ft/s)", "(ft2)", "(ft^0.5/s)"; SI labels stay as they are.
 std::string LabelInUnits(std::string_view label, UnitSystem system);
 
 }  // namespace brookpass
