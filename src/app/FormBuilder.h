@@ -7,6 +7,7 @@
 
 #include "app/Platform.h"
 #include "app/Twips.h"
+#include "model/Fields.h"
 #include "model/Outcome.h"
 #include "model/Project.h"
 
@@ -45,6 +46,12 @@ class FormBuilder {
     QWidget* form_;
     const Twips& twips_;
 };
+
+// A caption of the message table with its unit, "(m)", named in the
+// project's units.
+QString CaptionInUnits(const char* caption, UnitSystem units);
+// The caption of an input of the field table, in the project's units.
+QString FieldCaption(InputField field, UnitSystem units);
 
 // Sets the colour of a label's text.
 void SetTextColour(QWidget* control, const QColor& colour);

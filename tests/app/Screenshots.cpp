@@ -258,6 +258,25 @@ void CrossingSession(MainWindow& main, PicturingPlatform& platform) {
     Trigger(&main, "mnuBackToInput");
 }
 
+// The same crossing in US customary units: the Units menu, the culvert form,
+// Boundary Conditions and the Roadway dialog in feet and cfs; then SI again.
+void UnitsSession(MainWindow& main) {
+    SaveMenu(main, "mnuUnits", "46-units-menu");
+    Trigger(&main, "mnuUnitsUS");
+    Save(&main, "47-main-window-us-units");
+    WithModal([&] { Click(main.CulvertForm(), "Command2"); },
+              [&](QWidget* dialog) {
+                  Save(dialog, "48-boundary-conditions-us-units");
+                  Click(dialog, "Cancel");
+              });
+    WithModal([&] { Click(main.CulvertForm(), "Roadway"); },
+              [&](QWidget* dialog) {
+                  Save(dialog, "49-roadway-dialog-us-units");
+                  Click(dialog, "Cancel");
+              });
+    Trigger(&main, "mnuUnitsSI");
+}
+
 void Pictures(MainWindow& main, PicturingPlatform& platform) {
     Save(&main, "02-main-window-new-project");
     CulvGeometryForm* form = main.CulvertForm();
@@ -423,6 +442,7 @@ void Pictures(MainWindow& main, PicturingPlatform& platform) {
     Save(&main, "17-back-to-input");
     FallingHeadwaterSession(main, platform);
     CrossingSession(main, platform);
+    UnitsSession(main);
     Trigger(&main, "mnuExit");
 }
 
