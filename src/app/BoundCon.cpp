@@ -118,21 +118,18 @@ void BoundConDialog::BuildControls() {
 void BoundConDialog::FillBoundaryForm() {
     // The numbers in the project's units; its codes and choices as they are.
     const Project p = ProjectAsShown(state_.project);
-    const auto box = [&p](double value, bool zeroShown = false) {
-        return QString::fromStdString(ShownNumberText(value, zeroShown, p.Units));
-    };
     shapRect_->setChecked(true);
     typeNorm_->setChecked(true);
     textSide_->clear();
-    textBedEl_->setText(box(p.ChnBedEl));
-    textSlope_->setText(box(p.ChnSlope));
-    textRough_->setText(box(p.ChnRough));
+    textBedEl_->setText(BoxText(p.ChnBedEl));
+    textSlope_->setText(BoxText(p.ChnSlope));
+    textRough_->setText(BoxText(p.ChnRough));
     for (int i = 1; i <= MaxDischarges; ++i) {
         if (p.Discharge[i] == 0) {
             textQ_[i - 1]->clear();
             textTW_[i - 1]->clear();
         } else {
-            textQ_[i - 1]->setText(box(p.Discharge[i]));
+            textQ_[i - 1]->setText(BoxText(p.Discharge[i]));
             textTW_[i - 1]->setText(QString::fromStdString(TailwaterHeadText(p.TWHeadEl[i])));
         }
     }
@@ -141,14 +138,14 @@ void BoundConDialog::FillBoundaryForm() {
     switch (p.ChnShape) {
         case ChnRectangular:
             shapRect_->setChecked(true);
-            textBed_->setText(box(p.ChnBedWidth));
+            textBed_->setText(BoxText(p.ChnBedWidth));
             break;
         case ChnTrapezoidal:
             shapTrap_->setChecked(true);
-            textBed_->setText(box(p.ChnBedWidth));
+            textBed_->setText(BoxText(p.ChnBedWidth));
             // A side slope of 0 (vertical sides) is a value once the
             // project holds the user's values.
-            textSide_->setText(box(p.ChnSideSlope, state_.document.StoredZerosShown));
+            textSide_->setText(BoxText(p.ChnSideSlope, state_.document.StoredZerosShown));
             break;
         case ChnUser:
             shapUser_->setChecked(true);
@@ -166,6 +163,7 @@ void BoundConDialog::FillBoundaryForm() {
     roughList_->setCurrentIndex(p.ChnRoughType >= 1 && p.ChnRoughType <= 3 ? p.ChnRoughType - 1
                                                                            : -1);
     ShowBoundaryFields(p.TWMethod == TWSpecified ? TWSpecified : TWCalculated);
+    ShowBeginnings(this, p.Units);
 }
 
 void BoundConDialog::ShowBoundaryFields(int method) {

@@ -168,6 +168,7 @@ void CulvGeometryForm::ShowTexts(const CulvertFormText& form) {
     }
     ShowShapeFields(form.Shape >= 0 ? form.Shape + 1 : static_cast<int>(ShapeRound));
     UpdateSlopeLabel();
+    ShowBeginnings(this, state_.project.Units);
 }
 
 void CulvGeometryForm::ShowShapeFields(int shapeCode) {

@@ -96,6 +96,15 @@ QString FieldCaption(InputField field, UnitSystem units) {
     return CaptionInUnits(FieldRowOf(field).caption, units);
 }
 
+void ShowBeginnings(QWidget* form, UnitSystem units) {
+    if (units == UnitSystem::SI) {
+        return;
+    }
+    for (QLineEdit* box : form->findChildren<QLineEdit*>()) {
+        box->setCursorPosition(0);
+    }
+}
+
 void SetTextColour(QWidget* control, const QColor& colour) {
     QPalette palette = control->palette();
     palette.setColor(QPalette::WindowText, colour);

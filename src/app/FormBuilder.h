@@ -53,6 +53,10 @@ QString CaptionInUnits(const char* caption, UnitSystem units);
 // The caption of an input of the field table, in the project's units.
 QString FieldCaption(InputField field, UnitSystem units);
 
+// In units other than SI every box of the form shows the beginning of its
+// text: a number converted from SI may be longer than its box.
+void ShowBeginnings(QWidget* form, UnitSystem units);
+
 // Sets the colour of a label's text.
 void SetTextColour(QWidget* control, const QColor& colour);
 

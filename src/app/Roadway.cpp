@@ -106,6 +106,7 @@ void RoadwayDialog::FillRoadwayForm() {
         textElevation_[k]->setText(QString::fromStdString(form.ElevationTexts[k]));
     }
     UpdateEnabled();
+    ShowBeginnings(this, state_.project.Units);
 }
 
 RoadwayFormText RoadwayDialog::Texts() const {

@@ -79,9 +79,10 @@ void UserdatDialog::FillUserSectionForm(int target) {
     }
     // Every stored pair shows, a depth of 0 included, as padded number text.
     for (int r = 1; r <= std::min<int>(count, MaxPairs); ++r) {
-        depth_[r]->setText(QString::fromStdString(ShownNumberText(depths[r], true, p.Units)));
-        topWidth_[r]->setText(QString::fromStdString(ShownNumberText(widths[r], true, p.Units)));
+        depth_[r]->setText(QString::fromStdString(PaddedNumberText(depths[r])));
+        topWidth_[r]->setText(QString::fromStdString(PaddedNumberText(widths[r])));
     }
+    ShowBeginnings(this, p.Units);
 }
 
 UserSectionFormText UserdatDialog::Texts() const {

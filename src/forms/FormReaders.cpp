@@ -1,6 +1,5 @@
 #include "forms/FormReaders.h"
 
-#include <charconv>
 #include <cmath>
 #include <utility>
 
@@ -149,29 +148,14 @@ const char* ShapeNameOf(Int16 shapeCode) {
 }
 
 double TypedToSI(double typed, double stored, UnitKind unit, UnitSystem units) {
-    if (units != UnitSystem::SI && typed == ShownFromSI(stored, unit, units)) {
-        return stored;
-    }
-    return ToSI(typed, unit, units);
-}
-
-std::string ShownNumberText(double value, bool zeroShown, UnitSystem units) {
-    if (units == UnitSystem::SI || !std::isfinite(value) || (value == 0 && !zeroShown)) {
-        return BoxNumberText(value, zeroShown);
-    }
-    std::string text = CompactNumberText(value);
-    if (ReadNumberText(text) != value) {
-        // The shortest text that reads back as the double, written as the
-        // boxes write a number: no 0 before the point.
-        char buffer[40];
-        text.assign(buffer, std::to_chars(buffer, buffer + sizeof buffer, value).ptr);
-        for (const std::string_view zero : {"0.", "-0."}) {
-            if (text.starts_with(zero)) {
-                text.erase(zero.size() - 2, 1);
-            }
+    if (units != UnitSystem::SI) {
+        const std::optional<double> shown =
+            ReadNumberText(CompactNumberText(ShownFromSI(stored, unit, units)));
+        if (shown && typed == *shown) {
+            return stored;
         }
     }
-    return text[0] == '-' ? text : " " + text;
+    return ToSI(typed, unit, units);
 }
 
 Project ProjectAsShown(const Project& project) {
@@ -201,7 +185,7 @@ CulvertFormText CulvertFormTextOf(const Project& p, bool storedZerosShown) {
         }
         const bool zeros = storedZerosShown && row.zeroIsValue &&
                            (row.field != InputField::TopRadius || p.ShapeCode == ShapeEllipse);
-        box = ShownNumberText(row.member.number(project), zeros, p.Units);
+        box = BoxNumberText(row.member.number(project), zeros);
     }
     form.Shape = p.ShapeCode >= ShapeRound && p.ShapeCode <= ShapeUser ? p.ShapeCode - 1 : -1;
     form.RoughKindIndex = p.CulvRoughType >= RoughManning && p.CulvRoughType <= RoughHeight
@@ -239,7 +223,7 @@ CulvertFormText CulvertFormTextInUnits(const CulvertFormText& form, const Projec
         one.CulvRoughType = unit == UnitKind::RoughnessHeight ? RoughHeight : RoughManning;
         row.member.number(one) = ToSI(*typed, unit, project.Units);
         Project shown = ProjectAsShown(one);
-        box = ShownNumberText(row.member.number(shown), true, to);
+        box = PaddedNumberText(row.member.number(shown));
     }
     return result;
 }

@@ -26,17 +26,12 @@ enum UserDataTargets : Int16 { TargetCulvert = 0, TargetChannel = 1 };
 // 0 show a stored 0 as " 0"; a new project's boxes stay blank.
 CulvertFormText CulvertFormTextOf(const Project& project, bool storedZerosShown);
 
-// A number as an input box shows it in the project's units: in SI as
-// BoxNumberText has it (blank for 0 unless zeroShown); in other units with
-// every digit the double needs, since a value converted from SI may take 16
-// or 17, and a box read again must give the very value the project holds.
-std::string ShownNumberText(double value, bool zeroShown, UnitSystem units);
-
 // The SI value of a number typed in `units` into a box that held `stored`:
 // the stored value itself where the number is the one the box shows for it
-// (ShownFromSI), since not every SI value has a number in feet that converts
-// back to it exactly and a box read again must not move the project by a
-// rounding; else the number converted.
+// (ShownFromSI, in the box's fifteen significant digits), since a value
+// converted from SI may need more digits than the box shows, and not every
+// SI value has a number in feet that converts back to it exactly: a box read
+// again must not move the project by a rounding. Else the number converted.
 double TypedToSI(double typed, double stored, UnitKind unit, UnitSystem units);
 
 // A copy of the project with its numbers in its own units, as the forms show

@@ -61,13 +61,11 @@ RoadwayFormText RoadwayFormTextOf(const Project& project) {
     RoadwayFormText form;
     form.Overtopping = road.Overtopping;
     form.Surface = static_cast<int>(road.Surface);
-    const UnitSystem units = project.Units;
-    form.TopWidthText = ShownNumberText(road.TopWidth, false, units);
-    form.CdText = road.Surface == RoadSurface::User ? ShownNumberText(road.UserCd, false, units)
-                                                    : std::string();
+    form.TopWidthText = BoxNumberText(road.TopWidth);
+    form.CdText = road.Surface == RoadSurface::User ? BoxNumberText(road.UserCd) : std::string();
     for (std::size_t i = 0; i < road.Crest.size() && i < form.StationTexts.size(); ++i) {
-        form.StationTexts[i] = ShownNumberText(road.Crest[i].Station, true, units);
-        form.ElevationTexts[i] = ShownNumberText(road.Crest[i].Elevation, true, units);
+        form.StationTexts[i] = BoxNumberText(road.Crest[i].Station, true);
+        form.ElevationTexts[i] = BoxNumberText(road.Crest[i].Elevation, true);
     }
     return form;
 }

@@ -262,7 +262,7 @@ class UnitsTest : public QObject {
         MainWindow& main = *program.main;
         Type(main.CulvertForm(), "Textlength", "20");
         Trigger(&main, "mnuUnitsUS");
-        QVERIFY(Number(FormText(main, "Textlength")) * Foot == 20.0);
+        QVERIFY(std::abs(Number(FormText(main, "Textlength")) * Foot - 20) < 1e-13);
         QCOMPARE(FormText(main, "Textusel"), QString());
         Trigger(&main, "mnuUnitsSI");
         QVERIFY(Number(FormText(main, "Textlength")) == 20.0);

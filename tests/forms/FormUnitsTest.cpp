@@ -226,9 +226,13 @@ TEST_F(FormUnitsTest, SwitchingUnitsConvertsTheStoredValuesAndComesBack) {
         typed.RoughKindIndex = c.roughKind;
         const CulvertFormText converted = CulvertFormTextInUnits(typed, si, true, UnitSystem::US);
         if (c.metres) {
+            // Converted to the box's fifteen digits, and back as typed.
             const std::optional<double> feet = ReadNumberText(converted.LengthText);
             ASSERT_TRUE(feet) << converted.LengthText;
-            EXPECT_EQ(*feet * Foot, *c.metres) << c.typed;
+            EXPECT_NEAR(*feet * Foot, *c.metres, 1e-14 * *c.metres) << c.typed;
+            const CulvertFormText back =
+                CulvertFormTextInUnits(converted, us, true, UnitSystem::SI);
+            EXPECT_EQ(ReadNumberText(back.LengthText), c.metres) << back.LengthText;
         } else {
             EXPECT_EQ(converted.LengthText, c.typed);
         }
