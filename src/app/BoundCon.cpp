@@ -50,8 +50,12 @@ void BoundConDialog::BuildControls() {
     SetTextColour(f.Label("BoundaryHeading", msg::CapBoundaryHeading, 600, 1440, 2295, 255), Blue);
     SetTextColour(f.Label("ChannelHeading", msg::CapChannelHeading, 3840, 1440, 2055, 255), Blue);
     f.Line(3240, 1440, 3240, 4800);
-    auto* qHeading = f.Label("DischargeHeading", msg::CapDischargeColumn, 600, 1800, 975, 375);
-    auto* twHeading = f.Label("TWHeading", msg::CapTWColumn, 1800, 1800, 1335, 495);
+    // The captions are the field table's, their units the project's.
+    const auto caption = [this](InputField field) {
+        return FieldCaption(field, state_.project.Units);
+    };
+    auto* qHeading = f.Label("DischargeHeading", caption(InputField::Q1), 600, 1800, 975, 375);
+    auto* twHeading = f.Label("TWHeading", caption(InputField::Tw1), 1800, 1800, 1335, 495);
     for (QLabel* heading : {qHeading, twHeading}) {
         heading->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
         heading->setWordWrap(true);
@@ -65,11 +69,12 @@ void BoundConDialog::BuildControls() {
         label->setBuddy(textQ_[k]);
     }
     calcTW_ = f.Button("CalcTW", msg::CapCalcTW, 1920, 4320, 975, 375);
-    labelBedEl_ = f.Label("Labelbedel", msg::CapBedEl, 3600, 1800, 1575, 255);
+    labelBedEl_ = f.Label("Labelbedel", caption(InputField::ChannelBedEl), 3600, 1800, 1575, 255);
     textBedEl_ = f.Box("Textbedel", 5400, 1800, 975, 285);
-    labelSlope_ = f.Label("Labelchslope", msg::CapChnSlope, 3600, 2160, 1455, 255);
+    labelSlope_ = f.Label("Labelchslope", caption(InputField::ChannelSlope), 3600, 2160, 1455, 255);
     textSlope_ = f.Box("Textslop", 5400, 2160, 975, 285);
-    labelRough_ = f.Label("Labelchrough", msg::CapChnRoughness, 3600, 2520, 1095, 255);
+    labelRough_ =
+        f.Label("Labelchrough", caption(InputField::ChannelRoughness), 3600, 2520, 1095, 255);
     roughList_ = f.List("ChnRoughComb", 4680, 2520, 735, 315);
     textRough_ = f.Box("Textrough", 5640, 2520, 735, 285);
     shapeFrame_ = f.Frame("ShapeFrame", msg::CapChnShapeFrame, 3600, 2880, 1815, 1095);
@@ -77,9 +82,11 @@ void BoundConDialog::BuildControls() {
     shapTrap_ = f.Option(shapeFrame_, "Shaptrap", msg::CapShapTrap, 240, 480, 1335, 255);
     shapUser_ = f.Option(shapeFrame_, "Shapuser", msg::CapShapUser, 240, 720, 1455, 255);
     editUser_ = f.Button("EditUser", msg::CapEditUser, 5520, 3600, 735, 375);
-    labelBedWidth_ = f.Label("Labelbedwidth", msg::CapBedWidth, 3600, 4080, 1455, 255);
+    labelBedWidth_ =
+        f.Label("Labelbedwidth", caption(InputField::ChannelBedWidth), 3600, 4080, 1455, 255);
     textBed_ = f.Box("Textbed", 5400, 4080, 975, 285);
-    labelSideSlope_ = f.Label("Labelsslope", msg::CapSideSlope, 3600, 4440, 1575, 255);
+    labelSideSlope_ =
+        f.Label("Labelsslope", caption(InputField::ChannelSideSlope), 3600, 4440, 1575, 255);
     textSide_ = f.Box("Textside", 5400, 4440, 975, 285);
     labelBedEl_->setBuddy(textBedEl_);
     labelSlope_->setBuddy(textSlope_);
@@ -99,7 +106,8 @@ void BoundConDialog::BuildControls() {
 }
 
 void BoundConDialog::FillBoundaryForm() {
-    const Project& p = state_.project;
+    // The numbers in the project's units; its codes and choices as they are.
+    const Project p = ProjectAsShown(state_.project);
     shapRect_->setChecked(true);
     typeNorm_->setChecked(true);
     textSide_->clear();
@@ -145,6 +153,7 @@ void BoundConDialog::FillBoundaryForm() {
     roughList_->setCurrentIndex(p.ChnRoughType >= 1 && p.ChnRoughType <= 3 ? p.ChnRoughType - 1
                                                                            : -1);
     ShowBoundaryFields(p.TWMethod == TWSpecified ? TWSpecified : TWCalculated);
+    ShowBeginnings(this, p.Units);
 }
 
 void BoundConDialog::ShowBoundaryFields(int method) {

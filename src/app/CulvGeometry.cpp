@@ -49,26 +49,31 @@ CulvGeometryForm::CulvGeometryForm(AppState& state, Platform& platform, const Tw
 
 void CulvGeometryForm::BuildControls() {
     FormBuilder f(this, twips_);
-    auto* descLabel = f.Label("Label1", msg::CapProjectDesc, 240, 120, 1695, 255);
+    // The captions are the field table's, their units the project's; the
+    // form is made again when the units change.
+    const auto caption = [this](InputField field) {
+        return FieldCaption(field, state_.project.Units);
+    };
+    auto* descLabel = f.Label("Label1", caption(InputField::Description), 240, 120, 1695, 255);
     textDesc_ = f.Box("TextDesc", 2280, 120, 3375, 285);
-    auto* uselLabel = f.Label("usel", msg::CapUsInvert, 240, 600, 1815, 255);
+    auto* uselLabel = f.Label("usel", caption(InputField::UsInvertEl), 240, 600, 1815, 255);
     textUsel_ = f.Box("Textusel", 2280, 600, 975, 285);
-    auto* dselLabel = f.Label("dsel", msg::CapDsInvert, 270, 960, 1785, 255);
+    auto* dselLabel = f.Label("dsel", caption(InputField::DsInvertEl), 270, 960, 1785, 255);
     textDsel_ = f.Box("Textdsel", 2280, 960, 975, 285);
-    auto* lengthLabel = f.Label("length", msg::CapCulvLength, 240, 1320, 1695, 255);
+    auto* lengthLabel = f.Label("length", caption(InputField::Length), 240, 1320, 1695, 255);
     textLength_ = f.Box("Textlength", 2280, 1320, 975, 285);
-    auto* roughLabel = f.Label("roughness", msg::CapRoughness, 240, 1680, 1095, 255);
+    auto* roughLabel = f.Label("roughness", caption(InputField::Roughness), 240, 1680, 1095, 255);
     roughList_ = f.List("PipRoughComb", 1320, 1680, 735, 315);
     textRoughness_ = f.Box("Textroughness", 2280, 1680, 975, 285);
-    auto* entLabel = f.Label("entloss", msg::CapEntLoss, 240, 2040, 1935, 255);
+    auto* entLabel = f.Label("entloss", caption(InputField::EntranceLoss), 240, 2040, 1935, 255);
     textEntLoss_ = f.Box("Textentloss", 2280, 2040, 975, 285);
-    auto* exLabel = f.Label("exloss", msg::CapExitLoss, 240, 2400, 1935, 255);
+    auto* exLabel = f.Label("exloss", caption(InputField::ExitLoss), 240, 2400, 1935, 255);
     textExLoss_ = f.Box("Textexloss", 2280, 2400, 975, 285);
-    riseLabel_ = f.Label("Rise", msg::CapRise, 240, 2760, 1575, 255);
+    riseLabel_ = f.Label("Rise", caption(InputField::Rise), 240, 2760, 1575, 255);
     textRise_ = f.Box("TextRise", 2280, 2760, 975, 285);
-    spanLabel_ = f.Label("Span", msg::CapSpan, 240, 3120, 1575, 255);
+    spanLabel_ = f.Label("Span", caption(InputField::Span), 240, 3120, 1575, 255);
     textSpan_ = f.Box("TextSpan", 2280, 3120, 975, 285);
-    topLabel_ = f.Label("Top", msg::CapTopRadius, 240, 3480, 1575, 255);
+    topLabel_ = f.Label("Top", caption(InputField::TopRadius), 240, 3480, 1575, 255);
     textTop_ = f.Box("TextTop", 2280, 3480, 975, 285);
     auto* slopeCaption = f.Label("Label2", msg::CapCulvSlope, 240, 3960, 1575, 255);
     slopeLabel_ = f.Label("labculslope", QString(), 2280, 3960, 975, 255);
@@ -92,7 +97,8 @@ void CulvGeometryForm::BuildControls() {
     auto* props = f.Button("Command1", msg::CapShapeProps, 3600, 2760, 2055, 375);
     auto* boundary = f.Button("Command2", msg::CapBoundary, 3600, 3240, 2055, 375);
     // Identical barrels beside the shape, below its buttons.
-    auto* barrelsLabel = f.Label("BarrelsLabel", msg::CapBarrels, 3600, 3720, 1000, 255);
+    auto* barrelsLabel =
+        f.Label("BarrelsLabel", caption(InputField::Barrels), 3600, 3720, 1000, 255);
     textBarrels_ = f.Box("TextBarrels", 4680, 3690, 975, 285);
     barrelsLabel->setBuddy(textBarrels_);
     auto* roadway = f.Button("Roadway", msg::CapRoadway, 3600, 4140, 2055, 375);
@@ -117,13 +123,16 @@ void CulvGeometryForm::BuildControls() {
         connect(box, &QLineEdit::textChanged, this, &CulvGeometryForm::UpdateSlopeLabel);
     }
 
-    hints_ = {{textDesc_, msg::HintDesc},           {textUsel_, msg::HintUsInvert},
-              {textDsel_, msg::HintDsInvert},       {textLength_, msg::HintLength},
-              {textRoughness_, msg::HintRoughness}, {textEntLoss_, msg::HintEntLoss},
-              {textExLoss_, msg::HintExitLoss},     {textRise_, msg::HintRise},
-              {textSpan_, msg::HintSpan},           {other_, msg::HintUserShape},
-              {textBarrels_, msg::HintBarrels}};
-    for (QObject* control : hints_.keys()) {
+    const std::pair<QObject*, const char*> hints[] = {
+        {textDesc_, msg::HintDesc},           {textUsel_, msg::HintUsInvert},
+        {textDsel_, msg::HintDsInvert},       {textLength_, msg::HintLength},
+        {textRoughness_, msg::HintRoughness}, {textEntLoss_, msg::HintEntLoss},
+        {textExLoss_, msg::HintExitLoss},     {textRise_, msg::HintRise},
+        {textSpan_, msg::HintSpan},           {other_, msg::HintUserShape},
+        {textBarrels_, msg::HintBarrels}};
+    for (const auto& [control, hint] : hints) {
+        // A hint that names a unit names the project's.
+        hints_.insert(control, CaptionInUnits(hint, state_.project.Units));
         control->installEventFilter(this);
     }
 }
@@ -159,6 +168,7 @@ void CulvGeometryForm::ShowTexts(const CulvertFormText& form) {
     }
     ShowShapeFields(form.Shape >= 0 ? form.Shape + 1 : static_cast<int>(ShapeRound));
     UpdateSlopeLabel();
+    ShowBeginnings(this, state_.project.Units);
 }
 
 void CulvGeometryForm::ShowShapeFields(int shapeCode) {

@@ -89,6 +89,23 @@ QFrame* FormBuilder::Line(int x1, int y1, int x2, int y2) {
     return line;
 }
 
+QString CaptionInUnits(const char* caption, UnitSystem units) {
+    return QString::fromStdString(LabelInUnits(caption, units));
+}
+
+QString FieldCaption(InputField field, UnitSystem units) {
+    return CaptionInUnits(FieldRowOf(field).caption, units);
+}
+
+void ShowBeginnings(QWidget* form, UnitSystem units) {
+    if (units == UnitSystem::SI) {
+        return;
+    }
+    for (QLineEdit* box : form->findChildren<QLineEdit*>()) {
+        box->setCursorPosition(0);
+    }
+}
+
 void SetTextColour(QWidget* control, const QColor& colour) {
     QPalette palette = control->palette();
     palette.setColor(QPalette::WindowText, colour);

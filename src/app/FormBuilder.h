@@ -8,6 +8,7 @@
 
 #include "app/Platform.h"
 #include "app/Twips.h"
+#include "model/Fields.h"
 #include "model/Outcome.h"
 #include "model/Project.h"
 
@@ -47,6 +48,16 @@ class FormBuilder {
     QWidget* form_;
     const Twips& twips_;
 };
+
+// A caption of the message table with its unit, "(m)", named in the
+// project's units.
+QString CaptionInUnits(const char* caption, UnitSystem units);
+// The caption of an input of the field table, in the project's units.
+QString FieldCaption(InputField field, UnitSystem units);
+
+// In units other than SI every box of the form shows the beginning of its
+// text: a number converted from SI may be longer than its box.
+void ShowBeginnings(QWidget* form, UnitSystem units);
 
 // Sets the colour of a label's text.
 void SetTextColour(QWidget* control, const QColor& colour);

@@ -2,6 +2,7 @@
 
 #include <QAbstractButton>
 #include <QAction>
+#include <QActionGroup>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QComboBox>
@@ -20,6 +21,7 @@
 #include <QStyleHints>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <tuple>
 
 #include "app/About.h"
 #include "app/CulvGeometry.h"
@@ -295,6 +297,24 @@ void MainWindow::BuildMenus() {
         redo_->setEnabled(!state_.view.OutputMode);
     });
 
+    // The project's units, a choice of two; the checked one is the open
+    // project's whenever the menu opens (New, Open and Undo change it).
+    unitsMenu_ = menuBar()->addMenu(msg::MenuUnits);
+    unitsMenu_->setObjectName("mnuUnits");
+    auto* unitGroup = new QActionGroup(this);
+    const std::tuple<const char*, const char*, UnitSystem> unitItems[] = {
+        {"mnuUnitsSI", msg::MenuUnitsSI, UnitSystem::SI},
+        {"mnuUnitsUS", msg::MenuUnitsUS, UnitSystem::US}};
+    for (std::size_t i = 0; i < unitChoices_.size(); ++i) {
+        const auto& [name, caption, units] = unitItems[i];
+        unitChoices_[i] = addItem(unitsMenu_, name, caption, [this, units] { ChooseUnits(units); });
+        unitChoices_[i]->setCheckable(true);
+        unitGroup->addAction(unitChoices_[i]);
+    }
+    connect(unitsMenu_, &QMenu::aboutToShow, this, [this] {
+        unitChoices_[state_.project.Units == UnitSystem::US ? 1 : 0]->setChecked(true);
+    });
+
     QMenu* go = menuBar()->addMenu(msg::MenuGo);
     go->setObjectName("mnuGo");
     calculate_ = addItem(go, "mnuCalculate", msg::MenuCalculate, &MainWindow::CalculateResults);
@@ -451,6 +471,7 @@ void MainWindow::Load(QWidget* splash) {
         splash->close();
     }
     ResetProject(state_.project, state_.document);
+    state_.project.Units = files_->Commands().NewProjectUnits();
     ResetViewState(state_.view);
     files_->Commands().StartAfresh();
     files_->Commands().LoadRecentFiles();
@@ -499,6 +520,8 @@ void MainWindow::SetMode(int mode) {
     backToInput_->setEnabled(output);
     viewMenu_->setEnabled(output);
     viewMenu_->menuAction()->setEnabled(output);
+    // The output views show the run in the units it was made in.
+    unitsMenu_->menuAction()->setEnabled(!output);
     state_.view.OutputMode = output;
 }
 
@@ -516,6 +539,12 @@ void MainWindow::NoteProjectChange() {
     }
     files_->Commands().NoteChange();
     ShowFileCaption();
+}
+
+void MainWindow::ChooseUnits(UnitSystem units) {
+    if (!state_.view.OutputMode) {
+        files_->Commands().ChooseUnits(units);
+    }
 }
 
 void MainWindow::UndoChange() {

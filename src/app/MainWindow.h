@@ -95,6 +95,9 @@ class MainWindow : public QMainWindow {
     // Edit > Undo and Redo, in input mode.
     void UndoChange();
     void RedoChange();
+    // Units > SI or US customary, in input mode: the project's units, what
+    // the culvert form shows converted, a step of Undo.
+    void ChooseUnits(UnitSystem units);
     // Opens the culvert geometry form, or brings it to the front.
     void ShowCulvertForm();
     // Closes the culvert geometry form and opens it again on the project.
@@ -189,6 +192,9 @@ class MainWindow : public QMainWindow {
     QMenu* editMenu_ = nullptr;
     RecentFileActions recentFiles_;
     QMenu* viewMenu_ = nullptr;
+    QMenu* unitsMenu_ = nullptr;
+    // Units > SI, US customary: the project's checked.
+    std::array<QAction*, 2> unitChoices_{};
     // File menu entries of input mode only, and those of output mode only.
     QList<QAction*> inputFileItems_;
     QList<QAction*> outputFileItems_;

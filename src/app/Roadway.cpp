@@ -51,10 +51,13 @@ void RoadwayDialog::BuildControls() {
             f.Option(frame, names[i], captions[i], 240, 300 + 280 * static_cast<int>(i), 1935, 255);
         connect(surfaces_[i], &QRadioButton::toggled, this, &RoadwayDialog::UpdateEnabled);
     }
-    auto* widthLabel = f.Label("WidthLabel", msg::CapRoadWidth, 3000, 720, 1800, 255);
+    // The captions' units are the project's.
+    const UnitSystem units = state_.project.Units;
+    auto* widthLabel =
+        f.Label("WidthLabel", FieldCaption(InputField::RoadWidth, units), 3000, 720, 1800, 255);
     textWidth_ = f.Box("TextWidth", 4800, 690, 855, 285);
     widthLabel->setBuddy(textWidth_);
-    f.Label("CdLabel", msg::CapRoadCd, 3000, 1200, 1800, 255);
+    f.Label("CdLabel", FieldCaption(InputField::RoadCd, units), 3000, 1200, 1800, 255);
     textCd_ = f.Box("TextCd", 4800, 1170, 855, 285);
 
     f.Line(240, 1980, 6960, 1980);
@@ -62,10 +65,10 @@ void RoadwayDialog::BuildControls() {
     for (int block = 0; block < 2; ++block) {
         const int left = BlockLeft[block];
         const QString suffix = QString::number(block);
-        f.Label(qPrintable("StationHeading" + suffix), msg::CapCrestStation, left + 360, 2400, 1200,
-                255);
-        f.Label(qPrintable("ElevationHeading" + suffix), msg::CapCrestElevation, left + 1560, 2400,
-                1320, 255);
+        f.Label(qPrintable("StationHeading" + suffix), CaptionInUnits(msg::CapCrestStation, units),
+                left + 360, 2400, 1200, 255);
+        f.Label(qPrintable("ElevationHeading" + suffix),
+                CaptionInUnits(msg::CapCrestElevation, units), left + 1560, 2400, 1320, 255);
         for (int row = 0; row < CrestRows; ++row) {
             const int k = block * CrestRows + row;
             const int top = RowTop + RowStep * row;
@@ -95,6 +98,7 @@ void RoadwayDialog::FillRoadwayForm() {
         textElevation_[k]->setText(QString::fromStdString(form.ElevationTexts[k]));
     }
     UpdateEnabled();
+    ShowBeginnings(this, state_.project.Units);
 }
 
 RoadwayFormText RoadwayDialog::Texts() const {

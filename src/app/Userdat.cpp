@@ -36,11 +36,13 @@ UserdatDialog::UserdatDialog(AppState& state, Platform& platform, const Twips& t
     FormBuilder f(this, twips);
     // Each heading over its column of boxes, its unit on a second line
     // where the column is too narrow for both.
+    // Their units are the project's.
     for (const auto& [name, caption, left] : {std::tuple{"DepthHeading1", msg::CapDepthColumn, 600},
                                               {"TopWidthHeading1", msg::CapTopWidthColumn, 1680},
                                               {"DepthHeading2", msg::CapDepthColumn, 3480},
                                               {"TopWidthHeading2", msg::CapTopWidthColumn, 4560}}) {
-        QLabel* heading = f.Label(name, caption, left, 60, 975, 495);
+        QLabel* heading =
+            f.Label(name, CaptionInUnits(caption, state_.project.Units), left, 60, 975, 495);
         heading->setWordWrap(true);
         heading->setAlignment(Qt::AlignLeft | Qt::AlignBottom);
     }
@@ -64,7 +66,8 @@ UserdatDialog::UserdatDialog(AppState& state, Platform& platform, const Twips& t
 }
 
 void UserdatDialog::FillUserSectionForm(int target) {
-    const Project& p = state_.project;
+    // The pairs in the project's units.
+    const Project p = ProjectAsShown(state_.project);
     const bool culvert = target == TargetCulvert;
     setWindowTitle(culvert ? msg::UserCulvCaption : msg::UserChnCaption);
     const int count = culvert ? p.UserCulvCount : p.UserChnCount;
@@ -79,6 +82,7 @@ void UserdatDialog::FillUserSectionForm(int target) {
         depth_[r]->setText(QString::fromStdString(PaddedNumberText(depths[r])));
         topWidth_[r]->setText(QString::fromStdString(PaddedNumberText(widths[r])));
     }
+    ShowBeginnings(this, p.Units);
 }
 
 UserSectionFormText UserdatDialog::Texts() const {

@@ -76,6 +76,7 @@ void FileCommands::NewProject() {
         return;
     }
     ResetProject(project_, document_);
+    project_.Units = NewProjectUnits();
     host_.ResetViews();
     StartAfresh();
     host_.SetInputMode();
@@ -224,6 +225,35 @@ void FileCommands::ShowStep(const ProjectStep& step) {
     }
 }
 
+UnitSystem FileCommands::NewProjectUnits() {
+    const std::string stored = settings_.Value(msg::SettingsApplication,
+                                               msg::SettingsOptionsSection, msg::SettingsUnitsKey);
+    return UnitSystemFromKey(stored).value_or(UnitSystem::SI);
+}
+
+void FileCommands::ChooseUnits(UnitSystem units) {
+    settings_.SetValue(msg::SettingsApplication, msg::SettingsOptionsSection, msg::SettingsUnitsKey,
+                       UnitSystemKey(units));
+    if (units == project_.Units) {
+        return;
+    }
+    // What was typed in the old units is a step of its own, so that Undo
+    // brings it back in them.
+    NoteChange();
+    const std::optional<CulvertFormText> form = host_.CulvertFormTexts();
+    std::optional<CulvertFormText> shown;
+    if (form) {
+        shown = CulvertFormTextInUnits(*form, project_, document_.StoredZerosShown, units);
+    }
+    project_.Units = units;
+    host_.ReopenCulvertForm();
+    if (shown) {
+        host_.ShowCulvertFormTexts(*shown);
+    }
+    NoteChange();
+    host_.ShowFileCaption();
+}
+
 bool FileCommands::NoteChange() {
     return history_.Note(CurrentStep());
 }
@@ -294,6 +324,7 @@ void FileCommands::ReadFile(const std::string& path) {
         const std::string& read = fromCopy ? copy : path;
         host_.ShowStop(msg::FileErrorTitle, msg::FileReadErrorBecause(read, WhyUnreadable(read)));
         ResetProject(project_, document_);
+        project_.Units = NewProjectUnits();
         warnings_.clear();
         StartAfresh();
         return;

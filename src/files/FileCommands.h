@@ -102,6 +102,15 @@ class FileCommands {
     // Cancel, or a save that was cancelled or failed.
     bool SaveChangesFirst();
 
+    // The units a new project starts in: those chosen last, SI until the
+    // user has chosen.
+    UnitSystem NewProjectUnits();
+    // The project's units become `units`, and the default of a new project.
+    // What the culvert geometry form shows is noted first; the form then
+    // shows the same culvert in the new units (CulvertFormTextInUnits), and
+    // the change is a step of Undo and an unsaved change.
+    void ChooseUnits(UnitSystem units);
+
     const RecentFilesMenu& RecentMenu() const { return menu_; }
 
   private:

@@ -37,24 +37,40 @@ std::string EntryNameOf(const FieldRow& row) {
     return row.entryNumber > 0 ? NumberedField(row.entryName, row.entryNumber) : row.entryName;
 }
 
-// Reads one input into its member, or records its message and fails.
-bool ReadField(InputField field, const FieldTexts& texts, Project& project, Reading& reading) {
+// The kind of a roughness box's number: a height where the kind chosen on
+// the form (0 n, 1 f, 2 k) is k. With no kind chosen the reading fails on
+// the list; the project's own kind stands in for the boxes read before it.
+UnitKind RoughnessUnit(int roughKindIndex, Int16 storedKind) {
+    const bool chosen = roughKindIndex >= 0 && roughKindIndex < RoughKinds;
+    return RoughnessKind(chosen ? roughKindIndex + 1 : storedKind);
+}
+
+// Reads one input into its member in SI, its text being in the project's
+// units of `unit`, or records its message and fails.
+bool ReadField(InputField field, const FieldTexts& texts, Project& project, Reading& reading,
+               UnitKind unit) {
     const FieldRow& row = FieldRowOf(field);
     const std::optional<double> value = ReadNumberText(texts(field));
     if (!value) {
         return reading.Fail(msg::NotANumber(EntryNameOf(row)));
     }
-    row.member.number(project) = *value;
+    double& member = row.member.number(project);
+    member = TypedToSI(*value, member, unit, project.Units);
     return true;
 }
 
-// Reads one box into its field, or records the box's message and fails.
-bool ReadBox(const std::string& text, double& field, const std::string& name, Reading& reading) {
+bool ReadField(InputField field, const FieldTexts& texts, Project& project, Reading& reading) {
+    return ReadField(field, texts, project, reading, FieldRowOf(field).unit);
+}
+
+// Reads one box into its field in SI, or records the box's message and fails.
+bool ReadBox(const std::string& text, double& field, const std::string& name, UnitKind unit,
+             UnitSystem units, Reading& reading) {
     const std::optional<double> value = ReadNumberText(text);
     if (!value) {
         return reading.Fail(msg::NotANumber(name));
     }
-    field = *value;
+    field = TypedToSI(*value, field, unit, units);
     return true;
 }
 
@@ -131,12 +147,29 @@ const char* ShapeNameOf(Int16 shapeCode) {
     return msg::ShapeNames[shapeCode];
 }
 
+double TypedToSI(double typed, double stored, UnitKind unit, UnitSystem units) {
+    if (units != UnitSystem::SI) {
+        const std::optional<double> shown =
+            ReadNumberText(CompactNumberText(StoredFromSI(stored, unit, units)));
+        if (shown && typed == *shown) {
+            return stored;
+        }
+    }
+    return ToSI(typed, unit, units);
+}
+
+Project ProjectAsShown(const Project& project) {
+    Project shown = project;
+    ProjectFromSI(shown, project.Units);
+    return shown;
+}
+
 CulvertFormText CulvertFormTextOf(const Project& p, bool storedZerosShown) {
     // The boxes whose rules accept 0 show a stored 0 once the project holds
     // the user's values, so that it can be read again as it is; the top
     // radius is the project's only for the Ellipse.
     CulvertFormText form;
-    Project& project = const_cast<Project&>(p);  // read only, through the members
+    Project project = ProjectAsShown(p);
     for (const FieldRow& row : FieldRows()) {
         if (row.box.culvert == nullptr) {
             continue;
@@ -161,6 +194,40 @@ CulvertFormText CulvertFormTextOf(const Project& p, bool storedZerosShown) {
     return form;
 }
 
+CulvertFormText CulvertFormTextInUnits(const CulvertFormText& form, const Project& project,
+                                       bool storedZerosShown, UnitSystem to) {
+    const CulvertFormText before = CulvertFormTextOf(project, storedZerosShown);
+    Project converted = project;
+    converted.Units = to;
+    const CulvertFormText after = CulvertFormTextOf(converted, storedZerosShown);
+    CulvertFormText result = form;
+    for (const FieldRow& row : FieldRows()) {
+        if (row.box.culvert == nullptr || row.kind != FieldKind::Number) {
+            continue;
+        }
+        const UnitKind unit = row.field == InputField::Roughness
+                                  ? RoughnessUnit(form.RoughKindIndex, project.CulvRoughType)
+                                  : row.unit;
+        std::string& box = row.box.culvert(result);
+        if (BoxText(row, form) == BoxText(row, before)) {
+            box = BoxText(row, after);
+            continue;
+        }
+        const std::optional<double> typed = ReadNumberText(BoxText(row, form));
+        if (!typed || unit == UnitKind::None) {
+            continue;
+        }
+        // The typed number in SI, then shown in the new units as a stored
+        // value would be (the shortest decimal that converts back to it).
+        Project one = converted;
+        one.CulvRoughType = unit == UnitKind::RoughnessHeight ? RoughHeight : RoughManning;
+        row.member.number(one) = ToSI(*typed, unit, project.Units);
+        Project shown = ProjectAsShown(one);
+        box = PaddedNumberText(row.member.number(shown));
+    }
+    return result;
+}
+
 CommandOutcome ReadCulvertFields(const FieldTexts& texts, int shapeIndex, int roughKindIndex,
                                  Project& project) {
     Reading reading;
@@ -168,7 +235,8 @@ CommandOutcome ReadCulvertFields(const FieldTexts& texts, int shapeIndex, int ro
     const bool read = ReadField(InputField::UsInvertEl, texts, project, reading) &&
                       ReadField(InputField::DsInvertEl, texts, project, reading) &&
                       ReadField(InputField::Length, texts, project, reading) &&
-                      ReadField(InputField::Roughness, texts, project, reading) &&
+                      ReadField(InputField::Roughness, texts, project, reading,
+                                RoughnessUnit(roughKindIndex, project.CulvRoughType)) &&
                       ReadField(InputField::EntranceLoss, texts, project, reading) &&
                       ReadField(InputField::ExitLoss, texts, project, reading) &&
                       ReadShapeSteps(texts, shapeIndex, project, reading);
@@ -226,9 +294,10 @@ CommandOutcome ReadUserSection(const UserSectionFormText& form, UserDataTargets 
         if (IsBlankText(form.Depth[i])) {
             break;
         }
-        if (!ReadBox(form.Depth[i], depths[i], NumberedField(msg::FieldDepthNo, i), reading) ||
+        if (!ReadBox(form.Depth[i], depths[i], NumberedField(msg::FieldDepthNo, i),
+                     UnitKind::DepthWidth, project.Units, reading) ||
             !ReadBox(form.TopWidthTexts[i], widths[i], NumberedField(msg::FieldWidthNo, i),
-                     reading)) {
+                     UnitKind::DepthWidth, project.Units, reading)) {
             return reading.Outcome();
         }
         ++count;
@@ -276,7 +345,8 @@ CommandOutcome ReadChannelFieldTexts(const FieldTexts& texts, ChnShapes shape, i
         }
     }
     if (!ReadField(InputField::ChannelSlope, texts, project, reading) ||
-        !ReadField(InputField::ChannelRoughness, texts, project, reading) ||
+        !ReadField(InputField::ChannelRoughness, texts, project, reading,
+                   RoughnessUnit(roughKindIndex, project.ChnRoughType)) ||
         !ReadRoughKind(roughKindIndex, project.ChnRoughType, reading)) {
         return reading.Outcome();
     }

@@ -2,7 +2,9 @@
 
 #include <cctype>
 
+#include "forms/FormReaders.h"
 #include "forms/NumberReading.h"
+#include "model/Fields.h"
 #include "model/Messages.h"
 #include "model/NumberText.h"
 
@@ -12,15 +14,17 @@ namespace {
 constexpr std::array<RoadSurface, 3> Surfaces = {RoadSurface::Paved, RoadSurface::Gravel,
                                                  RoadSurface::User};
 
-// The box's number, or the message naming it.
-bool ReadRoadBox(const std::string& text, double& field, const std::string& name,
-                 std::string& message) {
+// The box's number in SI, typed in the project's units of `unit`, or the
+// message naming it.
+// `stored` is what the box showed.
+bool ReadRoadBox(const std::string& text, double& field, double stored, const std::string& name,
+                 UnitKind unit, UnitSystem units, std::string& message) {
     const std::optional<double> value = ReadNumberText(text);
     if (!value) {
         message = msg::NotANumber(name);
         return false;
     }
-    field = *value;
+    field = TypedToSI(*value, stored, unit, units);
     return true;
 }
 
@@ -52,7 +56,8 @@ int RoadSurfaceIndex(const std::string& word) {
 }
 
 RoadwayFormText RoadwayFormTextOf(const Project& project) {
-    const Roadway& road = project.Road;
+    const Project shown = ProjectAsShown(project);
+    const Roadway& road = shown.Road;
     RoadwayFormText form;
     form.Overtopping = road.Overtopping;
     form.Surface = static_cast<int>(road.Surface);
@@ -77,9 +82,13 @@ CommandOutcome ReadRoadwayForm(const RoadwayFormText& form, Project& project) {
     road.Overtopping = true;
     road.Surface = Surfaces[static_cast<std::size_t>(form.Surface)];
     std::string message;
-    if (!ReadRoadBox(form.TopWidthText, road.TopWidth, msg::FieldRoadWidth, message) ||
+    const UnitSystem units = project.Units;
+    const Roadway& before = project.Road;
+    if (!ReadRoadBox(form.TopWidthText, road.TopWidth, before.TopWidth, msg::FieldRoadWidth,
+                     FieldRowOf(InputField::RoadWidth).unit, units, message) ||
         (road.Surface == RoadSurface::User &&
-         !ReadRoadBox(form.CdText, road.UserCd, msg::FieldRoadCd, message))) {
+         !ReadRoadBox(form.CdText, road.UserCd, before.UserCd, msg::FieldRoadCd,
+                      FieldRowOf(InputField::RoadCd).unit, units, message))) {
         return InputFailure(message);
     }
     for (std::size_t i = 0; i < form.StationTexts.size(); ++i) {
@@ -88,10 +97,14 @@ CommandOutcome ReadRoadwayForm(const RoadwayFormText& form, Project& project) {
         }
         const int number = static_cast<int>(i) + 1;
         CrestPoint point;
-        if (!ReadRoadBox(form.StationTexts[i], point.Station,
-                         msg::FieldCrestStationNo + PaddedNumberText(number), message) ||
-            !ReadRoadBox(form.ElevationTexts[i], point.Elevation,
-                         msg::FieldCrestElevationNo + PaddedNumberText(number), message)) {
+        const CrestPoint was = i < before.Crest.size() ? before.Crest[i] : CrestPoint{};
+        // A station is a length across the road, its elevation a level.
+        if (!ReadRoadBox(form.StationTexts[i], point.Station, was.Station,
+                         msg::FieldCrestStationNo + PaddedNumberText(number), UnitKind::Length,
+                         units, message) ||
+            !ReadRoadBox(form.ElevationTexts[i], point.Elevation, was.Elevation,
+                         msg::FieldCrestElevationNo + PaddedNumberText(number), UnitKind::Elevation,
+                         units, message)) {
             return InputFailure(message);
         }
         road.Crest.push_back(point);

@@ -20,11 +20,12 @@ struct RoadwayFormText {
     bool operator==(const RoadwayFormText&) const = default;
 };
 
-// The boxes as they show the project's road; the user's Cd only for that
-// surface.
+// The boxes as they show the project's road, in the project's units; the
+// user's Cd only for that surface.
 RoadwayFormText RoadwayFormTextOf(const Project& project);
 
-// Reads the dialog into the project's road: an "Input Error" naming the first
+// Reads the dialog into the project's road, its numbers typed in the
+// project's units and stored in SI: an "Input Error" naming the first
 // box that is not a number, the road then left as it was. With the
 // overtopping off only the check box is taken, the rest kept for later.
 // The rules of a road are checked with the project's (ValidateInput).

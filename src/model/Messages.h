@@ -285,6 +285,10 @@ std::string SaveChangesQuestion(const std::string& name);
 inline constexpr const char* SettingsApplication = "Brookpass";
 inline constexpr const char* SettingsFilesSection = "Files";
 std::string SettingsFileKey(int k);
+// The units chosen last, the default of a new project: section "Options",
+// key "Units", value "SI" or "US".
+inline constexpr const char* SettingsOptionsSection = "Options";
+inline constexpr const char* SettingsUnitsKey = "Units";
 
 // The file dialog: its captions and the file types it offers.
 inline constexpr const char* FileDialogOpenTitle = "Open";
@@ -784,6 +788,11 @@ inline constexpr const char* MenuEdit = "Ed&it";
 inline constexpr const char* MenuCopy = "&Copy";
 inline constexpr const char* MenuUndo = "&Undo";
 inline constexpr const char* MenuRedo = "&Redo";
+// The project's units; the culvert form's captions keep their letters, the
+// menu opening with F10 or the mouse.
+inline constexpr const char* MenuUnits = "&Units";
+inline constexpr const char* MenuUnitsSI = "&SI (metric)";
+inline constexpr const char* MenuUnitsUS = "&US customary";
 inline constexpr const char* MenuGo = "&Go";
 inline constexpr const char* MenuCalculate = "&Calculate Results";
 inline constexpr const char* MenuBackToInput = "&Back To Input";

@@ -358,10 +358,8 @@ struct LabelUnit {
 };
 // The unit texts as the message table's labels bracket them.
 constexpr LabelUnit LabelUnits[] = {
-    {"(m)", "(ft)"},
-    {"(cms)", "(cfs)"},
-    {"(m/s)", "(ft/s)"},
-    {"(m2)", "(ft2)"},
+    {"(m)", "(ft)"},   {"(cms)", "(cfs)"},          {"(m/s)", "(ft/s)"},
+    {"(m2)", "(ft2)"}, {"(m^0.5/s)", "(ft^0.5/s)"},
 };
 
 }  // namespace

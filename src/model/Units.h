@@ -94,8 +94,8 @@ void ProjectFromSI(Project& project, UnitSystem to);
 DischargeSolution SolutionFromSI(const DischargeSolution& solution, UnitSystem to);
 
 // A label of the message table with its unit texts in the system's units:
-// "(m)", "(cms)", "(m/s)", "(m2)" become "(ft)", "(cfs)", "(ft/s)",
-// "(ft2)"; SI labels stay as they are.
+// "(m)", "(cms)", "(m/s)", "(m2)", "(m^0.5/s)" become "(ft)", "(cfs)",
+// "(ft/s)", "(ft2)", "(ft^0.5/s)"; SI labels stay as they are.
 std::string LabelInUnits(std::string_view label, UnitSystem system);
 
 }  // namespace brookpass

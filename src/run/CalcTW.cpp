@@ -16,10 +16,12 @@ CommandOutcome CalcTWCommand(const BoundaryFormText& form, Project& project,
     if (!ComputeTailwater(project).ok) {
         return InputFailure(msg::CalcTWError);
     }
-    // The heads are finite numbers by now, so writing them cannot fail.
+    // The heads are finite numbers by now, so writing them cannot fail; they
+    // are shown in the project's units, as the form opens on them.
+    const Project shown = ProjectAsShown(project);
     texts = {};
     for (int i = 1; i <= project.NumQ; ++i) {
-        texts[i - 1] = TailwaterHeadText(project.TWHeadEl[i]);
+        texts[i - 1] = TailwaterHeadText(shown.TWHeadEl[i]);
     }
     return {};
 }

@@ -287,28 +287,47 @@ void UsCustomarySession(MainWindow& main, PicturingPlatform& platform) {
     platform.saveAnswer = SaveChangesAnswer::No;
     platform.fileAnswers = {path};
     Trigger(&main, "mnuOpen");
-    SaveShapeProperties(main, "46-xs-properties-us");
+    SaveShapeProperties(main, "48-xs-properties-us");
     Trigger(&main, "mnuCalculate");
-    Save(&main, "47-results-table-us");
+    Save(&main, "49-results-table-us");
     main.ClickButton(ButtonProfile);
     if (auto* view = main.findChild<ResPlotView*>()) {
         PointAtMiddle(view->Picture());
     }
-    Save(&main, "48-profile-plot-us");
+    Save(&main, "50-profile-plot-us");
     main.ClickButton(ButtonRating);
-    Save(&main, "49-rating-curve-us");
+    Save(&main, "51-rating-curve-us");
     main.ClickButton(ButtonSummary);
-    Save(&main, "50-summary-us");
+    Save(&main, "52-summary-us");
     main.PrintCurrentView();  // the summary page in feet
     main.ClickButton(ButtonCurve);
     if (CurvePlotView* view = main.CurveOutput()) {
         Type(view, "AllowableHW", "334");
     }
-    Save(&main, "51-performance-curve-us");
+    Save(&main, "53-performance-curve-us");
     main.PrintCurrentView();  // the performance curve in feet
     main.ClickButton(ButtonResults);
     main.PrintCurrentView();  // the input and results pages in feet
     Trigger(&main, "mnuBackToInput");
+}
+
+// The same crossing in US customary units: the Units menu, the culvert form,
+// Boundary Conditions and the Roadway dialog in feet and cfs; then SI again.
+void UnitsSession(MainWindow& main) {
+    SaveMenu(main, "mnuUnits", "54-units-menu");
+    Trigger(&main, "mnuUnitsUS");
+    Save(&main, "55-main-window-us-units");
+    WithModal([&] { Click(main.CulvertForm(), "Command2"); },
+              [&](QWidget* dialog) {
+                  Save(dialog, "56-boundary-conditions-us-units");
+                  Click(dialog, "Cancel");
+              });
+    WithModal([&] { Click(main.CulvertForm(), "Roadway"); },
+              [&](QWidget* dialog) {
+                  Save(dialog, "57-roadway-dialog-us-units");
+                  Click(dialog, "Cancel");
+              });
+    Trigger(&main, "mnuUnitsSI");
 }
 
 void Pictures(MainWindow& main, PicturingPlatform& platform) {
@@ -477,6 +496,7 @@ void Pictures(MainWindow& main, PicturingPlatform& platform) {
     FallingHeadwaterSession(main, platform);
     CrossingSession(main, platform);
     UsCustomarySession(main, platform);
+    UnitsSession(main);
     Trigger(&main, "mnuExit");
 }
 
