@@ -224,19 +224,20 @@ class UnitsTest : public QObject {
         Trigger(&main, "mnuSave");  // takes the culvert form into the project
 
         const Project& p = program.state.project;
+        // Each typed decimal times its unit's exact factor, rounded once.
         const std::pair<double, double> stored[] = {
-            {p.UsInvertEl, 330.5 * Foot},
-            {p.DsInvertEl, 329.75 * Foot},
-            {p.CulvLength, 98.4 * Foot},
+            {p.UsInvertEl, 100.7364},
+            {p.DsInvertEl, 100.5078},
+            {p.CulvLength, 29.99232},
             {p.CulvRough, 0.012},  // n has no unit
-            {p.Rise, 4.92 * Foot},
-            {p.Span, 7.87 * Foot},
-            {p.Discharge[1], 125 * CubicFoot},
-            {p.TWHeadEl[1], 333.25 * Foot},
-            {p.Road.TopWidth, 32.8 * Foot},
+            {p.Rise, 1.499616},
+            {p.Span, 2.398776},
+            {p.Discharge[1], 3.539605824},
+            {p.TWHeadEl[1], 101.5746},
+            {p.Road.TopWidth, 9.99744},
             {p.Road.UserCd, 3.09 * std::sqrt(Foot)},
-            {p.Road.Crest.at(1).Station, 150 * Foot},
-            {p.Road.Crest.at(1).Elevation, 335.9 * Foot},
+            {p.Road.Crest.at(1).Station, 45.72},
+            {p.Road.Crest.at(1).Elevation, 102.38232},
         };
         for (const auto& [value, expected] : stored) {
             QVERIFY2(

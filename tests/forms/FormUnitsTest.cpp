@@ -17,8 +17,9 @@ namespace {
 
 // The factors as published (exact by the 1959 definition of the foot),
 // written out here rather than taken from the code under test.
+// A typed decimal is stored as its exact product with the factor, rounded
+// once: the expected values below are those products written out.
 constexpr double Foot = 0.3048;
-constexpr double CubicFoot = 0.028316846592;
 
 class FormUnitsTest : public ::testing::Test {
   protected:
@@ -52,14 +53,14 @@ TEST_F(FormUnitsTest, EachCulvertBoxTypedInFeetIsStoredInMetres) {
     form.SpanText = "7.87";
     ASSERT_TRUE(ReadCulvertForm(form, project).ok());
     const TypedCase cases[] = {
-        {"us invert", [](const Project& p) { return p.UsInvertEl; }, 330.5 * Foot},
-        {"ds invert", [](const Project& p) { return p.DsInvertEl; }, 329.75 * Foot},
-        {"length", [](const Project& p) { return p.CulvLength; }, 98.4 * Foot},
-        {"roughness k", [](const Project& p) { return p.CulvRough; }, 0.005 * Foot},
+        {"us invert", [](const Project& p) { return p.UsInvertEl; }, 100.7364},
+        {"ds invert", [](const Project& p) { return p.DsInvertEl; }, 100.5078},
+        {"length", [](const Project& p) { return p.CulvLength; }, 29.99232},
+        {"roughness k", [](const Project& p) { return p.CulvRough; }, 0.001524},
         {"entrance loss", [](const Project& p) { return p.EntLossCoeff; }, 0.5},
         {"exit loss", [](const Project& p) { return p.ExitLossCoeff; }, 1},
-        {"rise", [](const Project& p) { return p.Rise; }, 4.92 * Foot},
-        {"span", [](const Project& p) { return p.Span; }, 7.87 * Foot},
+        {"rise", [](const Project& p) { return p.Rise; }, 1.499616},
+        {"span", [](const Project& p) { return p.Span; }, 2.398776},
     };
     for (const TypedCase& c : cases) {
         EXPECT_EQ(c.member(project), c.expected) << c.what;
@@ -73,9 +74,9 @@ TEST_F(FormUnitsTest, RoughnessConvertsOnlyAsAHeightOfTheKindChosenOnTheForm) {
         Int16 storedKind;
         double expected;
     } cases[] = {
-        {0, RoughHeight, 0.013},          // n has no unit
-        {1, RoughHeight, 0.013},          // nor has f
-        {2, RoughManning, 0.013 * Foot},  // k is a length
+        {0, RoughHeight, 0.013},       // n has no unit
+        {1, RoughHeight, 0.013},       // nor has f
+        {2, RoughManning, 0.0039624},  // k is a length
     };
     for (const auto& c : cases) {
         project.CulvRoughType = c.storedKind;
@@ -136,25 +137,24 @@ TEST_F(FormUnitsTest, BoundaryPairsAndRoadBoxesTypedInUsUnitsAreStoredInSI) {
     ASSERT_TRUE(ReadRoadwayForm(road, roadProject).ok());
 
     const TypedCase cases[] = {
-        {"discharge", [&](const Project&) { return project.Discharge[1]; }, 125 * CubicFoot},
-        {"tailwater", [&](const Project&) { return project.TWHeadEl[1]; }, 330.5 * Foot},
-        {"channel q", [&](const Project&) { return channelProject.Discharge[1]; }, 400 * CubicFoot},
-        {"bed width", [&](const Project&) { return channelProject.ChnBedWidth; }, 6.5 * Foot},
+        {"discharge", [&](const Project&) { return project.Discharge[1]; }, 3.539605824},
+        {"tailwater", [&](const Project&) { return project.TWHeadEl[1]; }, 100.7364},
+        {"channel q", [&](const Project&) { return channelProject.Discharge[1]; }, 11.3267386368},
+        {"bed width", [&](const Project&) { return channelProject.ChnBedWidth; }, 1.9812},
         {"side slope", [&](const Project&) { return channelProject.ChnSideSlope; }, 2},
         {"channel slope", [&](const Project&) { return channelProject.ChnSlope; }, 0.001},
         {"channel n", [&](const Project&) { return channelProject.ChnRough; }, 0.03},
-        {"bed elevation", [&](const Project&) { return channelProject.ChnBedEl; }, 320.25 * Foot},
-        {"pair depth", [&](const Project&) { return pairsProject.UserCulvDepth[2]; }, 4.75 * Foot},
-        {"pair width", [&](const Project&) { return pairsProject.UserCulvTopWidth[2]; },
-         3.5 * Foot},
-        {"rise of pairs", [&](const Project&) { return pairsProject.Rise; }, 4.75 * Foot},
-        {"road width", [&](const Project&) { return roadProject.Road.TopWidth; }, 32.8 * Foot},
+        {"bed elevation", [&](const Project&) { return channelProject.ChnBedEl; }, 97.6122},
+        {"pair depth", [&](const Project&) { return pairsProject.UserCulvDepth[2]; }, 1.4478},
+        {"pair width", [&](const Project&) { return pairsProject.UserCulvTopWidth[2]; }, 1.0668},
+        {"rise of pairs", [&](const Project&) { return pairsProject.Rise; }, 1.4478},
+        {"road width", [&](const Project&) { return roadProject.Road.TopWidth; }, 9.99744},
         // A weir coefficient carries length^0.5 per second.
         {"road Cd", [&](const Project&) { return roadProject.Road.UserCd; },
          3.09 * std::sqrt(Foot)},
-        {"station", [&](const Project&) { return roadProject.Road.Crest[1].Station; }, 150 * Foot},
+        {"station", [&](const Project&) { return roadProject.Road.Crest[1].Station; }, 45.72},
         {"crest elevation", [&](const Project&) { return roadProject.Road.Crest[1].Elevation; },
-         335.9 * Foot},
+         102.38232},
     };
     for (const TypedCase& c : cases) {
         EXPECT_EQ(c.member(project), c.expected) << c.what;
