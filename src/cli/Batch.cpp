@@ -595,10 +595,9 @@ CurveRows CurveCsvRows(const FileRun& run, int points, std::optional<double> all
         if (allowable.capacity.kind == CapacityKind::Reached) {
             capacityFields += FullPrecisionText(allowable.capacity.q);
         }
-        // The note's sentence names metres and cms: it is made from the SI
-        // values whatever the units of the rows.
+        // The note's sentence in the units of the rows, as the level was given.
         if (allowable.capacity.kind != CapacityKind::Reached || allowable.capacity.twExtrapolated) {
-            rows.note = CapacityText(siAllowable);
+            rows.note = CapacityText(siAllowable, units);
         }
     }
     for (const CurvePoint& siPoint : curve.points) {

@@ -206,4 +206,15 @@ TEST(CalcUnitsTest, UnitsTheProgramCannotGiveAreUsageErrors) {
 }
 
 }  // namespace
+
+TEST(CalcUnitsTest, TheCurvesNoteNamesTheUnitsItsLevelWasGivenIn) {
+    // A level the curve never reaches: the note says so, in the level's units.
+    const CalcRun us = RunCalc("--curve 3 --units us --allowable-hw 1000 -", UsPipe);
+    EXPECT_EQ(us.status, 0) << us.err;
+    EXPECT_NE(us.err.find("1000.000 ft"), std::string::npos) << us.err;
+    EXPECT_NE(us.err.find(" cfs."), std::string::npos) << us.err;
+    const CalcRun si = RunCalc("--curve 3 --allowable-hw 1000 -", UsPipe);
+    EXPECT_NE(si.err.find("1000.000 m"), std::string::npos) << si.err;
+}
+
 }  // namespace brookpass
