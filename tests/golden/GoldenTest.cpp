@@ -26,6 +26,7 @@
 
 #include "files/ProjectFile.h"
 #include "hydraulics/InletCheck.h"
+#include "support/CommandOutput.h"
 
 namespace brookpass {
 namespace {
@@ -54,18 +55,7 @@ std::string SolvedOutput(const std::string& options, const std::vector<std::stri
     for (const std::string& file : files) {
         command += " '" + file + "'";
     }
-    std::string out;
-    FILE* pipe = popen(command.c_str(), "r");
-    if (pipe == nullptr) {
-        return out;
-    }
-    char buffer[65536];
-    std::size_t n;
-    while ((n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0) {
-        out.append(buffer, n);
-    }
-    pclose(pipe);
-    return out;
+    return testing::CommandOutput(command);
 }
 
 std::string StoredText(const std::string& name) {

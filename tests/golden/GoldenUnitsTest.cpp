@@ -19,6 +19,7 @@
 
 #include "files/ProjectFile.h"
 #include "model/Units.h"
+#include "support/CommandOutput.h"
 
 namespace brookpass {
 namespace {
@@ -29,21 +30,6 @@ using nlohmann::json;
 // Of the US results converted back: what the writers' digits and the
 // conversion each way may move.
 constexpr double RelativeTolerance = 1e-9;
-
-std::string Output(const std::string& command) {
-    std::string out;
-    FILE* pipe = popen(command.c_str(), "r");
-    if (pipe == nullptr) {
-        return out;
-    }
-    char buffer[65536];
-    std::size_t n;
-    while ((n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0) {
-        out.append(buffer, n);
-    }
-    pclose(pipe);
-    return out;
-}
 
 json StoredJson(const std::string& name) {
     std::ifstream in(fs::path(BROOKPASS_SOURCE_DIR) / "tests/data/golden" / name);
@@ -169,7 +155,7 @@ class GoldenUnitsTest : public ::testing::Test {
             command += " '" + file + "'";
         }
         const json expected = StoredJson(stored);
-        const json actual = json::parse(Output(command + " 2>/dev/null"));
+        const json actual = json::parse(testing::CommandOutput(command + " 2>/dev/null"));
         ASSERT_EQ(actual.at("files").size(), expected.at("files").size());
         std::vector<std::string> differences;
         const double relative = units == UnitSystem::SI ? 0 : RelativeTolerance;
