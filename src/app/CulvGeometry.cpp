@@ -131,8 +131,7 @@ void CulvGeometryForm::BuildControls() {
         {textSpan_, msg::HintSpan},           {other_, msg::HintUserShape},
         {textBarrels_, msg::HintBarrels}};
     for (const auto& [control, hint] : hints) {
-        // A hint that names a unit names the project's.
-        hints_.insert(control, CaptionInUnits(hint, state_.project.Units));
+        hints_.insert(control, hint);
         control->installEventFilter(this);
     }
 }
@@ -255,7 +254,8 @@ bool CulvGeometryForm::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::Enter || event->type() == QEvent::MouseMove) {
         const auto found = hints_.constFind(watched);
         if (found != hints_.constEnd()) {
-            emit hint(found.value());
+            // A hint that names a unit names the project's units of now.
+            emit hint(CaptionInUnits(found.value(), state_.project.Units));
         }
     }
     return QWidget::eventFilter(watched, event);

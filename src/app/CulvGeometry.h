@@ -81,7 +81,7 @@ class CulvGeometryForm : public QWidget {
     QComboBox* roughList_ = nullptr;
     std::array<QRadioButton*, 5> shapes_{};
     QPushButton* other_ = nullptr;
-    QMap<QObject*, QString> hints_;
+    QMap<QObject*, const char*> hints_;
 };
 
 }  // namespace brookpass

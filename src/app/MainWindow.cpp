@@ -493,6 +493,9 @@ void MainWindow::ShowHelpFor(const QWidget* window) {
 
 void MainWindow::SetMode(int mode) {
     const bool output = mode == 1;
+    // A hint belongs to the form under the mouse; a new mode starts without
+    // one, so no form's hint stays over the results.
+    capPanel_->clear();
     for (int button : {ButtonNew, ButtonOpen, ButtonSave}) {
         buttons_[button]->setVisible(!output);
     }

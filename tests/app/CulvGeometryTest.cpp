@@ -374,6 +374,11 @@ class CulvGeometryTest : public QObject {
         // The bare background clears it.
         QTest::mouseMove(form, QPoint(form->width() - 3, form->height() - 3));
         QCOMPARE(program.main->CapPanel()->text(), QString());
+        // A hint names the units the project has when it is shown.
+        Trigger(program.main.get(), "mnuUnitsUS");
+        QTest::mouseMove(Control(program.main->CulvertForm(), "Textusel"));
+        QCOMPARE(program.main->CapPanel()->text(),
+                 QString("Enter U/S invert elevation (ft) in this field"));
     }
 };
 

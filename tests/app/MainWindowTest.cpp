@@ -165,7 +165,11 @@ class MainWindowTest : public QObject {
         QCOMPARE(main.CapPanel()->text(), QString());
 
         EnterRunnableProject(program);
+        // The results come up without the hint of the form box last pointed at.
+        QTest::mouseMove(Control(main.CulvertForm(), "Textlength"));
+        QCOMPARE(main.CapPanel()->text(), QString(msg::HintLength));
         Trigger(&main, "mnuCalculate");
+        QCOMPARE(main.CapPanel()->text(), QString());
         const struct {
             int button;
             const char* hint;
