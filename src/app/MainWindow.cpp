@@ -918,9 +918,10 @@ void MainWindow::CopyCurrentView() {
             break;
         case ViewSizing:
             if (const SizeView* view = SizeOutput(); view != nullptr && view->HasResult()) {
-                platform_.SetClipboardText(
-                    QString::fromStdString(SizingClipboardText(view->Result())),
-                    QString::fromStdString(SizingClipboardHtml(view->Result())));
+                platform_.SetClipboardText(QString::fromStdString(SizingClipboardText(
+                                               view->Result(), state_.project.Units)),
+                                           QString::fromStdString(SizingClipboardHtml(
+                                               view->Result(), state_.project.Units)));
             }
             break;
         default:
@@ -1016,7 +1017,7 @@ void MainWindow::ExportCsv() {
     }
     // The Size window exports its candidates, every other view the results.
     const std::string text =
-        sizing != nullptr ? SizingCsv(sizing->Result())
+        sizing != nullptr ? SizingCsv(sizing->Result(), state_.project.Units)
                           : ResultsCsvText(state_.project, state_.results, state_.project.Units);
     const SaveOutcome written = SaveFileWhole(WithSuffix(path, CsvSuffix).toStdString(), text);
     if (!written) {

@@ -25,6 +25,7 @@
 #include "forms/NumberReading.h"
 #include "model/Messages.h"
 #include "model/NumberText.h"
+#include "model/Units.h"
 #include "output/SizingPages.h"
 #include "output/SizingTable.h"
 #include "run/SizingRun.h"
@@ -40,6 +41,13 @@ constexpr int BoxCharacters = 9;
 
 QString Text(const std::string& text) {
     return QString::fromStdString(text);
+}
+
+// The project's allowable outlet velocity (SI) as the velocity box starts
+// with it, in the project's units.
+std::string VelocityStartText(const Project& project) {
+    const std::optional<double>& v = project.MaxOutletVelocity;
+    return v ? CompactNumberText(FromSI(*v, UnitKind::Velocity, project.Units)) : std::string();
 }
 
 }  // namespace
@@ -86,8 +94,10 @@ SizeView::SizeView(AppState& state, Platform& platform, const Twips& twips, QWid
     lastCatalogue_ = catalogues_->currentIndex();
     connect(catalogues_, &QComboBox::activated, this, &SizeView::ChooseCatalogue);
 
-    auto box = [this](const char* name, const char* caption, QLabel*& label) {
-        label = new QLabel(caption, this);
+    // The criteria are typed in the project's units; the search judges in SI.
+    const UnitSystem units = state_.project.Units;
+    auto box = [this, units](const char* name, const char* caption, QLabel*& label) {
+        label = new QLabel(Text(LabelInUnits(caption, units)), this);
         auto* edit = new QLineEdit(this);
         edit->setObjectName(name);
         edit->setFixedWidth(edit->fontMetrics().horizontalAdvance(QString(BoxCharacters, '0')));
@@ -98,12 +108,11 @@ SizeView::SizeView(AppState& state, Platform& platform, const Twips& twips, QWid
     allowable_ = box("AllowableBox", msg::CapSizeAllowable, allowableLabel);
     maxHwOverD_ = box("MaxHwOverDBox", msg::CapSizeHwOverD, hwLabel);
     maxVelocity_ = box("MaxVelocityBox", msg::CapSizeVelocity, velocityLabel);
-    // The allowable headwater of the performance curve and the project's
-    // allowable outlet velocity, where they are set, as a start.
+    // The allowable headwater of the performance curve (typed there in the
+    // project's units) and the project's allowable outlet velocity, where
+    // they are set, as a start.
     allowable_->setText(Text(state_.view.AllowableHWText));
-    if (state_.project.MaxOutletVelocity) {
-        maxVelocity_->setText(Text(CompactNumberText(*state_.project.MaxOutletVelocity)));
-    }
+    maxVelocity_->setText(Text(VelocityStartText(state_.project)));
     auto* barrelsLabel = new QLabel(msg::CapSizeBarrels, this);
     maxBarrels_ = new QSpinBox(this);
     maxBarrels_->setObjectName("MaxBarrelsBox");
@@ -136,7 +145,7 @@ SizeView::SizeView(AppState& state, Platform& platform, const Twips& twips, QWid
     table_ = new QTableWidget(0, static_cast<int>(SizingColumnCount), this);
     table_->setObjectName("CandidateTable");
     QStringList headings;
-    for (const std::string& heading : SizingHeadings()) {
+    for (const std::string& heading : SizingHeadings(units)) {
         headings << Text(heading);
     }
     table_->setHorizontalHeaderLabels(headings);
@@ -238,10 +247,16 @@ void SizeView::StartSearch() {
         allowable_->setFocus();
         return;
     }
-    criteria.allowableHwEl = *allowable;
-    const std::pair<QLineEdit*, std::optional<double>*> limits[] = {
-        {maxHwOverD_, &criteria.maxHwOverD}, {maxVelocity_, &criteria.maxVelocity}};
-    for (const auto& [edit, limit] : limits) {
+    const UnitSystem units = state_.project.Units;
+    criteria.allowableHwEl = ToSI(*allowable, UnitKind::Elevation, units);
+    struct Limit {
+        QLineEdit* edit;
+        std::optional<double>* value;
+        UnitKind kind;
+    };
+    const Limit limits[] = {{maxHwOverD_, &criteria.maxHwOverD, UnitKind::None},
+                            {maxVelocity_, &criteria.maxVelocity, UnitKind::Velocity}};
+    for (const auto& [edit, limit, kind] : limits) {
         const std::string text = edit->text().trimmed().toStdString();
         if (text.empty()) {
             continue;
@@ -252,7 +267,11 @@ void SizeView::StartSearch() {
             edit->setFocus();
             return;
         }
-        *limit = *value;
+        // The project's velocity left as the box started with it is the
+        // stored value itself, not its shown digits converted back.
+        const bool started = edit == maxVelocity_ && state_.project.MaxOutletVelocity &&
+                             text == VelocityStartText(state_.project);
+        *limit = started ? *state_.project.MaxOutletVelocity : ToSI(*value, kind, units);
     }
     criteria.maxBarrels = maxBarrels_->value();
     criteria.noOvertopping = noRoadFlow_->isEnabled() && noRoadFlow_->isChecked();
@@ -351,7 +370,7 @@ void SizeView::FillTable() {
     QFont bold = table_->font();
     bold.setBold(true);
     for (std::size_t k = 0; k < result_.candidates.size(); ++k) {
-        const SizingCells cells = SizingRowCells(result_.candidates[k]);
+        const SizingCells cells = SizingRowCells(result_.candidates[k], state_.project.Units);
         const bool recommended = result_.recommended == k;
         for (std::size_t i = 0; i < SizingColumnCount; ++i) {
             auto* item = new QTableWidgetItem(Text(cells[i]));

@@ -82,14 +82,17 @@ std::string RecommendationText(const SizingResult& result) {
                : std::string(msg::SizingNonePasses);
 }
 
-std::string CriteriaText(const SizingCriteria& criteria) {
-    std::string text = msg::SizingCriteriaAllowable + ThreeDecimals(criteria.allowableHwEl) + " m";
+std::string CriteriaText(const SizingCriteria& criteria, UnitSystem units) {
+    std::string text = msg::SizingCriteriaAllowable +
+                       ThreeDecimals(FromSI(criteria.allowableHwEl, UnitKind::Elevation, units)) +
+                       " " + UnitText(UnitKind::Elevation, units);
     if (criteria.maxHwOverD) {
         text += std::string("; ") + msg::SizingCriteriaHwOverD + TwoDecimals(*criteria.maxHwOverD);
     }
     if (criteria.maxVelocity) {
         text += std::string("; ") + msg::SizingCriteriaVelocity +
-                TwoDecimals(*criteria.maxVelocity) + " m/s";
+                TwoDecimals(FromSI(*criteria.maxVelocity, UnitKind::Velocity, units)) + " " +
+                UnitText(UnitKind::Velocity, units);
     }
     text +=
         std::string("; ") + (criteria.maxBarrels == 1
@@ -102,7 +105,7 @@ std::string CriteriaText(const SizingCriteria& criteria) {
     return text;
 }
 
-std::string SizingClipboardText(const SizingResult& result) {
+std::string SizingClipboardText(const SizingResult& result, UnitSystem units) {
     std::string text;
     auto line = [&text](const SizingCells& cells) {
         for (const std::string& cell : cells) {
@@ -110,22 +113,22 @@ std::string SizingClipboardText(const SizingResult& result) {
         }
         text += '\r';
     };
-    line(SizingHeadings());
+    line(SizingHeadings(units));
     for (const SizingCandidate& c : result.candidates) {
-        line(SizingRowCells(c));
+        line(SizingRowCells(c, units));
     }
     return text + '\r' + RecommendationText(result) + "\t\r";
 }
 
-std::string SizingClipboardHtml(const SizingResult& result) {
+std::string SizingClipboardHtml(const SizingResult& result, UnitSystem units) {
     std::string html = "<table border=\"1\"><tr>";
-    for (const std::string& heading : SizingHeadings()) {
+    for (const std::string& heading : SizingHeadings(units)) {
         html += "<th>" + Escaped(heading) + "</th>";
     }
     html += "</tr>";
     for (std::size_t k = 0; k < result.candidates.size(); ++k) {
         html += result.recommended == k ? "<tr style=\"font-weight:bold\">" : "<tr>";
-        for (const std::string& cell : SizingRowCells(result.candidates[k])) {
+        for (const std::string& cell : SizingRowCells(result.candidates[k], units)) {
             html += "<td>" + Escaped(cell) + "</td>";
         }
         html += "</tr>";
@@ -135,6 +138,8 @@ std::string SizingClipboardHtml(const SizingResult& result) {
 
 void PrintSizingPages(PrintDevice& printer, const Project& project, const SizingResult& result,
                       const SizingCriteria& criteria, const std::string& date) {
+    const UnitSystem units = project.Units;
+    const SizingCells headings = SizingHeadings(units);
     std::size_t next = 0;
     bool first = true;
     // At least one page: a search with no candidates still shows its criteria.
@@ -144,14 +149,15 @@ void PrintSizingPages(PrintDevice& printer, const Project& project, const Sizing
         page.SetFont(ReportFont);
         double top = HeadingTop;
         if (first) {
-            page.Text(Left, 100, Fitted(page, CriteriaText(criteria), ColumnRight.back() - Left));
+            page.Text(Left, 100,
+                      Fitted(page, CriteriaText(criteria, units), ColumnRight.back() - Left));
         }
         HorizontalLine(page, ThickLine, top - 3, Left, ColumnRight.back());
         page.SetFont(ReportBoldFont);
         for (std::size_t i = 0; i < SizingColumnCount; ++i) {
             const double left = i == 0 ? Left : ColumnRight[i - 1];
             FittedHeading(page, ReportBoldFont, left + CellMargin, top, ColumnRight[i] - CellMargin,
-                          SizingHeadings()[i]);
+                          headings[i]);
         }
         top += RowHeight;
         HorizontalLine(page, ThickLine, top + 2, Left, ColumnRight.back());
@@ -160,7 +166,7 @@ void PrintSizingPages(PrintDevice& printer, const Project& project, const Sizing
         while (next < result.candidates.size() && top + RowHeight <= PageBottom - 40) {
             const bool recommended = result.recommended == next;
             page.SetFont(recommended ? ReportBoldFont : ReportFont);
-            CellsOnPage(page, SizingRowCells(result.candidates[next]), top);
+            CellsOnPage(page, SizingRowCells(result.candidates[next], units), top);
             top += RowHeight;
             ++next;
         }

@@ -7,11 +7,23 @@
 #include "model/NumberText.h"
 #include "model/Solution.h"
 #include "output/CsvText.h"
+#include "output/ShownUnits.h"
 
 namespace brookpass {
 namespace {
 
 constexpr std::size_t ColumnCount = SizingColumnCount;
+
+// A candidate with its numbers in the units shown; the search judged it in SI.
+SizingCandidate ShownCandidate(const SizingCandidate& c, UnitSystem units) {
+    SizingCandidate shown = c;
+    shown.area = FromSI(c.area, UnitKind::Area, units);
+    shown.hwEl = FromSI(c.hwEl, UnitKind::Elevation, units);
+    shown.outletVelocity = FromSI(c.outletVelocity, UnitKind::Velocity, units);
+    shown.roadQ = FromSI(c.roadQ, UnitKind::Discharge, units);
+    shown.failedQ = FromSI(c.failedQ, UnitKind::Discharge, units);
+    return shown;
+}
 
 // The failed criterion and where: "headwater at Q 4.500".
 std::string FailureText(const SizingCandidate& c) {
@@ -26,7 +38,8 @@ std::string FailureText(const SizingCandidate& c) {
     return text;
 }
 
-std::string CsvRow(const SizingCandidate& c, const char* result) {
+std::string CsvRow(const SizingCandidate& candidate, const char* result, UnitSystem units) {
+    const SizingCandidate c = ShownCandidate(candidate, units);
     // A candidate not solved at the largest discharge has no values there:
     // its fields stay empty rather than show a number never computed.
     const bool solved = c.largestSolved;
@@ -47,14 +60,19 @@ std::string CsvRow(const SizingCandidate& c, const char* result) {
 
 }  // namespace
 
-const SizingCells& SizingHeadings() {
+SizingCells SizingHeadings(UnitSystem units) {
     static const SizingCells headings = {"Size",        "Barrels",      "Area (m2)",
                                          "HW El. (m)",  "HW/D",         "Control",
                                          "V out (m/s)", "Road Q (cms)", "Result"};
-    return headings;
+    SizingCells shown;
+    for (std::size_t i = 0; i < ColumnCount; ++i) {
+        shown[i] = LabelInUnits(headings[i], units);
+    }
+    return shown;
 }
 
-SizingCells SizingRowCells(const SizingCandidate& c) {
+SizingCells SizingRowCells(const SizingCandidate& candidate, UnitSystem units) {
+    const SizingCandidate c = ShownCandidate(candidate, units);
     const bool solved = c.largestSolved;
     return {c.size.label,
             std::to_string(c.barrels),
@@ -76,24 +94,43 @@ std::string CandidateName(const SizingCandidate& candidate) {
            (candidate.barrels == 1 ? " barrel" : " barrels");
 }
 
-std::string SizingCsv(const SizingResult& result) {
-    std::string text =
-        "label,barrels,area,hw_el,hw_over_d,control,outlet_velocity,road_q,result,failed,"
-        "failed_q\n";
+std::string SizingCsv(const SizingResult& result, UnitSystem units) {
+    struct Column {
+        const char* key;
+        UnitKind kind;
+    };
+    static constexpr Column Columns[] = {
+        {"label", UnitKind::None},
+        {"barrels", UnitKind::None},
+        {"area", UnitKind::Area},
+        {"hw_el", UnitKind::Elevation},
+        {"hw_over_d", UnitKind::None},
+        {"control", UnitKind::None},
+        {"outlet_velocity", UnitKind::Velocity},
+        {"road_q", UnitKind::Discharge},
+        {"result", UnitKind::None},
+        {"failed", UnitKind::None},
+        {"failed_q", UnitKind::Discharge},
+    };
+    std::string text;
+    for (const Column& column : Columns) {
+        text += (text.empty() ? "" : ",") + CsvColumnName(column.key, column.kind, units);
+    }
+    text += "\n";
     for (const SizingCandidate& c : result.candidates) {
-        text += CsvRow(c, c.passes() ? "pass" : "fail");
+        text += CsvRow(c, c.passes() ? "pass" : "fail", units);
     }
     if (result.recommended) {
-        text += CsvRow(result.candidates[*result.recommended], "recommended");
+        text += CsvRow(result.candidates[*result.recommended], "recommended", units);
     }
     return text;
 }
 
-std::string SizingText(const SizingResult& result) {
+std::string SizingText(const SizingResult& result, UnitSystem units) {
     std::vector<SizingCells> rows;
-    rows.push_back(SizingHeadings());
+    rows.push_back(SizingHeadings(units));
     for (const SizingCandidate& c : result.candidates) {
-        rows.push_back(SizingRowCells(c));
+        rows.push_back(SizingRowCells(c, units));
     }
     std::array<std::size_t, ColumnCount> widths{};
     for (const auto& row : rows) {

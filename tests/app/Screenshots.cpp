@@ -306,6 +306,16 @@ void UsCustomarySession(MainWindow& main, PicturingPlatform& platform) {
     }
     Save(&main, "53-performance-curve-us");
     main.PrintCurrentView();  // the performance curve in feet
+    // The Size window in feet: its allowable headwater the curve's, the
+    // candidates' numbers and its printed table in feet, cfs and ft/s.
+    Trigger(&main, "mnuSize");
+    if (SizeView* view = main.SizeOutput()) {
+        view->MaxBarrels()->setValue(2);
+        view->StartSearch();
+        QTRY_VERIFY_WITH_TIMEOUT(!view->Searching(), 60000);
+    }
+    Save(&main, "58-size-window-us");
+    main.PrintCurrentView();  // the candidates in feet
     main.ClickButton(ButtonResults);
     main.PrintCurrentView();  // the input and results pages in feet
     Trigger(&main, "mnuBackToInput");

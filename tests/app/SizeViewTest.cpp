@@ -1,8 +1,9 @@
 // The Size window: opened from input mode (after the run) and among the
 // output views, the search on its own thread with its progress, the table as
 // the sizing orders it with the recommendation highlighted and selected, a
-// wrong criterion refused, "Use this size" as one step of Undo, and Copy,
-// Print and Export CSV acting on the table.
+// wrong criterion refused, "Use this size" as one step of Undo, Copy,
+// Print and Export CSV acting on the table, and a US customary project's
+// criteria typed and its candidates shown in feet.
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFile>
@@ -25,6 +26,7 @@
 #include "app/SizeView.h"
 #include "files/CatalogueFile.h"
 #include "model/Messages.h"
+#include "model/NumberText.h"
 #include "output/SizingPages.h"
 #include "output/SizingTable.h"
 #include "support/TestProjects.h"
@@ -211,6 +213,81 @@ class SizeViewTest : public QObject {
         QFile file(program.platform.exportPath);
         QVERIFY(file.open(QIODevice::ReadOnly));
         QCOMPARE(file.readAll().toStdString(), SizingCsv(view->Result()));
+    }
+
+    // The criteria typed in feet are searched in SI; the table, copy, pages
+    // and CSV show the same candidates in feet. The velocity box starts from
+    // the project's, whose fifteen digits of feet (11.4829396325459) are not
+    // 3.5 m/s exactly: left as it started, it is the project's value itself.
+    void aUsProjectIsSizedInFeet() {
+        Program program;
+        program.Start();
+        Project project = testing::BoxProject();
+        project.Units = UnitSystem::US;
+        project.MaxOutletVelocity = 3.5;
+        CalculateProject(program, project);
+        MainWindow& main = *program.main;
+        main.ShowView(ViewSizing);
+        SizeView* view = main.SizeOutput();
+        QCOMPARE(view->MaxVelocity()->text(), QString("11.4829396325459"));
+        const std::pair<QLineEdit*, const char*> captions[] = {
+            {view->Allowable(), "&Allowable HW El. (ft)"},
+            {view->MaxVelocity(), "Max outlet &velocity (ft/s)"},
+            {view->MaxHwOverD(), msg::CapSizeHwOverD}};
+        for (const auto& [box, caption] : captions) {
+            bool found = false;
+            for (const QLabel* label : view->findChildren<QLabel*>()) {
+                if (label->buddy() == box) {
+                    QCOMPARE(label->text(), QString(caption));
+                    found = true;
+                }
+            }
+            QVERIFY(found);
+        }
+
+        // 335.3 ft is 102.19944 m.
+        Search(view, "335.3", 2);
+        SizingCriteria criteria;
+        criteria.allowableHwEl = 335.3 * 0.3048;
+        criteria.maxBarrels = 2;
+        criteria.maxVelocity = 3.5;
+        QCOMPARE(view->Criteria().allowableHwEl, criteria.allowableHwEl);
+        QCOMPARE(view->Criteria().maxVelocity, std::optional<double>(3.5));
+        const SizingResult expected =
+            SizeCulvert(program.state.project, ReadCatalogueFile(BoxMm).sizes, criteria);
+        QVERIFY(!expected.candidates.empty());
+        QCOMPARE(SizingCsv(view->Result()), SizingCsv(expected));
+        QTableWidget* table = view->Table();
+        QCOMPARE(table->horizontalHeaderItem(3)->text(), QString("HW El. (ft)"));
+        QCOMPARE(table->horizontalHeaderItem(7)->text(), QString("Road Q (cfs)"));
+        for (int row = 0; row < table->rowCount(); ++row) {
+            const SizingCandidate& c = expected.candidates[std::size_t(row)];
+            QCOMPARE(table->item(row, 0)->text().toStdString(), c.size.label);
+            QCOMPARE(table->item(row, 2)->text().toStdString(), ThreeDecimals(c.area / 0.09290304));
+            if (c.largestSolved) {
+                QCOMPARE(table->item(row, 3)->text().toStdString(), ThreeDecimals(c.hwEl / 0.3048));
+                QCOMPARE(table->item(row, 6)->text().toStdString(),
+                         TwoDecimals(c.outletVelocity / 0.3048));
+            }
+        }
+
+        main.ClickButton(ButtonCopy);
+        QCOMPARE(program.platform.clipboardText.toStdString(),
+                 SizingClipboardText(view->Result(), UnitSystem::US));
+        QCOMPARE(program.platform.clipboardHtml.toStdString(),
+                 SizingClipboardHtml(view->Result(), UnitSystem::US));
+        main.ClickButton(ButtonPrint);
+        QVERIFY(!program.platform.printed.empty());
+        QVERIFY(program.platform.printed[0]->FindText(CriteriaText(criteria, UnitSystem::US)) !=
+                nullptr);
+        QTemporaryDir folder;
+        program.platform.exportPath = folder.filePath("sizes.csv");
+        Trigger(&main, "mnuExportCsv");
+        QFile file(program.platform.exportPath);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const std::string csv = file.readAll().toStdString();
+        QCOMPARE(csv, SizingCsv(view->Result(), UnitSystem::US));
+        QVERIFY(csv.rfind("label,barrels,area_ft2,hw_el_ft,", 0) == 0);
     }
 
     // Closing the output views while a search runs stops it and waits.

@@ -1,6 +1,7 @@
 // The Size window's copy and printed pages: every candidate once and in
 // order over as many pages as it takes, the recommendation in bold and named
-// on the last page, no cell running into its neighbour, and the criteria.
+// on the last page, no cell running into its neighbour, and the criteria;
+// a US customary project's in feet.
 #include "output/SizingPages.h"
 
 #include <gtest/gtest.h>
@@ -95,6 +96,43 @@ TEST(SizingPagesTest, CriteriaAndClipboard) {
     SizingResult none = Candidates(2, 0);
     none.recommended.reset();
     EXPECT_EQ(RecommendationText(none), msg::SizingNonePasses);
+}
+
+TEST(SizingPagesTest, UsCustomaryCriteriaClipboardAndPages) {
+    struct Case {
+        SizingCriteria criteria;  // SI
+        const char* text;
+    };
+    // 30.48 m is 100 ft and 3.048 m/s 10 ft/s by the foot's definition;
+    // 102.3 m / 0.3048 = 335.6299 ft, 3.5 m/s / 0.3048 = 11.4829 ft/s.
+    const Case cases[] = {
+        {{30.48, 3, 3.048, 1.2, true},
+         "Allowable HW El. 100.000 ft; HW/D at most 1.20; outlet velocity at most 10.00 ft/s; "
+         "up to 3 barrels; no flow over the road"},
+        {{102.3, 1, 3.5, std::nullopt, false},
+         "Allowable HW El. 335.630 ft; outlet velocity at most 11.48 ft/s; 1 barrel"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(CriteriaText(c.criteria, UnitSystem::US), c.text);
+    }
+
+    SizingResult result = Candidates(3, 1);
+    result.candidates[1].hwEl = 30.48;
+    const std::string text = SizingClipboardText(result, UnitSystem::US);
+    EXPECT_EQ(text.rfind("Size\tBarrels\tArea (ft2)\tHW El. (ft)\tHW/D\t", 0), 0u);
+    EXPECT_NE(text.find("\rS1\t1\t2.153\t100.000\t"), std::string::npos);
+    const std::string html = SizingClipboardHtml(result, UnitSystem::US);
+    EXPECT_NE(html.find("<th>V out (ft/s)</th><th>Road Q (cfs)</th>"), std::string::npos);
+    EXPECT_NE(html.find("<td>S1</td><td>1</td><td>2.153</td><td>100.000</td>"), std::string::npos);
+
+    Project project = testing::BoxProject();
+    project.Units = UnitSystem::US;
+    Pages printer;
+    PrintSizingPages(printer, project, result, cases[1].criteria, "2026-12-14");
+    ASSERT_EQ(printer.pages.size(), 1u);
+    EXPECT_NE(printer.pages[0].FindText(cases[1].text), nullptr);
+    EXPECT_NE(printer.pages[0].FindText("100.000"), nullptr);
+    EXPECT_EQ(printer.pages[0].FindText("102.500"), nullptr);
 }
 
 }  // namespace
