@@ -3,10 +3,11 @@
 
 BROOKPASS_ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 
-# Packages for building and testing the core library and the command line,
-# and clang-format for the layout check of every source file.
+# Packages for building and testing the core library and the command line
+# (libfmt for its shortest-decimal conversion of the JSON numbers), and
+# clang-format for the layout check of every source file.
 CORE_PACKAGES=(cmake ninja-build g++ libgtest-dev libbenchmark-dev nlohmann-json3-dev libcli11-dev
-    libcsv-dev clang-format)
+    libcsv-dev libfmt-dev clang-format)
 
 # Packages for the fuzz targets: libFuzzer comes with clang's runtime.
 FUZZ_PACKAGES=(clang libclang-rt-14-dev)

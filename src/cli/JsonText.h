@@ -1,7 +1,8 @@
-// JSON written straight into a text, value by value, in the very bytes that
-// nlohmann::json's dump gives (numbers in the shortest form that reads back,
-// "0.0" for zero, null for what is not a finite number; text not valid UTF-8
-// with the replacement character), without building a document first.
+// JSON written straight into a text, value by value, in the layout of
+// nlohmann::json's dump (numbers in the shortest decimal that reads back as
+// the same double, "0.0" for zero, null for what is not a finite number;
+// text not valid UTF-8 with the replacement character), without building a
+// document first.
 #pragma once
 
 #include <array>

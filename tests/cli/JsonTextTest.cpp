@@ -1,15 +1,19 @@
-// The JSON written value by value is, byte for byte, the document that
-// nlohmann::json dumps (as brookpass-calc dumped it before): numbers in each
-// of the serializer's layouts, values that are not finite, text that must be
-// escaped, and text that is not UTF-8.
+// The JSON written value by value is laid out as the document that
+// nlohmann::json dumps (as brookpass-calc dumped it before), its numbers in
+// their shortest decimals: numbers in each of the serializer's layouts,
+// values that are not finite, text that must be escaped, and text that is
+// not UTF-8.
 #include "cli/JsonText.h"
 
 #include <gtest/gtest.h>
 
+#include <charconv>
 #include <cmath>
 #include <limits>
 #include <nlohmann/json.hpp>
+#include <random>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace brookpass {
@@ -21,33 +25,93 @@ std::string Dumped(const json& value) {
     return value.dump(-1, ' ', false, json::error_handler_t::replace);
 }
 
-TEST(JsonTextTest, NumbersAreWrittenAsTheSerializerWritesThem) {
-    const double numbers[] = {0.0,
-                              -0.0,
-                              1.0,
-                              -2.5,
-                              1.0 / 3,
-                              100.45670000000001,
-                              1e-4,
-                              1.5e-5,
-                              123456789012345.0,
-                              1e15,
-                              1e16,
-                              2.5e300,
-                              std::numeric_limits<double>::denorm_min(),
-                              std::numeric_limits<double>::max(),
-                              std::nan(""),
-                              std::numeric_limits<double>::infinity()};
-    for (const double number : numbers) {
-        std::string text;
-        JsonText out(text);
-        out.Number(number);
-        EXPECT_EQ(text, Dumped(json(number))) << number;
+std::string Written(double number) {
+    std::string text;
+    JsonText out(text);
+    out.Number(number);
+    return text;
+}
+
+// Each of the serializer's layouts, its limits and the values that are not
+// finite.
+TEST(JsonTextTest, NumbersTakeTheSerializersLayout) {
+    const struct {
+        double number;
+        const char* text;
+    } cases[] = {{0.0, "0.0"},
+                 {-0.0, "-0.0"},
+                 {1.0, "1.0"},
+                 {-2.5, "-2.5"},
+                 {1.0 / 3, "0.3333333333333333"},
+                 {100.45670000000001, "100.45670000000001"},
+                 {1e-3, "0.001"},
+                 {1e-4, "0.0001"},
+                 {1.5e-5, "1.5e-05"},
+                 {123456789012345.0, "123456789012345.0"},
+                 {1234567890123456.0, "1.234567890123456e+15"},
+                 {1e15, "1e+15"},
+                 {1e16, "1e+16"},
+                 {2.5e300, "2.5e+300"},
+                 {std::numeric_limits<double>::denorm_min(), "5e-324"},
+                 {-std::numeric_limits<double>::max(), "-1.7976931348623157e+308"},
+                 {std::nan(""), "null"},
+                 {-std::numeric_limits<double>::infinity(), "null"}};
+    for (const auto& c : cases) {
+        EXPECT_EQ(Written(c.number), c.text) << c.text;
+        if (std::isfinite(c.number)) {
+            EXPECT_EQ(Written(c.number), Dumped(json(c.number))) << c.text;
+        }
     }
     std::string text;
     JsonText out(text);
     out.Integer(-9007199254740993);
     EXPECT_EQ(text, Dumped(json(std::int64_t{-9007199254740993})));
+}
+
+// A number is the shortest decimal that reads back as the same double (the
+// nearest of those as short): the digits std::to_chars gives. The
+// serializer's own conversion gives one digit more for a few numbers in ten
+// thousand (8.300742293284051 here); elsewhere the texts are the same.
+TEST(JsonTextTest, NumbersAreTheShortestDecimalThatReadsBack) {
+    EXPECT_EQ(Written(8.3007422932840509), "8.30074229328405");
+    std::mt19937_64 random(20261215);
+    std::uniform_real_distribution<double> mantissa(1, 10);
+    std::uniform_int_distribution<int> exponent(-12, 20);
+    int sameAsSerializer = 0;
+    constexpr int Count = 20000;
+    for (int i = 0; i < Count; ++i) {
+        const double number =
+            (i % 2 ? -1 : 1) * mantissa(random) * std::pow(10.0, exponent(random));
+        const std::string text = Written(number);
+        double back = 0;
+        ASSERT_EQ(std::from_chars(text.data(), text.data() + text.size(), back).ec, std::errc())
+            << text;
+        ASSERT_EQ(back, number) << text;
+        char shortest[32];
+        const char* end = std::to_chars(shortest, shortest + sizeof shortest, number,
+                                        std::chars_format::scientific)
+                              .ptr;
+        const std::string digits(shortest, end - shortest);
+        const auto significant = [](std::string_view t) {
+            std::string d;
+            for (const char c : t.substr(0, t.find('e'))) {
+                if (c >= '0' && c <= '9' && !(d.empty() && c == '0')) {
+                    d += c;
+                }
+            }
+            while (!d.empty() && d.back() == '0') {
+                d.pop_back();
+            }
+            return d;
+        };
+        ASSERT_EQ(significant(text), significant(digits)) << text << " " << digits;
+        const std::string dumped = Dumped(json(number));
+        if (significant(dumped) == significant(digits)) {
+            ASSERT_EQ(text, dumped);
+            ++sameAsSerializer;
+        }
+    }
+    EXPECT_GT(sameAsSerializer, Count * 99 / 100);
 }
 
 TEST(JsonTextTest, TextIsEscapedAndInvalidBytesReplacedAsTheSerializerDoes) {
@@ -147,7 +211,7 @@ TEST(JsonTextTest, AValueRepeatedIsWrittenAsItWasWithItsComma) {
 
 // Numbers met again are copied from an earlier text: many numbers, each
 // written several times among others that share its slot, a zero of either
-// sign among them, still give the serializer's bytes.
+// sign among them, keep the text each has written alone.
 TEST(JsonTextTest, NumbersWrittenAgainKeepTheirText) {
     std::vector<double> numbers;
     for (int i = 0; i < 3000; ++i) {
@@ -160,7 +224,11 @@ TEST(JsonTextTest, NumbersWrittenAgainKeepTheirText) {
         out.Number(number);
     }
     out.EndArray();
-    EXPECT_EQ(text, Dumped(json(numbers)));
+    std::string expected = "[";
+    for (const double number : numbers) {
+        expected += (expected.size() > 1 ? "," : "") + Written(number);
+    }
+    EXPECT_EQ(text, expected + "]");
 }
 
 }  // namespace
