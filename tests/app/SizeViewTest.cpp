@@ -45,6 +45,14 @@ void Search(SizeView* view, const QString& allowable, int barrels) {
     QTRY_VERIFY_WITH_TIMEOUT(!view->Searching(), 60000);
 }
 
+// Starts the program, calculates `project` and opens its Size window.
+SizeView* OpenSizeView(Program& program, const Project& project) {
+    program.Start();
+    CalculateProject(program, project);
+    program.main->ShowView(ViewSizing);
+    return program.main->SizeOutput();
+}
+
 }  // namespace
 
 class SizeViewTest : public QObject {
@@ -104,11 +112,8 @@ class SizeViewTest : public QObject {
 
     void aWrongCriterionIsRefusedAndNothingIsSearched() {
         Program program;
-        program.Start();
-        CalculateProject(program, testing::BoxProject());
+        SizeView* view = OpenSizeView(program, testing::BoxProject());
         MainWindow& main = *program.main;
-        main.ShowView(ViewSizing);
-        SizeView* view = main.SizeOutput();
         const std::pair<const char*, const char*> wrong[] = {{"", msg::SizeAllowableMissing},
                                                              {"abc", msg::SizeAllowableMissing}};
         for (const auto& [typed, message] : wrong) {
@@ -135,11 +140,7 @@ class SizeViewTest : public QObject {
     // rest searched.
     void aCatalogueOfTheUsersNamesItsDamagedRows() {
         Program program;
-        program.Start();
-        CalculateProject(program, testing::BoxProject());
-        MainWindow& main = *program.main;
-        main.ShowView(ViewSizing);
-        SizeView* view = main.SizeOutput();
+        SizeView* view = OpenSizeView(program, testing::BoxProject());
         QTemporaryDir folder;
         const QString path = folder.filePath("mine.csv");
         QFile file(path);
@@ -163,11 +164,8 @@ class SizeViewTest : public QObject {
     // The size used is one step of Undo in input mode, and unsaved.
     void useThisSizeWritesTheSizeIntoTheProject() {
         Program program;
-        program.Start();
-        CalculateProject(program, testing::BoxProject());
+        SizeView* view = OpenSizeView(program, testing::BoxProject());
         MainWindow& main = *program.main;
-        main.ShowView(ViewSizing);
-        SizeView* view = main.SizeOutput();
         Search(view, "102.2", 3);
         const SizingCandidate chosen = *view->SelectedCandidate();
         QVERIFY(chosen.barrels > 1 || chosen.size.rise != 1.5 || chosen.size.span != 2.4);
@@ -188,11 +186,8 @@ class SizeViewTest : public QObject {
 
     void copyPrintAndExportActOnTheTable() {
         Program program;
-        program.Start();
-        CalculateProject(program, testing::BoxProject());
+        SizeView* view = OpenSizeView(program, testing::BoxProject());
         MainWindow& main = *program.main;
-        main.ShowView(ViewSizing);
-        SizeView* view = main.SizeOutput();
         Search(view, "102.2", 2);
         emit main.Button(ButtonPrint)->hovered();
         QCOMPARE(main.CapPanel()->text(), QString(msg::HintPrintSizing));
@@ -221,14 +216,11 @@ class SizeViewTest : public QObject {
     // 3.5 m/s exactly: left as it started, it is the project's value itself.
     void aUsProjectIsSizedInFeet() {
         Program program;
-        program.Start();
         Project project = testing::BoxProject();
         project.Units = UnitSystem::US;
         project.MaxOutletVelocity = 3.5;
-        CalculateProject(program, project);
+        SizeView* view = OpenSizeView(program, project);
         MainWindow& main = *program.main;
-        main.ShowView(ViewSizing);
-        SizeView* view = main.SizeOutput();
         QCOMPARE(view->MaxVelocity()->text(), QString("11.4829396325459"));
         const std::pair<QLineEdit*, const char*> captions[] = {
             {view->Allowable(), "&Allowable HW El. (ft)"},
@@ -293,11 +285,8 @@ class SizeViewTest : public QObject {
     // Closing the output views while a search runs stops it and waits.
     void backToInputWhileSearchingStopsTheSearch() {
         Program program;
-        program.Start();
-        CalculateProject(program, testing::BoxProject());
+        SizeView* view = OpenSizeView(program, testing::BoxProject());
         MainWindow& main = *program.main;
-        main.ShowView(ViewSizing);
-        SizeView* view = main.SizeOutput();
         view->Allowable()->setText("102.2");
         view->MaxBarrels()->setValue(9);
         view->StartSearch();

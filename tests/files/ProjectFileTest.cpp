@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "forms/FormReaders.h"
+#include "support/ReadProject.h"
 #include "support/TestProjects.h"
 
 namespace brookpass {
@@ -17,6 +18,7 @@ namespace {
 namespace fs = std::filesystem;
 using testing::BoxProject;
 using testing::NewProject;
+using testing::ReadWritten;
 
 // The Box culvert with a calculated tailwater in a trapezoidal channel.
 const char* const BoxFile =
@@ -62,17 +64,6 @@ Project UserProject() {
 Project Read(std::string_view text) {
     Project p = NewProject();
     EXPECT_TRUE(ReadProjectText(text, p)) << text;
-    return p;
-}
-
-// What the writer writes reads back without a single repair.
-Project ReadWritten(std::string_view text) {
-    Project p = NewProject();
-    FileWarnings warnings;
-    EXPECT_TRUE(ReadProjectText(text, p, warnings)) << text;
-    for (const FileWarning& w : warnings) {
-        ADD_FAILURE() << FileWarningText(w) << " in\n" << text;
-    }
     return p;
 }
 

@@ -8,12 +8,14 @@
 #include "files/ProjectFile.h"
 #include "forms/NumberReading.h"
 #include "model/NumberText.h"
+#include "support/ReadProject.h"
 #include "support/TestProjects.h"
 
 namespace brookpass {
 namespace {
 
 using testing::NewProject;
+using testing::ReadWritten;
 
 // A Box culvert under a road typed in feet and cfs: the text each box held.
 const char* const UsBoxFile =
@@ -57,22 +59,12 @@ Project UsBoxProject() {
     return p;
 }
 
-Project ReadClean(std::string_view text) {
-    Project p = NewProject();
-    FileWarnings warnings;
-    EXPECT_TRUE(ReadProjectText(text, p, warnings)) << text;
-    for (const FileWarning& w : warnings) {
-        ADD_FAILURE() << FileWarningText(w) << " in\n" << text;
-    }
-    return p;
-}
-
 // The units line stands first among the keyed lines and every number is the
 // one typed; reading gives the very same doubles as the forms did.
 TEST(ProjectFileUnitsTest, AUsFileHoldsTheNumbersAsTyped) {
     const Project typed = UsBoxProject();
     EXPECT_EQ(ProjectFileText(typed), UsBoxFile);
-    const Project back = ReadClean(UsBoxFile);
+    const Project back = ReadWritten(UsBoxFile);
     EXPECT_EQ(back.Units, UnitSystem::US);
     EXPECT_EQ(back, typed);
     // Saved again, the file is the same.
@@ -99,7 +91,7 @@ TEST(ProjectFileUnitsTest, TypedValuesSurviveSaveAndOpen) {
         p.Discharge[2] = ToSI(typed, UnitKind::Discharge, UnitSystem::US);
         p.MaxOutletVelocity = ToSI(typed, UnitKind::Velocity, UnitSystem::US);
         const std::string file = ProjectFileText(p);
-        const Project back = ReadClean(file);
+        const Project back = ReadWritten(file);
         ASSERT_EQ(back.Rise, p.Rise) << text << "\n" << file;
         ASSERT_EQ(back.Discharge[2], p.Discharge[2]) << text;
         ASSERT_EQ(back.MaxOutletVelocity, p.MaxOutletVelocity) << text;
@@ -124,7 +116,7 @@ TEST(ProjectFileUnitsTest, AnSIProjectSavedInFeetReadsBackBitForBit) {
     p.CulvLength = 30;
     p.Units = UnitSystem::US;
     const std::string file = ProjectFileText(p);
-    const Project back = ReadClean(file);
+    const Project back = ReadWritten(file);
     EXPECT_EQ(back, p) << file;
     EXPECT_EQ(back.CulvRoughType, RoughHeight);
     // Saved again, the file is the same: what it read is what it writes.
@@ -139,13 +131,13 @@ TEST(ProjectFileUnitsTest, ANumberIsConvertedFromItsDigits) {
                                    "1.64041994750656167979e1", "0.1"}) {
         std::string text = UsBoxFile;
         text.replace(text.find("\r\n5,8\r\n"), 7, "\r\n" + rise + ",8\r\n");
-        EXPECT_EQ(ReadClean(text).Rise, DecimalToSI(rise, UnitKind::DepthWidth, UnitSystem::US))
+        EXPECT_EQ(ReadWritten(text).Rise, DecimalToSI(rise, UnitKind::DepthWidth, UnitSystem::US))
             << rise;
     }
     // 0.1 ft is not the double product of the nearest doubles.
     std::string text = UsBoxFile;
     text.replace(text.find("\r\n5,8\r\n"), 7, "\r\n.1,8\r\n");
-    EXPECT_EQ(ReadClean(text).Rise, 0.03048);
+    EXPECT_EQ(ReadWritten(text).Rise, 0.03048);
 }
 
 // The roughness kinds' line, which follows the roughness values, decides
@@ -167,7 +159,7 @@ TEST(ProjectFileUnitsTest, TheRoughnessKindsDecideWhichRoughnessIsInFeet) {
     for (const Case& c : cases) {
         std::string text = UsBoxFile;
         text.replace(text.find("\r\n1,1\r\n"), 7, std::string("\r\n") + c.kinds + "\r\n");
-        const Project p = ReadClean(text);
+        const Project p = ReadWritten(text);
         EXPECT_EQ(p.CulvRough, c.culvert) << c.kinds;
         EXPECT_EQ(p.ChnRough, c.channel) << c.kinds;
         EXPECT_EQ(ProjectFileText(p), text) << c.kinds;
@@ -182,7 +174,7 @@ TEST(ProjectFileUnitsTest, TheUnitsLineReadsOrWarns) {
     p.Units = UnitSystem::US;
     ASSERT_TRUE(ReadProjectText(box, p));
     EXPECT_EQ(p.Units, UnitSystem::SI);
-    EXPECT_EQ(ReadClean(box + "\"units\",\"SI\"\r\n").Units, UnitSystem::SI);
+    EXPECT_EQ(ReadWritten(box + "\"units\",\"SI\"\r\n").Units, UnitSystem::SI);
     const std::pair<std::string, std::string> damaged[] = {
         {"\"units\",\"feet\"\r\n",
          "line 11: the units \"feet\" are neither SI nor US; the numbers are read as SI"},
