@@ -121,8 +121,8 @@ RatingSeries RatingPoints(const Project& p, const RunResults& r, Quantity k) {
 
 // The points of the project and the run (SI) in the units given, scaled on
 // the numbers shown.
-RatingSeries RatingPoints(const Project& siProject, const RunResults& siResults, Quantity k,
-                          UnitSystem units) {
+RatingSeries RatingPointsInUnits(const Project& siProject, const RunResults& siResults, Quantity k,
+                                 UnitSystem units) {
     const Shown p(siProject, units);
     const Shown r(siResults, units);
     return RatingPoints(*p, *r, k);
@@ -320,7 +320,7 @@ double RatingValue(const Project& p, const RunResults& r, Quantity k, int q) {
 
 RatingMarkers DrawRatingCurve(DrawSurface& s, const Project& p, const RunResults& r, Quantity k,
                               UnitSystem units) {
-    const RatingSeries c = RatingPoints(p, r, k, units);
+    const RatingSeries c = RatingPointsInUnits(p, r, k, units);
     s.Clear();
     s.SetFont(PlotScreenFont);
     DrawRatingFrame(
@@ -361,7 +361,7 @@ bool OnRatingFrame(const RatAxes& a, double x, double y) {
 
 std::optional<std::string> RatingReadout(const Project& p, const RunResults& r, Quantity k,
                                          double x, double y, UnitSystem units) {
-    const RatingSeries c = RatingPoints(p, r, k, units);
+    const RatingSeries c = RatingPointsInUnits(p, r, k, units);
     if (c.n < 1 || !OnRatingFrame(c.axes, x, y)) {
         return std::nullopt;
     }
@@ -414,7 +414,7 @@ void PrintPageHeader(DrawSurface& s, const std::string& title, const std::string
 
 void PrintRatingCurve(DrawSurface& s, const Project& p, const RunResults& r, Quantity k,
                       const std::string& date, UnitSystem units) {
-    const RatingSeries c = RatingPoints(p, r, k, units);
+    const RatingSeries c = RatingPointsInUnits(p, r, k, units);
     s.SetFont(PrintPlotFont);
     DrawRatingFrame(
         s, c, DescriptorOf(k).ratingName, k, [](double v, double) { return PaddedNumberText(v); },
