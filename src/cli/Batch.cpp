@@ -355,9 +355,10 @@ struct ShownRun {
 
 ShownRun ShowRun(const FileRun& run, const std::vector<DischargeSummary>& summary,
                  UnitSystem units) {
-    ShownRun shown{run, ShownSummary(summary, units)};
-    shown.run.project = ShownProject(run.project, units);
-    shown.run.results = ShownResults(run.results, units);
+    ShownRun shown{run, summary};
+    ShowInUnits(shown.run.project, units);
+    ShowInUnits(shown.run.results, units);
+    ShowInUnits(shown.summary, units);
     return shown;
 }
 

@@ -12,8 +12,10 @@ namespace brookpass {
 // them; SI as the run gives them.
 std::string ResultsClipboardText(const Project& project, const RunResults& results,
                                  UnitSystem units) {
-    const Project p = ShownProject(project, units);
-    const RunResults r = ShownResults(results, units);
+    const Shown shownProject(project, units);
+    const Shown shownResults(results, units);
+    const Project& p = *shownProject;
+    const RunResults& r = *shownResults;
     const auto label = [units](const char* text) { return LabelInUnits(text, units); };
     const int n = p.NumQ;
     std::string text;
@@ -69,8 +71,10 @@ std::string ResultsClipboardText(const Project& project, const RunResults& resul
 
 std::string ResultsClipboardHtml(const Project& project, const RunResults& results,
                                  UnitSystem units) {
-    const Project p = ShownProject(project, units);
-    const RunResults r = ShownResults(results, units);
+    const Shown shownProject(project, units);
+    const Shown shownResults(results, units);
+    const Project& p = *shownProject;
+    const RunResults& r = *shownResults;
     const auto label = [units](const char* text) { return LabelInUnits(text, units); };
     const int n = p.NumQ;
     std::string html = "<html><body>\n<table border=\"1\">\n<tr>";

@@ -91,7 +91,8 @@ std::string CurveCsvHeaderLine(bool check, bool road, UnitSystem units) {
 }  // namespace
 
 std::string PerformanceCurveCsv(const PerformanceCurve& siCurve, UnitSystem units) {
-    const PerformanceCurve curve = ShownPerformanceCurve(siCurve, units);
+    const Shown shown(siCurve, units);
+    const PerformanceCurve& curve = *shown;
     const bool check = curve.inletCheck;
     const bool road = curve.lowestCrestEl.has_value();
     std::string text = CurveCsvHeaderLine(check, road, units) + "\n";

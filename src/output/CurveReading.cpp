@@ -18,6 +18,14 @@ double Level(const std::optional<AllowableLevel>& allowable) {
     return allowable ? allowable->hwEl : NAN;
 }
 
+// The axes of the curve, the run and the level already shown in the units
+// of the view.
+RatAxes ShownCurveAxes(const Project& p, const RunResults& r, const PerformanceCurve& curve,
+                       const std::optional<AllowableLevel>& allowable) {
+    return ScalePerformanceCurve(p, r, PerformanceCurveSeries(curve), allowable,
+                                 curve.lowestCrestEl);
+}
+
 }  // namespace
 
 std::string CapacityText(const AllowableLevel& siAllowable, UnitSystem units) {
@@ -120,10 +128,10 @@ RatAxes ScalePerformanceCurve(const Project& p, const RunResults& r,
 RatAxes PerformanceCurveAxes(const Project& project, const RunResults& results,
                              const PerformanceCurve& curve,
                              const std::optional<AllowableLevel>& allowable, UnitSystem units) {
-    const PerformanceCurve shown = ShownPerformanceCurve(curve, units);
-    return ScalePerformanceCurve(ShownProject(project, units), ShownResults(results, units),
-                                 PerformanceCurveSeries(shown), ShownAllowable(allowable, units),
-                                 shown.lowestCrestEl);
+    const Shown p(project, units);
+    const Shown r(results, units);
+    const Shown c(curve, units);
+    return ShownCurveAxes(*p, *r, *c, ShownAllowable(allowable, units));
 }
 
 std::optional<RatAxes> ZoomCurveAxes(const RatAxes& shown, double x1, double y1, double x2,
@@ -160,11 +168,13 @@ std::optional<std::string> CurveReadout(const Project& siProject, const RunResul
                                         const std::optional<AllowableLevel>& allowable, double x,
                                         double y, const std::optional<RatAxes>& zoom,
                                         UnitSystem units) {
-    const RatAxes a =
-        zoom ? *zoom : PerformanceCurveAxes(siProject, siResults, siCurve, allowable, units);
-    const Project p = ShownProject(siProject, units);
-    const RunResults r = ShownResults(siResults, units);
-    const PerformanceCurve curve = ShownPerformanceCurve(siCurve, units);
+    const Shown shownProject(siProject, units);
+    const Shown shownResults(siResults, units);
+    const Shown shownCurve(siCurve, units);
+    const Project& p = *shownProject;
+    const RunResults& r = *shownResults;
+    const PerformanceCurve& curve = *shownCurve;
+    const RatAxes a = zoom ? *zoom : ShownCurveAxes(p, r, curve, ShownAllowable(allowable, units));
     if (!OnRatingFrame(a, x, y)) {
         return std::nullopt;
     }

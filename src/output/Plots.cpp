@@ -119,6 +119,15 @@ RatingSeries RatingPoints(const Project& p, const RunResults& r, Quantity k) {
     return s;
 }
 
+// The points of the project and the run (SI) in the units given, scaled on
+// the numbers shown.
+RatingSeries RatingPointsInUnits(const Project& siProject, const RunResults& siResults, Quantity k,
+                                 UnitSystem units) {
+    const Shown p(siProject, units);
+    const Shown r(siResults, units);
+    return RatingPoints(*p, *r, k);
+}
+
 // The markers lie above everything else, each centred on its point.
 RatingMarkers DrawRatingMarkers(DrawSurface& s, const RatingSeries& c, Colour colour,
                                 const PlotLines& lines) {
@@ -230,8 +239,10 @@ std::vector<TextBox> DrawProfAxes(DrawSurface& s, const ProfAxes& a, UnitSystem 
 
 void DrawProfile(DrawSurface& s, const Project& siProject, const RunResults& siResults, int q,
                  UnitSystem units) {
-    const Project p = ShownProject(siProject, units);
-    const RunResults r = ShownResults(siResults, units);
+    const Shown shownProject(siProject, units);
+    const Shown shownResults(siResults, units);
+    const Project& p = *shownProject;
+    const RunResults& r = *shownResults;
     s.Clear();
     s.SetFont(PlotScreenFont);
     const ProfileFrame f{ScaleProfile(p, r, q), ScreenLines};
@@ -309,7 +320,7 @@ double RatingValue(const Project& p, const RunResults& r, Quantity k, int q) {
 
 RatingMarkers DrawRatingCurve(DrawSurface& s, const Project& p, const RunResults& r, Quantity k,
                               UnitSystem units) {
-    const RatingSeries c = RatingPoints(ShownProject(p, units), ShownResults(r, units), k);
+    const RatingSeries c = RatingPointsInUnits(p, r, k, units);
     s.Clear();
     s.SetFont(PlotScreenFont);
     DrawRatingFrame(
@@ -322,7 +333,9 @@ RatingMarkers DrawRatingCurve(DrawSurface& s, const Project& p, const RunResults
 
 std::optional<std::string> ProfileReadout(const Project& p, const RunResults& r, int q, double x,
                                           double y, UnitSystem units) {
-    const ProfAxes a = ScaleProfile(ShownProject(p, units), ShownResults(r, units), q);
+    const Shown shownProject(p, units);
+    const Shown shownResults(r, units);
+    const ProfAxes a = ScaleProfile(*shownProject, *shownResults, q);
     const double left = ProfMapX(a, a.ProfAxisXMax), right = ProfMapX(a, 0);
     const double top = ProfMapY(a, a.ProfAxisYMax), bottom = ProfMapY(a, a.ProfAxisYMin);
     if (x < left || x > right || y < top || y > bottom) {
@@ -348,7 +361,7 @@ bool OnRatingFrame(const RatAxes& a, double x, double y) {
 
 std::optional<std::string> RatingReadout(const Project& p, const RunResults& r, Quantity k,
                                          double x, double y, UnitSystem units) {
-    const RatingSeries c = RatingPoints(ShownProject(p, units), ShownResults(r, units), k);
+    const RatingSeries c = RatingPointsInUnits(p, r, k, units);
     if (c.n < 1 || !OnRatingFrame(c.axes, x, y)) {
         return std::nullopt;
     }
@@ -401,7 +414,7 @@ void PrintPageHeader(DrawSurface& s, const std::string& title, const std::string
 
 void PrintRatingCurve(DrawSurface& s, const Project& p, const RunResults& r, Quantity k,
                       const std::string& date, UnitSystem units) {
-    const RatingSeries c = RatingPoints(ShownProject(p, units), ShownResults(r, units), k);
+    const RatingSeries c = RatingPointsInUnits(p, r, k, units);
     s.SetFont(PrintPlotFont);
     DrawRatingFrame(
         s, c, DescriptorOf(k).ratingName, k, [](double v, double) { return PaddedNumberText(v); },
@@ -427,8 +440,15 @@ std::vector<TextBox> PrintProfAxes(DrawSurface& s, const ProfAxes& a, double pag
 
 void PrintProfile(DrawSurface& s, const Project& siProject, const RunResults& siResults, int q,
                   double pageOffset, const std::string& date, UnitSystem units) {
-    const Project p = ShownProject(siProject, units);
-    const RunResults r = ShownResults(siResults, units);
+    PrintProfile(s, Shown(siProject, units), Shown(siResults, units), q, pageOffset, date);
+}
+
+void PrintProfile(DrawSurface& s, const Shown<Project>& shownProject,
+                  const Shown<RunResults>& shownResults, int q, double pageOffset,
+                  const std::string& date) {
+    const Project& p = *shownProject;
+    const RunResults& r = *shownResults;
+    const UnitSystem units = shownProject.units();
     const ProfileFrame f{ScaleProfile(p, r, q), PaperLines, pageOffset};
     const double b = LegendTop(f.axes, p.TWHeadEl[q]) + pageOffset;
     const std::vector<TextBox> elevationColumn = PrintProfAxes(s, f.axes, pageOffset, units);

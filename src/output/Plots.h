@@ -12,6 +12,7 @@
 #include "model/Units.h"
 #include "output/DrawSurface.h"
 #include "output/PlotScaling.h"
+#include "output/ShownUnits.h"
 
 namespace brookpass {
 
@@ -124,5 +125,10 @@ std::vector<TextBox> PrintProfAxes(DrawSurface& surface, const ProfAxes& axes, d
                                    UnitSystem units = UnitSystem::SI);
 void PrintProfile(DrawSurface& surface, const Project& project, const RunResults& results, int q,
                   double pageOffset, const std::string& date, UnitSystem units = UnitSystem::SI);
+// The same from the project and the run already shown, both in one system:
+// what a print of every discharge's profile converts once.
+void PrintProfile(DrawSurface& surface, const Shown<Project>& project,
+                  const Shown<RunResults>& results, int q, double pageOffset,
+                  const std::string& date);
 
 }  // namespace brookpass

@@ -56,9 +56,11 @@ std::string DischargeHeading(double q, UnitSystem units) {
     return msg::DischargeLabel(DischargeText(q), UnitText(UnitKind::Discharge, units));
 }
 
-void PrintInputReport(DrawSurface& page, const Project& siProject, const std::string& date,
-                      UnitSystem units) {
-    const Project p = ShownProject(siProject, units);
+namespace {
+
+// The pages of the project and the run already shown in the units given.
+void PrintInputPage(DrawSurface& page, const Project& p, const std::string& date,
+                    UnitSystem units) {
     const auto label = [units](std::string_view text) { return LabelInUnits(text, units); };
     ReportHeader(page, p, date, msg::RptInputTitle, msg::RptInputPageTitle);
     page.Text(75, 120, label(msg::RptCulvertGeometry));
@@ -149,10 +151,8 @@ void PrintInputReport(DrawSurface& page, const Project& siProject, const std::st
     VerticalLine(page, ThickLine, 500, 120, std::max(endLeft, endRight));
 }
 
-void PrintResultsReport(DrawSurface& page, const Project& siProject, const RunResults& siResults,
-                        const std::string& date, UnitSystem units) {
-    const Project p = ShownProject(siProject, units);
-    const RunResults r = ShownResults(siResults, units);
+void PrintResultsPage(DrawSurface& page, const Project& p, const RunResults& r,
+                      const std::string& date, UnitSystem units) {
     const auto label = [units](std::string_view text) { return LabelInUnits(text, units); };
     const int n = p.NumQ;
     // One barrel at its share where the run solved several.
@@ -210,26 +210,46 @@ void PrintResultsReport(DrawSurface& page, const Project& siProject, const RunRe
     ColumnRules(page, profiles, 395, 462 + 20 * rowCount);
 }
 
+}  // namespace
+
+void PrintInputReport(DrawSurface& page, const Project& siProject, const std::string& date,
+                      UnitSystem units) {
+    const Shown p(siProject, units);
+    PrintInputPage(page, *p, date, units);
+}
+
+void PrintResultsReport(DrawSurface& page, const Project& siProject, const RunResults& siResults,
+                        const std::string& date, UnitSystem units) {
+    const Shown p(siProject, units);
+    const Shown r(siResults, units);
+    PrintResultsPage(page, *p, *r, date, units);
+}
+
 void PrintCurrentView(PrintDevice& printer, const Project& p, const RunResults& r,
                       ActiveViews active, Quantity ratingQuantity, const std::string& date,
                       const ShownCurve& shownCurve, UnitSystem units) {
     switch (active) {
         case ViewResultsTable: {
-            PrintInputReport(printer.BeginPage(1000), p, date, units);
+            const Shown shownProject(p, units);
+            const Shown shownResults(r, units);
+            PrintInputPage(printer.BeginPage(1000), *shownProject, date, units);
             printer.EndPage();
-            PrintResultsReport(printer.BeginPage(1000), p, r, date, units);
+            PrintResultsPage(printer.BeginPage(1000), *shownProject, *shownResults, date, units);
             printer.EndPage();
             break;
         }
         case ViewProfilePlot: {
-            // Odd discharges on the upper half of a page, even ones below.
+            // Odd discharges on the upper half of a page, even ones below;
+            // the project and the run shown once for them all.
+            const Shown shownProject(p, units);
+            const Shown shownResults(r, units);
             DrawSurface* page = nullptr;
             for (int q = 1; q <= p.NumQ; ++q) {
                 const bool upper = q % 2 == 1;
                 if (upper) {
                     page = &printer.BeginPage(2000);
                 }
-                PrintProfile(*page, p, r, q, upper ? 0 : 1000, date, units);
+                PrintProfile(*page, shownProject, shownResults, q, upper ? 0 : 1000, date);
                 if (!upper || q == p.NumQ) {
                     printer.EndPage();
                 }

@@ -61,8 +61,10 @@ std::string PerBarrelCaption(const std::string& caption, int barrels) {
 }
 
 TextTable ResGridTexts(const Project& siProject, const RunResults& siResults, UnitSystem units) {
-    const Project project = ShownProject(siProject, units);
-    const RunResults results = ShownResults(siResults, units);
+    const Shown shownProject(siProject, units);
+    const Shown shownResults(siResults, units);
+    const Project& project = *shownProject;
+    const RunResults& results = *shownResults;
     const int numQ = std::clamp<int>(project.NumQ, 0, MaxDischarges);
     const int barrelRows = RunBarrels(results) > 1 ? 1 : 0;
     TextTable grid(ResGridRows + barrelRows, numQ + 1);
@@ -87,8 +89,10 @@ TextTable ResGridTexts(const Project& siProject, const RunResults& siResults, Un
 }
 
 TextTable ProfGridTexts(const Project& siProject, const RunResults& siResults, UnitSystem units) {
-    const Project project = ShownProject(siProject, units);
-    const RunResults results = ShownResults(siResults, units);
+    const Shown shownProject(siProject, units);
+    const Shown shownResults(siResults, units);
+    const Project& project = *shownProject;
+    const RunResults& results = *shownResults;
     const int numQ = std::clamp<int>(project.NumQ, 0, MaxDischarges);
     const int stations = std::clamp<int>(results.Stations().count, 0, MaxStations);
     TextTable grid(ProfGridHeaderRows + std::max(ProfGridStationRows, stations), 2 * numQ + 1);

@@ -36,8 +36,10 @@ void WriteDischargeCsvFields(CsvWriter& csv, const Project& p, const RunResults&
 // for the first point and copied for the others.
 std::string ResultsCsvText(const Project& siProject, const RunResults& siResults,
                            UnitSystem units) {
-    const Project p = ShownProject(siProject, units);
-    const RunResults r = ShownResults(siResults, units);
+    const Shown shownProject(siProject, units);
+    const Shown shownResults(siResults, units);
+    const Project& p = *shownProject;
+    const RunResults& r = *shownResults;
     std::string text = DischargeCsvHeader(units) + "," +
                        CsvColumnName("x", UnitKind::Length, units) + "," +
                        CsvColumnName("y", UnitKind::DepthWidth, units) + "," +

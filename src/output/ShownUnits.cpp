@@ -89,30 +89,27 @@ std::string CsvHeaderInUnits(std::string_view header, UnitSystem units) {
     return text + std::string(end == std::string_view::npos ? "" : header.substr(end));
 }
 
-Project ShownProject(const Project& project, UnitSystem units) {
-    Project shown = project;
-    ProjectFromSI(shown, units);
-    return shown;
+void ShowInUnits(Project& project, UnitSystem units) {
+    ProjectFromSI(project, units);
 }
 
-RunResults ShownResults(const RunResults& results, UnitSystem units) {
-    RunResults shown = results;
-    for (DischargeSolution& solution : shown.discharges) {
+void ShowInUnits(RunResults& results, UnitSystem units) {
+    if (units == UnitSystem::SI) {
+        return;
+    }
+    for (DischargeSolution& solution : results.discharges) {
         solution = SolutionFromSI(solution, units);
     }
-    for (CrossingFlow& c : shown.crossings) {
+    for (CrossingFlow& c : results.crossings) {
         ShowCrossing(c, units);
     }
-    return shown;
 }
 
-std::vector<DischargeSummary> ShownSummary(const std::vector<DischargeSummary>& summary,
-                                           UnitSystem units) {
-    std::vector<DischargeSummary> shown = summary;
+void ShowInUnits(std::vector<DischargeSummary>& summary, UnitSystem units) {
     if (units == UnitSystem::SI) {
-        return shown;
+        return;
     }
-    for (DischargeSummary& s : shown) {
+    for (DischargeSummary& s : summary) {
         Show(s.q, UnitKind::Discharge, units);
         for (double* length : {&s.hwDepth, &s.outletDepth, &s.freeboard, &s.governingFreeboard}) {
             Show(*length, UnitKind::Length, units);
@@ -128,7 +125,6 @@ std::vector<DischargeSummary> ShownSummary(const std::vector<DischargeSummary>& 
         Show(s.governing.inletCheckHWEl, UnitKind::Elevation, units);
         ShowCrossing(s.crossing, units);
     }
-    return shown;
 }
 
 CurvePoint ShownCurvePoint(const CurvePoint& point, UnitSystem units) {
@@ -159,16 +155,14 @@ std::optional<AllowableLevel> ShownAllowable(const std::optional<AllowableLevel>
     return ShownAllowable(*allowable, units);
 }
 
-PerformanceCurve ShownPerformanceCurve(const PerformanceCurve& curve, UnitSystem units) {
-    PerformanceCurve shown = curve;
+void ShowInUnits(PerformanceCurve& curve, UnitSystem units) {
     if (units == UnitSystem::SI) {
-        return shown;
+        return;
     }
-    for (CurvePoint& point : shown.points) {
+    for (CurvePoint& point : curve.points) {
         point = ShownCurvePoint(point, units);
     }
-    Show(shown.lowestCrestEl, UnitKind::Elevation, units);
-    return shown;
+    Show(curve.lowestCrestEl, UnitKind::Elevation, units);
 }
 
 std::string CsvColumnName(const char* key, UnitKind kind, UnitSystem units) {

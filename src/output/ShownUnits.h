@@ -17,17 +17,62 @@
 
 namespace brookpass {
 
-// Copies with every number in the system's units; for SI, the values given.
-Project ShownProject(const Project& project, UnitSystem units);
-RunResults ShownResults(const RunResults& results, UnitSystem units);
-std::vector<DischargeSummary> ShownSummary(const std::vector<DischargeSummary>& summary,
-                                           UnitSystem units);
+// Every number of the record converted in place from SI to the system's
+// units; nothing changes for SI. The computed numbers are the plain quotient
+// by the unit's exact factor (FromSI). The project's are the numbers its
+// file stores (StoredFromSI): a value typed in feet comes back as typed, and
+// the writers that show an input to fifteen digits or to every digit show
+// the file's digits, where the plain quotient is a unit in the last place
+// off and differs in the fifteenth digit of some.
+void ShowInUnits(Project& project, UnitSystem units);
+void ShowInUnits(RunResults& results, UnitSystem units);
+void ShowInUnits(std::vector<DischargeSummary>& summary, UnitSystem units);
+// Every point and the road's lowest crest.
+void ShowInUnits(PerformanceCurve& curve, UnitSystem units);
+
+// A record as a writer shows it: for SI the record itself, referred to and
+// never copied, since its numbers are already those shown; for another
+// system a copy of its own with every number converted (ShowInUnits). A
+// writer makes one at its entry and hands `*shown` to what it calls. The
+// SI record must outlive it, so a temporary is refused; and so is the
+// record of a temporary Shown, which would be gone with it.
+template <typename T>
+class Shown {
+  public:
+    Shown(const T& si, UnitSystem units) : si_(&si), units_(units) {
+        if (units != UnitSystem::SI) {
+            copy_.emplace(si);
+            ShowInUnits(*copy_, units);
+        }
+    }
+    Shown(const T&&, UnitSystem) = delete;
+
+    Shown(Shown&&) = default;
+    Shown& operator=(Shown&&) = default;
+    Shown(const Shown&) = delete;
+    Shown& operator=(const Shown&) = delete;
+    ~Shown() = default;
+
+    const T& get() const& { return copy_ ? *copy_ : *si_; }
+    const T& get() const&& = delete;
+    const T& operator*() const& { return get(); }
+    const T& operator*() const&& = delete;
+    const T* operator->() const& { return &get(); }
+    const T* operator->() const&& = delete;
+    // The units the numbers are in.
+    UnitSystem units() const { return units_; }
+
+  private:
+    const T* si_;
+    UnitSystem units_;
+    std::optional<T> copy_;
+};
+
+// A few numbers each, copied: a curve's point and an allowable level.
 CurvePoint ShownCurvePoint(const CurvePoint& point, UnitSystem units);
 AllowableLevel ShownAllowable(const AllowableLevel& allowable, UnitSystem units);
 std::optional<AllowableLevel> ShownAllowable(const std::optional<AllowableLevel>& allowable,
                                              UnitSystem units);
-// Every point and the road's lowest crest.
-PerformanceCurve ShownPerformanceCurve(const PerformanceCurve& curve, UnitSystem units);
 
 // A column's name in a CSV header: the key alone in SI, whose units the
 // program's documentation states; in US customary units the key followed by

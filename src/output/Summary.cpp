@@ -160,7 +160,8 @@ std::vector<const SummaryRow*> GridRows(const std::vector<DischargeSummary>& sum
 }  // namespace
 
 TextTable SummaryGridTexts(const std::vector<DischargeSummary>& siSummary, UnitSystem units) {
-    const std::vector<DischargeSummary> summary = ShownSummary(siSummary, units);
+    const Shown shown(siSummary, units);
+    const std::vector<DischargeSummary>& summary = *shown;
     const int numQ = static_cast<int>(summary.size());
     const std::vector<const SummaryRow*> rows = GridRows(summary);
     const int rowCount = static_cast<int>(rows.size());
@@ -282,9 +283,9 @@ void PrintSummaryReport(PrintDevice& printer, const Project& p,
     constexpr double HeaderTop = 100, FirstRowTop = 130;
     TableRule(*page, table, ThickLine, HeaderTop);
     // Each discharge as the project shows it, every digit it was entered with.
-    const Project shown = ShownProject(p, units);
+    const Shown shown(p, units);
     for (int i = 1; i <= n; ++i) {
-        ColumnHeading(*page, table, i, 105, DischargeHeading(shown.Discharge[i], units));
+        ColumnHeading(*page, table, i, 105, DischargeHeading(shown->Discharge[i], units));
     }
     TableRule(*page, table, ThickLine, 125);
     page->SetFont(ReportFont);

@@ -6,7 +6,8 @@
 
 namespace brookpass {
 std::string XSCaption(const Project& siProject, UnitSystem units) {
-    const Project p = ShownProject(siProject, units);
+    const Shown shown(siProject, units);
+    const Project& p = *shown;
     const auto sized = [&](const char* kind) {
         return msg::XSCaptionSized(ThreeDecimals(p.Rise), ThreeDecimals(p.Span), kind,
                                    UnitText(UnitKind::DepthWidth, units));

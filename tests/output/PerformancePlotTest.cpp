@@ -472,14 +472,14 @@ TEST(PerformancePlotCsvTest, AUsProjectsSentencesNameItsUnits) {
 // on axes of round feet and cfs, its readout and capacity naming them.
 TEST_F(PerformancePlotDrawTest, AUsProjectsCurveIsDrawnInItsUnits) {
     const UnitSystem us = UnitSystem::US;
-    const Project shownProject = ShownProject(project, us);
-    const RunResults shownResults = ShownResults(results, us);
-    const PerformanceCurve shownCurve = ShownPerformanceCurve(curve, us);
+    const Shown shownProject(project, us);
+    const Shown shownResults(results, us);
+    const Shown shownCurve(curve, us);
     const std::optional<AllowableLevel> shownAllowable = ShownAllowable(allowable, us);
     RecordingSurface si, drawn, siPage, page;
-    DrawPerformanceCurve(si, shownProject, shownResults, shownCurve, shownAllowable);
+    DrawPerformanceCurve(si, *shownProject, *shownResults, *shownCurve, shownAllowable);
     DrawPerformanceCurve(drawn, project, results, curve, allowable, std::nullopt, us);
-    PrintPerformanceCurve(siPage, shownProject, shownResults, shownCurve, shownAllowable,
+    PrintPerformanceCurve(siPage, *shownProject, *shownResults, *shownCurve, shownAllowable,
                           "26-12-13");
     PrintPerformanceCurve(page, project, results, curve, allowable, "26-12-13", std::nullopt, us);
     for (const auto& [a, b] : {std::pair{&si, &drawn}, std::pair{&siPage, &page}}) {
@@ -499,7 +499,7 @@ TEST_F(PerformancePlotDrawTest, AUsProjectsCurveIsDrawnInItsUnits) {
     EXPECT_EQ(CapacityText(*allowable, us).rfind("The headwater reaches 336.122 ft at Q = ", 0),
               0u);  // 102.45 m
 
-    const CurvePoint& last = shownCurve.points.back();
+    const CurvePoint& last = shownCurve->points.back();
     const RatAxes axes = PerformanceCurveAxes(project, results, curve, allowable, us);
     EXPECT_EQ(CurveReadout(project, results, curve, allowable, RatMapX(axes, last.q) + 4,
                            RatMapY(axes, last.governingHWEl), std::nullopt, us),

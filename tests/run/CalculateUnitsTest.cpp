@@ -36,7 +36,8 @@ TEST(CalculateUnitsTest, TheFullFlowTextbookPipeLosesTwoFeet) {
         "\"units\",\"US\"\r\n");
     RunResults results;
     ASSERT_TRUE(RunProject(project, results).ok());
-    const RunResults feet = ShownResults(results, UnitSystem::US);
+    const Shown shown(results, UnitSystem::US);
+    const RunResults& feet = *shown;
     EXPECT_EQ(feet[1].regime, FlowRegime::Full);
     EXPECT_NEAR(feet[1].hwEl - 106, 2.00, 0.03);
     EXPECT_NEAR(feet[1].headLoss, 2.00, 0.03);
@@ -61,8 +62,9 @@ TEST(CalculateUnitsTest, TheSteepBoxExampleInFeetMeetsThePublishedHeadwaters) {
         "\"inlet\",\"box-wingwall-90-15\"\r\n");
     RunResults results;
     ASSERT_TRUE(RunProject(project, results).ok());
-    const std::vector<DischargeSummary> feet =
-        ShownSummary(SummarizeRun(project, results), UnitSystem::US);
+    const std::vector<DischargeSummary> summary = SummarizeRun(project, results);
+    const Shown shown(summary, UnitSystem::US);
+    const std::vector<DischargeSummary>& feet = *shown;
     const double published[] = {8.14, 11.32, 13.88};
     for (int q = 0; q < 3; ++q) {
         const std::optional<double>& hwEl = feet[static_cast<std::size_t>(q)].inletCheckHWEl;
