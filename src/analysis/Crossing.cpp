@@ -42,7 +42,8 @@ double GoverningFloorOfShare(const PreparedBarrel& barrel, int barrels, double c
 
 CrossingSolution SolveCrossing(const Culvert& barrel, int barrels, const Roadway& road, double q,
                                double twHeadEl, bool findLowerBalance) {
-    return SolveCrossing(PreparedBarrel(barrel), barrels, road, q, twHeadEl, findLowerBalance);
+    // No barrel carries more than the whole discharge.
+    return SolveCrossing(PreparedBarrel(barrel, q), barrels, road, q, twHeadEl, findLowerBalance);
 }
 
 CrossingSolution SolveCrossing(const PreparedBarrel& prepared, int barrels, const Roadway& road,

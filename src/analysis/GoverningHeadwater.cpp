@@ -7,7 +7,7 @@
 namespace brookpass {
 
 GoverningHeadwater GoverningHeadwaterAt(const Culvert& culvert, double q, double methodHWEl) {
-    return GoverningHeadwaterAt(PreparedBarrel(culvert), q, methodHWEl);
+    return GoverningHeadwaterAt(PreparedBarrel(culvert, q), q, methodHWEl);
 }
 
 GoverningHeadwater GoverningHeadwaterAt(const PreparedBarrel& barrel, double q, double methodHWEl) {

@@ -125,16 +125,20 @@ double OrificeCoeff(double entLossCoeff);
 // Discharge through the entrance as a weir, the water surface at `head`
 // above the invert, not above the rise.
 double InletWeirFlow(const Culvert& culvert, double head);
+double InletWeirFlow(const CulvertSection& section, double head);
 
-InletRating BuildInletRating(const Culvert& culvert);
+// The whole rating, or (reach, cms) its weir points up to the first whose
+// discharge reaches `reach`.
+InletRating BuildInletRating(const Culvert& culvert, double reach = HUGE_VAL);
 
 // Head above the U/S invert, m, that passes q through the entrance, and
-// whether the orifice part of the rating gave it.
+// whether the orifice part of the rating gave it. The rating is the culvert's,
+// whose section gives the weir points the rating left out.
 struct InletHead {
     double head = 0;
     bool orificeUsed = false;
 };
-InletHead InletControlHead(const InletRating& rating, double q);
+InletHead InletControlHead(const Culvert& culvert, const InletRating& rating, double q);
 
 // Points 1..count of a step computation into points first.. of a profile.
 void CopySteps(const SteppedProfile& steps, ComputedProfile& into, int first, int count);

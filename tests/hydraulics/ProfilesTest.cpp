@@ -240,11 +240,11 @@ TEST_F(ProfileToolsTest, InletHeadInterpolatedBetweenWeirAndOrifice) {
     const double cd = 1 / (1 + std::sqrt(0.46));
     EXPECT_NEAR(orifice, cd * 3.0 * std::sqrt(19.612 * (2.25 - 0.75)), 1e-9);
 
-    const InletHead between = InletControlHead(rating, (weirAtRise + orifice) / 2);
+    const InletHead between = InletControlHead(project, rating, (weirAtRise + orifice) / 2);
     EXPECT_NEAR(between.head, 1.5 + 0.375, 1e-9);
     EXPECT_TRUE(between.orificeUsed);
     // Below the weir flow at the rise the orifice plays no part.
-    const InletHead weir = InletControlHead(rating, InletWeirFlow(project, 0.9));
+    const InletHead weir = InletControlHead(project, rating, InletWeirFlow(project, 0.9));
     EXPECT_NEAR(weir.head, 0.9, 1e-9);
     EXPECT_FALSE(weir.orificeUsed);
 }
