@@ -33,9 +33,15 @@ struct RunDischarge {
     // Of the barrel's discharge at the method's headwater.
     const GoverningHeadwater& governing;
     UnitSystem units;
-    std::string name() const {
-        return msg::DischargeName(q, FromSI(p.Discharge[q], UnitKind::Discharge, units),
-                                  UnitText(UnitKind::Discharge, units));
+    // The discharge's name, made at the first warning that names it: most
+    // discharges have a warning or two, many none.
+    mutable std::optional<std::string> nameText{};
+    const std::string& name() const {
+        if (!nameText) {
+            nameText = msg::DischargeName(q, FromSI(p.Discharge[q], UnitKind::Discharge, units),
+                                          UnitText(UnitKind::Discharge, units));
+        }
+        return *nameText;
     }
     // An SI length or elevation as the sentence shows it, and its unit.
     std::string length(double si) const {
@@ -87,7 +93,7 @@ void EngineFallbacks(const RunDischarge& d, std::vector<std::string>& warnings) 
     if (taken.Empty()) {
         return;
     }
-    const std::string name = d.name();
+    const std::string& name = d.name();
     if (taken.Has(Fallback::FreeOutfall)) {
         warnings.push_back(msg::WarnFreeOutfallTaken(name));
     }
@@ -122,13 +128,12 @@ void TailwaterOutsideBarrel(const RunDischarge& d, std::vector<std::string>& war
 void HeadwaterAboveSoffit(const RunDischarge& d, std::vector<std::string>& warnings) {
     const double freeboard = d.r[d.q].freeboard;
     const double ratio = (d.r[d.q].hwEl - d.p.UsInvertEl) / d.p.Rise;
-    const std::string above = d.length(-freeboard);
     if (ratio > HighHeadwaterRatio) {
         warnings.push_back(msg::WarnHighHeadwaterRatio(d.name(), PatternText(ratio, RatioDecimals),
-                                                       PlainNumberText(HighHeadwaterRatio), above,
-                                                       d.lengthUnit()));
+                                                       PlainNumberText(HighHeadwaterRatio),
+                                                       d.length(-freeboard), d.lengthUnit()));
     } else if (freeboard < 0) {
-        warnings.push_back(msg::WarnAboveSoffit(d.name(), above, d.lengthUnit()));
+        warnings.push_back(msg::WarnAboveSoffit(d.name(), d.length(-freeboard), d.lengthUnit()));
     }
 }
 
