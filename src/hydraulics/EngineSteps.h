@@ -159,7 +159,7 @@ class DischargeSolver {
     const char* Failure() const { return failure_; }
 
   private:
-    double Area(double depth) const { return AreaAt(culvert_, depth); }
+    double Area(double depth) const { return section_.AreaAt(depth); }
     double Momentum(double depth) const { return MomentumFunction(culvert_, depth, flow_.q); }
     double TailwaterOutletDepth();
     SteppedProfile Steps(double x0, double y0, double yEnd, int steps);
@@ -176,6 +176,9 @@ class DischargeSolver {
     bool RequireFinite(const ComputedProfile& profile);
 
     const Culvert& culvert_;
+    // The culvert's section, its shape's constants worked out once for the
+    // discharge.
+    const CulvertSection section_;
     const InletRating* rating_;
     const DischargeFlow flow_;
     DischargeSolution& solution_;

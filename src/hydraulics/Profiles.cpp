@@ -122,8 +122,9 @@ StationLayout LayStations(double culvLength) {
 }
 
 Solved OutletDepthFromTailwater(const Culvert& culvert, double q, double tw) {
+    const CulvertSection section(culvert);
     const auto balance = [&](double y) {
-        return tw + (culvert.ExitLossCoeff - 1) * Square(q / AreaAt(culvert, y)) / 2 / GravAccel -
+        return tw + (culvert.ExitLossCoeff - 1) * Square(q / section.AreaAt(y)) / 2 / GravAccel -
                culvert.DsInvertEl - y;
     };
     double y = culvert.Rise / 2;
@@ -150,16 +151,22 @@ SteppedProfile StepProfile(const Culvert& culvert, double q, double slope, doubl
     SteppedProfile result;
     ComputedProfile& p = result.points;
     const double dy = (y0 - yEnd) / steps;
-    double v = q / AreaAt(culvert, y0);
-    double sfPrev = FrictionSlope(culvert, y0, q);
+    // One evaluation of the section at each depth serves its area and its
+    // friction slope; the depth itself stays as stepped.
+    const CulvertSection section(culvert);
+    const auto sectionAt = [&](double y) { return section.At(y); };
+    const SectionProps start = sectionAt(y0);
+    double v = q / start.SecArea;
+    double sfPrev = FrictionSlopeIn(culvert, start, q);
     double ePrev = y0 + v * v / 2 / GravAccel;
     double xPrev = x0;
     for (int i = 1; i <= steps; ++i) {
         const double y = y0 - i * dy;
         p.y[i] = y;
-        const double area = AreaAt(culvert, y);
+        const SectionProps s = sectionAt(y);
+        const double area = s.SecArea;
         const double vi = q / area;
-        const double sf = FrictionSlope(culvert, y, q);
+        const double sf = FrictionSlopeIn(culvert, s, q);
         const double f = 0.5 * (sf + sfPrev) - slope;
         if (dy < 0 && f <= 0) {
             // The surface cannot rise further towards yEnd: the barrel is
@@ -237,7 +244,7 @@ ProfilePoint SupAt(const Culvert& culvert, double q, ComputedProfile& sup, doubl
 
 DischargeSolver::DischargeSolver(const Culvert& culvert, const InletRating* rating,
                                  const DischargeFlow& flow, DischargeSolution& solution)
-    : culvert_(culvert), rating_(rating), flow_(flow), solution_(solution) {}
+    : culvert_(culvert), section_(culvert), rating_(rating), flow_(flow), solution_(solution) {}
 
 // Where no depth balances the tailwater, the tailwater does not control: the
 // outlet falls freely.
