@@ -231,8 +231,12 @@ std::optional<double> FroudeNumberAt(const Project& project, double depth, doubl
 
 namespace {
 
+// ownRun: the results are the run of this very barrel (RunProject's), so a
+// discharge's solution is the barrel's own at its discharge, and its critical
+// depth serves the inlet check.
 std::vector<DischargeSummary> Summarize(const Project& p, const RunResults& r,
-                                        const PreparedBarrel& barrel, UnitSystem warningUnits) {
+                                        const PreparedBarrel& barrel, UnitSystem warningUnits,
+                                        bool ownRun) {
     const int numQ = std::clamp<int>(p.NumQ, 0, MaxDischarges);
     std::vector<DischargeSummary> summary(static_cast<std::size_t>(numQ));
     for (int q = 1; q <= numQ; ++q) {
@@ -246,7 +250,10 @@ std::vector<DischargeSummary> Summarize(const Project& p, const RunResults& r,
         s.outletVelocity = QuantityValue(p, r, Quantity::VelocityDs, q);
         s.outletFroude = FroudeNumberAt(p, s.outletDepth, s.outletVelocity);
         s.freeboard = r[q].freeboard;
-        s.governing = GoverningHeadwaterAt(barrel, BarrelDischarge(p, r, q), r[q].hwEl);
+        const double barrelQ = BarrelDischarge(p, r, q);
+        s.governing = ownRun && r[q].q == barrelQ
+                          ? GoverningHeadwaterOf(barrel, r[q])
+                          : GoverningHeadwaterAt(barrel, barrelQ, r[q].hwEl);
         s.crossing = r.crossings[q];
         s.governingHwOverD = (s.governing.hwEl - p.UsInvertEl) / p.Rise;
         s.governingFreeboard = p.UsInvertEl + p.Rise - s.governing.hwEl;
@@ -270,13 +277,13 @@ std::vector<DischargeSummary> SummarizeRun(const Project& p, const RunResults& r
     if (p.NumQ <= 0) {
         return {};
     }
-    return Summarize(p, r, PreparedBarrel(p), warningUnits);
+    return Summarize(p, r, PreparedBarrel(p), warningUnits, false);
 }
 
 std::vector<DischargeSummary> SummarizeRun(const Project& p, const RunResults& r,
                                            const PreparedBarrel& barrel, UnitSystem warningUnits) {
     if (barrel.culvert() == static_cast<const Culvert&>(p)) {
-        return Summarize(p, r, barrel, warningUnits);
+        return Summarize(p, r, barrel, warningUnits, true);
     }
     return SummarizeRun(p, r, warningUnits);
 }
