@@ -121,13 +121,14 @@ FoundDepth NormalDepth(const Culvert& culvert, double q, double slope) {
     const double depth = PullNormalToCrown(newton.value, rise);
     // A depth pulled up to the crown is false when uniform flow just below
     // the crown already carries more than q: the real root lies lower.
-    const CulvertSection section(culvert);
     double belowCrown = rise - NormalAtCrownBand;
-    const bool falseCrownRoot = depth == rise && UniformDischargeAt(section, belowCrown, slope) > q;
+    const bool falseCrownRoot =
+        depth == rise && UniformDischargeAt(CulvertSection(culvert), belowCrown, slope) > q;
     if (newton.converged && !falseCrownRoot) {
         found.depth = depth;
         return found;
     }
+    const CulvertSection section(culvert);
     const double bisected = Bisect(
         TinyDepth, rise, [&](double y) { return q - UniformDischargeAt(section, y, slope); });
     found.depth = PullNormalToCrown(bisected, rise);

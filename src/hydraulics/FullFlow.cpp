@@ -18,7 +18,7 @@ void DischargeSolver::FullFlow() {
     const double length = culvert_.CulvLength;
     solution_.regime = FlowRegime::Full;
     double rise = culvert_.Rise;
-    const SectionProps full = SectionAt(culvert_, rise);
+    const SectionProps full = section_.At(rise);
     const double v = q / full.SecArea;
     const double r = full.SecArea / full.SecPerim;
     double friction;
