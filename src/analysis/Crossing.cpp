@@ -28,7 +28,7 @@ CulvertHeadwater GoverningOfShare(const PreparedBarrel& barrel, int barrels, dou
     const DischargeSolution& solution = kept.solution;
     if (!solution.ok())
         return {false, 0, solution.failure};
-    return {true, GoverningHeadwaterAt(barrel, share, solution.hwEl).hwEl, {}};
+    return {true, GoverningHeadwaterOf(barrel, solution).hwEl, {}};
 }
 
 // The governing headwater is the highest of the method's, the inlet
@@ -42,7 +42,8 @@ double GoverningFloorOfShare(const PreparedBarrel& barrel, int barrels, double c
 
 CrossingSolution SolveCrossing(const Culvert& barrel, int barrels, const Roadway& road, double q,
                                double twHeadEl, bool findLowerBalance) {
-    return SolveCrossing(PreparedBarrel(barrel), barrels, road, q, twHeadEl, findLowerBalance);
+    // No barrel carries more than the whole discharge.
+    return SolveCrossing(PreparedBarrel(barrel, q), barrels, road, q, twHeadEl, findLowerBalance);
 }
 
 CrossingSolution SolveCrossing(const PreparedBarrel& prepared, int barrels, const Roadway& road,
@@ -88,7 +89,7 @@ CrossingSolution SolveCrossing(const PreparedBarrel& prepared, int barrels, cons
         crossing.message = crossing.barrel.failure;
         return crossing;
     }
-    crossing.governing = GoverningHeadwaterAt(prepared, crossing.barrelQ, crossing.barrel.hwEl);
+    crossing.governing = GoverningHeadwaterOf(prepared, crossing.barrel);
     crossing.hwEl = crossing.governing.hwEl;
     crossing.road = RoadOvertoppingFlow(road, crossing.hwEl, twHeadEl);
     return crossing;

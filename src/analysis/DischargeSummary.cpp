@@ -33,9 +33,15 @@ struct RunDischarge {
     // Of the barrel's discharge at the method's headwater.
     const GoverningHeadwater& governing;
     UnitSystem units;
-    std::string name() const {
-        return msg::DischargeName(q, FromSI(p.Discharge[q], UnitKind::Discharge, units),
-                                  UnitText(UnitKind::Discharge, units));
+    // The discharge's name, made at the first warning that names it: most
+    // discharges have a warning or two, many none.
+    mutable std::optional<std::string> nameText{};
+    const std::string& name() const {
+        if (!nameText) {
+            nameText = msg::DischargeName(q, FromSI(p.Discharge[q], UnitKind::Discharge, units),
+                                          UnitText(UnitKind::Discharge, units));
+        }
+        return *nameText;
     }
     // An SI length or elevation as the sentence shows it, and its unit.
     std::string length(double si) const {
@@ -87,7 +93,7 @@ void EngineFallbacks(const RunDischarge& d, std::vector<std::string>& warnings) 
     if (taken.Empty()) {
         return;
     }
-    const std::string name = d.name();
+    const std::string& name = d.name();
     if (taken.Has(Fallback::FreeOutfall)) {
         warnings.push_back(msg::WarnFreeOutfallTaken(name));
     }
@@ -122,13 +128,12 @@ void TailwaterOutsideBarrel(const RunDischarge& d, std::vector<std::string>& war
 void HeadwaterAboveSoffit(const RunDischarge& d, std::vector<std::string>& warnings) {
     const double freeboard = d.r[d.q].freeboard;
     const double ratio = (d.r[d.q].hwEl - d.p.UsInvertEl) / d.p.Rise;
-    const std::string above = d.length(-freeboard);
     if (ratio > HighHeadwaterRatio) {
         warnings.push_back(msg::WarnHighHeadwaterRatio(d.name(), PatternText(ratio, RatioDecimals),
-                                                       PlainNumberText(HighHeadwaterRatio), above,
-                                                       d.lengthUnit()));
+                                                       PlainNumberText(HighHeadwaterRatio),
+                                                       d.length(-freeboard), d.lengthUnit()));
     } else if (freeboard < 0) {
-        warnings.push_back(msg::WarnAboveSoffit(d.name(), above, d.lengthUnit()));
+        warnings.push_back(msg::WarnAboveSoffit(d.name(), d.length(-freeboard), d.lengthUnit()));
     }
 }
 
@@ -226,8 +231,12 @@ std::optional<double> FroudeNumberAt(const Project& project, double depth, doubl
 
 namespace {
 
+// ownRun: the results are the run of this very barrel (RunProject's), so a
+// discharge's solution is the barrel's own at its discharge, and its critical
+// depth serves the inlet check.
 std::vector<DischargeSummary> Summarize(const Project& p, const RunResults& r,
-                                        const PreparedBarrel& barrel, UnitSystem warningUnits) {
+                                        const PreparedBarrel& barrel, UnitSystem warningUnits,
+                                        bool ownRun) {
     const int numQ = std::clamp<int>(p.NumQ, 0, MaxDischarges);
     std::vector<DischargeSummary> summary(static_cast<std::size_t>(numQ));
     for (int q = 1; q <= numQ; ++q) {
@@ -241,7 +250,10 @@ std::vector<DischargeSummary> Summarize(const Project& p, const RunResults& r,
         s.outletVelocity = QuantityValue(p, r, Quantity::VelocityDs, q);
         s.outletFroude = FroudeNumberAt(p, s.outletDepth, s.outletVelocity);
         s.freeboard = r[q].freeboard;
-        s.governing = GoverningHeadwaterAt(barrel, BarrelDischarge(p, r, q), r[q].hwEl);
+        const double barrelQ = BarrelDischarge(p, r, q);
+        s.governing = ownRun && r[q].q == barrelQ
+                          ? GoverningHeadwaterOf(barrel, r[q])
+                          : GoverningHeadwaterAt(barrel, barrelQ, r[q].hwEl);
         s.crossing = r.crossings[q];
         s.governingHwOverD = (s.governing.hwEl - p.UsInvertEl) / p.Rise;
         s.governingFreeboard = p.UsInvertEl + p.Rise - s.governing.hwEl;
@@ -265,13 +277,13 @@ std::vector<DischargeSummary> SummarizeRun(const Project& p, const RunResults& r
     if (p.NumQ <= 0) {
         return {};
     }
-    return Summarize(p, r, PreparedBarrel(p), warningUnits);
+    return Summarize(p, r, PreparedBarrel(p), warningUnits, false);
 }
 
 std::vector<DischargeSummary> SummarizeRun(const Project& p, const RunResults& r,
                                            const PreparedBarrel& barrel, UnitSystem warningUnits) {
     if (barrel.culvert() == static_cast<const Culvert&>(p)) {
-        return Summarize(p, r, barrel, warningUnits);
+        return Summarize(p, r, barrel, warningUnits, true);
     }
     return SummarizeRun(p, r, warningUnits);
 }

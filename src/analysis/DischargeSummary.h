@@ -59,8 +59,9 @@ constexpr double HighHeadwaterRatio = 1.5;
 // are SI, its warnings' sentences name theirs in `warningUnits`.
 std::vector<DischargeSummary> SummarizeRun(const Project& project, const RunResults& results,
                                            UnitSystem warningUnits = UnitSystem::SI);
-// The same with the barrel the run prepared, its inlet rating already built;
-// a barrel that is not the project's own is not used.
+// The same with the barrel the run prepared, its inlet rating already built,
+// the results being that run's; a barrel that is not the project's own is
+// not used.
 std::vector<DischargeSummary> SummarizeRun(const Project& project, const RunResults& results,
                                            const PreparedBarrel& barrel,
                                            UnitSystem warningUnits = UnitSystem::SI);

@@ -6,16 +6,15 @@
 
 namespace brookpass {
 
-GoverningHeadwater GoverningHeadwaterAt(const Culvert& culvert, double q, double methodHWEl) {
-    return GoverningHeadwaterAt(PreparedBarrel(culvert), q, methodHWEl);
-}
+namespace {
 
-GoverningHeadwater GoverningHeadwaterAt(const PreparedBarrel& barrel, double q, double methodHWEl) {
+GoverningHeadwater Governing(const PreparedBarrel& barrel, double q, double methodHWEl,
+                             std::optional<double> criticalDepth) {
     const Culvert& culvert = barrel.culvert();
     GoverningHeadwater g;
     g.profileHWEl = methodHWEl;
     g.inletRatingHWEl = culvert.UsInvertEl + barrel.InletRatingHead(q);
-    g.inletCheckHWEl = InletCheckHWElAt(culvert, q);
+    g.inletCheckHWEl = InletCheckHWElAt(culvert, q, criticalDepth);
     g.hwEl = methodHWEl;
     // Equal to the method's where the method applied the rating itself.
     if (g.inletRatingHWEl >= g.hwEl) {
@@ -27,6 +26,21 @@ GoverningHeadwater GoverningHeadwaterAt(const PreparedBarrel& barrel, double q, 
         g.source = HeadwaterSource::InletCheck;
     }
     return g;
+}
+
+}  // namespace
+
+GoverningHeadwater GoverningHeadwaterAt(const Culvert& culvert, double q, double methodHWEl) {
+    return Governing(PreparedBarrel(culvert, q), q, methodHWEl, std::nullopt);
+}
+
+GoverningHeadwater GoverningHeadwaterAt(const PreparedBarrel& barrel, double q, double methodHWEl) {
+    return Governing(barrel, q, methodHWEl, std::nullopt);
+}
+
+GoverningHeadwater GoverningHeadwaterOf(const PreparedBarrel& barrel,
+                                        const DischargeSolution& solved) {
+    return Governing(barrel, solved.q, solved.hwEl, solved.criticalDepth);
 }
 
 const char* HeadwaterSourceText(HeadwaterSource source) {

@@ -10,6 +10,7 @@
 #include <optional>
 
 #include "model/Project.h"
+#include "model/Solution.h"
 
 namespace brookpass {
 
@@ -33,6 +34,10 @@ struct GoverningHeadwater {
 GoverningHeadwater GoverningHeadwaterAt(const Culvert& culvert, double q, double methodHWEl);
 // The same for a barrel whose inlet rating is built once for every discharge.
 GoverningHeadwater GoverningHeadwaterAt(const PreparedBarrel& barrel, double q, double methodHWEl);
+// The same for a solution that the barrel's Solve gave: its discharge and
+// headwater, and its critical depth, which the inlet check needs again.
+GoverningHeadwater GoverningHeadwaterOf(const PreparedBarrel& barrel,
+                                        const DischargeSolution& solved);
 
 // m: a governing headwater more than this above the method's is warned of.
 constexpr double GoverningWarnMargin = 0.05;

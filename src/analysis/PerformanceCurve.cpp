@@ -135,7 +135,7 @@ std::optional<double> CurveTailwater(const Project& project, double q) {
 }
 
 CurvePoint SolveCurvePoint(const Project& project, double q) {
-    return SolvePoint(project, PreparedBarrel(project), q);
+    return SolvePoint(project, PreparedBarrel(project, q), q);
 }
 
 void SetInletCheck(const Project& project, PerformanceCurve& curve, const CurveProgress& progress) {
@@ -174,7 +174,7 @@ PerformanceCurve ComputePerformanceCurve(const Project& project, int points,
         return curve;
     }
     const double end = CurveReach * largest;
-    const PreparedBarrel barrel(project);
+    const PreparedBarrel barrel(project, end);
     curve.points.reserve(static_cast<std::size_t>(points));
     for (int i = 1; i <= points; ++i) {
         curve.points.push_back(SolvePoint(project, barrel, end * i / points));

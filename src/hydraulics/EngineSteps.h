@@ -4,6 +4,9 @@
 // Distances run from the outlet (x = 0) upstream to the inlet (x = CulvLength).
 #pragma once
 
+#include <array>
+#include <cstdint>
+
 #include "hydraulics/Constants.h"
 #include "hydraulics/Engine.h"
 #include "hydraulics/Friction.h"
@@ -21,12 +24,28 @@ struct DischargeFlow {
     double yc = 0;     // m, critical depth
 };
 
+// How a computed point's momentum function is had: most points of a steep
+// slope's profiles are never read by the jump search, and the centroid
+// integration of each one costs more than the rest of its step, so a point
+// may leave it to be worked out where it is read.
+enum class PointMomentum : std::uint8_t {
+    Known,     // m holds it
+    Function,  // MomentumFunction at the point's depth
+    Stepped,   // as the direct step method writes it: thrust plus q times q / A
+};
+
 // A profile computed point by point, 1-based as the method numbers it.
 struct ComputedProfile {
     RealArray<WorkSize> x{};  // m from the outlet
     RealArray<WorkSize> y{};  // m, depth
-    RealArray<WorkSize> m{};  // N, momentum function
+    RealArray<WorkSize> m{};  // N, momentum function where momentum[i] is Known
+    std::array<PointMomentum, WorkSize + 1> momentum{};
 };
+
+// Works out the momentum function of point i where it was left to be read,
+// exactly as the step that made the point would have: q is the profile's
+// discharge.
+void ResolveMomentum(const Culvert& culvert, double q, ComputedProfile& profile, int i);
 
 // Depth and momentum-function value of a computed profile at a distance.
 struct ProfilePoint {
@@ -50,7 +69,8 @@ Solved OutletDepthFromTailwater(const Culvert& culvert, double q, double tw);
 
 // Whether a step computation works out the momentum function at its points:
 // only the steep slope's jump search reads it, and it is most of a step's cost.
-enum class StepMomentum : bool { Skip, Compute };
+// Deferred points leave it to ResolveMomentum, with the same result.
+enum class StepMomentum : std::uint8_t { Skip, Defer, Compute };
 
 // Direct step method from depth y0 at x0 towards yEnd in equal depth steps;
 // the points' momentum is 0 where it is skipped.
@@ -58,11 +78,17 @@ SteppedProfile StepProfile(const Culvert& culvert, double q, double slope, doubl
                            double yEnd, int steps, StepMomentum momentum = StepMomentum::Compute);
 
 // The profile computed from the outlet upstream (points by rising x) and the
-// one computed from the inlet downstream (points by falling x), at x.
+// one computed from the inlet downstream (points by falling x), at x. The
+// momentum read is the points' m as it stands.
 ProfilePoint SubAt(const ComputedProfile& sub, double x);
 ProfilePoint SupAt(const ComputedProfile& sup, double x);
+// The same, the momentum of the points read worked out first where it was
+// left to be read (q, the profile's discharge).
+ProfilePoint SubAt(const Culvert& culvert, double q, ComputedProfile& sub, double x);
+ProfilePoint SupAt(const Culvert& culvert, double q, ComputedProfile& sup, double x);
 
-// The S2 curve from critical depth at the inlet, downstream.
+// The S2 curve from critical depth at the inlet, downstream; its points'
+// momentum is left to be read (ResolveMomentum).
 struct SupercriticalProfile {
     ComputedProfile points;
     FlowRegime regime = FlowRegime::S2;  // S2Normal or S2
@@ -71,7 +97,8 @@ struct SupercriticalProfile {
 SupercriticalProfile SupercriticalFromInlet(const Culvert& culvert, const DischargeFlow& flow);
 
 // The S1 curve from the outlet up to just above critical depth; a submerged
-// outlet keeps the barrel full over the first fullLength metres.
+// outlet keeps the barrel full over the first fullLength metres. The points
+// above the full part leave their momentum to be read.
 struct SubcriticalProfile {
     ComputedProfile points;
     double fullLength = 0;  // m
@@ -80,7 +107,8 @@ struct SubcriticalProfile {
 SubcriticalProfile SubcriticalFromOutlet(const Culvert& culvert, const DischargeFlow& flow,
                                          double outletDepth);
 
-// Where a hydraulic jump stands between the two profiles of a steep slope.
+// Where a hydraulic jump stands between the two profiles of a steep slope;
+// the momentum the search reads is worked out in its own copies of them.
 struct JumpLocation {
     double x = 0;          // m, toe of the jump from the outlet; below 0 when there is none
     double length = 0;     // m
@@ -88,8 +116,8 @@ struct JumpLocation {
     double y2 = 0;         // m, depth at the jump's downstream end
     bool tooLong = false;  // the barrel is too long to search
 };
-JumpLocation LocateJump(const Culvert& culvert, const DischargeFlow& flow,
-                        const ComputedProfile& sub, const ComputedProfile& sup);
+JumpLocation LocateJump(const Culvert& culvert, const DischargeFlow& flow, ComputedProfile sub,
+                        ComputedProfile sup);
 
 // Discharge coefficient of the entrance running full.
 double OrificeCoeff(double entLossCoeff);
@@ -97,16 +125,20 @@ double OrificeCoeff(double entLossCoeff);
 // Discharge through the entrance as a weir, the water surface at `head`
 // above the invert, not above the rise.
 double InletWeirFlow(const Culvert& culvert, double head);
+double InletWeirFlow(const CulvertSection& section, double head);
 
-InletRating BuildInletRating(const Culvert& culvert);
+// The whole rating, or (reach, cms) its weir points up to the first whose
+// discharge reaches `reach`.
+InletRating BuildInletRating(const Culvert& culvert, double reach = HUGE_VAL);
 
 // Head above the U/S invert, m, that passes q through the entrance, and
-// whether the orifice part of the rating gave it.
+// whether the orifice part of the rating gave it. The rating is the culvert's,
+// whose section gives the weir points the rating left out.
 struct InletHead {
     double head = 0;
     bool orificeUsed = false;
 };
-InletHead InletControlHead(const InletRating& rating, double q);
+InletHead InletControlHead(const Culvert& culvert, const InletRating& rating, double q);
 
 // Points 1..count of a step computation into points first.. of a profile.
 void CopySteps(const SteppedProfile& steps, ComputedProfile& into, int first, int count);
@@ -127,7 +159,7 @@ class DischargeSolver {
     const char* Failure() const { return failure_; }
 
   private:
-    double Area(double depth) const { return AreaAt(culvert_, depth); }
+    double Area(double depth) const { return section_.AreaAt(depth); }
     double Momentum(double depth) const { return MomentumFunction(culvert_, depth, flow_.q); }
     double TailwaterOutletDepth();
     SteppedProfile Steps(double x0, double y0, double yEnd, int steps);
@@ -144,6 +176,9 @@ class DischargeSolver {
     bool RequireFinite(const ComputedProfile& profile);
 
     const Culvert& culvert_;
+    // The culvert's section, its shape's constants worked out once for the
+    // discharge.
+    const CulvertSection section_;
     const InletRating* rating_;
     const DischargeFlow flow_;
     DischargeSolution& solution_;

@@ -7,15 +7,18 @@
 namespace brookpass {
 namespace {
 
-double UniformDischargeAt(const Culvert& culvert, double& depth, double slope) {
-    const SectionProps s = SectionAt(culvert, depth);
+// The iterations evaluate the section at depth after depth: its shape's
+// constants are worked out once for each search (CulvertSection).
+double UniformDischargeAt(const CulvertSection& section, double& depth, double slope) {
+    const Culvert& culvert = section.culvert();
+    const SectionProps s = section.At(depth);
     return UniformFlowDischarge(culvert.CulvRoughType, culvert.CulvRough, s.SecArea,
                                 s.SecArea / s.SecPerim, slope);
 }
 
 // 1 - Froude number squared.
-double CriticalResidual(const Culvert& culvert, double q, double depth) {
-    const SectionProps s = SectionAt(culvert, depth);
+double CriticalResidual(const CulvertSection& section, double q, double depth) {
+    const SectionProps s = section.At(depth);
     return 1 - q * q * s.SecTopWidth / (GravAccel * s.SecArea * s.SecArea * s.SecArea);
 }
 
@@ -59,7 +62,11 @@ double UniformFlowDischarge(Int16 roughType, double rough, double area, double h
 }
 
 double FrictionSlope(const Culvert& culvert, double depth, double q, double manningExponent) {
-    const SectionProps s = SectionAt(culvert, depth);
+    return FrictionSlopeIn(culvert, SectionAt(culvert, depth), q, manningExponent);
+}
+
+double FrictionSlopeIn(const Culvert& culvert, const SectionProps& s, double q,
+                       double manningExponent) {
     const double r = s.SecArea / s.SecPerim;
     const double v = q / s.SecArea;
     if (culvert.CulvRoughType == RoughManning) {
@@ -71,18 +78,19 @@ double FrictionSlope(const Culvert& culvert, double depth, double q, double mann
 
 double FullCapacity(const Culvert& culvert, double slope) {
     double depth = culvert.Rise;
-    return UniformDischargeAt(culvert, depth, slope);
+    return UniformDischargeAt(CulvertSection(culvert), depth, slope);
 }
 
 Solved NormalDepthNewton(const Culvert& culvert, double q, double slope) {
+    const CulvertSection section(culvert);
     const double rise = culvert.Rise;
     double y = rise / 2;
     Solved result;
     for (int round = 0; round < NewtonMaxRounds; ++round) {
         // The iterate itself is clamped into the section.
-        const double g0 = q - UniformDischargeAt(culvert, y, slope);
+        const double g0 = q - UniformDischargeAt(section, y, slope);
         double above = y + NewtonStep;
-        const double g1 = q - UniformDischargeAt(culvert, above, slope);
+        const double g1 = q - UniformDischargeAt(section, above, slope);
         const double d = (g1 - g0) / NewtonStep;
         if (d == 0) {
             return {y, true};
@@ -114,25 +122,28 @@ FoundDepth NormalDepth(const Culvert& culvert, double q, double slope) {
     // A depth pulled up to the crown is false when uniform flow just below
     // the crown already carries more than q: the real root lies lower.
     double belowCrown = rise - NormalAtCrownBand;
-    const bool falseCrownRoot = depth == rise && UniformDischargeAt(culvert, belowCrown, slope) > q;
+    const bool falseCrownRoot =
+        depth == rise && UniformDischargeAt(CulvertSection(culvert), belowCrown, slope) > q;
     if (newton.converged && !falseCrownRoot) {
         found.depth = depth;
         return found;
     }
+    const CulvertSection section(culvert);
     const double bisected = Bisect(
-        TinyDepth, rise, [&](double y) { return q - UniformDischargeAt(culvert, y, slope); });
+        TinyDepth, rise, [&](double y) { return q - UniformDischargeAt(section, y, slope); });
     found.depth = PullNormalToCrown(bisected, rise);
     found.fallbacks.Add(Fallback::NormalDepthBisected);
     return found;
 }
 
 Solved CriticalDepthNewton(const Culvert& culvert, double q) {
+    const CulvertSection section(culvert);
     const double rise = culvert.Rise;
     double y = rise / 2;
     Solved result;
     for (int round = 0; round < NewtonMaxRounds; ++round) {
-        const double f0 = CriticalResidual(culvert, q, y);
-        const double f1 = CriticalResidual(culvert, q, y + NewtonStep);
+        const double f0 = CriticalResidual(section, q, y);
+        const double f1 = CriticalResidual(section, q, y + NewtonStep);
         if (f1 - f0 == 0) {
             return result;  // no slope to follow: not converged
         }
@@ -157,7 +168,8 @@ FoundDepth CriticalDepth(const Culvert& culvert, double q) {
     FoundDepth found;
     if (!newton.converged) {
         found.fallbacks.Add(Fallback::CriticalDepthBisected);
-        const auto residual = [&](double y) { return CriticalResidual(culvert, q, y); };
+        const CulvertSection section(culvert);
+        const auto residual = [&](double y) { return CriticalResidual(section, q, y); };
         if (residual(MinCriticalDepth) >= 0) {
             depth = MinCriticalDepth;
         } else if (residual(rise) <= 0) {

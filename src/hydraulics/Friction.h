@@ -3,6 +3,7 @@
 #pragma once
 
 #include "hydraulics/Constants.h"
+#include "hydraulics/Section.h"
 #include "model/Solution.h"
 
 namespace brookpass {
@@ -24,6 +25,9 @@ double UniformFlowDischarge(Int16 roughType, double rough, double area, double h
 // Friction slope, m/m, of discharge q flowing in the culvert at this depth.
 double FrictionSlope(const Culvert& culvert, double depth, double q,
                      double manningExponent = ManningSfExponent);
+// The same where the caller has the section at the depth already.
+double FrictionSlopeIn(const Culvert& culvert, const SectionProps& section, double q,
+                       double manningExponent = ManningSfExponent);
 
 // Discharge, cms, that the barrel carries at uniform flow when just full.
 double FullCapacity(const Culvert& culvert, double slope);

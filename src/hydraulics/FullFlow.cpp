@@ -18,7 +18,7 @@ void DischargeSolver::FullFlow() {
     const double length = culvert_.CulvLength;
     solution_.regime = FlowRegime::Full;
     double rise = culvert_.Rise;
-    const SectionProps full = SectionAt(culvert_, rise);
+    const SectionProps full = section_.At(rise);
     const double v = q / full.SecArea;
     const double r = full.SecArea / full.SecPerim;
     double friction;
@@ -49,8 +49,7 @@ double OrificeCoeff(double entLossCoeff) {
 
 // Each horizontal strip passes 0.6 (2 g h)^0.5 per unit of area, h being the
 // head over the strip's mid-height.
-double InletWeirFlow(const Culvert& culvert, double head) {
-    const CulvertSection section(culvert);
+double InletWeirFlow(const CulvertSection& section, double head) {
     const double delta = head / WeirStrips;
     double sum = 0;
     double lowerWidth = section.TopWidthAt(0 * delta);
@@ -63,14 +62,25 @@ double InletWeirFlow(const Culvert& culvert, double head) {
     return WeirCoeff * std::pow(TwiceGravAccel, 0.5) * sum;
 }
 
-InletRating BuildInletRating(const Culvert& culvert) {
+double InletWeirFlow(const Culvert& culvert, double head) {
+    return InletWeirFlow(CulvertSection(culvert), head);
+}
+
+InletRating BuildInletRating(const Culvert& culvert, double reach) {
     const double rise = culvert.Rise;
+    const CulvertSection section(culvert);
     InletRating rating;
     rating.head[1] = 0;
     rating.q[1] = 0;
     for (int i = 2; i <= WeirRatingPoints; ++i) {
         rating.head[i] = rise * (i - 1) / (WeirRatingPoints - 1);
-        rating.q[i] = InletWeirFlow(culvert, rating.head[i]);
+    }
+    // A scan for a discharge up to the reach stops at or below the first
+    // point that passes the reach (InletControlHead).
+    rating.weirBuilt = 1;
+    while (rating.weirBuilt < WeirRatingPoints && !(reach <= rating.q[rating.weirBuilt])) {
+        ++rating.weirBuilt;
+        rating.q[rating.weirBuilt] = InletWeirFlow(section, rating.head[rating.weirBuilt]);
     }
     // Above the soffit the entrance runs as an orifice, the head measured
     // from the centroid of the full section.
@@ -83,7 +93,7 @@ InletRating BuildInletRating(const Culvert& culvert) {
     return rating;
 }
 
-InletHead InletControlHead(const InletRating& rating, double q) {
+InletHead InletControlHead(const Culvert& culvert, const InletRating& rating, double q) {
     constexpr int top = InletRatingPoints;
     InletHead inlet;
     if (q > rating.q[top]) {
@@ -92,33 +102,42 @@ InletHead InletControlHead(const InletRating& rating, double q) {
         inlet.orificeUsed = true;
         return inlet;
     }
+    // The discharges of points i - 1 and i, a weir point the rating left out
+    // worked out here.
+    const auto pointQ = [&](int i) {
+        return i <= rating.weirBuilt || i == top ? rating.q[i]
+                                                 : InletWeirFlow(culvert, rating.head[i]);
+    };
     int i = 2;
-    while (i < top && !(q <= rating.q[i])) {
+    double lowQ = rating.q[1];
+    double highQ = pointQ(i);
+    while (i < top && !(q <= highQ)) {
         ++i;
+        lowQ = highQ;
+        highQ = pointQ(i);
     }
-    inlet.head = (q - rating.q[i - 1]) / (rating.q[i] - rating.q[i - 1]) *
-                     (rating.head[i] - rating.head[i - 1]) +
-                 rating.head[i - 1];
+    inlet.head =
+        (q - lowQ) / (highQ - lowQ) * (rating.head[i] - rating.head[i - 1]) + rating.head[i - 1];
     inlet.orificeUsed = i == top;
     return inlet;
 }
 
 double InletRatingHead(const Culvert& culvert, double q) {
-    return InletControlHead(BuildInletRating(culvert), q).head;
+    return InletControlHead(culvert, BuildInletRating(culvert), q).head;
 }
 
-PreparedBarrel::PreparedBarrel(const Culvert& culvert)
-    : culvert_(culvert), rating_(BuildInletRating(culvert)) {}
+PreparedBarrel::PreparedBarrel(const Culvert& culvert, double reach)
+    : culvert_(culvert), rating_(BuildInletRating(culvert, reach)) {}
 
 double PreparedBarrel::InletRatingHead(double q) const {
-    return InletControlHead(rating_, q).head;
+    return InletControlHead(culvert_, rating_, q).head;
 }
 
 // The entrance governs when it needs a higher headwater than the profile.
 void DischargeSolver::InletControlCheck() {
     const InletHead inlet = rating_ != nullptr
-                                ? InletControlHead(*rating_, flow_.q)
-                                : InletControlHead(BuildInletRating(culvert_), flow_.q);
+                                ? InletControlHead(culvert_, *rating_, flow_.q)
+                                : InletControlHead(culvert_, BuildInletRating(culvert_), flow_.q);
     if (inlet.orificeUsed && culvert_.EntLossCoeff < OrificeKeOffset) {
         solution_.fallbacks.Add(Fallback::OrificeCoeffOne);
     }

@@ -24,20 +24,21 @@ constexpr double SubmergedLimit = 4.0;
 // Specific head at critical depth, m: the depth plus its velocity head,
 // which at critical flow is half the hydraulic depth A / T. Taken as V^2 / 2 g
 // so that it stays finite where the critical depth is held at the crown.
-double CriticalSpecificHead(const Culvert& culvert, double q) {
-    const double dc = CriticalDepth(culvert, q).depth;
+double CriticalSpecificHead(const Culvert& culvert, double q, std::optional<double> criticalDepth) {
+    const double dc = criticalDepth ? *criticalDepth : CriticalDepth(culvert, q).depth;
     const double v = q / AreaAt(culvert, dc);
     return dc + v * v / (2 * GravAccel);
 }
 
 // HW/D of the unsubmerged equation at intensity x.
 double UnsubmergedRatio(const Culvert& culvert, double slope, double q, double x,
-                        const InletConfig& config) {
+                        const InletConfig& config, std::optional<double> criticalDepth) {
     const double weir = config.K * std::pow(x, config.M);
     if (config.form == InletForm::Form2) {
         return weir;
     }
-    return CriticalSpecificHead(culvert, q) / culvert.Rise + weir + InletSlopeCoeff(config) * slope;
+    return CriticalSpecificHead(culvert, q, criticalDepth) / culvert.Rise + weir +
+           InletSlopeCoeff(config) * slope;
 }
 
 // HW/D of the submerged (orifice) equation at intensity x.
@@ -57,21 +58,23 @@ double InletDischargeIntensity(const Culvert& culvert, double q) {
 }
 
 std::optional<double> InletControlDepth(const Culvert& culvert, double slope, double q,
-                                        const InletConfig& config) {
+                                        const InletConfig& config,
+                                        std::optional<double> criticalDepth) {
     if (config.shapeCode != culvert.ShapeCode || !(culvert.Rise > 0) || !(q > 0)) {
         return std::nullopt;
     }
     const double x = InletDischargeIntensity(culvert, q);
     double ratio;
     if (x <= UnsubmergedLimit) {
-        ratio = UnsubmergedRatio(culvert, slope, q, x, config);
+        ratio = UnsubmergedRatio(culvert, slope, q, x, config, criticalDepth);
     } else if (x >= SubmergedLimit) {
         ratio = SubmergedRatio(slope, x, config);
     } else {
         // The two equations at the ends of the transition, the unsubmerged
         // one at the discharge whose intensity is 3.5.
         const double qLimit = q * UnsubmergedLimit / x;
-        const double low = UnsubmergedRatio(culvert, slope, qLimit, UnsubmergedLimit, config);
+        const double low =
+            UnsubmergedRatio(culvert, slope, qLimit, UnsubmergedLimit, config, std::nullopt);
         const double high = SubmergedRatio(slope, SubmergedLimit, config);
         ratio = low + (high - low) * (x - UnsubmergedLimit) / (SubmergedLimit - UnsubmergedLimit);
     }
@@ -82,13 +85,15 @@ std::optional<double> InletControlDepth(const Culvert& culvert, double slope, do
     return depth;
 }
 
-std::optional<double> InletCheckHWElAt(const Culvert& culvert, double q) {
+std::optional<double> InletCheckHWElAt(const Culvert& culvert, double q,
+                                       std::optional<double> criticalDepth) {
     const InletConfig* config = InletConfigFor(culvert.InletConfig, culvert.ShapeCode);
     if (config == nullptr || !(culvert.CulvLength > 0)) {
         return std::nullopt;
     }
     const double slope = (culvert.UsInvertEl - culvert.DsInvertEl) / culvert.CulvLength;
-    const std::optional<double> depth = InletControlDepth(culvert, slope, q, *config);
+    const std::optional<double> depth =
+        InletControlDepth(culvert, slope, q, *config, criticalDepth);
     if (!depth) {
         return std::nullopt;
     }

@@ -24,13 +24,16 @@ double InletDischargeIntensity(const Culvert& culvert, double q);
 // pass discharge q (cms) on barrel slope s (m/m): unsubmerged up to an
 // intensity of 3.5, submerged from 4.0, and linear in the intensity between
 // the two. None when the configuration does not fit the barrel or the result
-// is not a finite number.
+// is not a finite number. criticalDepth is the barrel's critical depth at q
+// (CriticalDepth's) where the caller has it already, spared a second search.
 std::optional<double> InletControlDepth(const Culvert& culvert, double slope, double q,
-                                        const InletConfig& config);
+                                        const InletConfig& config,
+                                        std::optional<double> criticalDepth = std::nullopt);
 
 // The headwater elevation, m, that the culvert's inlet configuration needs
 // to pass discharge q (cms) on the barrel's slope; none without a
-// configuration that fits the shape.
-std::optional<double> InletCheckHWElAt(const Culvert& culvert, double q);
+// configuration that fits the shape. criticalDepth as for InletControlDepth.
+std::optional<double> InletCheckHWElAt(const Culvert& culvert, double q,
+                                       std::optional<double> criticalDepth = std::nullopt);
 
 }  // namespace brookpass

@@ -42,6 +42,56 @@ ProfilePoint Interpolate(const ComputedProfile& p, int a, int b, double at) {
             p.m[a] + (p.m[b] - p.m[a]) / (p.x[b] - p.x[a]) * (at - p.x[a])};
 }
 
+// The points a reading at x takes: one point (a == b), or the two it lies
+// between.
+struct ProfileSpan {
+    int a = 1;
+    int b = 1;
+};
+
+ProfileSpan SubSpan(const ComputedProfile& sub, double x) {
+    int n = ProfilePoints;
+    while (n >= 1 && !(sub.x[n] <= x)) {
+        --n;
+    }
+    if (n == ProfilePoints) {
+        return {n, n};
+    }
+    if (n == 0) {
+        return {1, 1};  // before the outlet: not asked for by the method
+    }
+    return {n, n + 1};
+}
+
+ProfileSpan SupSpan(const ComputedProfile& sup, double x) {
+    int i = 1;
+    while (i <= ProfilePoints && !(x >= sup.x[i])) {
+        ++i;
+    }
+    if (i == 1) {
+        return {1, 1};
+    }
+    if (i > ProfilePoints) {
+        // below the profile's end: not asked for by the method
+        return {ProfilePoints, ProfilePoints};
+    }
+    return {i - 1, i};
+}
+
+ProfilePoint PointIn(const ComputedProfile& p, ProfileSpan span, double x) {
+    if (span.a == span.b) {
+        return {p.y[span.a], p.m[span.a]};
+    }
+    return Interpolate(p, span.a, span.b, x);
+}
+
+ProfilePoint ResolvedPointIn(const Culvert& culvert, double q, ComputedProfile& p, ProfileSpan span,
+                             double x) {
+    ResolveMomentum(culvert, q, p, span.a);
+    ResolveMomentum(culvert, q, p, span.b);
+    return PointIn(p, span, x);
+}
+
 }  // namespace
 
 StationLayout LayStations(double culvLength) {
@@ -72,8 +122,9 @@ StationLayout LayStations(double culvLength) {
 }
 
 Solved OutletDepthFromTailwater(const Culvert& culvert, double q, double tw) {
+    const CulvertSection section(culvert);
     const auto balance = [&](double y) {
-        return tw + (culvert.ExitLossCoeff - 1) * Square(q / AreaAt(culvert, y)) / 2 / GravAccel -
+        return tw + (culvert.ExitLossCoeff - 1) * Square(q / section.AreaAt(y)) / 2 / GravAccel -
                culvert.DsInvertEl - y;
     };
     double y = culvert.Rise / 2;
@@ -96,19 +147,26 @@ Solved OutletDepthFromTailwater(const Culvert& culvert, double q, double tw) {
 SteppedProfile StepProfile(const Culvert& culvert, double q, double slope, double x0, double y0,
                            double yEnd, int steps, StepMomentum momentum) {
     const bool withMomentum = momentum == StepMomentum::Compute;
+    const bool deferred = momentum == StepMomentum::Defer;
     SteppedProfile result;
     ComputedProfile& p = result.points;
     const double dy = (y0 - yEnd) / steps;
-    double v = q / AreaAt(culvert, y0);
-    double sfPrev = FrictionSlope(culvert, y0, q);
+    // One evaluation of the section at each depth serves its area and its
+    // friction slope; the depth itself stays as stepped.
+    const CulvertSection section(culvert);
+    const auto sectionAt = [&](double y) { return section.At(y); };
+    const SectionProps start = sectionAt(y0);
+    double v = q / start.SecArea;
+    double sfPrev = FrictionSlopeIn(culvert, start, q);
     double ePrev = y0 + v * v / 2 / GravAccel;
     double xPrev = x0;
     for (int i = 1; i <= steps; ++i) {
         const double y = y0 - i * dy;
         p.y[i] = y;
-        const double area = AreaAt(culvert, y);
+        const SectionProps s = sectionAt(y);
+        const double area = s.SecArea;
         const double vi = q / area;
-        const double sf = FrictionSlope(culvert, y, q);
+        const double sf = FrictionSlopeIn(culvert, s, q);
         const double f = 0.5 * (sf + sfPrev) - slope;
         if (dy < 0 && f <= 0) {
             // The surface cannot rise further towards yEnd: the barrel is
@@ -119,6 +177,9 @@ SteppedProfile StepProfile(const Culvert& culvert, double q, double slope, doubl
                 p.x[j] = xPrev;
                 p.y[j] = culvert.Rise;
                 p.m[j] = fullMomentum;
+                if (deferred) {
+                    p.momentum[j] = PointMomentum::Function;
+                }
             }
             result.stoppedFull = true;
             return result;
@@ -127,6 +188,8 @@ SteppedProfile StepProfile(const Culvert& culvert, double q, double slope, doubl
         p.x[i] = xPrev + (e - ePrev) / f;
         if (withMomentum) {
             p.m[i] = UnitWeight * CentroidDepthAt(culvert, y) * area + WaterDensity * q * vi;
+        } else if (deferred) {
+            p.momentum[i] = PointMomentum::Stepped;
         }
         xPrev = p.x[i];
         sfPrev = sf;
@@ -135,46 +198,53 @@ SteppedProfile StepProfile(const Culvert& culvert, double q, double slope, doubl
     return result;
 }
 
+void ResolveMomentum(const Culvert& culvert, double q, ComputedProfile& profile, int i) {
+    const double y = profile.y[i];
+    switch (profile.momentum[i]) {
+        case PointMomentum::Known:
+            return;
+        case PointMomentum::Function:
+            profile.m[i] = MomentumFunction(culvert, y, q);
+            break;
+        case PointMomentum::Stepped: {
+            // As StepProfile writes it at a computed depth.
+            const double area = AreaAt(culvert, y);
+            const double vi = q / area;
+            profile.m[i] = UnitWeight * CentroidDepthAt(culvert, y) * area + WaterDensity * q * vi;
+            break;
+        }
+    }
+    profile.momentum[i] = PointMomentum::Known;
+}
+
 void CopySteps(const SteppedProfile& steps, ComputedProfile& into, int first, int count) {
     for (int i = 1; i <= count; ++i) {
         into.x[first + i - 1] = steps.points.x[i];
         into.y[first + i - 1] = steps.points.y[i];
         into.m[first + i - 1] = steps.points.m[i];
+        into.momentum[first + i - 1] = steps.points.momentum[i];
     }
 }
 
 ProfilePoint SubAt(const ComputedProfile& sub, double x) {
-    int n = ProfilePoints;
-    while (n >= 1 && !(sub.x[n] <= x)) {
-        --n;
-    }
-    if (n == ProfilePoints) {
-        return {sub.y[n], sub.m[n]};
-    }
-    if (n == 0) {
-        return {sub.y[1], sub.m[1]};  // before the outlet: not asked for by the method
-    }
-    return Interpolate(sub, n, n + 1, x);
+    return PointIn(sub, SubSpan(sub, x), x);
 }
 
 ProfilePoint SupAt(const ComputedProfile& sup, double x) {
-    int i = 1;
-    while (i <= ProfilePoints && !(x >= sup.x[i])) {
-        ++i;
-    }
-    if (i == 1) {
-        return {sup.y[1], sup.m[1]};
-    }
-    if (i > ProfilePoints) {
-        // below the profile's end: not asked for by the method
-        return {sup.y[ProfilePoints], sup.m[ProfilePoints]};
-    }
-    return Interpolate(sup, i - 1, i, x);
+    return PointIn(sup, SupSpan(sup, x), x);
+}
+
+ProfilePoint SubAt(const Culvert& culvert, double q, ComputedProfile& sub, double x) {
+    return ResolvedPointIn(culvert, q, sub, SubSpan(sub, x), x);
+}
+
+ProfilePoint SupAt(const Culvert& culvert, double q, ComputedProfile& sup, double x) {
+    return ResolvedPointIn(culvert, q, sup, SupSpan(sup, x), x);
 }
 
 DischargeSolver::DischargeSolver(const Culvert& culvert, const InletRating* rating,
                                  const DischargeFlow& flow, DischargeSolution& solution)
-    : culvert_(culvert), rating_(rating), flow_(flow), solution_(solution) {}
+    : culvert_(culvert), section_(culvert), rating_(rating), flow_(flow), solution_(solution) {}
 
 // Where no depth balances the tailwater, the tailwater does not control: the
 // outlet falls freely.

@@ -34,6 +34,7 @@ class CulvertSection {
     // The top width alone, as At would give it, at less cost.
     double TopWidthAt(double depth) const;
     double AreaAt(double depth) const { return At(depth).SecArea; }
+    const Culvert& culvert() const { return culvert_; }
 
   private:
     const Culvert& culvert_;

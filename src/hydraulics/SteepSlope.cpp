@@ -28,22 +28,21 @@ SupercriticalProfile SupercriticalFromInlet(const Culvert& culvert, const Discha
     ComputedProfile& sup = result.points;
     sup.x[1] = length;
     sup.y[1] = yc;
-    sup.m[1] = MomentumFunction(culvert, yc, flow.q);
+    sup.momentum[1] = PointMomentum::Function;
     if (yc <= DepthBandAbove * yn) {
         // The S2 curve is shorter than the step method resolves: normal depth
         // from just below the inlet to the outlet.
-        const double mNormal = MomentumFunction(culvert, yn, flow.q);
         for (int i = 2; i <= last; ++i) {
             sup.x[i] = length * (last - i) / (last - 1);
             sup.y[i] = yn;
-            sup.m[i] = mNormal;
+            sup.momentum[i] = PointMomentum::Function;
         }
         result.regime = FlowRegime::S2Normal;
         result.fallbacks.Add(Fallback::SteepAtNormalDepth);
         return result;
     }
-    const SteppedProfile steps =
-        StepProfile(culvert, flow.q, flow.slope, length, yc, DepthBandAbove * yn, last - 2);
+    const SteppedProfile steps = StepProfile(culvert, flow.q, flow.slope, length, yc,
+                                             DepthBandAbove * yn, last - 2, StepMomentum::Defer);
     if (steps.stoppedFull) {
         result.fallbacks.Add(Fallback::StepStoppedFull);
     }
@@ -51,12 +50,13 @@ SupercriticalProfile SupercriticalFromInlet(const Culvert& culvert, const Discha
     if (sup.x[last - 1] > 0) {
         sup.x[last] = 0;
         sup.y[last] = yn;
-        sup.m[last] = MomentumFunction(culvert, yn, flow.q);
+        sup.momentum[last] = PointMomentum::Function;
         result.regime = FlowRegime::S2Normal;
     } else {
         sup.x[last] = sup.x[last - 1] + BeyondBarrel;
         sup.y[last] = sup.y[last - 1];
         sup.m[last] = sup.m[last - 1];
+        sup.momentum[last] = sup.momentum[last - 1];
         result.regime = FlowRegime::S2;
     }
     return result;
@@ -85,13 +85,14 @@ SubcriticalProfile SubcriticalFromOutlet(const Culvert& culvert, const Discharge
         sub.y[2] = rise;
         sub.m[2] = UnitWeight * centroidFull * aFull + WaterDensity * q * vFull;
         steps = StepProfile(culvert, q, s0, result.fullLength, rise, DepthBandAbove * flow.yc,
-                            last - 2);
+                            last - 2, StepMomentum::Defer);
         CopySteps(steps, sub, 3, last - 2);
     } else {
         sub.x[1] = 0;
         sub.y[1] = outletDepth;
-        sub.m[1] = MomentumFunction(culvert, outletDepth, q);
-        steps = StepProfile(culvert, q, s0, 0, outletDepth, DepthBandAbove * flow.yc, last - 1);
+        sub.momentum[1] = PointMomentum::Function;
+        steps = StepProfile(culvert, q, s0, 0, outletDepth, DepthBandAbove * flow.yc, last - 1,
+                            StepMomentum::Defer);
         CopySteps(steps, sub, 2, last - 1);
     }
     if (steps.stoppedFull) {
@@ -103,8 +104,8 @@ SubcriticalProfile SubcriticalFromOutlet(const Culvert& culvert, const Discharge
 // Walks down the barrel from the upper end of the S1 curve, a metre at a
 // time, to the first place where the subcritical momentum exceeds the
 // supercritical momentum plus the weight of the jump on the slope.
-JumpLocation LocateJump(const Culvert& culvert, const DischargeFlow& flow,
-                        const ComputedProfile& sub, const ComputedProfile& sup) {
+JumpLocation LocateJump(const Culvert& culvert, const DischargeFlow& flow, ComputedProfile sub,
+                        ComputedProfile sup) {
     JumpLocation jump;
     jump.x = sub.x[ProfilePoints] + JumpSearchStep;
     if (jump.x > JumpSearchMaxLength) {
@@ -118,8 +119,8 @@ JumpLocation LocateJump(const Culvert& culvert, const DischargeFlow& flow,
         if (jump.x < 0) {
             return jump;  // no location: the profile stays supercritical throughout
         }
-        const ProfilePoint below = SubAt(sub, jump.x);
-        const ProfilePoint above = SupAt(sup, jump.x);
+        const ProfilePoint below = SubAt(culvert, flow.q, sub, jump.x);
+        const ProfilePoint above = SupAt(culvert, flow.q, sup, jump.x);
         y2 = below.depth;
         y1 = above.depth;
         jump.length = JumpLengthRatio * (y2 - y1);
@@ -140,7 +141,7 @@ void DischargeSolver::SteepSlopeProfile() {
     const double rise = culvert_.Rise;
     const double yc = flow_.yc;
 
-    const SupercriticalProfile sup = SupercriticalFromInlet(culvert_, flow_);
+    SupercriticalProfile sup = SupercriticalFromInlet(culvert_, flow_);
     solution_.regime = sup.regime;
     solution_.fallbacks.Add(sup.fallbacks);
     if (!RequireFinite(sup.points)) {
@@ -158,7 +159,7 @@ void DischargeSolver::SteepSlopeProfile() {
     } else if (outletDepth > yc) {
         tailMomentum = Momentum(outletDepth);
     }
-    const ProfilePoint atOutlet = SupAt(sup.points, 0);
+    const ProfilePoint atOutlet = SupAt(culvert_, q, sup.points, 0);
     const double weight = JumpWeight(culvert_, flow_.slope, atOutlet.depth, outletDepth);
 
     if (tailMomentum < atOutlet.momentum + weight) {

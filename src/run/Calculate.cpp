@@ -1,5 +1,6 @@
 #include "run/Calculate.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "analysis/Crossing.h"
@@ -79,8 +80,14 @@ CommandOutcome RunProject(Project& project, RunResults& results,
     }
     // Solved into a copy: the results change only when every discharge is solved.
     RunResults solved = results;
-    // After validation, which may complete the barrel's shape.
-    barrel.emplace(project);
+    // After validation, which may complete the barrel's shape. No barrel of a
+    // discharge's crossing, nor its summary, is asked about more than the
+    // largest discharge.
+    double largest = 0;
+    for (int q = 1; q <= project.NumQ; ++q) {
+        largest = std::max(largest, project.Discharge[q]);
+    }
+    barrel.emplace(project, largest);
     for (int q = 1; q <= project.NumQ; ++q) {
         // One barrel and no road: the crossing is the barrel at the whole
         // discharge, its solution exactly SolveBarrel's.

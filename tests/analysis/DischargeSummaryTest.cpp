@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <string>
 #include <tuple>
@@ -10,6 +11,7 @@
 #include "analysis/InletCheckUse.h"
 #include "hydraulics/InletCheck.h"
 #include "run/Calculate.h"
+#include "support/RandomProjects.h"
 #include "support/SummaryFixture.h"
 #include "support/TestProjects.h"
 
@@ -288,6 +290,47 @@ TEST(FroudeNumberTest, RoundPipeAtHalfDepthAndFull) {
     EXPECT_NEAR(*FroudeNumberAt(pipe, 0.6, 2), froude, 1e-4);
     EXPECT_FALSE(FroudeNumberAt(pipe, 1.2, 2).has_value());
     EXPECT_FALSE(FroudeNumberAt(pipe, 1.1995, 2).has_value());
+}
+
+// The summary with the barrel its run prepared, which takes each solution's
+// critical depth for the inlet check, is to the bit the summary made afresh:
+// random culverts, round ones with each inlet configuration, crossings with
+// a road.
+TEST(SummaryOfItsRunTest, WithTheRunsBarrelAsAfresh) {
+    const char* configs[] = {"round-concrete-square-headwall", "round-cmp-mitered",
+                             "round-cmp-headwall"};
+    const auto bits = [](const std::optional<double>& x) {
+        return x ? std::bit_cast<std::uint64_t>(*x) : 0;
+    };
+    for (std::uint64_t i = 1; i <= 40; ++i) {
+        Project p = RandomProject(13, i);
+        if (p.ShapeCode == ShapeRound) {
+            p.InletConfig = configs[i % 3];
+        }
+        if (i % 4 == 0) {
+            p.Barrels = 2;
+            p.Road.Overtopping = true;
+            p.Road.TopWidth = 8;
+            const double top = p.UsInvertEl + p.Rise * 1.2;
+            p.Road.Crest = {{0, top + 1}, {30, top}, {60, top + 1}};
+        }
+        RunResults results;
+        std::optional<PreparedBarrel> barrel;
+        if (!RunProject(p, results, barrel).ok()) {
+            continue;
+        }
+        const std::vector<DischargeSummary> own = SummarizeRun(p, results, *barrel);
+        const std::vector<DischargeSummary> afresh = SummarizeRun(p, results);
+        ASSERT_EQ(own.size(), afresh.size());
+        for (std::size_t k = 0; k < own.size(); ++k) {
+            EXPECT_EQ(bits(own[k].governing.inletCheckHWEl),
+                      bits(afresh[k].governing.inletCheckHWEl))
+                << i << " " << k;
+            EXPECT_EQ(bits(own[k].governing.hwEl), bits(afresh[k].governing.hwEl)) << i;
+            EXPECT_EQ(own[k].governing.source, afresh[k].governing.source) << i;
+            EXPECT_EQ(own[k].warnings, afresh[k].warnings) << i;
+        }
+    }
 }
 
 }  // namespace

@@ -2,9 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <bit>
+#include <cstdint>
+
 #include "analysis/DischargeSummary.h"
 #include "analysis/PerformanceCurve.h"
+#include "hydraulics/Engine.h"
 #include "run/Calculate.h"
+#include "support/RandomProjects.h"
 #include "support/TestProjects.h"
 
 namespace brookpass {
@@ -130,6 +135,42 @@ TEST(GoverningHeadwaterTest, SteepBoxCapacityIsFoundOnTheGoverningHeadwater) {
     EXPECT_NEAR(capacity.q, 17.18, 0.02);
     EXPECT_NEAR(capacity.hwEl, 34, 0.001);
     EXPECT_GT(method.q, capacity.q + 1);
+}
+
+// The governing headwater of a solution the barrel gave, whose critical
+// depth the inlet check takes instead of searching again, is to the bit the
+// one worked out from its discharge and headwater: round pipes with each
+// configuration, on both sides of the equations' transition.
+TEST(GoverningHeadwaterTest, OfASolutionAsOfItsDischargeAndHeadwater) {
+    const char* configs[] = {"round-concrete-square-headwall", "round-cmp-mitered",
+                             "round-cmp-headwall"};
+    const auto bits = [](double x) { return std::bit_cast<std::uint64_t>(x); };
+    int checked = 0;
+    for (std::uint64_t i = 1; i <= 60; ++i) {
+        Project p = RandomProject(11, i);
+        if (p.ShapeCode != ShapeRound) {
+            continue;
+        }
+        p.InletConfig = configs[i % 3];
+        const PreparedBarrel barrel(p);
+        for (int k = 1; k <= p.NumQ; ++k) {
+            for (const double scale : {0.2, 1.0, 3.0}) {
+                const DischargeSolution s = barrel.Solve(p.Discharge[k] * scale, p.TWHeadEl[k]);
+                if (!s.ok()) {
+                    continue;
+                }
+                const GoverningHeadwater of = GoverningHeadwaterOf(barrel, s);
+                const GoverningHeadwater at = GoverningHeadwaterAt(barrel, s.q, s.hwEl);
+                ASSERT_TRUE(at.inletCheckHWEl.has_value()) << p.InletConfig;
+                ASSERT_TRUE(of.inletCheckHWEl.has_value()) << p.InletConfig;
+                EXPECT_EQ(bits(*of.inletCheckHWEl), bits(*at.inletCheckHWEl)) << s.q;
+                EXPECT_EQ(bits(of.hwEl), bits(at.hwEl)) << s.q;
+                EXPECT_EQ(of.source, at.source) << s.q;
+                ++checked;
+            }
+        }
+    }
+    EXPECT_GT(checked, 0);
 }
 
 }  // namespace

@@ -119,6 +119,67 @@ TEST_F(ProfileToolsTest, StepsWithoutMomentumKeepTheirDistancesAndDepths) {
     }
 }
 
+// A point whose momentum is left to be read gets, once read, the very value
+// the step computes at once: falling, rising, and stopped full on the way.
+TEST_F(ProfileToolsTest, DeferredMomentumIsTheComputedOneToTheBit) {
+    const struct {
+        double x0, y0, yEnd;
+        int steps;
+    } cases[] = {{0, 1.2, 1.0, 2}, {0, 1.45, 0.99, 17}, {0, 0.6, 0.97, 17}, {5, 1.2, 1.4, 4}};
+    for (const auto& c : cases) {
+        const SteppedProfile with = StepProfile(project, Q, Slope, c.x0, c.y0, c.yEnd, c.steps);
+        SteppedProfile deferred =
+            StepProfile(project, Q, Slope, c.x0, c.y0, c.yEnd, c.steps, StepMomentum::Defer);
+        EXPECT_EQ(deferred.points.x, with.points.x) << c.y0 << " to " << c.yEnd;
+        EXPECT_EQ(deferred.points.y, with.points.y) << c.y0 << " to " << c.yEnd;
+        for (int i = 1; i <= c.steps; ++i) {
+            EXPECT_NE(deferred.points.momentum[i], PointMomentum::Known) << i;
+            ResolveMomentum(project, Q, deferred.points, i);
+            EXPECT_EQ(deferred.points.momentum[i], PointMomentum::Known) << i;
+            EXPECT_EQ(deferred.points.m[i], with.points.m[i])
+                << c.y0 << " to " << c.yEnd << ", " << i;
+        }
+    }
+}
+
+// Reading a profile through the discharge works out the momentum of just the
+// points the reading takes, and reads what the plain reading reads of them.
+TEST_F(ProfileToolsTest, ResolvedReadingWorksOutOnlyThePointsRead) {
+    ComputedProfile sub;
+    for (int i = 1; i <= 20; ++i) {
+        sub.x[i] = 2.0 * (i - 1);
+        sub.y[i] = 1.4 - 0.02 * i;
+        sub.momentum[i] = PointMomentum::Stepped;
+    }
+    ComputedProfile known = sub;
+    for (int i = 1; i <= 20; ++i) {
+        ResolveMomentum(project, Q, known, i);
+    }
+    const ProfilePoint read = SubAt(project, Q, sub, 5);
+    const ProfilePoint expected = SubAt(known, 5);
+    EXPECT_EQ(read.depth, expected.depth);
+    EXPECT_EQ(read.momentum, expected.momentum);
+    for (int i = 1; i <= 20; ++i) {
+        const bool taken = i == 3 || i == 4;
+        EXPECT_EQ(sub.momentum[i] == PointMomentum::Known, taken) << i;
+    }
+    // A reading of the points falling from the inlet, at and beyond an end.
+    ComputedProfile sup;
+    for (int i = 1; i <= 20; ++i) {
+        sup.x[i] = 38 - 2.0 * (i - 1);
+        sup.y[i] = 0.5 + 0.01 * i;
+        sup.momentum[i] = PointMomentum::Function;
+    }
+    ComputedProfile supKnown = sup;
+    for (int i = 1; i <= 20; ++i) {
+        ResolveMomentum(project, Q, supKnown, i);
+    }
+    for (double x : {40.0, 35.0, 0.0, -1.0}) {
+        EXPECT_EQ(SupAt(project, Q, sup, x).momentum, SupAt(supKnown, x).momentum) << x;
+    }
+    EXPECT_EQ(supKnown.m[20], MomentumFunction(project, sup.y[20], Q));
+}
+
 TEST_F(ProfileToolsTest, RisingStepStoppedAtOnceFillsTheStartAndAFullBarrel) {
     // Above normal depth (0.98 m) the friction slope is below the bed slope,
     // so the surface cannot rise going upstream.
@@ -179,11 +240,11 @@ TEST_F(ProfileToolsTest, InletHeadInterpolatedBetweenWeirAndOrifice) {
     const double cd = 1 / (1 + std::sqrt(0.46));
     EXPECT_NEAR(orifice, cd * 3.0 * std::sqrt(19.612 * (2.25 - 0.75)), 1e-9);
 
-    const InletHead between = InletControlHead(rating, (weirAtRise + orifice) / 2);
+    const InletHead between = InletControlHead(project, rating, (weirAtRise + orifice) / 2);
     EXPECT_NEAR(between.head, 1.5 + 0.375, 1e-9);
     EXPECT_TRUE(between.orificeUsed);
     // Below the weir flow at the rise the orifice plays no part.
-    const InletHead weir = InletControlHead(rating, InletWeirFlow(project, 0.9));
+    const InletHead weir = InletControlHead(project, rating, InletWeirFlow(project, 0.9));
     EXPECT_NEAR(weir.head, 0.9, 1e-9);
     EXPECT_FALSE(weir.orificeUsed);
 }

@@ -448,7 +448,8 @@ TEST(SolveBarrelTest, TheBarrelAloneSolvesAtADischargeAndTailwater) {
 // A barrel prepared once gives, bit for bit, what the engine gives it afresh
 // at each discharge: every flow description of the box, and random culverts
 // of every shape at their own discharges and at ones that pass the entrance
-// as an orifice (above the rating's top point) and between the weir points.
+// as an orifice (above the rating's top point) and between the weir points;
+// whatever reach the rating was built for, discharges beyond it included.
 TEST(PreparedBarrelTest, SolvesAndRatesAsTheBarrelSolvedAfresh) {
     std::vector<Project> barrels;
     for (const RegimeCase& c : RegimeCases) {
@@ -459,16 +460,18 @@ TEST(PreparedBarrelTest, SolvesAndRatesAsTheBarrelSolvedAfresh) {
     }
     const auto bits = [](double x) { return std::bit_cast<std::uint64_t>(x); };
     for (const Project& p : barrels) {
-        const PreparedBarrel prepared(p);
-        for (int k = 1; k <= p.NumQ; ++k) {
-            for (const double scale : {1.0, 0.37, 4.0, 25.0}) {
-                const double q = p.Discharge[k] * scale;
-                const DischargeSolution afresh = SolveBarrel(p, q, p.TWHeadEl[k]);
-                const DischargeSolution once = prepared.Solve(q, p.TWHeadEl[k]);
-                EXPECT_EQ(once, afresh) << p.ShapeName << " q " << q;
-                EXPECT_EQ(bits(once.hwEl), bits(afresh.hwEl)) << p.ShapeName << " q " << q;
-                EXPECT_EQ(bits(prepared.InletRatingHead(q)), bits(InletRatingHead(p, q)))
-                    << p.ShapeName << " q " << q;
+        for (const double reach : {HUGE_VAL, p.Discharge[1], 0.0}) {
+            const PreparedBarrel prepared(p, reach);
+            for (int k = 1; k <= p.NumQ; ++k) {
+                for (const double scale : {1.0, 0.37, 4.0, 25.0}) {
+                    const double q = p.Discharge[k] * scale;
+                    const DischargeSolution afresh = SolveBarrel(p, q, p.TWHeadEl[k]);
+                    const DischargeSolution once = prepared.Solve(q, p.TWHeadEl[k]);
+                    EXPECT_EQ(once, afresh) << p.ShapeName << " q " << q << " reach " << reach;
+                    EXPECT_EQ(bits(once.hwEl), bits(afresh.hwEl)) << p.ShapeName << " q " << q;
+                    EXPECT_EQ(bits(prepared.InletRatingHead(q)), bits(InletRatingHead(p, q)))
+                        << p.ShapeName << " q " << q << " reach " << reach;
+                }
             }
         }
     }
