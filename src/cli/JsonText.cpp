@@ -2,7 +2,6 @@
 
 #include <fmt/format.h>
 
-#include <bit>
 #include <charconv>
 #include <cmath>
 #include <cstring>
@@ -28,6 +27,8 @@ bool PlainText(std::string_view text) {
 // a point, and an exponent of at least two digits ("1e-05", "2.5e+16").
 constexpr int FixedPointMin = -3;
 constexpr int FixedPointMax = 15;
+// The longest such text: "-1.7976931348623157e+308", or 0.000 and 17 digits.
+constexpr std::size_t MaxNumberLength = 24;
 
 // Writes the exponent of scientific notation, its sign always, at least two
 // digits; returns the end.
@@ -89,8 +90,7 @@ int WriteSignificand(char* out, std::uint64_t value) {
 
 // The shortest decimal that reads back as `value`, the nearest of them where
 // several are as short (Dragonbox, as libfmt computes it), in nlohmann::json's
-// layout; returns the end. The text is at most 24 characters
-// ("-1.7976931348623157e+308").
+// layout; returns the end.
 char* WriteShortest(char* out, double value) {
     if (std::signbit(value)) {
         *out++ = '-';
@@ -205,17 +205,12 @@ void JsonText::Number(double value) {
         out_ += "null";
         return;
     }
-    const std::uint64_t bits = std::bit_cast<std::uint64_t>(value);
-    // Fibonacci hashing: the top bits of the product spread numbers that
-    // differ in their low bits.
-    WrittenNumber& slot = written_[static_cast<std::size_t>((bits * 0x9E3779B97F4A7C15ULL) >>
-                                                            (64 - WrittenNumberBits))];
-    if (slot.length == 0 || slot.bits != bits) {
-        const char* end = WriteShortest(slot.text, value);
-        slot.bits = bits;
-        slot.length = static_cast<std::uint8_t>(end - slot.text);
-    }
-    out_.append(slot.text, slot.length);
+    // Straight into the text: room for the longest number, then cut to the
+    // one written.
+    const std::size_t at = out_.size();
+    out_.resize(at + MaxNumberLength);
+    char* const begin = out_.data() + at;
+    out_.resize(at + static_cast<std::size_t>(WriteShortest(begin, value) - begin));
 }
 
 void JsonText::RepeatValue(std::size_t from, std::size_t length) {

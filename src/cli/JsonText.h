@@ -5,7 +5,6 @@
 // document first.
 #pragma once
 
-#include <array>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -54,18 +53,6 @@ class JsonText {
     std::uint64_t empty_ = 0;
     int depth_ = 0;
     bool afterKey_ = false;
-
-    // The texts of numbers written lately, by the number's bits: a file's
-    // results repeat many numbers (every discharge's stations, an outlet
-    // depth that is also the profile's first), and a number's text depends
-    // on its bits alone, so a number met again is copied, not converted.
-    struct WrittenNumber {
-        std::uint64_t bits = 0;
-        std::uint8_t length = 0;  // 0: no number yet
-        char text[31];
-    };
-    static constexpr int WrittenNumberBits = 6;
-    std::array<WrittenNumber, std::size_t{1} << WrittenNumberBits> written_{};
 };
 
 }  // namespace brookpass

@@ -209,10 +209,9 @@ TEST(JsonTextTest, AValueRepeatedIsWrittenAsItWasWithItsComma) {
     EXPECT_EQ(text, Dumped(expected));
 }
 
-// Numbers met again are copied from an earlier text: many numbers, each
-// written several times among others that share its slot, a zero of either
-// sign among them, keep the text each has written alone.
-TEST(JsonTextTest, NumbersWrittenAgainKeepTheirText) {
+// Many numbers in one text, which outgrows its room many times on the way,
+// a zero of either sign among them: each is the text it has written alone.
+TEST(JsonTextTest, NumbersInALongTextAreAsWrittenAlone) {
     std::vector<double> numbers;
     for (int i = 0; i < 3000; ++i) {
         numbers.push_back(i % 7 == 0 ? (i % 2 ? 0.0 : -0.0) : 100.0 + (i % 900) * 0.001);
