@@ -128,10 +128,9 @@ RatAxes ScalePerformanceCurve(const Project& p, const RunResults& r,
 RatAxes PerformanceCurveAxes(const Project& project, const RunResults& results,
                              const PerformanceCurve& curve,
                              const std::optional<AllowableLevel>& allowable, UnitSystem units) {
-    const Shown p(project, units);
-    const Shown r(results, units);
-    const Shown c(curve, units);
-    return ShownCurveAxes(*p, *r, *c, ShownAllowable(allowable, units));
+    const ShownCurveRun shown(project, results, curve, units);
+    return ShownCurveAxes(*shown.project, *shown.results, *shown.curve,
+                          ShownAllowable(allowable, units));
 }
 
 std::optional<RatAxes> ZoomCurveAxes(const RatAxes& shown, double x1, double y1, double x2,
@@ -168,12 +167,10 @@ std::optional<std::string> CurveReadout(const Project& siProject, const RunResul
                                         const std::optional<AllowableLevel>& allowable, double x,
                                         double y, const std::optional<RatAxes>& zoom,
                                         UnitSystem units) {
-    const Shown shownProject(siProject, units);
-    const Shown shownResults(siResults, units);
-    const Shown shownCurve(siCurve, units);
-    const Project& p = *shownProject;
-    const RunResults& r = *shownResults;
-    const PerformanceCurve& curve = *shownCurve;
+    const ShownCurveRun shown(siProject, siResults, siCurve, units);
+    const Project& p = *shown.project;
+    const RunResults& r = *shown.results;
+    const PerformanceCurve& curve = *shown.curve;
     const RatAxes a = zoom ? *zoom : ShownCurveAxes(p, r, curve, ShownAllowable(allowable, units));
     if (!OnRatingFrame(a, x, y)) {
         return std::nullopt;

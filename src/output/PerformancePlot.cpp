@@ -191,12 +191,10 @@ void DrawCurvePlot(DrawSurface& s, const Project& siProject, const RunResults& s
                    const std::optional<AllowableLevel>& siAllowable, LabelText yLabel,
                    LabelText qLabel, const PlotLines& lines, UnitSystem units,
                    const std::optional<RatAxes>& zoom = std::nullopt) {
-    const Shown shownProject(siProject, units);
-    const Shown shownResults(siResults, units);
-    const Shown shownCurve(siCurve, units);
-    const Project& p = *shownProject;
-    const RunResults& r = *shownResults;
-    const PerformanceCurve& curve = *shownCurve;
+    const ShownCurveRun shown(siProject, siResults, siCurve, units);
+    const Project& p = *shown.project;
+    const RunResults& r = *shown.results;
+    const PerformanceCurve& curve = *shown.curve;
     const std::optional<AllowableLevel> allowable = ShownAllowable(siAllowable, units);
     const std::vector<CurveSeries> series = PerformanceCurveSeries(curve);
     const RatAxes axes =

@@ -68,6 +68,18 @@ class Shown {
     std::optional<T> copy_;
 };
 
+// The records a performance curve is drawn and read from, as shown; the SI
+// records must outlive it.
+struct ShownCurveRun {
+    ShownCurveRun(const Project& siProject, const RunResults& siResults,
+                  const PerformanceCurve& siCurve, UnitSystem units)
+        : project(siProject, units), results(siResults, units), curve(siCurve, units) {}
+
+    Shown<Project> project;
+    Shown<RunResults> results;
+    Shown<PerformanceCurve> curve;
+};
+
 // A few numbers each, copied: a curve's point and an allowable level.
 CurvePoint ShownCurvePoint(const CurvePoint& point, UnitSystem units);
 AllowableLevel ShownAllowable(const AllowableLevel& allowable, UnitSystem units);

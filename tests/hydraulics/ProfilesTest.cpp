@@ -102,14 +102,15 @@ TEST_F(ProfileToolsTest, OneDirectStepByHand) {
     EXPECT_NEAR(steps.points.m[1], 9806 * 1.1 / 2 * 2.2 + 1000 * 3 * 3 / 2.2, 1e-6);
 }
 
-// Skipping the momentum function changes no distance or depth of a profile,
-// falling, rising, or stopped full on the way.
+// Profiles falling, rising, and stopped full on the way.
+const struct StepCase {
+    double x0, y0, yEnd;
+    int steps;
+} StepCases[] = {{0, 1.2, 1.0, 2}, {0, 1.45, 0.99, 17}, {0, 0.6, 0.97, 17}, {5, 1.2, 1.4, 4}};
+
+// Skipping the momentum function changes no distance or depth of a profile.
 TEST_F(ProfileToolsTest, StepsWithoutMomentumKeepTheirDistancesAndDepths) {
-    const struct {
-        double x0, y0, yEnd;
-        int steps;
-    } cases[] = {{0, 1.2, 1.0, 2}, {0, 1.45, 0.99, 17}, {0, 0.6, 0.97, 17}, {5, 1.2, 1.4, 4}};
-    for (const auto& c : cases) {
+    for (const StepCase& c : StepCases) {
         const SteppedProfile with = StepProfile(project, Q, Slope, c.x0, c.y0, c.yEnd, c.steps);
         const SteppedProfile without =
             StepProfile(project, Q, Slope, c.x0, c.y0, c.yEnd, c.steps, StepMomentum::Skip);
@@ -120,13 +121,9 @@ TEST_F(ProfileToolsTest, StepsWithoutMomentumKeepTheirDistancesAndDepths) {
 }
 
 // A point whose momentum is left to be read gets, once read, the very value
-// the step computes at once: falling, rising, and stopped full on the way.
+// the step computes at once.
 TEST_F(ProfileToolsTest, DeferredMomentumIsTheComputedOneToTheBit) {
-    const struct {
-        double x0, y0, yEnd;
-        int steps;
-    } cases[] = {{0, 1.2, 1.0, 2}, {0, 1.45, 0.99, 17}, {0, 0.6, 0.97, 17}, {5, 1.2, 1.4, 4}};
-    for (const auto& c : cases) {
+    for (const StepCase& c : StepCases) {
         const SteppedProfile with = StepProfile(project, Q, Slope, c.x0, c.y0, c.yEnd, c.steps);
         SteppedProfile deferred =
             StepProfile(project, Q, Slope, c.x0, c.y0, c.yEnd, c.steps, StepMomentum::Defer);
