@@ -346,23 +346,12 @@ std::vector<DischargeMember> CrossingMembers() {
     return InKeyOrder(std::move(members));
 }
 
-// The run as a writer shows it in a system other than SI: the project, the
-// results and the summary with their numbers in its units.
-struct ShownRun {
-    FileRun run;
-    std::vector<DischargeSummary> summary;
-};
-
-ShownRun ShowRun(const FileRun& run, const std::vector<DischargeSummary>& summary,
-                 UnitSystem units) {
-    ShownRun shown{run, summary};
-    ShowInUnits(shown.run.project, units);
-    ShowInUnits(shown.run.results, units);
-    ShowInUnits(shown.summary, units);
-    return shown;
-}
-
 }  // namespace
+
+void ShowInUnits(FileRun& run, UnitSystem units) {
+    ShowInUnits(run.project, units);
+    ShowInUnits(run.results, units);
+}
 
 std::string JsonEntry(const FileRun& run, UnitSystem units, bool nameUnits) {
     return JsonEntry(run, run.ok() ? RunSummary(run, units) : std::vector<DischargeSummary>(),
@@ -373,12 +362,11 @@ std::string JsonEntry(const FileRun& siRun, const std::vector<DischargeSummary>&
                       UnitSystem units, bool nameUnits) {
     // SI is written as the run holds it; another system from a copy in its
     // units.
-    std::optional<ShownRun> shown;
-    if (units != UnitSystem::SI && siRun.ok()) {
-        shown = ShowRun(siRun, siSummary, units);
-    }
-    const FileRun& run = shown ? shown->run : siRun;
-    const std::vector<DischargeSummary>& summary = shown ? shown->summary : siSummary;
+    const UnitSystem shownUnits = siRun.ok() ? units : UnitSystem::SI;
+    const Shown shownRun(siRun, shownUnits);
+    const Shown shownSummary(siSummary, shownUnits);
+    const FileRun& run = *shownRun;
+    const std::vector<DischargeSummary>& summary = *shownSummary;
     static const std::vector<DischargeMember> plainMembers = DischargeMembers();
     static const std::vector<DischargeMember> crossingMembers = CrossingMembers();
     const std::vector<DischargeMember>& members =
@@ -501,12 +489,10 @@ ExtendedRows CsvRows(const FileRun& siRun, const std::vector<DischargeSummary>& 
     if (!siRun.ok()) {
         return written;
     }
-    std::optional<ShownRun> shown;
-    if (units != UnitSystem::SI) {
-        shown = ShowRun(siRun, siSummary, units);
-    }
-    const FileRun& run = shown ? shown->run : siRun;
-    const std::vector<DischargeSummary>& summary = shown ? shown->summary : siSummary;
+    const Shown shownRun(siRun, units);
+    const Shown shownSummary(siSummary, units);
+    const FileRun& run = *shownRun;
+    const std::vector<DischargeSummary>& summary = *shownSummary;
     written.needsExtra = IsCrossing(run.project);
     std::string& text = written.rows;
     const std::string inletKey = InletConfigKey(run.project);

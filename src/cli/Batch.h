@@ -42,6 +42,10 @@ struct FileRun {
     bool tableRow() const { return row > 0; }
 };
 
+// The run's project and results converted in place from SI to the system's
+// units, as Shown<FileRun> shows a run.
+void ShowInUnits(FileRun& run, UnitSystem units);
+
 // The name that stands for standard input wherever a file is expected.
 inline constexpr const char* StandardInputName = "-";
 

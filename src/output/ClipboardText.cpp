@@ -12,10 +12,9 @@ namespace brookpass {
 // them; SI as the run gives them.
 std::string ResultsClipboardText(const Project& project, const RunResults& results,
                                  UnitSystem units) {
-    const Shown shownProject(project, units);
-    const Shown shownResults(results, units);
-    const Project& p = *shownProject;
-    const RunResults& r = *shownResults;
+    const ShownRun shown(project, results, units);
+    const Project& p = *shown.project;
+    const RunResults& r = *shown.results;
     const auto label = [units](const char* text) { return LabelInUnits(text, units); };
     const int n = p.NumQ;
     std::string text;
@@ -71,10 +70,9 @@ std::string ResultsClipboardText(const Project& project, const RunResults& resul
 
 std::string ResultsClipboardHtml(const Project& project, const RunResults& results,
                                  UnitSystem units) {
-    const Shown shownProject(project, units);
-    const Shown shownResults(results, units);
-    const Project& p = *shownProject;
-    const RunResults& r = *shownResults;
+    const ShownRun shown(project, results, units);
+    const Project& p = *shown.project;
+    const RunResults& r = *shown.results;
     const auto label = [units](const char* text) { return LabelInUnits(text, units); };
     const int n = p.NumQ;
     std::string html = "<html><body>\n<table border=\"1\">\n<tr>";

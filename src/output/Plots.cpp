@@ -123,9 +123,8 @@ RatingSeries RatingPoints(const Project& p, const RunResults& r, Quantity k) {
 // the numbers shown.
 RatingSeries RatingPointsInUnits(const Project& siProject, const RunResults& siResults, Quantity k,
                                  UnitSystem units) {
-    const Shown p(siProject, units);
-    const Shown r(siResults, units);
-    return RatingPoints(*p, *r, k);
+    const ShownRun shown(siProject, siResults, units);
+    return RatingPoints(*shown.project, *shown.results, k);
 }
 
 // The markers lie above everything else, each centred on its point.
@@ -239,10 +238,9 @@ std::vector<TextBox> DrawProfAxes(DrawSurface& s, const ProfAxes& a, UnitSystem 
 
 void DrawProfile(DrawSurface& s, const Project& siProject, const RunResults& siResults, int q,
                  UnitSystem units) {
-    const Shown shownProject(siProject, units);
-    const Shown shownResults(siResults, units);
-    const Project& p = *shownProject;
-    const RunResults& r = *shownResults;
+    const ShownRun shown(siProject, siResults, units);
+    const Project& p = *shown.project;
+    const RunResults& r = *shown.results;
     s.Clear();
     s.SetFont(PlotScreenFont);
     const ProfileFrame f{ScaleProfile(p, r, q), ScreenLines};
@@ -333,9 +331,8 @@ RatingMarkers DrawRatingCurve(DrawSurface& s, const Project& p, const RunResults
 
 std::optional<std::string> ProfileReadout(const Project& p, const RunResults& r, int q, double x,
                                           double y, UnitSystem units) {
-    const Shown shownProject(p, units);
-    const Shown shownResults(r, units);
-    const ProfAxes a = ScaleProfile(*shownProject, *shownResults, q);
+    const ShownRun shown(p, r, units);
+    const ProfAxes a = ScaleProfile(*shown.project, *shown.results, q);
     const double left = ProfMapX(a, a.ProfAxisXMax), right = ProfMapX(a, 0);
     const double top = ProfMapY(a, a.ProfAxisYMax), bottom = ProfMapY(a, a.ProfAxisYMin);
     if (x < left || x > right || y < top || y > bottom) {
@@ -440,15 +437,14 @@ std::vector<TextBox> PrintProfAxes(DrawSurface& s, const ProfAxes& a, double pag
 
 void PrintProfile(DrawSurface& s, const Project& siProject, const RunResults& siResults, int q,
                   double pageOffset, const std::string& date, UnitSystem units) {
-    PrintProfile(s, Shown(siProject, units), Shown(siResults, units), q, pageOffset, date);
+    PrintProfile(s, ShownRun(siProject, siResults, units), q, pageOffset, date);
 }
 
-void PrintProfile(DrawSurface& s, const Shown<Project>& shownProject,
-                  const Shown<RunResults>& shownResults, int q, double pageOffset,
+void PrintProfile(DrawSurface& s, const ShownRun& shown, int q, double pageOffset,
                   const std::string& date) {
-    const Project& p = *shownProject;
-    const RunResults& r = *shownResults;
-    const UnitSystem units = shownProject.units();
+    const Project& p = *shown.project;
+    const RunResults& r = *shown.results;
+    const UnitSystem units = shown.project.units();
     const ProfileFrame f{ScaleProfile(p, r, q), PaperLines, pageOffset};
     const double b = LegendTop(f.axes, p.TWHeadEl[q]) + pageOffset;
     const std::vector<TextBox> elevationColumn = PrintProfAxes(s, f.axes, pageOffset, units);

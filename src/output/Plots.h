@@ -125,10 +125,9 @@ std::vector<TextBox> PrintProfAxes(DrawSurface& surface, const ProfAxes& axes, d
                                    UnitSystem units = UnitSystem::SI);
 void PrintProfile(DrawSurface& surface, const Project& project, const RunResults& results, int q,
                   double pageOffset, const std::string& date, UnitSystem units = UnitSystem::SI);
-// The same from the project and the run already shown, both in one system:
-// what a print of every discharge's profile converts once.
-void PrintProfile(DrawSurface& surface, const Shown<Project>& project,
-                  const Shown<RunResults>& results, int q, double pageOffset,
+// The same from the project and the run already shown: what a print of
+// every discharge's profile converts once.
+void PrintProfile(DrawSurface& surface, const ShownRun& shown, int q, double pageOffset,
                   const std::string& date);
 
 }  // namespace brookpass

@@ -220,9 +220,8 @@ void PrintInputReport(DrawSurface& page, const Project& siProject, const std::st
 
 void PrintResultsReport(DrawSurface& page, const Project& siProject, const RunResults& siResults,
                         const std::string& date, UnitSystem units) {
-    const Shown p(siProject, units);
-    const Shown r(siResults, units);
-    PrintResultsPage(page, *p, *r, date, units);
+    const ShownRun shown(siProject, siResults, units);
+    PrintResultsPage(page, *shown.project, *shown.results, date, units);
 }
 
 void PrintCurrentView(PrintDevice& printer, const Project& p, const RunResults& r,
@@ -230,26 +229,24 @@ void PrintCurrentView(PrintDevice& printer, const Project& p, const RunResults& 
                       const ShownCurve& shownCurve, UnitSystem units) {
     switch (active) {
         case ViewResultsTable: {
-            const Shown shownProject(p, units);
-            const Shown shownResults(r, units);
-            PrintInputPage(printer.BeginPage(1000), *shownProject, date, units);
+            const ShownRun shown(p, r, units);
+            PrintInputPage(printer.BeginPage(1000), *shown.project, date, units);
             printer.EndPage();
-            PrintResultsPage(printer.BeginPage(1000), *shownProject, *shownResults, date, units);
+            PrintResultsPage(printer.BeginPage(1000), *shown.project, *shown.results, date, units);
             printer.EndPage();
             break;
         }
         case ViewProfilePlot: {
             // Odd discharges on the upper half of a page, even ones below;
             // the project and the run shown once for them all.
-            const Shown shownProject(p, units);
-            const Shown shownResults(r, units);
+            const ShownRun shown(p, r, units);
             DrawSurface* page = nullptr;
             for (int q = 1; q <= p.NumQ; ++q) {
                 const bool upper = q % 2 == 1;
                 if (upper) {
                     page = &printer.BeginPage(2000);
                 }
-                PrintProfile(*page, shownProject, shownResults, q, upper ? 0 : 1000, date);
+                PrintProfile(*page, shown, q, upper ? 0 : 1000, date);
                 if (!upper || q == p.NumQ) {
                     printer.EndPage();
                 }

@@ -61,10 +61,9 @@ std::string PerBarrelCaption(const std::string& caption, int barrels) {
 }
 
 TextTable ResGridTexts(const Project& siProject, const RunResults& siResults, UnitSystem units) {
-    const Shown shownProject(siProject, units);
-    const Shown shownResults(siResults, units);
-    const Project& project = *shownProject;
-    const RunResults& results = *shownResults;
+    const ShownRun shown(siProject, siResults, units);
+    const Project& project = *shown.project;
+    const RunResults& results = *shown.results;
     const int numQ = std::clamp<int>(project.NumQ, 0, MaxDischarges);
     const int barrelRows = RunBarrels(results) > 1 ? 1 : 0;
     TextTable grid(ResGridRows + barrelRows, numQ + 1);
@@ -89,10 +88,9 @@ TextTable ResGridTexts(const Project& siProject, const RunResults& siResults, Un
 }
 
 TextTable ProfGridTexts(const Project& siProject, const RunResults& siResults, UnitSystem units) {
-    const Shown shownProject(siProject, units);
-    const Shown shownResults(siResults, units);
-    const Project& project = *shownProject;
-    const RunResults& results = *shownResults;
+    const ShownRun shown(siProject, siResults, units);
+    const Project& project = *shown.project;
+    const RunResults& results = *shown.results;
     const int numQ = std::clamp<int>(project.NumQ, 0, MaxDischarges);
     const int stations = std::clamp<int>(results.Stations().count, 0, MaxStations);
     TextTable grid(ProfGridHeaderRows + std::max(ProfGridStationRows, stations), 2 * numQ + 1);

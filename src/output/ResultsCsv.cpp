@@ -36,10 +36,9 @@ void WriteDischargeCsvFields(CsvWriter& csv, const Project& p, const RunResults&
 // for the first point and copied for the others.
 std::string ResultsCsvText(const Project& siProject, const RunResults& siResults,
                            UnitSystem units) {
-    const Shown shownProject(siProject, units);
-    const Shown shownResults(siResults, units);
-    const Project& p = *shownProject;
-    const RunResults& r = *shownResults;
+    const ShownRun shown(siProject, siResults, units);
+    const Project& p = *shown.project;
+    const RunResults& r = *shown.results;
     std::string text = DischargeCsvHeader(units) + "," +
                        CsvColumnName("x", UnitKind::Length, units) + "," +
                        CsvColumnName("y", UnitKind::DepthWidth, units) + "," +

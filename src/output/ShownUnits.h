@@ -68,15 +68,27 @@ class Shown {
     std::optional<T> copy_;
 };
 
-// The records a performance curve is drawn and read from, as shown; the SI
-// records must outlive it.
-struct ShownCurveRun {
-    ShownCurveRun(const Project& siProject, const RunResults& siResults,
-                  const PerformanceCurve& siCurve, UnitSystem units)
-        : project(siProject, units), results(siResults, units), curve(siCurve, units) {}
+// A project and its run as a writer shows them, both in one system. As with
+// Shown, the SI records must outlive it and temporaries are refused.
+struct ShownRun {
+    ShownRun(const Project& siProject, const RunResults& siResults, UnitSystem units)
+        : project(siProject, units), results(siResults, units) {}
+    ShownRun(const Project&&, const RunResults&, UnitSystem) = delete;
+    ShownRun(const Project&, const RunResults&&, UnitSystem) = delete;
 
     Shown<Project> project;
     Shown<RunResults> results;
+};
+
+// The same with the performance curve drawn and read from them.
+struct ShownCurveRun : ShownRun {
+    ShownCurveRun(const Project& siProject, const RunResults& siResults,
+                  const PerformanceCurve& siCurve, UnitSystem units)
+        : ShownRun(siProject, siResults, units), curve(siCurve, units) {}
+    ShownCurveRun(const Project&, const RunResults&, const PerformanceCurve&&, UnitSystem) = delete;
+    ShownCurveRun(const Project&&, const RunResults&, const PerformanceCurve&, UnitSystem) = delete;
+    ShownCurveRun(const Project&, const RunResults&&, const PerformanceCurve&, UnitSystem) = delete;
+
     Shown<PerformanceCurve> curve;
 };
 
