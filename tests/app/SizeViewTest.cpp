@@ -18,7 +18,9 @@
 #include <QSpinBox>
 #include <QTableWidget>
 #include <QTemporaryDir>
+
 #include <cmath>
+#include <optional>
 
 #include "GuiTestSupport.h"
 #include "app/CulvGeometry.h"
@@ -51,6 +53,19 @@ SizeView* OpenSizeView(Program& program, const Project& project) {
     CalculateProject(program, project);
     program.main->ShowView(ViewSizing);
     return program.main->SizeOutput();
+}
+
+// What File > Export CSV writes from the window shown; nothing where the
+// file written cannot be read.
+std::optional<std::string> ExportedCsv(Program& program) {
+    QTemporaryDir folder;
+    program.platform.exportPath = folder.filePath("sizes.csv");
+    Trigger(&*program.main, "mnuExportCsv");
+    QFile file(program.platform.exportPath);
+    if (!file.open(QIODevice::ReadOnly)) {
+        return std::nullopt;
+    }
+    return file.readAll().toStdString();
 }
 
 }  // namespace
@@ -202,12 +217,9 @@ class SizeViewTest : public QObject {
         QVERIFY(program.platform.printed.back()->FindText(RecommendationText(view->Result())) !=
                 nullptr);
 
-        QTemporaryDir folder;
-        program.platform.exportPath = folder.filePath("sizes.csv");
-        Trigger(&main, "mnuExportCsv");
-        QFile file(program.platform.exportPath);
-        QVERIFY(file.open(QIODevice::ReadOnly));
-        QCOMPARE(file.readAll().toStdString(), SizingCsv(view->Result()));
+        const std::optional<std::string> csv = ExportedCsv(program);
+        QVERIFY(csv);
+        QCOMPARE(*csv, SizingCsv(view->Result()));
     }
 
     // The criteria typed in feet are searched in SI; the table, copy, pages
@@ -272,12 +284,9 @@ class SizeViewTest : public QObject {
         QVERIFY(!program.platform.printed.empty());
         QVERIFY(program.platform.printed[0]->FindText(CriteriaText(criteria, UnitSystem::US)) !=
                 nullptr);
-        QTemporaryDir folder;
-        program.platform.exportPath = folder.filePath("sizes.csv");
-        Trigger(&main, "mnuExportCsv");
-        QFile file(program.platform.exportPath);
-        QVERIFY(file.open(QIODevice::ReadOnly));
-        const std::string csv = file.readAll().toStdString();
+        const std::optional<std::string> exported = ExportedCsv(program);
+        QVERIFY(exported);
+        const std::string& csv = *exported;
         QCOMPARE(csv, SizingCsv(view->Result(), UnitSystem::US));
         QVERIFY(csv.rfind("label,barrels,area_ft2,hw_el_ft,", 0) == 0);
     }
